@@ -1,0 +1,51 @@
+#pragma once
+// The game's sense of time: monotonic milliseconds for key intervals and game
+// time, and the time of day for the records. Injectable so tests drive time by hand.
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QtGlobal>
+
+namespace n7v {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since an arbitrary fixed start; never wraps, never goes back.
+    virtual qint64 milliseconds() const = 0;
+    // Local date and time of day.
+    virtual QDateTime now() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    SystemClock() { timer_.start(); }
+    qint64 milliseconds() const override { return timer_.elapsed(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+
+private:
+    QElapsedTimer timer_;
+};
+
+// A clock that moves only when told to; both readings advance together.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0)))
+        : start_(std::move(start)) {}
+    qint64 milliseconds() const override { return ms_; }
+    QDateTime now() const override { return start_.addMSecs(ms_ + dayOffsetMs_); }
+    void advance(qint64 ms) { ms_ += ms; }
+    void setMilliseconds(qint64 ms) { ms_ = ms; }
+    // Moves only the time of day, leaving the monotonic reading alone (clock mismatch tests).
+    void shiftTimeOfDay(qint64 ms) { dayOffsetMs_ += ms; }
+
+private:
+    QDateTime start_;
+    qint64 ms_ = 0;
+    qint64 dayOffsetMs_ = 0;
+};
+
+// The clock the program uses unless a test installs another.
+Clock& appClock();
+void setAppClock(Clock* clock);  // nullptr restores the system clock
+
+}  // namespace n7v

@@ -1,0 +1,24 @@
+#include "platform/random.h"
+
+#include <QDateTime>
+
+namespace n7v {
+
+SystemRandom::SystemRandom()
+    : generator_(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))
+{
+}
+
+namespace {
+RandomSource* installedRandom = nullptr;
+}
+
+RandomSource& appRandom()
+{
+    static SystemRandom systemRandom;
+    return installedRandom ? *installedRandom : systemRandom;
+}
+
+void setAppRandom(RandomSource* source) { installedRandom = source; }
+
+}  // namespace n7v

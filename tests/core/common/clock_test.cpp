@@ -1,0 +1,34 @@
+#include "platform/clock.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+using namespace n7v;
+
+TEST(ManualClock, AdvancesMonotonicAndTimeOfDayTogether)
+{
+    ManualClock clock(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+    clock.advance(1500);
+    EXPECT_EQ(clock.milliseconds(), 1500);
+    EXPECT_EQ(clock.now().time(), QTime(10, 0, 1, 500));
+    clock.shiftTimeOfDay(2000);
+    EXPECT_EQ(clock.milliseconds(), 1500);
+    EXPECT_EQ(clock.now().time(), QTime(10, 0, 3, 500));
+}
+
+TEST(AppSources, TestsCanInstallTheirOwn)
+{
+    ManualClock clock;
+    FixedRandom random({0.25, 0.75});
+    setAppClock(&clock);
+    setAppRandom(&random);
+    clock.advance(7);
+    EXPECT_EQ(appClock().milliseconds(), 7);
+    EXPECT_DOUBLE_EQ(appRandom().next(), 0.25);
+    EXPECT_DOUBLE_EQ(appRandom().next(), 0.75);
+    setAppClock(nullptr);
+    setAppRandom(nullptr);
+    const double r = appRandom().next();
+    EXPECT_GE(r, 0.0);
+    EXPECT_LT(r, 1.0);
+}
