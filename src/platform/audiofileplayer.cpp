@@ -1,0 +1,49 @@
+#include "platform/audiofileplayer.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace n7v {
+
+AudioFilePlayer::AudioFilePlayer()
+    : output_(std::make_unique<QAudioOutput>()), player_(std::make_unique<QMediaPlayer>())
+{
+    player_->setAudioOutput(output_.get());
+}
+
+AudioFilePlayer::~AudioFilePlayer()
+{
+    player_->stop();
+}
+
+void AudioFilePlayer::open(const QString& path)
+{
+    player_->stop();
+    // A file that is not there is never handed to the backend: it stays silent.
+    const QFileInfo file(path);
+    player_->setSource(file.isFile() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl());
+}
+
+void AudioFilePlayer::play()
+{
+    if (!player_->source().isEmpty()) player_->play();
+}
+
+void AudioFilePlayer::pause() { player_->pause(); }
+
+void AudioFilePlayer::stop() { player_->stop(); }
+
+void AudioFilePlayer::close()
+{
+    player_->stop();
+    player_->setSource(QUrl());
+}
+
+bool AudioFilePlayer::isPlaying() const
+{
+    return player_->playbackState() == QMediaPlayer::PlayingState;
+}
+
+}  // namespace n7v

@@ -1,0 +1,58 @@
+#include "platform/mediaplayer.h"
+
+#include "platform/audiofileplayer.h"
+#include "platform/midifileplayer.h"
+
+#include <QFileInfo>
+
+namespace n7v {
+namespace {
+
+// Opens each file with the player that suits it, keeping that player until the next file.
+class FilePlayer final : public MediaPlayer {
+public:
+    void open(const QString& path) override
+    {
+        const bool midi = isMidiFile(path);
+        if (!current_ || midi != currentIsMidi_) {
+            if (current_) current_->close();
+            current_ = midi ? std::unique_ptr<MediaPlayer>(std::make_unique<MidiFilePlayer>())
+                            : std::unique_ptr<MediaPlayer>(std::make_unique<AudioFilePlayer>());
+            currentIsMidi_ = midi;
+        }
+        current_->open(path);
+    }
+    void play() override { if (current_) current_->play(); }
+    void pause() override { if (current_) current_->pause(); }
+    void stop() override { if (current_) current_->stop(); }
+    void close() override { if (current_) current_->close(); }
+    bool isPlaying() const override { return current_ && current_->isPlaying(); }
+
+private:
+    std::unique_ptr<MediaPlayer> current_;
+    bool currentIsMidi_ = false;
+};
+
+MediaPlayerFactory& installedFactory()
+{
+    static MediaPlayerFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+bool isMidiFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("mid") || suffix == QLatin1String("midi") || suffix == QLatin1String("rmi");
+}
+
+std::unique_ptr<MediaPlayer> makeMediaPlayer()
+{
+    if (installedFactory()) return installedFactory()();
+    return std::make_unique<FilePlayer>();
+}
+
+void setMediaPlayerFactory(MediaPlayerFactory factory) { installedFactory() = std::move(factory); }
+
+}  // namespace n7v

@@ -1,0 +1,119 @@
+#include "platform/midifileplayer.h"
+
+#include <QFileInfo>
+#include <fluidsynth.h>
+
+namespace n7v {
+namespace {
+
+// FluidSynth reports a missing audio device on stderr; the game stays silent instead.
+void quietFluidLog(int, const char*, void*) {}
+
+void silenceFluidLog()
+{
+    static const bool done = [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, quietFluidLog, nullptr);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+QStringList defaultSoundFonts()
+{
+    return {QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")};
+}
+
+MidiFilePlayer::MidiFilePlayer(QStringList soundFonts) : soundFonts_(std::move(soundFonts)) {}
+
+MidiFilePlayer::~MidiFilePlayer()
+{
+    releasePlayer();
+    releaseSynth();
+}
+
+void MidiFilePlayer::open(const QString& path)
+{
+    releasePlayer();
+    path_ = path;
+}
+
+bool MidiFilePlayer::startSynth()
+{
+    if (driver_) return true;
+    silenceFluidLog();
+    const auto soundFont = std::find_if(soundFonts_.cbegin(), soundFonts_.cend(),
+                                        [](const QString& f) { return QFileInfo(f).isFile(); });
+    if (soundFont == soundFonts_.cend()) return false;
+    settings_ = new_fluid_settings();
+    synth_ = new_fluid_synth(settings_);
+    if (synth_ && fluid_synth_sfload(synth_, QFile::encodeName(*soundFont).constData(), 1) != FLUID_FAILED)
+        driver_ = new_fluid_audio_driver(settings_, synth_);
+    if (!driver_) releaseSynth();
+    return driver_ != nullptr;
+}
+
+void MidiFilePlayer::play()
+{
+    if (player_) {  // resumes after pause() or stop()
+        fluid_player_play(player_);
+        return;
+    }
+    const QByteArray file = QFile::encodeName(path_);
+    if (!QFileInfo(path_).isFile() || !fluid_is_midifile(file.constData()) || !startSynth()) return;
+    player_ = new_fluid_player(synth_);
+    if (!player_ || fluid_player_add(player_, file.constData()) != FLUID_OK) {
+        releasePlayer();
+        return;
+    }
+    fluid_player_play(player_);
+}
+
+void MidiFilePlayer::pause()
+{
+    if (!player_) return;
+    fluid_player_stop(player_);
+    fluid_synth_all_notes_off(synth_, -1);
+}
+
+void MidiFilePlayer::stop()
+{
+    pause();
+    if (player_) fluid_player_seek(player_, 0);
+}
+
+void MidiFilePlayer::close()
+{
+    releasePlayer();
+    path_.clear();
+}
+
+bool MidiFilePlayer::isPlaying() const
+{
+    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+}
+
+void MidiFilePlayer::releasePlayer()
+{
+    if (!player_) return;
+    fluid_player_stop(player_);
+    fluid_player_join(player_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    if (synth_) fluid_synth_system_reset(synth_);
+}
+
+void MidiFilePlayer::releaseSynth()
+{
+    if (driver_) delete_fluid_audio_driver(driver_);
+    if (synth_) delete_fluid_synth(synth_);
+    if (settings_) delete_fluid_settings(settings_);
+    driver_ = nullptr;
+    synth_ = nullptr;
+    settings_ = nullptr;
+}
+
+}  // namespace n7v

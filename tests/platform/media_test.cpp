@@ -1,0 +1,93 @@
+#include "platform/audiofileplayer.h"
+#include "platform/mediacommands.h"
+#include "platform/midifileplayer.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace n7v {
+namespace {
+
+// Records what each device was told, in order.
+struct ScriptedPlayer final : MediaPlayer {
+    explicit ScriptedPlayer(QStringList* log) : log(log) {}
+    void open(const QString& path) override { *log << "open " + path; }
+    void play() override { *log << "play"; }
+    void pause() override { *log << "pause"; }
+    void stop() override { *log << "stop"; }
+    void close() override { *log << "close"; }
+    bool isPlaying() const override { return false; }
+    QStringList* log;
+};
+
+class MediaCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&log); });
+    }
+    void TearDown() override { setMediaPlayerFactory({}); }
+
+    QStringList log;
+    MediaCommands commands;
+};
+
+TEST_F(MediaCommandsTest, TheEndingTuneCommandsDriveOneDevice)
+{
+    EXPECT_EQ(commands.send("open data/data/gekkou.mid alias MIDIFILE"), MediaCommands::Ok);
+    EXPECT_EQ(commands.send("play MIDIFILE notify"), MediaCommands::Ok);
+    EXPECT_EQ(commands.send("Pause MIDIFILE"), MediaCommands::Ok);
+    EXPECT_TRUE(commands.isOpen("midifile"));
+    EXPECT_EQ(commands.send("close MIDIFILE"), MediaCommands::Ok);
+    EXPECT_FALSE(commands.isOpen("MIDIFILE"));
+    EXPECT_EQ(log, QStringList({"open data/data/gekkou.mid", "play", "pause", "close"}));
+}
+
+TEST_F(MediaCommandsTest, FileNamesMayHoldBlanksOrQuotes)
+{
+    commands.send("open my music/the tune.mid alias A");
+    commands.send("open \"other tune.wav\" alias B");
+    EXPECT_EQ(log, QStringList({"open my music/the tune.mid", "open other tune.wav"}));
+}
+
+TEST_F(MediaCommandsTest, CommandsThatCannotRunChangeNothing)
+{
+    EXPECT_EQ(commands.send("play MIDIFILE"), MediaCommands::UnknownDevice);
+    EXPECT_EQ(commands.send("open gekkou.mid"), MediaCommands::BadSyntax);
+    EXPECT_EQ(commands.send("record MIDIFILE"), MediaCommands::UnknownCommand);
+    EXPECT_EQ(commands.send(""), MediaCommands::UnknownCommand);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST(MediaPlayers, ChooseTheSynthesizerForMidiFilesOnly)
+{
+    EXPECT_TRUE(isMidiFile("data/data/gekkou.mid"));
+    EXPECT_TRUE(isMidiFile("TUNE.MIDI"));
+    EXPECT_FALSE(isMidiFile("music.mp3"));
+    EXPECT_FALSE(isMidiFile(""));
+}
+
+TEST(MediaPlayers, MissingFilesAndSoundFontsAreSilent)
+{
+    QTemporaryDir dir;
+    AudioFilePlayer audio;
+    audio.open(dir.filePath("missing.wav"));
+    audio.play();
+    EXPECT_FALSE(audio.isPlaying());
+
+    MidiFilePlayer midi({dir.filePath("missing.sf2")});
+    midi.open(dir.filePath("missing.mid"));
+    midi.play();
+    midi.pause();
+    midi.stop();
+    EXPECT_FALSE(midi.isPlaying());
+
+    MediaCommands commands;
+    EXPECT_EQ(commands.send("open " + dir.filePath("missing.mid") + " alias MIDIFILE"), MediaCommands::Ok);
+    EXPECT_EQ(commands.send("play MIDIFILE notify"), MediaCommands::Ok);
+    EXPECT_EQ(commands.send("close MIDIFILE"), MediaCommands::Ok);
+}
+
+}  // namespace
+}  // namespace n7v
