@@ -1,0 +1,27 @@
+#include "common/codepage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace n7v {
+
+namespace {
+constexpr const char* codePageName = "windows-31j";
+}
+
+QByteArray encodeCp932(const QString& text)
+{
+    QStringEncoder encoder(codePageName);
+    QByteArray bytes = encoder.encode(text);
+    return bytes;
+}
+
+QString decodeCp932(const QByteArray& bytes, bool* valid)
+{
+    QStringDecoder decoder(codePageName);
+    QString text = decoder.decode(bytes);
+    if (valid) *valid = !decoder.hasError();
+    return text;
+}
+
+}  // namespace n7v

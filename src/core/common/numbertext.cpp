@@ -1,0 +1,150 @@
+#include "common/numbertext.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdio>
+
+namespace n7v {
+
+namespace {
+
+constexpr int significantDigits = 15;
+
+// "%.15g" already switches to an exponent below 1e-4 and from 1e15 up, as the
+// runtime's number text does; only the exponent's spelling differs.
+QString shortestText(double number)
+{
+    if (number == 0) return QStringLiteral("0");  // also -0
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, number);
+    QString text = QString::fromLatin1(buffer);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) text[e] = QLatin1Char('E');
+    return text;
+}
+
+QString withoutZeroBeforePoint(QString text)
+{
+    if (text.startsWith(QLatin1String("0."))) return text.mid(1);
+    if (text.startsWith(QLatin1String("-0."))) return QLatin1Char('-') + text.mid(2);
+    return text;
+}
+
+// The digits and decimal exponent of |number| at 15 significant digits:
+// number = 0.d1d2...d15 x 10^exponent.
+struct DecimalDigits {
+    QString digits;
+    int exponent = 0;
+};
+
+DecimalDigits decimalDigits(double magnitude)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, magnitude);
+    const QString text = QString::fromLatin1(buffer);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    DecimalDigits result;
+    result.digits = text.left(e).remove(QLatin1Char('.'));
+    result.exponent = text.mid(e + 1).toInt() + 1;
+    return result;
+}
+
+// Rounds |number| half away from zero to `decimals` places; returns the digits
+// of the integer and fraction parts.
+QString roundedDecimal(double magnitude, int decimals)
+{
+    if (magnitude == 0) return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+    const DecimalDigits d = decimalDigits(magnitude);
+    // Place digits on a scale of 10^-decimals: keep exponent + decimals of them.
+    const int keep = d.exponent + decimals;
+    QString kept;
+    bool roundUp = false;
+    if (keep < 0) {
+        kept = QString();
+    } else {
+        QString padded = d.digits;
+        if (padded.size() < keep + 1) padded += QString(keep + 1 - padded.size(), QLatin1Char('0'));
+        kept = padded.left(keep);
+        roundUp = padded.at(keep) >= QLatin1Char('5');
+    }
+    if (kept.isEmpty()) kept = QStringLiteral("0");
+    if (roundUp) {
+        int i = kept.size() - 1;
+        while (i >= 0 && kept.at(i) == QLatin1Char('9')) kept[i--] = QLatin1Char('0');
+        if (i < 0) kept.prepend(QLatin1Char('1'));
+        else kept[i] = QChar(kept.at(i).unicode() + 1);
+    }
+    if (kept.size() < decimals + 1) kept.prepend(QString(decimals + 1 - kept.size(), QLatin1Char('0')));
+    QString whole = kept.left(kept.size() - decimals);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0'))) whole.remove(0, 1);
+    return decimals > 0 ? whole + QLatin1Char('.') + kept.right(decimals) : whole;
+}
+
+const QRegularExpression& numberPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[ \\t]*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eEdD][+-]?\\d+)?)[ \\t]*$"));
+    return pattern;
+}
+
+double parseNumber(QString text)
+{
+    text.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
+    return text.toDouble();
+}
+
+}  // namespace
+
+QString plainText(double number) { return shortestText(number); }
+QString plainText(qint64 number) { return QString::number(number); }
+
+QString Str(double number)
+{
+    const QString text = withoutZeroBeforePoint(shortestText(number));
+    return number < 0 ? text : QLatin1Char(' ') + text;
+}
+
+QString Str(qint64 number)
+{
+    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
+}
+
+QString Format(double number, const QString& pattern)
+{
+    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
+    const int wholeDigits = static_cast<int>(point < 0 ? pattern.size() : point);
+    const int decimals = static_cast<int>(point < 0 ? 0 : pattern.size() - point - 1);
+    QString text = roundedDecimal(std::fabs(number), decimals);
+    const qsizetype wholeLength = point < 0 ? text.size() : text.indexOf(QLatin1Char('.'));
+    if (wholeLength < wholeDigits) text.prepend(QString(wholeDigits - wholeLength, QLatin1Char('0')));
+    const bool isZero = text.count(QLatin1Char('0')) + text.count(QLatin1Char('.')) == text.size();
+    return number < 0 && !isZero ? QLatin1Char('-') + text : text;
+}
+
+double Int(double number) { return std::floor(number); }
+
+qint64 roundHalfEven(double number) { return static_cast<qint64>(std::nearbyint(number)); }
+
+qint64 Mod(qint64 dividend, qint64 divisor) { return divisor == 0 ? 0 : dividend % divisor; }
+
+double Val(const QString& text)
+{
+    QString compact;
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            compact += c;
+    static const QRegularExpression leading(
+        QStringLiteral("^[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eEdD][+-]?\\d+)?"));
+    const QRegularExpressionMatch match = leading.match(compact);
+    return match.hasMatch() ? parseNumber(match.captured(0)) : 0.0;
+}
+
+bool readsAsNumber(const QString& text, double* number)
+{
+    const QRegularExpressionMatch match = numberPattern().match(text);
+    if (!match.hasMatch()) return false;
+    if (number) *number = parseNumber(match.captured(1));
+    return true;
+}
+
+}  // namespace n7v

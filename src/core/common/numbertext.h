@@ -1,0 +1,41 @@
+#pragma once
+// Number texts and number rules shared by every part of the game, so that a
+// value written to a file, read back and turned into text again always gives
+// the same characters (the check numbers are built from such texts).
+//
+//   Str(3)           == " 3"      Str(0.49) == " .49"     Str(-0.5) == "-.5"
+//   plainText(0.187) == "0.187"   plainText(1e-05) == "1E-05"
+//   Format(2.345, "0.00") == "2.35"    Format(5, "00") == "05"
+//   Int(-2.5) == -3 (floor)   Mod(-7, 3) == -1   roundHalfEven(2.5) == 2
+//   Val(" 12.5abc") == 12.5   readsAsNumber("5E-04") == true
+//
+// Fractional numbers use at most 15 significant digits; below 0.0001 and from
+// 1E+15 up they are written with an exponent ("1E-05", "1.5E+20").
+#include <QString>
+#include <QtGlobal>
+
+namespace n7v {
+
+// Decimal text without a leading blank; a zero stands before the point ("0.5").
+QString plainText(double number);
+QString plainText(qint64 number);
+// Decimal text with one leading blank when not negative, no zero before the point (" .5").
+QString Str(double number);
+QString Str(qint64 number);
+inline QString Str(int number) { return Str(static_cast<qint64>(number)); }
+
+// Format with a pattern of zeros and an optional point: "0.00", "0.000", "00", "0".
+// Rounds halves away from zero on the 15-digit decimal form of the number.
+QString Format(double number, const QString& pattern);
+
+double Int(double number);                      // floor
+qint64 roundHalfEven(double number);            // a float stored into an integer
+qint64 Mod(qint64 dividend, qint64 divisor);    // sign of the dividend; 0 when divisor is 0
+
+// Leading number of a text: blanks are skipped, reading stops at the first
+// character that cannot continue a number; 0 when there is none.
+double Val(const QString& text);
+// True when the whole text (blanks around it allowed) is one number; *number gets it.
+bool readsAsNumber(const QString& text, double* number = nullptr);
+
+}  // namespace n7v

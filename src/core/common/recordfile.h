@@ -1,0 +1,119 @@
+#pragma once
+// The text record files every settings and record file is made of: code page
+// 932, CR LF line ends (CR LF and LF both read), values in the runtime's two
+// line styles.
+//
+// Writing (nothing reaches the disk before commit; a rewrite goes through a
+// temporary file and a rename, so a failure never leaves half a file):
+//
+//   RecordWriter out("data/tango/temp.dat");
+//   out.writeLine({12.5});                  // write style: 12.5
+//   out.writeLine({u"Ｃ級"_qs, 3, date});  // "Ｃ級",3,#2004-01-15 21:03:44#
+//   out.printLine({0});                     // print style: " 0 "
+//   out.printLine({u"text"_qs});            // text
+//   out.printLine({});                      // empty line
+//   if (!out.commit()) report(out.errorString());
+//
+//   RecordWriter history(path, RecordWriter::append);   // only the history file appends
+//
+// Write style: values separated by commas; a text in double quotes (a " inside
+// becomes ”); a number as plain text with at most 15 significant digits; a date
+// as #yyyy-mm-dd hh:mm:ss#; the empty value as nothing. Print style: values
+// with nothing between them; a number as its Str text and one trailing blank;
+// a text raw.
+//
+// Reading (the whole file is read when the reader is made; reading never fails,
+// it returns what it can and records the problems):
+//
+//   RecordReader in("data/setting/windowsiti.ini");
+//   double top = in.readNumber(0);          // fallback when missing or not a number
+//   value any = in.readValue();
+//   QString line = in.readLine();
+//   if (in.atEnd()) ...
+//   if (!in.ok()) ... in.problems() & RecordReader::shortFile ...
+//
+// Values follow one another regardless of line ends; blanks before a value are
+// skipped; a quoted text runs to the next quote; another value ends at a comma or
+// line end, and an unquoted number also at a blank (so " 1  2  3 " gives three
+// numbers); an empty line or field is the empty value; #...# is a date.
+#include "common/value.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <initializer_list>
+
+namespace n7v {
+
+class RecordReader {
+public:
+    enum problem {
+        missingFile = 1,       // the file could not be opened
+        notCodePage932 = 2,    // bytes that are not code page 932 (decoded as U+FFFD)
+        shortFile = 4,         // a read past the end (the fallback was returned)
+        wrongKind = 8,         // a typed read met another kind of value (the fallback was returned)
+        unclosedQuote = 16,    // a quoted text without its closing quote (read to the end)
+    };
+
+    explicit RecordReader(const QString& path);
+    static RecordReader fromBytes(const QByteArray& bytes);
+
+    value readValue();
+    QString readLine();
+    // Typed reads: the fallback when the file is short, the value empty or of another kind.
+    double readNumber(double fallback);
+    qint64 readInteger(qint64 fallback);  // a float rounds, halves to even
+    QString readText(const QString& fallback);  // a number gives its plain text
+
+    bool atEnd() const { return position_ >= text_.size(); }
+    bool ok() const { return problems_ == 0; }
+    bool wasShort() const { return problems_ & shortFile; }
+    int problems() const { return problems_; }
+    const QString& path() const { return path_; }
+
+private:
+    RecordReader() = default;
+    void load(const QByteArray& bytes);
+    bool atLineEnd() const;
+    void skipLineEnd();
+    void skipBlanks();
+    void skipToDelimiter();
+    value readQuoted();
+    value readDate();
+    value readUnquoted();
+
+    QString path_;
+    QString text_;
+    qsizetype position_ = 0;
+    int problems_ = 0;
+};
+
+class RecordWriter {
+public:
+    enum openMode { rewrite, append };
+
+    explicit RecordWriter(QString path, openMode mode = rewrite);
+
+    void writeLine(std::initializer_list<value> values) { writeLine(QList<value>(values)); }
+    void writeLine(const QList<value>& values);
+    void printLine(std::initializer_list<value> values) { printLine(QList<value>(values)); }
+    void printLine(const QList<value>& values);
+
+    // Writes the lines to disk; false (with errorString) when that failed, in
+    // which case a rewritten file keeps its old content.
+    bool commit();
+    QString errorString() const { return error_; }
+    QByteArray bytes() const;
+
+private:
+    QString path_;
+    openMode mode_;
+    QString text_;
+    QString error_;
+};
+
+// The text of one line without its line end, for tests and callers that build lines.
+QString writeStyleText(const QList<value>& values);
+QString printStyleText(const QList<value>& values);
+
+}  // namespace n7v

@@ -1,0 +1,225 @@
+#include "common/codepage.h"
+#include "common/recordfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace n7v;
+
+namespace {
+
+const QDateTime aDate(QDate(2004, 1, 15), QTime(21, 3, 44));
+
+struct LineRow {
+    const char* name;
+    QList<value> values;
+    QByteArray writeStyle;
+    QByteArray printStyle;
+};
+
+class LineBytes : public ::testing::TestWithParam<LineRow> {};
+
+TEST_P(LineBytes, WriteAndPrintStyle)
+{
+    const LineRow& row = GetParam();
+    RecordWriter write(QStringLiteral("unused"));
+    write.writeLine(row.values);
+    RecordWriter print(QStringLiteral("unused"));
+    print.printLine(row.values);
+    EXPECT_EQ(write.bytes(), row.writeStyle + "\r\n");
+    EXPECT_EQ(print.bytes(), row.printStyle + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LineBytes,
+    ::testing::Values(
+        LineRow{"nothing", {}, "", ""},
+        LineRow{"empty_value", {value()}, "", ""},
+        LineRow{"zero", {0}, "0", " 0 "},
+        LineRow{"integers", {1, -2, 3}, "1,-2,3", " 1 -2  3 "},
+        LineRow{"fraction", {0.5}, "0.5", " .5 "},
+        LineRow{"negative_fraction", {-0.25}, "-0.25", "-.25 "},
+        LineRow{"tiny", {1e-05}, "1E-05", " 1E-05 "},
+        LineRow{"noise_hidden", {0.1 + 0.2}, "0.3", " .3 "},
+        LineRow{"text", {u"Ｃ級"}, "\"\x82\x62\x8b\x89\"", "\x82\x62\x8b\x89"},
+        LineRow{"empty_text", {u""}, "\"\"", ""},
+        LineRow{"text_with_comma", {u"a,b"}, "\"a,b\"", "a,b"},
+        LineRow{"quote_becomes_closing_quote", {u"say \"hi\""}, "\"say \x81\x68hi\x81\x68\"", "say \"hi\""},
+        LineRow{"date", {aDate}, "#2004-01-15 21:03:44#", "2004/01/15 21:03:44"},
+        LineRow{"mixed", {1, u"98.50%", 2.25, aDate}, "1,\"98.50%\",2.25,#2004-01-15 21:03:44#",
+                " 1 98.50% 2.25 2004/01/15 21:03:44"},
+        LineRow{"code_page_specials", {u"～－￥・ｱｶﾞ"}, "\"\x81\x60\x81\x7c\x81\x8f\x81\x45\xb1\xb6\xde\"",
+                "\x81\x60\x81\x7c\x81\x8f\x81\x45\xb1\xb6\xde"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct ReadRow {
+    const char* name;
+    QByteArray bytes;
+    QList<value> expected;  // compared by kind and text
+};
+
+class ReadValues : public ::testing::TestWithParam<ReadRow> {};
+
+TEST_P(ReadValues, ValuesComeBackInOrder)
+{
+    const ReadRow& row = GetParam();
+    RecordReader reader = RecordReader::fromBytes(row.bytes);
+    for (const value& expected : row.expected) {
+        const value got = reader.readValue();
+        EXPECT_EQ(got.type(), expected.type()) << got.toText().toStdString();
+        EXPECT_EQ(got.toText().toStdString(), expected.toText().toStdString());
+    }
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_TRUE(reader.ok()) << reader.problems();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadValues,
+    ::testing::Values(
+        ReadRow{"quoted_text_keeps_its_comma", "\"a,b\"\r\n", {u"a,b"}},
+        ReadRow{"print_line_of_three_numbers", " 1  2  3 \r\n", {1, 2, 3}},
+        ReadRow{"empty_line_is_empty", "\r\n5\r\n", {value(), 5}},
+        ReadRow{"empty_fields", ",,\r\n", {value(), value(), value()}},
+        ReadRow{"values_cross_line_ends", "1,2\r\n3\r\n", {1, 2, 3}},
+        ReadRow{"lf_line_ends", "1\n\"x\"\n", {1, u"x"}},
+        ReadRow{"legacy_point_first", ".12\r\n", {0.12}},
+        ReadRow{"legacy_exponent", "5E-04\r\n", {0.0005}},
+        ReadRow{"legacy_date_only", "#2004-01-15#\r\n", {QDateTime(QDate(2004, 1, 15), QTime(0, 0))}},
+        ReadRow{"date_time", "#2004-01-15 21:03:44#\r\n", {aDate}},
+        ReadRow{"number_in_quotes_is_text", "\"300\"\r\n", {u"300"}},
+        ReadRow{"print_text_stops_at_comma", "c:\\pic, 2.jpg\r\n", {u"c:\\pic", u"2.jpg"}},
+        ReadRow{"unquoted_text_loses_trailing_blanks", "roma  \r\n", {u"roma"}},
+        ReadRow{"quoted_text_spans_lines", "\"a\r\nb\"\r\n", {u"a\r\nb"}},
+        ReadRow{"code_page_specials", "\"\x81\x60\x81\x7c\x81\x8f\x81\x45\xb1\xb6\xde\"\r\n", {u"～－￥・ｱｶﾞ"}},
+        ReadRow{"write_style_row", "1,\"98.50%\",2.25,#2004-01-15 21:03:44#\r\n", {1, u"98.50%", 2.25, aDate}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+TEST(RecordRoundTrip, StrOfAReadBackNumberIsTheStrOfTheNumber)
+{
+    for (const double x : {0.1 + 0.2, 1.0 / 3, 1e-05, 123456.789, 0.0, -2.0 / 3, 1e20, 0.0001, 5e-324}) {
+        RecordWriter out(QStringLiteral("unused"));
+        out.writeLine({x});
+        out.printLine({x});
+        RecordReader in = RecordReader::fromBytes(out.bytes());
+        EXPECT_EQ(Str(in.readValue()), Str(x)) << x;
+        EXPECT_EQ(Str(in.readValue()), Str(x)) << x;
+    }
+}
+
+TEST(RecordRoundTrip, TextsAndDatesComeBackUnchanged)
+{
+    RecordWriter out(QStringLiteral("unused"));
+    out.writeLine({u" 1.  Ｃ級", u"～－￥・ｶﾞ", aDate});
+    RecordReader in = RecordReader::fromBytes(out.bytes());
+    EXPECT_EQ(in.readValue().toText(), u" 1.  Ｃ級");
+    EXPECT_EQ(in.readValue().toText(), u"～－￥・ｶﾞ");
+    EXPECT_EQ(in.readValue().toDate(), aDate);
+    EXPECT_TRUE(in.ok());
+}
+
+TEST(RecordReader, LinesComeBackWholeAndLinesMixWithValues)
+{
+    RecordReader in = RecordReader::fromBytes("abc, def\r\n\r\n 5 \nlast");
+    EXPECT_EQ(in.readLine(), "abc, def");
+    EXPECT_EQ(in.readLine(), "");
+    EXPECT_EQ(in.readValue().toInteger(), 5);
+    EXPECT_EQ(in.readLine(), "last");
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_TRUE(in.ok());
+}
+
+TEST(RecordReader, ReadingPastTheEndGivesFallbacksAndReportsAShortFile)
+{
+    RecordReader in = RecordReader::fromBytes("7\r\n");
+    EXPECT_EQ(in.readInteger(1), 7);
+    EXPECT_EQ(in.readInteger(1), 1);
+    EXPECT_EQ(in.readText(u"x"_qs), "x");
+    EXPECT_TRUE(in.readValue().isEmpty());
+    EXPECT_EQ(in.readLine(), "");
+    EXPECT_TRUE(in.wasShort());
+}
+
+TEST(RecordReader, TypedReadsReportTheWrongKind)
+{
+    RecordReader in = RecordReader::fromBytes("abc\r\n\r\n\"12\"\r\n2.5\r\n#2004-01-15#\r\n");
+    EXPECT_EQ(in.readNumber(9), 9);       // a text
+    EXPECT_EQ(in.problems(), RecordReader::wrongKind);
+    EXPECT_EQ(in.readInteger(9), 9);      // empty
+    EXPECT_EQ(in.readInteger(9), 12);     // a number in quotes counts
+    EXPECT_EQ(in.readInteger(9), 2);      // rounds half to even
+    EXPECT_EQ(in.readText(u"d"_qs), "d"); // a date is no text
+    EXPECT_FALSE(in.wasShort());
+}
+
+TEST(RecordReader, DamagedInputNeverStopsTheReader)
+{
+    RecordReader badBytes = RecordReader::fromBytes("\"a\x81\"\r\n1\r\n");
+    badBytes.readValue();
+    EXPECT_TRUE(badBytes.problems() & RecordReader::notCodePage932);
+
+    RecordReader unclosed = RecordReader::fromBytes("\"abc\r\n1\r\n");
+    EXPECT_EQ(unclosed.readValue().toText(), "abc\r\n1\r\n");
+    EXPECT_TRUE(unclosed.problems() & RecordReader::unclosedQuote);
+    EXPECT_TRUE(unclosed.atEnd());
+
+    RecordReader missing(QStringLiteral("/nonexistent/dir/file.ini"));
+    EXPECT_TRUE(missing.problems() & RecordReader::missingFile);
+    EXPECT_TRUE(missing.atEnd());
+    EXPECT_EQ(missing.readNumber(3), 3);
+}
+
+TEST(CodePage, RoundTripsTheCharactersFilesHold)
+{
+    const QString text = u"～－￥・ｱｲｳｶﾞﾟ漢字ひらがなカタカナ\\abc"_qs;
+    bool valid = false;
+    EXPECT_EQ(decodeCp932(encodeCp932(text), &valid), text);
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(encodeCp932(u"～"_qs), QByteArray("\x81\x60"));
+    EXPECT_EQ(encodeCp932(u"－"_qs), QByteArray("\x81\x7c"));
+}
+
+class RecordFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QByteArray content(const char* name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+TEST_F(RecordFiles, RewriteReplacesWholeAndAppendAdds)
+{
+    RecordWriter first(path("a.dat"));
+    first.writeLine({1});
+    first.writeLine({2});
+    ASSERT_TRUE(first.commit());
+    RecordWriter second(path("a.dat"));
+    second.writeLine({3});
+    ASSERT_TRUE(second.commit());
+    EXPECT_EQ(content("a.dat"), "3\r\n");
+
+    RecordWriter more(path("a.dat"), RecordWriter::append);
+    more.writeLine({4, u"x"});
+    ASSERT_TRUE(more.commit());
+    EXPECT_EQ(content("a.dat"), "3\r\n4,\"x\"\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.dat"});  // no temporary left
+}
+
+TEST_F(RecordFiles, AFailedWriteReportsAndLeavesNothingHalfWritten)
+{
+    RecordWriter out(path("missing-folder/a.dat"));
+    out.writeLine({1});
+    EXPECT_FALSE(out.commit());
+    EXPECT_FALSE(out.errorString().isEmpty());
+    EXPECT_EQ(content("missing-folder/a.dat"), "<missing>");
+}
