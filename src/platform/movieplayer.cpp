@@ -1,0 +1,79 @@
+#include "platform/movieplayer.h"
+
+#include "platform/titleanimation.h"
+
+#include <QFileInfo>
+#include <QMovie>
+#include <QPainter>
+
+namespace n7v {
+
+namespace {
+constexpr int animationFrameMs = 40;
+}
+
+MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    animationTimer_.setInterval(animationFrameMs);
+    connect(&animationTimer_, &QTimer::timeout, this, &MoviePlayer::advanceAnimation);
+}
+
+MoviePlayer::~MoviePlayer() = default;
+
+void MoviePlayer::setMovie(const QString& path)
+{
+    const bool wasPlaying = playing_;
+    setPlaying(false);
+    delete movie_;
+    movie_ = nullptr;
+    path_ = path;
+    const QString localPath = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QFileInfo::exists(localPath)) {
+        auto* candidate = new QMovie(localPath, QByteArray(), this);
+        if (candidate->isValid()) {
+            movie_ = candidate;
+            connect(movie_, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
+        } else {
+            delete candidate;
+        }
+    }
+    frame_ = 0;
+    setPlaying(wasPlaying);
+    update();
+}
+
+void MoviePlayer::setPlaying(bool playing)
+{
+    playing_ = playing;
+    if (movie_) {
+        if (playing) movie_->start();
+        else movie_->stop();
+        animationTimer_.stop();
+    } else if (playing) {
+        animationTimer_.start();
+    } else {
+        animationTimer_.stop();
+    }
+}
+
+void MoviePlayer::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit gotFocus();
+}
+
+void MoviePlayer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (movie_) painter.drawPixmap(rect(), movie_->currentPixmap());
+    else paintTitleAnimation(painter, rect(), frame_);
+}
+
+void MoviePlayer::advanceAnimation()
+{
+    frame_ = (frame_ + 1) % titleAnimationFrames;
+    update();
+}
+
+}  // namespace n7v

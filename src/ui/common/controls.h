@@ -1,0 +1,28 @@
+#pragma once
+// Placing controls by the twips of a window's layout, and the VB-like defaults
+// windows expect of them: Enter presses the focused button (autoDefault), labels
+// are transparent and size to their text unless given a size.
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace n7v {
+
+// Standard button size of the layouts, in twips.
+constexpr int buttonWidthTwips = 1815;
+constexpr int buttonHeightTwips = 375;
+
+void placetwips(QWidget& control, double left, double top, double width, double height);
+void movetwips(QWidget& control, double left, double top);
+
+QPushButton* makebutton(QWidget* parent, const QString& caption, double left, double top,
+                        double width = buttonWidthTwips, double height = buttonHeightTwips);
+// A label at (left, top); sized to its text when width and height are 0.
+QLabel* makelabel(QWidget* parent, const QString& text, double left, double top, double width = 0,
+                  double height = 0);
+// A label that holds a value for other windows and is never shown.
+QLabel* makehiddenlabel(QWidget* parent, const QString& name);
+
+}  // namespace n7v

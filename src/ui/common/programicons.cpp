@@ -1,0 +1,83 @@
+#include "common/programicons.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+
+#include <functional>
+
+namespace n7v {
+
+namespace {
+
+const QColor deepBlue(0x1e, 0x3f, 0x7a);
+const QColor nightBlue(0x0b, 0x1a, 0x3a);
+const QColor capWhite(0xf4, 0xf1, 0xe8);
+const QColor leafGreen(0x3c, 0xb3, 0x71);
+
+using IconPainter = std::function<void(QPainter&)>;
+
+QIcon drawIcon(const IconPainter& paint)
+{
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(side / 64.0, side / 64.0);
+        paint(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+void paintBase(QPainter& painter)
+{
+    QLinearGradient back(0, 0, 0, 64);
+    back.setColorAt(0, deepBlue);
+    back.setColorAt(1, nightBlue);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(back);
+    painter.drawRoundedRect(QRectF(1, 1, 62, 62), 12, 12);
+}
+
+void paintSeven(QPainter& painter, const QRectF& box)
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(box.height() * 0.75));
+    painter.setFont(font);
+    painter.setPen(deepBlue);
+    painter.drawText(box, Qt::AlignCenter, QStringLiteral("7"));
+}
+
+}  // namespace
+
+QIcon programicon()
+{
+    return drawIcon([](QPainter& painter) {
+        paintBase(painter);
+        painter.setBrush(QColor(0, 0, 0, 80));
+        painter.drawRoundedRect(QRectF(12, 15, 40, 40), 7, 7);
+        painter.setBrush(capWhite);
+        painter.drawRoundedRect(QRectF(12, 11, 40, 40), 7, 7);
+        paintSeven(painter, QRectF(12, 11, 40, 40));
+    });
+}
+
+QIcon miniicon()
+{
+    return drawIcon([](QPainter& painter) {
+        paintBase(painter);
+        painter.setBrush(leafGreen);
+        painter.drawRoundedRect(QRectF(6, 22, 52, 20), 4, 4);
+        painter.setBrush(capWhite);
+        painter.drawRoundedRect(QRectF(9, 25, 46, 14), 3, 3);
+        paintSeven(painter, QRectF(9, 25, 14, 14));
+    });
+}
+
+}  // namespace n7v

@@ -1,0 +1,60 @@
+#include "common/windowframe.h"
+
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+namespace n7v {
+
+namespace {
+QPointer<QWidget> registeredTitle;
+}
+
+QWidget* titlewindow() { return registeredTitle.data(); }
+
+void settitlewindow(QWidget* title) { registeredTitle = title; }
+
+QWidget* dialogowner()
+{
+    QWidget* title = titlewindow();
+    if (!title || title->isWindow()) return nullptr;
+    return title->window();
+}
+
+void lockparent(QWidget& parent) { parent.setEnabled(false); }
+
+void unlockparent(QWidget& parent) { parent.setEnabled(true); }
+
+void copytitleicon(QWidget& window)
+{
+    if (QWidget* title = titlewindow()) window.setWindowIcon(title->windowIcon());
+}
+
+void placeonparent(QWidget& window, const QWidget& parent)
+{
+    // Two top-level windows share outer corners; otherwise the two may live in
+    // different containers, so the corner goes through screen coordinates.
+    const bool bothTopLevel = parent.isWindow() && window.isWindow();
+    const QPoint corner = bothTopLevel ? parent.pos() : parent.mapToGlobal(QPoint(0, 0));
+    QWidget* container = window.isWindow() ? nullptr : window.parentWidget();
+    window.move(container ? container->mapFromGlobal(corner) : corner);
+}
+
+void makecaption(QWidget& window, const QString& owntext)
+{
+    const QString prefix = titlewindow() ? titlewindow()->windowTitle() : QString();
+    window.setWindowTitle(prefix + QChar(0x3000) + owntext);
+}
+
+void makefullsize(QWidget& window, int widthTwips, int heightTwips)
+{
+    QWidget* title = titlewindow();
+    QWidget* clientArea = title && !title->isWindow() ? title->parentWidget() : nullptr;
+    if (clientArea && window.parentWidget() != clientArea) window.setParent(clientArea, Qt::Widget);
+    window.setFixedSize(pxSize(widthTwips, heightTwips));
+    window.raise();
+}
+
+}  // namespace n7v

@@ -1,0 +1,62 @@
+#pragma once
+// Window frame: the few steps every window but the title window takes when it
+// opens, so that all windows look and lock the same way.
+//
+//   lockparent(parent)          disable the window that opened this one (it stays visible)
+//   unlockparent(parent)        enable it again; call it in OK, cancel/return AND in the
+//                               close handler, so the close box frees the parent too
+//   copytitleicon(window)       the title window's icon becomes this window's icon
+//   placeonparent(window, p)    put the window's top-left corner on the parent's
+//   makecaption(window, own)    caption = title caption + "　" (U+3000) + own text
+//   applyhaikei(window, img)    play background from data/setting/haikei.ini:
+//                               back colour, and unless switched off, the picture in
+//                               img (stretched to 9975 x 7695 twips, or at its own size)
+//
+// Calling order in a window's load: lockparent (if it locks), placeonparent (if it is
+// a full-size window), copytitleicon, makecaption, applyhaikei, then its own work.
+// applyframe() runs the first four steps as the window's row of frametable() says.
+//
+// Kinds of window:
+//   full-size  9915 x 7635 twips, no border, a child of the frame's client area
+//              lying exactly over its parent: use makefullsize() before placing it.
+//   small      a fixed dialog with a border, placed by the windowing system: make it
+//              a top-level window owned by the frame (dialogowner()), never a Qt child
+//              of the window it disables, since disabling a widget disables its children.
+//
+// The title window registers itself (settitlewindow) when it is built; every caption
+// and icon is taken from it at the moment a window opens, so a caption changed by the
+// small-window setting reaches every window opened afterwards.
+#include <QIcon>
+#include <QString>
+#include <QStringView>
+
+class QLabel;
+class QWidget;
+
+namespace n7v {
+
+// The title window, or nullptr before it exists (windows then use an empty caption
+// prefix and the application icon).
+QWidget* titlewindow();
+void settitlewindow(QWidget* title);
+
+// The window that owns small windows: the frame holding the title window (or nothing
+// when the title window is itself top-level, as in some tests).
+QWidget* dialogowner();
+
+void lockparent(QWidget& parent);
+void unlockparent(QWidget& parent);
+void copytitleicon(QWidget& window);
+void placeonparent(QWidget& window, const QWidget& parent);
+void makecaption(QWidget& window, const QString& owntext);
+// applyhaikei(QWidget& window, QLabel& imghaikei) follows with the settings readers.
+
+// Makes `window` a borderless child of the frame's client area with the given client
+// size in twips (default: the title window's 9915 x 7635), raised above the title.
+void makefullsize(QWidget& window, int widthTwips = 9915, int heightTwips = 7635);
+
+// The stretched size of a background picture: 9975 x 7695 twips.
+constexpr int haikeiWidthTwips = 9975;
+constexpr int haikeiHeightTwips = 7695;
+
+}  // namespace n7v

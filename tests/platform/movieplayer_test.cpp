@@ -1,0 +1,49 @@
+#include "platform/movieplayer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace n7v {
+namespace {
+
+TEST(MoviePlayer, AMovieItCannotReadShowsTheTitleAnimation)
+{
+    MoviePlayer player;
+    player.setMovie(QStringLiteral("C:\\nowhere\\data\\data\\titleflash.swf"));
+    EXPECT_FALSE(player.playsFile());
+    EXPECT_EQ(player.movie(), QStringLiteral("C:\\nowhere\\data\\data\\titleflash.swf"));
+    player.setPlaying(true);
+    EXPECT_TRUE(player.isPlaying());
+    player.setPlaying(false);
+    EXPECT_FALSE(player.isPlaying());
+}
+
+TEST(MoviePlayer, TheAnimationAdvancesWhilePlaying)
+{
+    MoviePlayer player;
+    player.setMovie(QStringLiteral("missing.swf"));
+    player.setPlaying(true);
+    QTRY_VERIFY_WITH_TIMEOUT(player.animationFrame() > 0, 2000);
+    player.setPlaying(false);
+    const int stoppedAt = player.animationFrame();
+    QTest::qWait(100);
+    EXPECT_EQ(player.animationFrame(), stoppedAt);
+}
+
+TEST(MoviePlayer, ReportsTakingTheFocusOnAClick)
+{
+    QWidget window;
+    window.resize(200, 200);
+    auto* player = new MoviePlayer(&window);
+    player->setGeometry(0, 0, 200, 200);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy spy(player, &MoviePlayer::gotFocus);
+    QTest::mouseClick(player, Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+}  // namespace
+}  // namespace n7v
