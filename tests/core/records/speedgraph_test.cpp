@@ -1,0 +1,255 @@
+#include "records/graphbox.h"
+#include "records/speedgraph.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace n7v;
+
+namespace {
+
+// A game of 24 keystrokes (four per sixth, 350 twips per keystroke) whose
+// intervals are exact binary fractions, so the figures below are worked by hand:
+//   sixth 1: 1, .25, .5, .25 = 2 s     sixth 4: .5 x 4    = 2 s
+//   sixth 2: .25 x 4         = 1 s     sixth 5: .25, .25, .5, .5 = 1.5 s
+//   sixth 3: .125, .25, .125, .25 = .75 s  sixth 6: .375 x 4 = 1.5 s
+// 8.75 s in all; intervals 2..24 lie between .125 and .5; the 20-keystroke means
+// m(21..24) are .33125, .3375, .33125, .3375, so top .33125 and bottom .3375.
+SpeedGraphInput smallGame()
+{
+    SpeedGraphInput in;
+    in.intervals = {0,    1,    .25,  .5,  .25, .25, .25, .25, .25, .125, .25,  .125, .25,
+                    .5,   .5,   .5,   .5,  .25, .25, .5,  .5,  .375, .375, .375, .375};
+    in.keystrokes = 24;
+    in.seconds = 8.75;
+    in.fastestMean = .33125;
+    in.slowestMean = .3375;
+    return in;
+}
+
+SpeedGraphInput evenGame(int n, double interval)
+{
+    SpeedGraphInput in;
+    in.intervals.fill(interval, n + 1);
+    in.intervals[0] = 0;
+    in.keystrokes = n;
+    in.seconds = n * interval;
+    in.fastestMean = interval;
+    in.slowestMean = interval;
+    return in;
+}
+
+QList<int> drawnIndexes(const SpeedGraph& graph, GraphSeries series)
+{
+    QList<int> drawn;
+    const auto& segments = graph.segments(series);
+    for (int i = 0; i < segments.size(); ++i)
+        if (segments[i].drawn) drawn.append(i);
+    return drawn;
+}
+
+QList<int> range(int from, int to)
+{
+    QList<int> r(to - from + 1);
+    std::iota(r.begin(), r.end(), from);
+    return r;
+}
+
+}  // namespace
+
+TEST(SpeedGraph, SixthsOfTheSmallGame)
+{
+    const SpeedGraph graph(smallGame());
+    const QList<int> ends = {4, 8, 12, 16, 20, 24};
+    const QList<double> seconds = {2, 1, .75, 2, 1.5, 1.5};
+    const QStringList speeds = {"120", "240", "320", "120", "160", "160"};
+    const QStringList secondsTexts = {"2", "1", "0.75", "2", "1.5", "1.5"};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(graph.sixths()[k].length, 4);
+        EXPECT_EQ(graph.sixths()[k].end, ends[k]);
+        EXPECT_DOUBLE_EQ(graph.sixths()[k].seconds, seconds[k]);
+        EXPECT_EQ(graph.sixthSpeedText(k), speeds[k]);
+        EXPECT_EQ(graph.sixthSecondsText(k), secondsTexts[k]);
+        EXPECT_EQ(graph.sixthEndText(k), QString::number(ends[k]));
+    }
+    EXPECT_DOUBLE_EQ(graph.fastestSixthSpeed(), 320);
+    EXPECT_EQ(graph.gridX(), (std::array<double, 5>{2240, 3640, 5040, 6440, 7840}));
+    EXPECT_EQ(graph.sixthEndLabelX(), (std::array<double, 6>{2240, 3640, 5040, 6440, 7840, 9000}));
+}
+
+TEST(SpeedGraph, AxisAndAverageTextsOfTheSmallGame)
+{
+    const SpeedGraph graph(smallGame());
+    EXPECT_EQ(graph.fastestMeanText(), "181.13");  // 60 / .33125
+    EXPECT_EQ(graph.slowestMeanText(), "177.78");  // 60 / .3375
+    EXPECT_EQ(graph.secondsText(), "8.75");
+    EXPECT_EQ(graph.averageText(), "164.57");      // 60 / (8.75 / 24)
+    // The average interval .364583 is slower than the bottom of the mean scale:
+    // 2055 - 1600 x (.3375 - .364583) / .00625
+    EXPECT_NEAR(graph.averageY(), 8988.333, 1e-3);
+}
+
+TEST(SpeedGraph, WhichSegmentsAreDrawn)
+{
+    const SpeedGraph graph(smallGame());
+    // Intervals from keystroke 2: segments 3..n.
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::Interval), range(3, 24));
+    // 20-keystroke means from m(21): segments 22..n.
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::RecentMean), range(22, 24));
+    // Cumulative means strictly below the bottom .3375 are c(11), c(12), c(13);
+    // c(10) = 3.375 / 10 equals the bottom, so segment 11 is not drawn.
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::CumulativeMean), (QList<int>{12, 13}));
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::Elapsed), range(1, 24));
+    // Every keystroke but the first of its sixth.
+    QList<int> sixth = range(1, 24);
+    sixth.removeIf([](int i) { return i % 4 == 1; });
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::SixthSpeed), sixth);
+}
+
+TEST(SpeedGraph, SegmentEndPoints)
+{
+    const SpeedGraph graph(smallGame());
+    struct Row {
+        const char* what;
+        GraphSeries series;
+        int index;
+        double x1, y1, x2, y2;
+    };
+    const Row rows[] = {
+        // raw: 2055 - 1600 x (.5 - v) / .375
+        {"interval .25 to .5", GraphSeries::Interval, 3, 1540, 988.333, 1890, 2055},
+        {"interval .25 to .125 (fastest at 455)", GraphSeries::Interval, 9, 3640, 988.333, 3990, 455},
+        {"interval .375 to .375", GraphSeries::Interval, 24, 8890, 1521.667, 9240, 1521.667},
+        // mean: m(21) = top at 455, m(22) = bottom on the baseline
+        {"first 20-keystroke mean", GraphSeries::RecentMean, 22, 8190, 455, 8540, 2055},
+        {"last 20-keystroke mean", GraphSeries::RecentMean, 24, 8890, 455, 9240, 2055},
+        // cumulative c(11) = 3.5 / 11 and c(12) = .3125 lie above the top: not capped
+        {"cumulative above the top", GraphSeries::CumulativeMean, 12, 4690, 2055 - 1600 * (.3375 - 3.5 / 11) / .00625, 5040, -4345},
+        // elapsed: 2055 - 1600 x e / 8.75
+        {"elapsed from 0", GraphSeries::Elapsed, 1, 840, 2055, 1190, 2055 - 1600 / 8.75},
+        {"elapsed to the end", GraphSeries::Elapsed, 24, 8890, 2055 - 1600 * 8.375 / 8.75, 9240, 455},
+        // sixth 1: 60 x 1 / (1 x 4) = 15 and 60 x 4 / (1.25 x 4) = 48 of 320
+        {"second point of a sixth", GraphSeries::SixthSpeed, 2, 1190, 1980, 1540, 1815},
+        // 60 x 16 / (2 x 4) = 120 of 320
+        {"end of sixth 1", GraphSeries::SixthSpeed, 4, 1890, 2055 - 1600 * (60 * 9 / (1.75 * 4)) / 320, 2240, 1455},
+        {"end of the fastest sixth at the top", GraphSeries::SixthSpeed, 12, 4690, 2055 - 1600 * (60 * 9 / (.5 * 4)) / 320, 5040, 455},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const GraphSegment& s = graph.segments(row.series)[row.index];
+        EXPECT_TRUE(s.drawn);
+        EXPECT_NEAR(s.x1, row.x1, 1e-3);
+        EXPECT_NEAR(s.y1, row.y1, 1e-3);
+        EXPECT_NEAR(s.x2, row.x2, 1e-3);
+        EXPECT_NEAR(s.y2, row.y2, 1e-3);
+    }
+}
+
+TEST(SpeedGraph, PlacesOfLongerGames)
+{
+    const SpeedGraph six(evenGame(600, .2));
+    EXPECT_DOUBLE_EQ(six.xOf(1), 854);
+    EXPECT_DOUBLE_EQ(six.xOf(300), 5040);
+    EXPECT_DOUBLE_EQ(six.xOf(600), 9240);
+    EXPECT_EQ(six.gridX(), (std::array<double, 5>{2240, 3640, 5040, 6440, 7840}));
+
+    const SpeedGraph uneven(evenGame(602, .2));
+    QList<int> ends;
+    for (const GraphSixth& sixth : uneven.sixths()) ends.append(sixth.end);
+    EXPECT_EQ(ends, (QList<int>{101, 202, 302, 402, 502, 602}));
+}
+
+TEST(SpeedGraph, SixthSpeedIsCutNotRounded)
+{
+    // 101 keystrokes in 30.7 s: 197.394... per minute.
+    SpeedGraphInput in = evenGame(601, .25);
+    in.intervals[1] = 5.7;
+    const SpeedGraph graph(in);
+    EXPECT_EQ(graph.sixths()[0].length, 101);
+    EXPECT_EQ(graph.sixthSpeedText(0), "197.39");
+    EXPECT_EQ(graph.sixthSpeedText(1), "240");  // 100 in 25 s
+}
+
+TEST(SpeedGraph, EveryKeystrokeOfALongGameIsDrawn)
+{
+    const int n = 2400;
+    SpeedGraphInput in = evenGame(n, .15);
+    for (int i = 1; i <= n; ++i) in.intervals[i] = 0.1 + 0.01 * (i % 7);
+    in.seconds = std::accumulate(in.intervals.begin(), in.intervals.end(), 0.0);
+    in.fastestMean = 0.1;
+    in.slowestMean = 0.2;
+    const SpeedGraph graph(in);
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::Interval).size(), n - 2);
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::RecentMean).size(), n - 21);
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::CumulativeMean).size(), n - 2);
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::Elapsed).size(), n);
+    EXPECT_EQ(drawnIndexes(graph, GraphSeries::SixthSpeed).size(), n - 6);
+    const GraphSegment& last = graph.segments(GraphSeries::Elapsed)[n];
+    EXPECT_DOUBLE_EQ(last.x2, 9240);
+    EXPECT_NEAR(last.y2, 455, 1e-6);
+}
+
+TEST(SpeedGraph, ShortGamesDrawWhatTheyCan)
+{
+    // Four keystrokes: sixths of 1, 1, 1, 1, 0, 0; no sixth has a second point.
+    SpeedGraphInput in;
+    in.intervals = {0, 1, .25, .5, .25};
+    in.keystrokes = 4;
+    in.seconds = 2;
+    in.fastestMean = in.slowestMean = .5;  // equal extremes below 22 keystrokes
+    const SpeedGraph four(in);
+    QList<int> ends;
+    for (const GraphSixth& sixth : four.sixths()) ends.append(sixth.end);
+    EXPECT_EQ(ends, (QList<int>{1, 2, 3, 4, 4, 4}));
+    EXPECT_EQ(four.sixthSpeedText(3), "240");
+    EXPECT_EQ(four.sixthSpeedText(4), "");
+    EXPECT_EQ(four.sixthSpeedText(5), "");
+    EXPECT_EQ(drawnIndexes(four, GraphSeries::Interval), (QList<int>{3, 4}));
+    EXPECT_TRUE(drawnIndexes(four, GraphSeries::RecentMean).isEmpty());
+    EXPECT_TRUE(drawnIndexes(four, GraphSeries::SixthSpeed).isEmpty());
+    EXPECT_EQ(drawnIndexes(four, GraphSeries::Elapsed), range(1, 4));
+    // Equal extremes: the mean scale has no height, so it lies flat on the baseline.
+    EXPECT_DOUBLE_EQ(four.averageY(), graphbox::baseline);
+    EXPECT_EQ(four.fastestMeanText(), "120.00");
+    EXPECT_EQ(four.slowestMeanText(), "120.00");
+
+    // Equal intervals from keystroke 2: the raw scale is flat too.
+    const SpeedGraph flat(evenGame(30, .2));
+    for (int i : drawnIndexes(flat, GraphSeries::Interval)) {
+        EXPECT_DOUBLE_EQ(flat.segments(GraphSeries::Interval)[i].y1, graphbox::baseline);
+        EXPECT_DOUBLE_EQ(flat.segments(GraphSeries::Interval)[i].y2, graphbox::baseline);
+    }
+}
+
+TEST(SpeedGraph, MissingOrShortIntervalsGiveAnEmptyGraph)
+{
+    SpeedGraphInput in = smallGame();
+    in.intervals.resize(10);  // fewer than the 25 values of s(0..24)
+    const SpeedGraph shortList(in);
+    EXPECT_TRUE(shortList.isEmpty());
+    for (GraphSeries series : allGraphSeries) EXPECT_TRUE(drawnIndexes(shortList, series).isEmpty());
+    EXPECT_EQ(shortList.averageText(), "");
+    EXPECT_EQ(shortList.secondsText(), "8.75");  // what was read is still shown
+
+    SpeedGraphInput none;
+    const SpeedGraph empty(none);
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_EQ(empty.fastestMeanText(), "");
+    EXPECT_EQ(empty.sixthSpeedText(0), "");
+}
+
+TEST(SpeedGraph, ZeroIntervalsNeverDivide)
+{
+    // A sixth typed in no time has no speed; its series stays on the baseline.
+    SpeedGraphInput in = evenGame(12, 0);
+    in.seconds = 0;
+    in.fastestMean = in.slowestMean = 0;
+    const SpeedGraph graph(in);
+    EXPECT_EQ(graph.sixthSpeedText(0), "");
+    EXPECT_EQ(graph.averageText(), "");
+    EXPECT_EQ(graph.fastestMeanText(), "");
+    EXPECT_DOUBLE_EQ(graph.segments(GraphSeries::SixthSpeed)[2].y2, graphbox::baseline);
+    EXPECT_DOUBLE_EQ(graph.segments(GraphSeries::Elapsed)[12].y2, graphbox::baseline);
+}
