@@ -32,4 +32,11 @@ void makekanarandom(QStringList& tangolist, qint16& tangocount);     // 71 kana 
 void makekanaallrandom(QStringList& tangolist, qint16& tangocount);  // 81 kana with the small kana
 void makeallrandom(QStringList& tangolist, qint16& tangocount);      // 187: 72 kana, 115 kana pairs
 
+// English words: `makeenglish` stores the first 2500 stored words, lets
+// `makeenglishrest` store the others from slot 2500, sets the count and then
+// turns every stored word into its full-width entry
+// ("x-ray" becomes "ｘ・－・ｒ・ａ・ｙ　Ｘ－ＲＡＹ").
+void makeenglish(QStringList& tangolist, qint16& tangocount);
+void makeenglishrest(QStringList& tangolist);  // only for makeenglish
+
 }  // namespace n7v
