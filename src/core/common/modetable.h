@@ -1,0 +1,39 @@
+#pragma once
+// The twenty play modes and their folder numbers.
+//
+//   for (const mode& m : modetable()) ...           // in title-window order
+//   const mode* m = findMode(u"data/tango/"_qs);     // nullptr when unknown
+//   QString number = makefoldernumber(m->folder);    // "104"
+//   const mode* chosen = modeForButton(u"cmdtango"_qs, u"kana"_qs);   // data/kanatango/
+//
+// A mode is identified by its folder (with the trailing slash); every record
+// file of the mode is the folder followed by the file name.
+#include <QList>
+#include <QString>
+
+namespace n7v {
+
+struct mode {
+    QString folder;          // "data/tango/"
+    QString titlebutton;     // the title window's button, "cmdtango"
+    QString side;            // "roma" or "kana" for the paired buttons, "" for single ones
+    QString playcaption;     // "日本語"
+    QString chooserbutton;   // the record chooser's button, "cmdtango"
+    QString scorecaption;    // "日本語ローマ字"
+    int passwordentry = 0;   // the password.ini entry that enables the title button; 0 = always enabled
+    QString theme = QStringLiteral("8k");
+    QString foldernumber() const;
+};
+
+const QList<mode>& modetable();
+const mode* findMode(const QString& folder);
+// The mode a title button opens with the given input method: the row of that
+// side for a paired button, the button's only row otherwise; nullptr when a
+// paired button gets an input method that is neither "roma" nor "kana".
+const mode* modeForButton(const QString& titlebutton, const QString& nyuuryoku);
+
+// The first three characters of the decimal sum of the folder text's
+// code-page-932 character codes, read as a number and written back as text.
+QString makefoldernumber(const QString& folder);
+
+}  // namespace n7v

@@ -1,0 +1,54 @@
+#include "common/passwords.h"
+
+#include "common/recordfile.h"
+
+namespace n7v {
+
+namespace {
+const std::array<const char16_t*, passwordCount> passwordList = {
+    u"キーボードの森へおかえりだ",
+    u"Ｍ３Ｒと遊ぼう",
+    u"ブルーマウンテン茶",
+    u"勝利の合図はこれだ・・・",
+    u"指先を信じること！",
+    u"海でサーフィンを楽しもうよね？",
+    u"花火大会を見ながらのお散歩",
+    u"早起きを誓え！",
+    u"カメラ重すぎ",
+    u"ハイスコア大会の開催予定中～",
+    u"きっと世界一のピアニストだ",
+    u"あったかぁ～",
+};
+}  // namespace
+
+QString password(int k)
+{
+    return k >= 1 && k <= passwordCount ? QString::fromUtf16(passwordList[k - 1]) : QString();
+}
+
+QString hiddenPagePath() { return QStringLiteral("k4472/q8pmikankoyaba"); }
+
+bool passwordEntered(const PasswordEntries& entries, int k)
+{
+    return k >= 1 && k <= passwordCount && entries.passentry[k] == password(k);
+}
+
+PasswordEntries readPasswordIni(int* problems)
+{
+    RecordReader in(passwordIniPath);
+    PasswordEntries entries;
+    for (int k = 1; k <= passwordCount; ++k) entries.passentry[k] = in.readText(QString());
+    if (problems) *problems = in.problems();
+    return entries;
+}
+
+bool writePasswordIni(const PasswordEntries& entries, QString* error)
+{
+    RecordWriter out(passwordIniPath);
+    for (int k = 1; k <= passwordCount; ++k) out.printLine({entries.passentry[k]});
+    const bool written = out.commit();
+    if (!written && error) *error = out.errorString();
+    return written;
+}
+
+}  // namespace n7v

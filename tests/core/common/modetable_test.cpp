@@ -1,0 +1,101 @@
+#include "common/modetable.h"
+#include "common/codepage.h"
+#include "common/passwords.h"
+#include "common/recordfile.h"
+#include "datadir_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace n7v;
+
+TEST(ModeTable, FolderNumbersOfAllTwentyModes)
+{
+    const QList<std::pair<QString, QString>> expected = {
+        {"data/tango/", "104"},        {"data/kanatango/", "145"},     {"data/random/", "114"},
+        {"data/kanarandom/", "155"},   {"data/allrandom/", "145"},     {"data/kanaallrandom/", "186"},
+        {"data/jisaku/", "115"},       {"data/kanajisaku/", "156"},    {"data/place/", "102"},
+        {"data/kanaplace/", "143"},    {"data/number/", "115"},        {"data/tenkey/", "116"},
+        {"data/kigou/", "104"},        {"data/allkey/", "114"},        {"data/alphabetsuuji/", "189"},
+        {"data/english/", "125"},      {"data/alphabet/", "133"},      {"data/rightalphabet/", "187"},
+        {"data/leftalphabet/", "176"}, {"data/alphabet2/", "138"},
+    };
+    ASSERT_EQ(modetable().size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(modetable()[i].folder, expected[i].first);
+        EXPECT_EQ(modetable()[i].foldernumber(), expected[i].second) << expected[i].first.toStdString();
+        EXPECT_EQ(modetable()[i].theme, "8k");
+    }
+}
+
+TEST(ModeTable, FolderNumberOfALongFolderTakesTheFirstThreeOfFiveDigits)
+{
+    const QString longFolder = QString(200, QLatin1Char('z'));  // 200 x 122 = 24400
+    EXPECT_EQ(makefoldernumber(longFolder), "244");
+    EXPECT_EQ(makefoldernumber("a"), "97");
+    EXPECT_EQ(makefoldernumber(""), "0");
+}
+
+TEST(ModeTable, PairedButtonsFollowTheInputMethod)
+{
+    const mode* kana = modeForButton("cmdtango", "kana");
+    ASSERT_NE(kana, nullptr);
+    EXPECT_EQ(kana->folder, "data/kanatango/");
+    EXPECT_EQ(kana->playcaption, u"かな日本語");
+    EXPECT_EQ(kana->foldernumber(), "145");
+    const mode* roma = modeForButton("cmdtango", "roma");
+    ASSERT_NE(roma, nullptr);
+    EXPECT_EQ(roma->folder, "data/tango/");
+    EXPECT_EQ(modeForButton("cmdtango", "ROMA"), nullptr);
+    EXPECT_EQ(modeForButton("cmdkigou", "anything")->folder, "data/kigou/");
+    EXPECT_EQ(findMode("data/alphabet2/")->scorecaption, u"大小アルファベット");
+    EXPECT_EQ(findMode("data/nothing/"), nullptr);
+}
+
+class PasswordIni : public n7v::testing::InTemporaryDirectory {};
+
+TEST_F(PasswordIni, EntriesMatchOnlyExactly)
+{
+    PasswordEntries entries;
+    entries.passentry[2] = u"Ｍ３Ｒと遊ぼう"_qs;
+    entries.passentry[3] = u"ブルーマウンテン茶 "_qs;
+    entries.passentry[4] = u"M3Rと遊ぼう"_qs;
+    EXPECT_TRUE(passwordEntered(entries, 2));
+    EXPECT_FALSE(passwordEntered(entries, 3));
+    EXPECT_FALSE(passwordEntered(entries, 4));
+    EXPECT_FALSE(passwordEntered(PasswordEntries(), 1));
+    EXPECT_EQ(password(12), u"あったかぁ～");
+    EXPECT_EQ(hiddenPagePath().size(), 20);
+}
+
+TEST_F(PasswordIni, WritesTwelvePrintLinesAndReadsThemBack)
+{
+    QDir().mkpath("data/setting");
+    PasswordEntries entries;
+    entries.passentry[1] = password(1);
+    entries.passentry[12] = password(12);
+    ASSERT_TRUE(writePasswordIni(entries));
+    QByteArray expected = QByteArray("\x83\x4c\x81\x5b\x83\x7b\x81\x5b\x83\x68\x82\xcc\x90\x58\x82\xd6\x82\xa8\x82\xa9\x82\xa6\x82\xe8\x82\xbe\r\n");
+    expected += QByteArray("\r\n").repeated(10);
+    expected += QByteArray("\x82\xa0\x82\xc1\x82\xbd\x82\xa9\x82\x9f\x81\x60\r\n");
+    EXPECT_EQ(bytesOf("data/setting/password.ini"), expected);
+    int problems = -1;
+    const PasswordEntries back = readPasswordIni(&problems);
+    EXPECT_EQ(problems, 0);
+    EXPECT_TRUE(passwordEntered(back, 1));
+    EXPECT_TRUE(passwordEntered(back, 12));
+    EXPECT_TRUE(back.passentry[5].isEmpty());
+}
+
+TEST_F(PasswordIni, MissingOrShortFileGivesEmptyEntries)
+{
+    int problems = 0;
+    PasswordEntries none = readPasswordIni(&problems);
+    EXPECT_TRUE(problems & RecordReader::missingFile);
+    for (int k = 1; k <= passwordCount; ++k) EXPECT_TRUE(none.passentry[k].isEmpty());
+
+    writeBytes("data/setting/password.ini", encodeCp932(password(1)) + "\r\n");
+    PasswordEntries shortFile = readPasswordIni(&problems);
+    EXPECT_TRUE(problems & RecordReader::shortFile);
+    EXPECT_TRUE(passwordEntered(shortFile, 1));
+    EXPECT_TRUE(shortFile.passentry[2].isEmpty());
+}
