@@ -1,0 +1,33 @@
+#include "game/filllabel.h"
+
+namespace n7v {
+
+FillLabel::FillLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent)
+{
+    setAutoFillBackground(false);
+}
+
+void FillLabel::setBackColour(const QColor& colour)
+{
+    if (colour == backColour_) return;
+    backColour_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+void FillLabel::setFilled(bool filled)
+{
+    if (filled == filled_) return;
+    filled_ = filled;
+    setAutoFillBackground(filled);
+    update();
+}
+
+void FillLabel::setBordered(bool bordered)
+{
+    setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+}  // namespace n7v

@@ -1,0 +1,182 @@
+#include "game/keyboardguide.h"
+
+#include "platform/colours.h"
+#include "platform/twips.h"
+
+namespace n7v {
+namespace {
+
+const QColor orange = colourFromNumber(33023);
+const QColor cyan = colourFromNumber(16776960);
+const QString keyFontName = QStringLiteral("ＭＳ Ｐゴシック");
+
+double captionPointSize(int code)
+{
+    switch (code) {
+    case 2: case 9: case 10: case 14: case 19: case 96: return 8.25;
+    case 1: case 20: case 25: return 6.75;
+    case 18: return 6.0;
+    case 8: return 5.25;
+    default: return code >= 97 && code <= 105 ? 6.75 : 9.0;
+    }
+}
+
+QString spaces(int n) { return QString(n, u' '); }
+QString ideographicSpaces(int n) { return QString(n, QChar(0x3000)); }
+
+// Rows of 480-twip steps: top, left of the first key, codes, captions.
+struct KeyRow {
+    int top;
+    int left;
+    QList<int> codes;
+    QStringList captions;
+};
+
+}  // namespace
+
+KeyboardGuide::KeyboardGuide(QWidget* window) : window_(window)
+{
+    buildTypingKeys();
+    buildDecorationKeys();
+    const int design[10][4] = {{0, 0, 0, 0},
+                               {3000, 5160, 3000, 4680}, {3240, 5160, 3240, 5640}, {3360, 6120, 3360, 5640},
+                               {3600, 6120, 3600, 6600}, {3960, 7080, 3960, 6600}, {3000, 5160, 3240, 5160},
+                               {3240, 5640, 3360, 5640}, {3360, 6120, 3600, 6120}, {3600, 6600, 3960, 6600}};
+    for (int k = 1; k <= 9; ++k) lines_[k] = QLine(design[k][0], design[k][1], design[k][2], design[k][3]);
+}
+
+void KeyboardGuide::addKey(int code, const QString& caption, int left, int top, int width, int height)
+{
+    auto* label = new FillLabel(window_, caption);
+    label->setGeometry(pxRect(left, top, width, height));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setBordered(code != 26);
+    QFont font(keyFontName);
+    font.setPointSizeF(captionPointSize(code));
+    label->setFont(font);
+    label->setBackColour(code == 16 || code == 17 ? cyan : code == 26 ? QColor(Qt::white) : orange);
+    label->setFilled(code == 26);
+    label->hide();
+    keys_.insert(code, label);
+}
+
+void KeyboardGuide::buildTypingKeys()
+{
+    const KeyRow rows[] = {
+        {4680, 720, {49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 222, 220},
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"}},
+        {5160, 960, {81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 192, 219},
+         {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "@", "["}},
+        {5640, 1080, {65, 83, 68, 70, 71, 72, 74, 75, 76, 187, 186, 221},
+         {"A", "S", "D", "F", "G", "H", "J", "K", "L", "；", "：", "]"}},
+        {6120, 1320, {90, 88, 67, 86, 66, 78, 77, 188, 190, 191, 0},
+         {"Z", "X", "C", "V", "B", "N", "M", "、", "。", "/", "_"}},
+    };
+    for (const KeyRow& row : rows)
+        for (int i = 0; i < row.codes.size(); ++i) addKey(row.codes[i], row.captions[i], row.left + 480 * i, row.top);
+    addKey(16, "↑Shift", 240, 6120, 975);
+    addKey(17, "↑Shift", 6600, 6120, 735);
+    addKey(95, "", 2880, 6600, 1095);
+    const QString sp = spaces(1);
+    const QString isp = ideographicSpaces(1);
+    addKey(103, "7 Home", 7920, 5160);
+    addKey(104, "8" + sp + isp + "↑", 8400, 5160);
+    addKey(105, "9 PgUp", 8880, 5160);
+    addKey(100, "4" + sp + isp + "←", 7920, 5640);
+    addKey(101, "5" + spaces(9) + "_", 8400, 5640);
+    addKey(102, "6" + isp + sp + "→", 8880, 5640);
+    addKey(97, "1 End", 7920, 6120);
+    addKey(98, "2" + sp + isp + "↓", 8400, 6120);
+    addKey(99, "3 PgDn", 8880, 6120);
+    addKey(96, "0" + spaces(12) + "ins", 7920, 6600, 855);
+}
+
+void KeyboardGuide::buildDecorationKeys()
+{
+    addKey(1, "Back space", 6960, 4680);
+    addKey(2, ideographicSpaces(2) + spaces(10) + "Enter", 6720, 5160, 615);
+    addKey(3, ideographicSpaces(4) + "←'", 6840, 5520, 495, 495);
+    addKey(4, "Ctrl", 6840, 6600, 495);
+    addKey(5, "", 6360, 6600);
+    addKey(6, "", 5880, 6600);
+    addKey(7, "Alt", 5400, 6600);
+    addKey(8, "カタカナひらがな", 4800, 6600, 495);
+    addKey(9, "前候補", 4080, 6600, 615);
+    addKey(10, "無変換", 2160, 6600, 615);
+    addKey(11, "Alt", 1560, 6600, 495);
+    addKey(12, "", 960, 6600, 495);
+    addKey(13, "Ctrl", 240, 6600, 615);
+    addKey(14, "CapsLook 英数", 240, 5640, 735);
+    addKey(15, "Tab", 240, 5160, 615);
+    addKey(18, "半角/ 全角", 240, 4680);
+    addKey(19, "・ Del", 8880, 6600);
+    addKey(20, spaces(16) + "Enter", 9360, 6120, 375, 855);
+    addKey(21, spaces(10) + "+", 9360, 5160, 375, 855);
+    addKey(22, "-", 9360, 4680);
+    addKey(23, "*", 8880, 4680);
+    addKey(24, "/", 8400, 4680);
+    addKey(25, "Num Lock", 7920, 4680);
+    addKey(26, "", 6855, 5505, 450, 45);
+    // The seam piece covers the borders where the two parts of the Enter key overlap.
+    keys_[26]->raise();
+}
+
+const QList<int>& KeyboardGuide::typingKeyCodes()
+{
+    static const QList<int> codes = [] {
+        QList<int> c;
+        for (int code = 48; code <= 57; ++code) c << code;
+        for (int code = 95; code <= 105; ++code) c << code;
+        for (int code = 65; code <= 90; ++code) c << code;
+        c << 189 << 222 << 220 << 192 << 219 << 187 << 186 << 221 << 188 << 190 << 191 << 0 << 16 << 17;
+        return c;
+    }();
+    return codes;
+}
+
+void KeyboardGuide::setBoundaryX(int row, int xTwips)
+{
+    if (row < 1 || row > 5) return;
+    lines_[row].setP1(QPoint(xTwips, lines_[row].y1()));
+    lines_[row].setP2(QPoint(xTwips, lines_[row].y2()));
+}
+
+void KeyboardGuide::show(const std::array<qint64, 301>& keyColours)
+{
+    for (int code : typingKeyCodes()) {
+        keys_[code]->show();
+        keys_[code]->setBackColour(colourFromNumber(keyColours[code]));
+    }
+    for (int code = 1; code <= 26; ++code) keys_[code]->show();
+    for (int k = 1; k <= 9; ++k) lines_[k].translate(0, -60);
+    for (int k = 1; k <= 4; ++k) {
+        lines_[k + 5].setP1(QPoint(lines_[k].x1(), lines_[k + 5].y1()));
+        lines_[k + 5].setP2(QPoint(lines_[k + 1].x1(), lines_[k + 5].y2()));
+    }
+    shown_ = true;
+}
+
+void KeyboardGuide::clear()
+{
+    for (int code : typingKeyCodes()) keys_[code]->setFilled(false);
+}
+
+void KeyboardGuide::setFilled(int code, bool filled)
+{
+    if (FillLabel* label = keys_.value(code)) label->setFilled(filled);
+}
+
+bool KeyboardGuide::isFilled(int code) const
+{
+    const FillLabel* label = keys_.value(code);
+    return label && label->isFilled();
+}
+
+QList<QLine> KeyboardGuide::boundaryLines() const
+{
+    if (!shown_) return {};
+    return QList<QLine>(lines_.begin() + 1, lines_.end());
+}
+
+}  // namespace n7v

@@ -1,0 +1,43 @@
+#pragma once
+// The on-screen JIS keyboard of the game window: 85 key labels indexed by key-label
+// code (the virtual-key code of a typing key, 0 for ろ, 17 for the right Shift, 95 for
+// the space bar, 1..26 for the other keys) and the stepped hand-boundary line.
+#include "game/filllabel.h"
+
+#include <QLine>
+#include <QMap>
+#include <array>
+
+namespace n7v {
+
+class KeyboardGuide {
+public:
+    explicit KeyboardGuide(QWidget* window);
+
+    // Places both ends of the vertical boundary line of keyboard row k (1..5) at x twips.
+    void setBoundaryX(int row, int xTwips);
+    // Shows and colours the keys (finger colour by key-label code) and the boundary.
+    void show(const std::array<qint64, 301>& keyColours);
+    // Takes the fill off every typing key.
+    void clear();
+    void setFilled(int code, bool filled);
+    bool isFilled(int code) const;
+    bool isShown() const { return shown_; }
+    FillLabel* key(int code) const { return keys_.value(code); }
+    // The boundary lines in twips, in drawing order; empty while the guide is hidden.
+    QList<QLine> boundaryLines() const;
+
+    static const QList<int>& typingKeyCodes();
+
+private:
+    void addKey(int code, const QString& caption, int left, int top, int width = 375, int height = 375);
+    void buildTypingKeys();
+    void buildDecorationKeys();
+
+    QWidget* window_;
+    QMap<int, FillLabel*> keys_;
+    std::array<QLine, 10> lines_;  // elements 1..9
+    bool shown_ = false;
+};
+
+}  // namespace n7v

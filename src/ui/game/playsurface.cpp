@@ -1,0 +1,33 @@
+#include "game/playsurface.h"
+
+#include "game/keyboardguide.h"
+#include "game/questionlines.h"
+#include "platform/twips.h"
+
+#include <QPainter>
+
+namespace n7v {
+
+PlaySurface::PlaySurface(QWidget* window, const QuestionLines& lines, const KeyboardGuide& guide)
+    : QWidget(window), lines_(lines), guide_(guide)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PlaySurface::setBackColour(const QColor& colour)
+{
+    backColour_ = colour;
+    update();
+}
+
+void PlaySurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    lines_.paint(painter, backColour_);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const QLine& line : guide_.boundaryLines())
+        painter.drawLine(pxPoint(line.x1(), line.y1()), pxPoint(line.x2(), line.y2()));
+}
+
+}  // namespace n7v

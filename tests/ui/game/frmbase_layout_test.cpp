@@ -1,0 +1,90 @@
+#include "game/frmbase.h"
+#include "game/playsurface.h"
+#include "platform/twips.h"
+
+#include <gtest/gtest.h>
+
+namespace n7v {
+namespace {
+
+TEST(FrmbaseLayout, FixedRowsStandInEighteenCellsFromX3240)
+{
+    frmbase window;
+    window.placequestionlines({0, 480, 960}, {1440, 2160, 2880}, false);
+    QuestionLines& lines = window.questionlines();
+    for (int i = 1; i <= cellsPerRow; ++i) {
+        EXPECT_EQ(lines.cell(QuestionLine::Romaji, 0, i)->geometry(), pxRect(3240 + 360 * (i - 1), 2520, 375, 375));
+        EXPECT_EQ(lines.cell(QuestionLine::Display, 1, i)->pos(), pxPoint(3240 + 360 * (i - 1), 1080 + 2880 + 360));
+    }
+    EXPECT_EQ(lines.arrow(QuestionLine::Hiragana, 0)->pos(), pxPoint(2880, 1080 + 2160));
+    EXPECT_EQ(lines.arrow(QuestionLine::Hiragana, 0)->text(), "⇒");
+    EXPECT_EQ(lines.arrow(QuestionLine::Hiragana, 1)->text(), "");
+    EXPECT_EQ(lines.marker(QuestionLine::Display)->pos(), pxPoint(2880, 1080 + 960));
+}
+
+TEST(FrmbaseLayout, ScrollingBandsFollowTheOffsets)
+{
+    frmbase window;
+    window.placequestionlines({0, 480, 960}, {1440, 2160, 2880}, false);
+    EXPECT_EQ(window.questionlines().band(QuestionLine::Romaji), QRect(224, 72, 441 - 224, 29));
+    EXPECT_EQ(window.questionlines().band(QuestionLine::Hiragana), QRect(224, 104, 513 - 224, 29));
+    window.placequestionlines({0, 480, 960}, {1440, 2160, 2880}, true);
+    EXPECT_EQ(window.questionlines().band(QuestionLine::Romaji), QRect(224, 0, 441 - 224, 29));
+    // 1080 + 8 twips is 72.53 pixels: rounded to the nearest.
+    window.placequestionlines({8, 480, 960}, {1440, 2160, 2880}, false);
+    EXPECT_EQ(window.questionlines().band(QuestionLine::Romaji).top(), 73);
+}
+
+TEST(FrmbaseLayout, SmallWindowKeepsFourFiguresInItsTopRow)
+{
+    frmbase window;
+    window.applysmallwindow("mini");
+    EXPECT_EQ(window.size(), pxSize(10005, 1250));
+    EXPECT_EQ(window.windowTitle(), "mini");
+    EXPECT_EQ(window.lblmiss->pos(), pxPoint(0, 0));
+    EXPECT_EQ(window.lblhiraganahit->pos(), pxPoint(600, 0));
+    EXPECT_EQ(window.lblsokudo->pos(), pxPoint(1330, 0));
+    EXPECT_EQ(window.lblsokudohiragana->pos(), pxPoint(2000, 0));
+    for (QLabel* hidden : {window.lblkeikenkaisuu, window.lblhits, window.lblseigoritu, window.Label6})
+        EXPECT_GE(hidden->y(), window.height()) << hidden->text().toStdString();
+}
+
+TEST(FrmbaseLayout, KeyboardGuideKeysStandWhereTheChartPutsThem)
+{
+    frmbase window;
+    KeyboardGuide& guide = window.keyguide();
+    EXPECT_EQ(guide.key(49)->geometry(), pxRect(720, 4680, 375, 375));
+    EXPECT_EQ(guide.key(220)->pos(), pxPoint(720 + 480 * 12, 4680));
+    EXPECT_EQ(guide.key(0)->pos(), pxPoint(1320 + 480 * 10, 6120));
+    EXPECT_EQ(guide.key(95)->geometry(), pxRect(2880, 6600, 1095, 375));
+    EXPECT_EQ(guide.key(17)->geometry(), pxRect(6600, 6120, 735, 375));
+    EXPECT_EQ(guide.key(20)->geometry(), pxRect(9360, 6120, 375, 855));
+    EXPECT_EQ(KeyboardGuide::typingKeyCodes().size(), 61);
+    EXPECT_FALSE(guide.key(65)->isVisible());
+    EXPECT_TRUE(guide.boundaryLines().isEmpty());
+}
+
+TEST(FrmbaseLayout, ShownGuideJoinsTheBoundaryAtTheChosenColumns)
+{
+    frmbase window;
+    KeyboardGuide& guide = window.keyguide();
+    const int xs[] = {3000, 3240, 3360, 3600, 3960};
+    for (int k = 1; k <= 5; ++k) guide.setBoundaryX(k, xs[k - 1] + 120);
+    std::array<qint64, 301> colours{};
+    colours[65] = 255;
+    guide.show(colours);
+    guide.clear();
+    const QList<QLine> lines = guide.boundaryLines();
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], QLine(3120, 5100, 3120, 4620));
+    EXPECT_EQ(lines[4], QLine(4080, 7020, 4080, 6540));
+    EXPECT_EQ(lines[5], QLine(3120, 5100, 3360, 5100));
+    EXPECT_EQ(lines[8], QLine(3720, 6540, 4080, 6540));
+    EXPECT_EQ(guide.key(65)->backColour(), QColor(255, 0, 0));
+    EXPECT_FALSE(guide.isFilled(65));
+    guide.setFilled(65, true);
+    EXPECT_TRUE(guide.isFilled(65));
+}
+
+}  // namespace
+}  // namespace n7v
