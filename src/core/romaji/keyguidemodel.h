@@ -1,0 +1,42 @@
+#pragma once
+// The fill model of the on-screen keyboard guide: which key labels are filled
+// with their finger colour. Labels are named by key-label code: the virtual-key
+// code of the key, 0 for the ろ key, 17 for the right Shift and 95 for the
+// space bar.
+#include "romaji/keyengine.h"
+
+#include <array>
+
+namespace n7v {
+
+struct KeyLabel {
+    int code = -1;  // -1: the guide has no label for the character
+    bool shift = false;
+};
+
+// The label of the key that types `key`, and whether it needs Shift. In the
+// ten-key mode the digits name the keypad keys.
+KeyLabel keylabelof(char16_t key, InputMethod nyuuryoku, bool tenkeymode);
+
+class KeyGuideModel {
+public:
+    static constexpr int leftshift = 16;
+    static constexpr int rightshift = 17;
+
+    // The 61 typing keys that the guide fills and unfills, in guide order.
+    static const std::array<int, 61>& typingkeys();
+
+    void clearkeyguide() { filled_ = {}; }
+    // After an accepted key: unfills the typed key, the letters of the
+    // left-over fills and the Shift keys, then fills the next key.
+    void movekeyguide(char16_t typedkey, char16_t nextkey, InputMethod nyuuryoku, bool tenkeymode);
+
+    bool filled(int code) const { return code >= 0 && code < int(filled_.size()) && filled_[code]; }
+
+private:
+    void setfilled(int code, bool on);
+
+    std::array<bool, 256> filled_{};
+};
+
+}  // namespace n7v

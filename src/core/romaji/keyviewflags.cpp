@@ -1,0 +1,48 @@
+#include "romaji/keyviewflags.h"
+
+#include <initializer_list>
+
+namespace n7v {
+
+namespace {
+
+using S = Spelling;
+
+// The groups of spellings, each a run of consecutive positions.
+const std::initializer_list<std::initializer_list<Spelling>> groups = {
+    {S::si, S::shi, S::ci}, {S::fu, S::hu},          {S::ti, S::chi},         {S::sya, S::sha},
+    {S::tu, S::tsu},        {S::n, S::nn},           {S::xn},                 {S::ka, S::ca},
+    {S::wi, S::whi},        {S::fa, S::fwa},         {S::ja, S::zya, S::jya}, {S::tya, S::cya, S::cha},
+    {S::ji, S::zi},         {S::se, S::ce},          {S::xa, S::la},          {S::tt, S::xtu, S::ltu},
+    {S::qa, S::qwa, S::kwa}, {S::qi, S::qwi},
+};
+
+}  // namespace
+
+KeyViewFlags KeyViewFlags::fromValues(const QList<int>& values)
+{
+    KeyViewFlags flags;
+    for (int i = 0; i < count && i < values.size(); ++i) flags.set_[i] = values[i] == 1;
+    return flags;
+}
+
+KeyViewFlags KeyViewFlags::firstSpellings()
+{
+    KeyViewFlags flags;
+    for (const auto& group : groups)
+        if (group.size() > 1) flags.set(*group.begin(), true);
+    return flags;
+}
+
+void KeyViewFlags::prefer(Spelling s)
+{
+    for (const auto& group : groups) {
+        bool inGroup = false;
+        for (Spelling member : group) inGroup = inGroup || member == s;
+        if (!inGroup) continue;
+        for (Spelling member : group) set(member, false);
+    }
+    set(s, true);
+}
+
+}  // namespace n7v

@@ -1,0 +1,181 @@
+#include "romaji/typinggame.h"
+
+#include "romaji/keyline.h"
+#include "romaji/keymaps.h"
+
+namespace n7v {
+
+namespace {
+
+constexpr char16_t shiftkeycharacter = 0x10;  // the character of the Shift key's code
+
+bool iscustomwordfolder(const QString& folder)
+{
+    return folder == QLatin1String("data/jisaku/") || folder == QLatin1String("data/kanajisaku/");
+}
+
+}  // namespace
+
+bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool password12entered)
+{
+    return pcdemo && iscustomwordfolder(folder) && password12entered;
+}
+
+TypingGame::TypingGame(EngineSettings settings, Clock& clock)
+    : settings_(std::move(settings)),
+      clock_(&clock),
+      engine_(settings_.keyviewflags, settings_.nyuuryoku),
+      stats_(clock)
+{
+}
+
+bool TypingGame::isnumbermode() const { return settings_.folder == QLatin1String("data/number/"); }
+
+bool TypingGame::istenkeymode() const { return settings_.folder == QLatin1String("data/tenkey/"); }
+
+void TypingGame::resetgame()
+{
+    inplay_ = false;
+    englishrows_.clear();
+    hiraganarows_.clear();
+    kanjirows_.clear();
+}
+
+void TypingGame::startgame(const GameText& text, int clearmojisuu)
+{
+    text_ = text;
+    clearmojisuu_ = clearmojisuu;
+    segmentends_.clear();
+    int end = 0;
+    for (int length : text_.segmentlengths) segmentends_.append(end += length);
+    romaline_ = makekeyline(text_.kanastream, settings_.keyviewflags, settings_.nyuuryoku);
+    romaoffset_ = 0;
+
+    // startplay
+    engine_.start(text_.kanastream);
+    segmentpos_ = kanjishown_ = 0;
+    segettime_ = 0;
+    spaceasword_ = false;
+    englishrows_.start(romaline_);
+    hiraganarows_.start(text_.kanastream);
+    kanjirows_.start(text_.displaystream);
+    if (engine_.kanapos() > 1) {  // the text began with characters that no key types
+        KeyOutcome passed;
+        hiraganarows_.advanceto(0, engine_.kanapos() - 1);
+        advancesegments(passed);
+    }
+    keyguide_.clearkeyguide();
+    keyguide_.movekeyguide(0, engine_.nextkey(), settings_.nyuuryoku, istenkeymode());
+    const QTime now = clock_->now().time();
+    clockstart_ = now.hour() * 3600 + now.minute() * 60 + now.second();
+    stats_.start();
+    inplay_ = true;
+}
+
+char16_t TypingGame::typedcharacter(int keycode, bool shift) const
+{
+    char16_t typed = characterofkeycode(keycode);
+    if (!isnumbermode()) typed = maptenkey(typed);
+    if (istenkeymode() && keycode >= 47 && keycode <= 57) typed = u' ';
+    if (settings_.nyuuryoku == InputMethod::kana && iskanakey(engine_.nextkey())) {
+        typed = mapkanakey(typed);
+        return shift ? mapkanashiftkey(typed) : typed;
+    }
+    typed = mapkey(typed);
+    return shift ? mapshiftkey(typed) : typed;
+}
+
+KeyOutcome TypingGame::keydown(int keycode, int shiftmask)
+{
+    KeyOutcome outcome;
+    if (!inplay_) return outcome;
+    const bool shift = shiftmask == 1;
+    char16_t typed = typedcharacter(keycode, shift);
+    if (typed == shiftkeycharacter && shift) return outcome;
+    outcome.judged = true;
+    if (settings_.pcdemonstration) typed = engine_.nextkey();
+    engine_.settypedkey(typed);
+
+    const int passedbefore = romapos();
+    int optionalnoffset = 0;
+    if (typed != 0 && (typed == engine_.nextkey() || typed == engine_.nextkey2())) {
+        if (shift) stats_.addshifthit();
+        romaoffset_ += engine_.beforeaccept(typed);
+        acceptkey(outcome);
+        keyguide_.movekeyguide(typed, engine_.nextkey(), settings_.nyuuryoku, istenkeymode());
+        outcome.guidemoved = true;
+    } else if (engine_.takeoptionaln(typed, optionalnoffset)) {
+        romaoffset_ += optionalnoffset;
+        advanceunit(outcome);
+        outcome.optionaln = true;
+    } else {
+        countmiss();
+        outcome.miss = true;
+    }
+    outcome.hit = !outcome.miss;
+    if (outcome.hit) romaoffset_ += engine_.chicorrection(typed);
+    englishrows_.advanceto(passedbefore, romapos());
+
+    if (cleared()) {
+        segettime_ = stats_.elapsedseconds();
+        inplay_ = false;
+        outcome.finished = true;
+    }
+    return outcome;
+}
+
+void TypingGame::acceptkey(KeyOutcome& outcome)
+{
+    engine_.acceptkey();
+    advanceunit(outcome);
+}
+
+void TypingGame::advanceunit(KeyOutcome& outcome)
+{
+    stats_.counthit();
+    const int passedbefore = hiraganahit();
+    const int passed = engine_.advanceunit();
+    spaceasword_ = true;
+    if (passed == 0) return;
+    outcome.kanapassed = passed;
+    hiraganarows_.advanceto(passedbefore, hiraganahit());
+    stats_.takekanaspeed(hiraganahit());
+    advancesegments(outcome);
+}
+
+// Keeps `segmentpos` on the display character that holds the next kana; the
+// display line moves when the last kana typed ends a display character.
+void TypingGame::advancesegments(KeyOutcome& outcome)
+{
+    const int kanapos = engine_.kanapos();
+    const int segments = segmentends_.size();
+    while (segmentpos_ < segments && segmentends_[segmentpos_] + 1 < kanapos) ++segmentpos_;
+    if (segmentpos_ < segments && segmentends_[segmentpos_] + 1 == kanapos) {
+        ++segmentpos_;
+        kanjirows_.advanceto(kanjishown_, segmentpos_);
+        kanjishown_ = segmentpos_;
+        outcome.displayadvanced = true;
+    }
+}
+
+void TypingGame::countmiss()
+{
+    stats_.countmiss();
+    englishrows_.fillnext(romapos());
+    hiraganarows_.fillnext(hiraganahit());
+    kanjirows_.fillnext(segmentpos_);
+}
+
+QString TypingGame::nexttypetext() const
+{
+    if (spaceasword_ && engine_.nextkey() == u'_') return QStringLiteral("スペース");
+    return textof(engine_.nextkey());
+}
+
+QStringList TypingGame::dakenkeylines() const
+{
+    return {romaline_.left(qMax(0, romapos())), engine_.kanacopy().left(hiraganahit()),
+            text_.displaystream.left(segmentpos_)};
+}
+
+}  // namespace n7v

@@ -1,0 +1,77 @@
+// The key line of a game: typed through the engine with the expected keys.
+#include "romaji/keyline.h"
+#include "typingtestsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace n7v {
+namespace {
+
+using S = Spelling;
+
+KeyViewFlags flagswith(const std::vector<Spelling>& preferred)
+{
+    return testing::settingswith(preferred).keyviewflags;
+}
+
+QString romaji(const char16_t* kana, const std::vector<Spelling>& preferred = {})
+{
+    return makeromaji(QString::fromUtf16(kana), flagswith(preferred));
+}
+
+struct KeyLineRow {
+    const char* name;
+    const char16_t* kana;
+    std::vector<Spelling> preferred;
+    const char* line;  // the beginning of the key line
+};
+
+TEST(KeyLine, FollowsThePreferredSpellings)
+{
+    const KeyLineRow rows[] = {
+        {"first spellings", u"しゃしんをとった", {}, "syasinwototta"},
+        {"three-key spellings", u"しゃしん",
+         {S::shi, S::sha, S::tsu, S::chi, S::hu, S::zi, S::nn, S::xn, S::fwa, S::whi, S::qwi, S::zya, S::cha, S::qwa},
+         "shashinn"},
+        {"short spellings", u"しつふぁうぃくぃじゃくぁち", {}, "situfawiqijaqati"},
+        {"long spellings", u"しつふぁうぃくぃじゃくぁち", {S::shi, S::tsu, S::fwa, S::whi, S::qwi, S::jya, S::kwa, S::chi},
+         "shitsufwawhiqwijyakwachi"},
+        {"fu small u under fa", u"ふぅ", {S::fa}, "fwu"},
+        {"fu small u under fwa", u"ふぅ", {S::fwa}, "fwu"},
+        {"n before ka", u"んか", {S::n}, "nka"},
+        {"nn before ka", u"かんか", {S::nn}, "kannka"},
+        {"n before na", u"んな", {}, "nnna"},
+        {"xn before na", u"んな", {S::xn}, "xnna"},
+        {"doubled k", u"っか", {}, "kka"},
+        {"xtu", u"っか", {S::xtu}, "xtuka"},
+        {"ltu", u"っか", {S::ltu}, "ltuka"},
+        {"doubled c under ca", u"っか", {S::ca}, "cca"},
+        {"tt before a vowel", u"っあ", {}, "xtua"},
+        {"preferences that choose a key", u"かせふじぁ", {S::ca, S::ce, S::hu, S::zi, S::la}, "cacehuzila"},
+        {"pairs", u"ちゃちゃきょヴぁ", {S::tya}, "tyatyakyova"},
+        {"game starting with single-n n under nn", u"んか", {S::nn}, "nnka"},
+    };
+    for (const KeyLineRow& row : rows) {
+        const QString line = romaji(row.kana, row.preferred);
+        EXPECT_TRUE(line.startsWith(QLatin1String(row.line))) << row.name << ": " << line.left(30).toStdString();
+    }
+}
+
+TEST(KeyLine, KanaInputGivesKanaKeysAndSoundMarks)
+{
+    EXPECT_TRUE(makekanakeys(QString::fromUtf16(u"がっこう")).startsWith(QString::fromUtf16(u"ｶﾞｯｺｳ")));
+    EXPECT_TRUE(makekanakeys(QString::fromUtf16(u"ぱ")).startsWith(QString::fromUtf16(u"ﾊﾟ")));
+}
+
+TEST(KeyLine, HoldsTheFirst2001KeysAndRepeatsTheLastPastTheEnd)
+{
+    const QString line = romaji(u"か");
+    ASSERT_EQ(line.size(), keylinepresses + 1);
+    EXPECT_TRUE(line.startsWith(QLatin1String("kaa")));
+    EXPECT_EQ(line.count(u'a'), keylinepresses);
+    EXPECT_EQ(makekanakeys(QString::fromUtf16(u"あ")).size(), keylinepresses + 1);
+    EXPECT_TRUE(romaji(u"").isEmpty());
+}
+
+}  // namespace
+}  // namespace n7v
