@@ -1,0 +1,234 @@
+#include "common/settings.h"
+
+#include "common/levelnames.h"
+#include "common/recordfile.h"
+
+namespace n7v {
+
+namespace {
+
+// A text whose empty value means "not set" (an input method, a font name).
+QString nonEmptyText(RecordReader& in, const QString& fallback)
+{
+    const QString text = in.readText(fallback);
+    return text.isEmpty() ? fallback : text;
+}
+
+// A value kept as read (a number or a text), or the fallback when the file is short.
+value valueOr(RecordReader& in, const value& fallback)
+{
+    if (in.atEnd()) {
+        in.readValue();  // records the short file
+        return fallback;
+    }
+    const value v = in.readValue();
+    return v.isEmpty() ? fallback : v;
+}
+
+template <typename Settings, typename Fill>
+Settings readSettings(const QString& path, int* problems, Fill fill)
+{
+    RecordReader in(path);
+    Settings settings;
+    if (!(in.problems() & RecordReader::missingFile)) fill(in, settings);
+    if (problems) *problems = in.problems();
+    return settings;
+}
+
+template <typename Fill>
+bool writeSettings(const QString& path, QString* error, Fill fill)
+{
+    RecordWriter out(path);
+    fill(out);
+    const bool written = out.commit();
+    if (!written && error) *error = out.errorString();
+    return written;
+}
+
+}  // namespace
+
+std::array<qint64, keyviewFlagCount> defaultKeyviewFlags()
+{
+    // The first spelling of each group, except しゃ (sha) and っ (doubling the
+    // next consonant); flag 14 (xn before な, や and ん rows) off.
+    return {1, 0, 0,  1, 0,  1, 0,  0, 1,  1, 0,  1, 0,  0,  1, 0,  1, 0,  1, 0,
+            1, 0, 0,  1, 0, 0,  1, 0,  1, 0,  1, 0,  1, 0, 0,  1, 0, 0,  1, 0};
+}
+
+std::array<QString, jisakuLevelCount> defaultJisakuLevels()
+{
+    std::array<QString, jisakuLevelCount> levels;
+    for (int j = 0; j < jisakuLevelCount; ++j) levels[j] = builtinLevelName(j);
+    return levels;
+}
+
+// ---- readers ----
+
+RomakanaSettings readRomakana(int* problems)
+{
+    return readSettings<RomakanaSettings>(settingsPath::romakana, problems, [](RecordReader& in, RomakanaSettings& s) {
+        s.nyuuryoku = nonEmptyText(in, s.nyuuryoku);
+    });
+}
+
+TimeSettings readTimeSetting(int* problems)
+{
+    return readSettings<TimeSettings>(settingsPath::timesetting, problems, [](RecordReader& in, TimeSettings& s) {
+        s.starttimekankaku = in.readInteger(s.starttimekankaku);
+    });
+}
+
+MiniSettings readMini(int* problems)
+{
+    return readSettings<MiniSettings>(settingsPath::mini, problems, [](RecordReader& in, MiniSettings& s) {
+        s.miniari = in.readInteger(s.miniari);
+        s.minicaption = in.readText(s.minicaption);
+    });
+}
+
+KeyviewSettings readKeyview(int* problems)
+{
+    return readSettings<KeyviewSettings>(settingsPath::keyview, problems, [](RecordReader& in, KeyviewSettings& s) {
+        for (qint64& flag : s.keyviewflags) flag = in.readInteger(flag);
+    });
+}
+
+WindowsitiSettings readWindowsiti(int* problems)
+{
+    return readSettings<WindowsitiSettings>(settingsPath::windowsiti, problems, [](RecordReader& in, WindowsitiSettings& s) {
+        for (double* offset : {&s.itienglishscroll, &s.itihiraganascroll, &s.itikanjiscroll, &s.itienglishkotei,
+                               &s.itihiraganakotei, &s.itikanjikotei})
+            *offset = in.readNumber(*offset);
+        for (qint64* view : {&s.viewenglishscroll, &s.viewhiraganascroll, &s.viewkanjiscroll, &s.viewenglishkotei,
+                             &s.viewhiraganakotei, &s.viewkanjikotei})
+            *view = in.readInteger(*view);
+        for (QString* font : {&s.fontenglish, &s.fonthiragana, &s.fontkanji}) *font = nonEmptyText(in, *font);
+        for (QString* sample : {&s.sampleenglish, &s.samplehiragana, &s.samplekanji}) *sample = in.readText(*sample);
+    });
+}
+
+HaikeiSettings readHaikei(int* problems)
+{
+    return readSettings<HaikeiSettings>(settingsPath::haikei, problems, [](RecordReader& in, HaikeiSettings& s) {
+        s.backcolor = in.readInteger(s.backcolor);
+        s.haikeiimage = in.readText(s.haikeiimage);
+        s.haikeiimagenasi = in.readInteger(s.haikeiimagenasi);
+        s.haikeiautosize = in.readInteger(s.haikeiautosize);
+        s.haikeitop = in.readNumber(s.haikeitop);
+        s.haikeileft = in.readNumber(s.haikeileft);
+    });
+}
+
+JisakuSettings readJisakuSetting(int* problems)
+{
+    return readSettings<JisakuSettings>(settingsPath::jisakusetting, problems, [](RecordReader& in, JisakuSettings& s) {
+        s.jisakuword = in.readText(s.jisakuword);
+        s.jisakurandom = in.readInteger(s.jisakurandom);
+        s.jisakuspace = in.readInteger(s.jisakuspace);
+        s.jisakumojiutikiri = in.readInteger(s.jisakumojiutikiri);
+        s.jisakumojisuu = valueOr(in, s.jisakumojisuu);
+        s.jisakumusicsaisei = in.readInteger(s.jisakumusicsaisei);
+        s.jisakumusic = in.readText(s.jisakumusic);
+        s.levelkankaku = valueOr(in, s.levelkankaku);
+        s.pcdemo = in.readInteger(s.pcdemo);
+        for (QString& level : s.jisakulevel) level = in.readText(level);
+    });
+}
+
+KeyhairetuSettings readKeyhairetu(int* problems)
+{
+    return readSettings<KeyhairetuSettings>(settingsPath::keyhairetu, problems, [](RecordReader& in, KeyhairetuSettings& s) {
+        s.keyguide = in.readInteger(s.keyguide);
+        for (qint64& color : s.keycolor) color = in.readInteger(color);
+        for (int k = 1; k <= handRowCount; ++k) s.linekeyx[k] = in.readNumber(s.linekeyx[k]);
+        for (int k = 1; k <= gaidoTextCount; ++k) s.gaidotext[k] = in.readText(s.gaidotext[k]);
+        s.gaidomessage = in.readText(s.gaidomessage);
+    });
+}
+
+AnimeSettings readAnimeSetting(int* problems)
+{
+    return readSettings<AnimeSettings>(settingsPath::animesetting, problems, [](RecordReader& in, AnimeSettings& s) {
+        s.animeinterval = in.readInteger(s.animeinterval);
+    });
+}
+
+// ---- writers ----
+
+bool writeRomakana(const RomakanaSettings& s, QString* error)
+{
+    return writeSettings(settingsPath::romakana, error, [&](RecordWriter& out) { out.writeLine({s.nyuuryoku}); });
+}
+
+bool writeTimeSetting(const TimeSettings& s, QString* error)
+{
+    return writeSettings(settingsPath::timesetting, error, [&](RecordWriter& out) { out.writeLine({s.starttimekankaku}); });
+}
+
+bool writeMini(const MiniSettings& s, QString* error)
+{
+    return writeSettings(settingsPath::mini, error, [&](RecordWriter& out) {
+        out.printLine({s.miniari});
+        out.printLine({s.minicaption});
+    });
+}
+
+bool writeKeyview(const KeyviewSettings& s, QString* error)
+{
+    return writeSettings(settingsPath::keyview, error, [&](RecordWriter& out) {
+        out.writeLine(QList<value>(s.keyviewflags.begin(), s.keyviewflags.end()));
+    });
+}
+
+bool writeWindowsiti(const WindowsitiSettings& s, QString* error)
+{
+    return writeSettings(settingsPath::windowsiti, error, [&](RecordWriter& out) {
+        out.printLine({s.itienglishscroll, s.itihiraganascroll, s.itikanjiscroll});
+        out.printLine({s.itienglishkotei, s.itihiraganakotei, s.itikanjikotei});
+        out.printLine({s.viewenglishscroll, s.viewhiraganascroll, s.viewkanjiscroll});
+        out.printLine({s.viewenglishkotei, s.viewhiraganakotei, s.viewkanjikotei});
+        for (const QString& text : {s.fontenglish, s.fonthiragana, s.fontkanji, s.sampleenglish, s.samplehiragana, s.samplekanji})
+            out.printLine({text});
+    });
+}
+
+bool writeHaikei(const HaikeiSettings& s, QString* error)
+{
+    return writeSettings(settingsPath::haikei, error, [&](RecordWriter& out) {
+        out.printLine({s.backcolor});
+        out.printLine({s.haikeiimage});
+        out.printLine({s.haikeiimagenasi});
+        out.printLine({s.haikeiautosize});
+        out.printLine({s.haikeitop});
+        out.printLine({s.haikeileft});
+    });
+}
+
+bool writeJisakuSetting(const JisakuSettings& s, QString* error)
+{
+    return writeSettings(settingsPath::jisakusetting, error, [&](RecordWriter& out) {
+        for (const value& v : {value(s.jisakuword), value(s.jisakurandom), value(s.jisakuspace), value(s.jisakumojiutikiri),
+                               s.jisakumojisuu, value(s.jisakumusicsaisei), value(s.jisakumusic), s.levelkankaku,
+                               value(s.pcdemo)})
+            out.writeLine({v});
+        for (const QString& level : s.jisakulevel) out.writeLine({level});
+    });
+}
+
+bool writeKeyhairetu(const KeyhairetuSettings& s, QString* error)
+{
+    return writeSettings(settingsPath::keyhairetu, error, [&](RecordWriter& out) {
+        out.writeLine({s.keyguide});
+        for (const qint64 color : s.keycolor) out.writeLine({color});
+        for (int k = 1; k <= handRowCount; ++k) out.writeLine({s.linekeyx[k]});
+        for (int k = 1; k <= gaidoTextCount; ++k) out.writeLine({s.gaidotext[k]});
+        out.writeLine({s.gaidomessage});
+    });
+}
+
+bool writeAnimeSetting(const AnimeSettings& s, QString* error)
+{
+    return writeSettings(settingsPath::animesetting, error, [&](RecordWriter& out) { out.writeLine({s.animeinterval}); });
+}
+
+}  // namespace n7v

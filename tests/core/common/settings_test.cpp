@@ -1,0 +1,216 @@
+#include "common/codepage.h"
+#include "common/levelnames.h"
+#include "common/recordfile.h"
+#include "common/settings.h"
+#include "datadir_fixture.h"
+
+#include <functional>
+
+using namespace n7v;
+
+namespace {
+
+class Settings : public n7v::testing::InTemporaryDirectory {
+protected:
+    void SetUp() override
+    {
+        InTemporaryDirectory::SetUp();
+        QDir().mkpath(settingsPath::folder);
+    }
+    static QByteArray cp932(const QString& text) { return encodeCp932(text); }
+};
+
+struct DefaultFile {
+    const char* name;
+    QString path;
+    std::function<bool()> writeDefaults;
+    std::function<bool()> readAndWriteBack;  // read the file, write what was read
+};
+
+template <typename S>
+DefaultFile defaultFile(const char* name, const QString& path, bool (*write)(const S&, QString*), S (*read)(int*))
+{
+    return {name, path, [write] { return write(S{}, nullptr); }, [write, read] { return write(read(nullptr), nullptr); }};
+}
+
+const QList<DefaultFile>& defaultFiles()
+{
+    static const QList<DefaultFile> files = {
+        defaultFile("romakana", settingsPath::romakana, &writeRomakana, &readRomakana),
+        defaultFile("timesetting", settingsPath::timesetting, &writeTimeSetting, &readTimeSetting),
+        defaultFile("mini", settingsPath::mini, &writeMini, &readMini),
+        defaultFile("keyview", settingsPath::keyview, &writeKeyview, &readKeyview),
+        defaultFile("windowsiti", settingsPath::windowsiti, &writeWindowsiti, &readWindowsiti),
+        defaultFile("haikei", settingsPath::haikei, &writeHaikei, &readHaikei),
+        defaultFile("jisakusetting", settingsPath::jisakusetting, &writeJisakuSetting, &readJisakuSetting),
+        defaultFile("keyhairetu", settingsPath::keyhairetu, &writeKeyhairetu, &readKeyhairetu),
+        defaultFile("animesetting", settingsPath::animesetting, &writeAnimeSetting, &readAnimeSetting),
+    };
+    return files;
+}
+
+}  // namespace
+
+TEST_F(Settings, DefaultsAreWrittenByteForByte)
+{
+    ASSERT_TRUE(writeRomakana({}));
+    EXPECT_EQ(bytesOf(settingsPath::romakana), "\"roma\"\r\n");
+    ASSERT_TRUE(writeTimeSetting({}));
+    EXPECT_EQ(bytesOf(settingsPath::timesetting), "3\r\n");
+    ASSERT_TRUE(writeMini({}));
+    EXPECT_EQ(bytesOf(settingsPath::mini), " 0 \r\nN7V\r\n");
+    ASSERT_TRUE(writeKeyview({}));
+    EXPECT_EQ(bytesOf(settingsPath::keyview),
+              "1,0,0,1,0,1,0,0,1,1,0,1,0,0,1,0,1,0,1,0,1,0,0,1,0,0,1,0,1,0,1,0,1,0,0,1,0,0,1,0\r\n");
+    ASSERT_TRUE(writeWindowsiti({}));
+    EXPECT_EQ(bytesOf(settingsPath::windowsiti),
+              " 0  480  960 \r\n 1440  2160  2880 \r\n 1  1  1 \r\n 1  1  1 \r\n"
+                  + cp932(u"ＭＳ ゴシック\r\nＭＳ ゴシック\r\nＭＳ ゴシック\r\nnihongo\r\nにほんご\r\n日本語\r\n"_qs));
+    ASSERT_TRUE(writeHaikei({}));
+    EXPECT_EQ(bytesOf(settingsPath::haikei), " 8404992 \r\n\r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
+    ASSERT_TRUE(writeAnimeSetting({}));
+    EXPECT_EQ(bytesOf(settingsPath::animesetting), "100\r\n");
+
+    ASSERT_TRUE(writeJisakuSetting({}));
+    QString jisaku = u"\"data/data/jisakusample.txt\"\r\n1\r\n1\r\n0\r\n\"300\"\r\n0\r\n\"\"\r\n\"12\"\r\n0\r\n"_qs;
+    for (int j = 0; j < 60; ++j) jisaku += u'"' + builtinLevelName(j) + u"\"\r\n"_qs;
+    EXPECT_EQ(bytesOf(settingsPath::jisakusetting), cp932(jisaku));
+
+    ASSERT_TRUE(writeKeyhairetu({}));
+    const QList<QByteArray> lines = bytesOf(settingsPath::keyhairetu).split('\n');
+    ASSERT_EQ(lines.size(), 314);  // 313 lines and the empty piece after the last line end
+    EXPECT_EQ(lines[0], "1\r");
+    EXPECT_EQ(lines[1 + 65], "12695295\r") << "slot 65, the A key: left little finger";
+    EXPECT_EQ(lines[302], "3060\r");
+    EXPECT_EQ(lines[307], "\"\"\r");
+    EXPECT_EQ(lines[312], "\"\"\r");
+}
+
+TEST_F(Settings, EveryFileReadsBackAsWritten)
+{
+    for (const DefaultFile& file : defaultFiles()) {
+        ASSERT_TRUE(file.writeDefaults()) << file.name;
+        const QByteArray written = bytesOf(file.path);
+        ASSERT_TRUE(file.readAndWriteBack()) << file.name;
+        EXPECT_EQ(bytesOf(file.path), written) << file.name;
+    }
+}
+
+TEST_F(Settings, MissingFilesGiveDefaultsAndSayWhy)
+{
+    int problems = 0;
+    EXPECT_EQ(readRomakana(&problems).nyuuryoku, "roma");
+    EXPECT_TRUE(problems & RecordReader::missingFile);
+    EXPECT_EQ(readTimeSetting().starttimekankaku, 3);
+    EXPECT_EQ(readHaikei().backcolor, 8404992);
+    EXPECT_EQ(readKeyhairetu().keycolor, defaultKeyColors());
+    EXPECT_EQ(readJisakuSetting().jisakulevel[13], u"ニ級");
+    EXPECT_EQ(readWindowsiti().itikanjikotei, 2880);
+}
+
+TEST_F(Settings, ShortFilesKeepWhatTheyHoldAndDefaultTheRest)
+{
+    writeBytes(settingsPath::windowsiti, " 100  200  300 \n");
+    int problems = 0;
+    const WindowsitiSettings w = readWindowsiti(&problems);
+    EXPECT_TRUE(problems & RecordReader::shortFile);
+    EXPECT_EQ(w.itienglishscroll, 100);
+    EXPECT_EQ(w.itikanjiscroll, 300);
+    EXPECT_EQ(w.itienglishkotei, 1440);
+    EXPECT_EQ(w.fontkanji, defaultLineFont);
+
+    writeBytes(settingsPath::keyview, "0,1,0\n");
+    const KeyviewSettings k = readKeyview(&problems);
+    EXPECT_EQ(k.keyviewflags[0], 0);
+    EXPECT_EQ(k.keyviewflags[1], 1);
+    EXPECT_EQ(k.keyviewflags[3], 1);  // fu, from the defaults
+    EXPECT_TRUE(problems & RecordReader::shortFile);
+}
+
+TEST_F(Settings, ValuesOfTheWrongKindTakeTheirDefaultAloneOthersAreKeptAsRead)
+{
+    writeBytes(settingsPath::haikei, "abc\r\nC:\\pic\\sky.jpg\r\n 0 \r\n 0 \r\n-240 \r\n 15 \r\n");
+    int problems = 0;
+    const HaikeiSettings h = readHaikei(&problems);
+    EXPECT_EQ(problems, RecordReader::wrongKind);
+    EXPECT_EQ(h.backcolor, 8404992);
+    EXPECT_EQ(h.haikeiimage, "C:\\pic\\sky.jpg");
+    EXPECT_EQ(h.haikeiimagenasi, 0);
+    EXPECT_EQ(h.haikeitop, -240);
+    EXPECT_EQ(h.haikeileft, 15);
+
+    writeBytes(settingsPath::keyview, QByteArray("2,") + QByteArray("0,").repeated(38) + "0\r\n");
+    EXPECT_EQ(readKeyview(&problems).keyviewflags[0], 2);
+    EXPECT_EQ(problems, 0);
+
+    writeBytes(settingsPath::romakana, "\"ROMA\"\r\n");
+    EXPECT_EQ(readRomakana().nyuuryoku, "ROMA");
+}
+
+TEST_F(Settings, PrintStyleTextsComeBackCutAtTheirComma)
+{
+    WindowsitiSettings w;
+    w.sampleenglish = "a,b";
+    w.samplehiragana = "c";
+    w.samplekanji = "d";
+    ASSERT_TRUE(writeWindowsiti(w));
+    const WindowsitiSettings back = readWindowsiti();
+    EXPECT_EQ(back.sampleenglish, "a");
+    EXPECT_EQ(back.samplehiragana, "b");
+    EXPECT_EQ(back.samplekanji, "c");
+
+    MiniSettings m{1, "abc,def"};
+    ASSERT_TRUE(writeMini(m));
+    EXPECT_EQ(bytesOf(settingsPath::mini), " 1 \r\nabc,def\r\n");
+    EXPECT_EQ(readMini().minicaption, "abc");
+}
+
+TEST_F(Settings, CustomWordCountsKeepTheirKind)
+{
+    JisakuSettings j;
+    j.jisakumojisuu = value(412);
+    j.levelkankaku = value(169);
+    j.jisakuword = u"my \"words\".txt"_qs;
+    ASSERT_TRUE(writeJisakuSetting(j));
+    const QList<QByteArray> lines = bytesOf(settingsPath::jisakusetting).split('\n');
+    EXPECT_EQ(lines[0], cp932(u"\"my ”words”.txt\"\r"_qs));
+    EXPECT_EQ(lines[4], "412\r");
+    EXPECT_EQ(lines[7], "169\r");
+    const JisakuSettings back = readJisakuSetting();
+    EXPECT_TRUE(back.jisakumojisuu.isNumber());
+    EXPECT_EQ(back.jisakumojisuu.toInteger(), 412);
+    EXPECT_TRUE(readJisakuSetting().levelkankaku == value(169));
+}
+
+TEST_F(Settings, AFailedWriteReportsItsError)
+{
+    ASSERT_TRUE(writeTimeSetting({7}));
+    QDir("data/setting").removeRecursively();
+    QString error;
+    EXPECT_FALSE(writeTimeSetting({5}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(FingerChart, EveryTypingKeyHasAFingerColourAndBothHandsMirror)
+{
+    const auto colors = defaultKeyColors();
+    const int typingKeys[] = {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105,
+                              189, 222, 220, 192, 219, 187, 186, 221, 188, 190, 191, 0, 16, 17};
+    for (const int code : typingKeys) EXPECT_NE(colors[code], 16777215) << code;
+    for (int code = 65; code <= 90; ++code) EXPECT_NE(colors[code], 16777215) << code;
+    EXPECT_EQ(colors['A'], colors[186]);  // left little, right little
+    EXPECT_EQ(colors['F'], colors['J']);  // both index fingers
+    EXPECT_EQ(colors[2], colors[3]);      // the Enter pieces share one colour
+    EXPECT_EQ(colors[3], colors[26]);
+    EXPECT_EQ(colors[40], colors[95]);    // the thumb swatch shows the space bar's colour
+    EXPECT_NE(colors['F'], colors['D']);
+}
+
+TEST(LevelNames, LadderOfSixty)
+{
+    EXPECT_EQ(builtinLevelName(0), u"無級");
+    EXPECT_EQ(builtinLevelName(13).at(0), QChar(0x30CB));
+    EXPECT_EQ(builtinLevelName(20), u"Ｃ級");
+    EXPECT_EQ(builtinLevelName(59), u"打神");
+    EXPECT_EQ(builtinLevelName(60), "");
+}
