@@ -39,4 +39,7 @@ void makeallrandom(QStringList& tangolist, qint16& tangocount);      // 187: 72 
 void makeenglish(QStringList& tangolist, qint16& tangocount);
 void makeenglishrest(QStringList& tangolist);  // only for makeenglish
 
+// Everyday Japanese words (1295), stored in their final form.
+void maketango(QStringList& tangolist, qint16& tangocount);
+
 }  // namespace n7v

@@ -1,4 +1,5 @@
 #include "listrules.h"
+#include "shapecheck.h"
 #include "wordlists/embeddedlist.h"
 #include "wordlists/wordlists.h"
 
@@ -28,10 +29,7 @@ TEST(EnglishData, HasTheShapeOfAGeneralVocabulary)
                                       {7, 708},  {8, 555},  {9, 383}, {10, 274}, {11, 143}, {12, 75},
                                       {13, 38},  {14, 15},  {15, 1},  {16, 2}};
     const QStringList words = storedenglish();
-    const listrules::Histogram lengths = listrules::wordlengths(words);
-    for (const auto& [length, count] : wanted)
-        EXPECT_NEAR(lengths.count(length) ? lengths.at(length) : 0, count, std::max(10.0, count * 0.15))
-            << "words of " << length << " letters";
+    listrules::expectclose(listrules::wordlengths(words), wanted, "words");
     double total = 0;
     for (const QString& w : words) total += w.size();
     EXPECT_NEAR(total / words.size(), 6.5, 0.2);

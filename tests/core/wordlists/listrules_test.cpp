@@ -1,7 +1,7 @@
 // The list checker itself: a small sound list passes, and a list that breaks
 // one rule is caught with that rule.
+#include "kanapairs.h"
 #include "listrules.h"
-#include "wordlists/wordlists.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +9,6 @@ using namespace n7v;
 using namespace n7v::listrules;
 
 namespace {
-
-KanaPairs enginekanapairs()
-{
-    QStringList tangolist;
-    qint16 tangocount = 0;
-    makeallrandom(tangolist, tangocount);
-    KanaPairs pairs;
-    for (const QString& entry : tangolist) {
-        QString reading = entry.section(QChar(0x3000), 0, 0);
-        if (reading.size() == 3) pairs.insert(reading.remove(QChar(0x30FB)));
-    }
-    return pairs;
-}
 
 enum class List { english, tango, place };
 

@@ -1,0 +1,13 @@
+// The Japanese word list, stored in its final form.
+#include "wordlists/embeddedlist.h"
+#include "wordlists/storeentries.h"
+#include "wordlists/wordlists.h"
+
+namespace n7v {
+
+void maketango(QStringList& tangolist, qint16& tangocount)
+{
+    storelist(tangolist, tangocount, embeddedlist(QStringLiteral("tango.txt")));
+}
+
+}  // namespace n7v

@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Makes src/core/wordlists/data/tango.txt: 1295 everyday Japanese words.
+
+Reads EDICT (Debian package edict) for common words (marked (P)) and their
+readings, KANJIDIC (package kanjidic) for the readings and school grades of
+each kanji, and the IPA dictionary (package mecab-ipadic) for how common each
+word is. Each reading is split into one group per display character; words
+the aligner cannot split come from tango-overrides.txt or are left out.
+"""
+import pathlib
+import re
+
+import ipadic
+import kana
+import shapefit
+
+EDICT = pathlib.Path("/usr/share/edict/edict")
+HERE = pathlib.Path(__file__).resolve().parent
+OUT = HERE.parents[1] / "src/core/wordlists/data/tango.txt"
+OVERRIDES = HERE / "tango-overrides.txt"
+EXCLUDE = HERE / "tango-exclude.txt"
+
+COUNT = 1295
+KIND_QUOTA = {"kanji": 766, "kanji+hiragana": 228, "katakana": 160, "hiragana": 139, "katakana+kanji": 2}
+DISPLAY_QUOTA = {1: 132, 2: 718, 3: 248, 4: 129, 5: 48, 6: 15, 7: 5}
+READING_QUOTA = {1: 8, 2: 168, 3: 434, 4: 470, 5: 159, 6: 43, 7: 12, 8: 1}
+GROUP_QUOTA = {1: 1925, 2: 1061, 3: 204, 4: 3}
+POOL = 6000  # only the most common candidates may replace a chosen word
+
+WANTED_POS = re.compile(r"^(n|v1|v5.*|vs|adj-i|adj-na|adj-no|adv|adv-to|int|conj|pn|adj-pn)$")
+UNWANTED_TAGS = {"arch", "obs", "obsc", "vulg", "X", "sl", "derog", "abbr", "col", "male", "fem", "exp",
+                 "n-pr", "place", "surname", "ctr", "pref", "suf", "prt", "aux", "aux-v", "n-suf", "n-pref",
+                 "hon", "hum", "pol", "dated", "rare", "joc", "chn", "id", "yoji", "on-mim", "Buddh", "sens"}
+
+# Reading characters of this list: hiragana but ぅ ぇ ゎ ゐ ゑ を, and ー.
+READING_CHARS = set(chr(c) for c in range(0x3041, 0x3094)) - set("ぅぇゎゐゑを") | {"ー"}
+XTU_FOLLOWERS = set("かきくけこさしすせそたちつてとぱぴぷぺぽず")
+NOT_AFTER_N = set("あいうえおやゆよ")
+
+
+def kana_pairs():
+    """The kana pairs the romaji engine types as one unit."""
+    text = (HERE.parents[1] / "src/core/wordlists/kanadrills.cpp").read_text(encoding="utf-8")
+    block = text[text.index("u\"きゃ"):text.index(".split")]
+    return {w for w in re.findall(r"[\u3041-\u30f4]+", block) if len(w) == 2}
+
+
+PAIRS = kana_pairs()
+
+
+def sounds_ok(reading, xtu_followers=XTU_FOLLOWERS, small_paired="ゃゅょぁぃぉ", n_rule=True):
+    for i, c in enumerate(reading):
+        nxt = reading[i + 1] if i + 1 < len(reading) else None
+        if c == "っ" and (nxt is None or nxt not in xtu_followers):
+            return False
+        if n_rule and c == "ん" and nxt in NOT_AFTER_N:
+            return False
+        if c in small_paired and (i == 0 or reading[i - 1:i + 1] not in PAIRS):
+            return False
+    return True
+
+
+def kind_of(display):
+    has_kanji = any(kana.is_kanji(c) or c == kana.REPEAT for c in display)
+    has_hira = any(kana.is_hiragana(c) for c in display)
+    has_kata = any(kana.is_katakana(c) for c in display)
+    if has_kanji and has_kata:
+        return None if has_hira else "katakana+kanji"
+    if has_kanji:
+        return "kanji+hiragana" if has_hira else "kanji"
+    if has_kata and not has_hira:
+        return "katakana"
+    if has_hira and not has_kata:
+        return "hiragana"
+    if all(c == kana.LONG for c in display):
+        return None
+    return "katakana" if has_kata else None
+
+
+def first_sense_tags(body):
+    """The tags before the first gloss: part of speech, field, (uk) and the like."""
+    tags = set()
+    first = body.split("/")[0]
+    for group in re.findall(r"\(([^()]*)\)", first):
+        tags.update(t.strip() for t in group.split(","))
+    return tags
+
+
+def edict_entries():
+    """(display, reading in hiragana, tags) of every common EDICT entry."""
+    text = EDICT.read_bytes().decode("euc_jp", errors="replace")
+    for line in text.splitlines()[1:]:
+        if "/(P)/" not in line:
+            continue
+        m = re.match(r"^(\S+)(?: \[(\S+)\])? /(.*)/$", line)
+        if not m:
+            continue
+        head, reading, body = m.group(1), m.group(2) or m.group(1), m.group(3)
+        tags = first_sense_tags(body)
+        yield head, reading, tags
+        if "uk" in tags and not any(kana.is_katakana(c) for c in reading):
+            yield reading, reading, tags
+
+
+def candidate(display, reading, tags, info):
+    if not any(WANTED_POS.match(t) for t in tags) or tags & UNWANTED_TAGS:
+        return None
+    kind = kind_of(display)
+    if kind is None or not 1 <= len(display) <= 7:
+        return None
+    if any(not (kana.is_kanji(c) or kana.is_hiragana(c) or kana.is_katakana(c) or c in (kana.LONG, kana.REPEAT))
+           or c in "ヶヵヴ" for c in display):
+        return None
+    if any(kana.is_kanji(c) and info.get(c, (0, 99, 0))[1] > 8 for c in display):
+        return None
+    reading = kana.hiragana(reading)
+    if not 1 <= len(reading) <= 8 or set(reading) - READING_CHARS or not sounds_ok(reading):
+        return None
+    return kind, reading
+
+
+def score(display, reading, kind, info, costs):
+    cost = costs.get((display, kana.hiragana(reading).translate(TO_KATAKANA)), 20000)
+    grade = max([info.get(c, (0, 9, 0))[1] for c in display if kana.is_kanji(c)] or [0])
+    return cost + (1500 if grade > 6 else 0)
+
+
+TO_KATAKANA = {c: c + 0x60 for c in range(0x3041, 0x3094)}
+
+
+def split_entry(c):
+    reading, display = c[3].split("\u3000")
+    return display, reading.split("・")
+
+
+def read_list(path):
+    if not path.exists():
+        return set()
+    return {l.split("#")[0].strip() for l in path.read_text(encoding="utf-8").splitlines()} - {""}
+
+
+def main():
+    info = kana.load_kanjidic(with_name_readings=False)
+    aligner = kana.Aligner(info)
+    costs = ipadic.word_costs()
+    overrides = kana.read_overrides(OVERRIDES)
+    excluded = read_list(EXCLUDE)
+    candidates = {}
+    for display, reading, tags in edict_entries():
+        if display in candidates or display in excluded:
+            continue
+        found = candidate(display, reading, tags, info)
+        if not found:
+            continue
+        kind, reading = found
+        groups = overrides.get(display) or aligner.best(display, reading)
+        if not groups or "".join(groups) != reading:
+            continue
+        entry = kana.entry_text(groups, display)
+        if len(entry) > 21:
+            continue
+        candidates[display] = (score(display, reading, kind, info, costs), kind, reading, entry)
+
+    ranked = sorted(candidates.values())
+    chosen = select(ranked)
+    chosen = shapefit.fit(chosen, ranked[:POOL], lambda c: c[1], split_entry,
+                          [DISPLAY_QUOTA, READING_QUOTA, GROUP_QUOTA])
+    chosen.sort(key=lambda c: (kana.kana_order(c[2][0]), c[2], c[3]))
+    OUT.write_text("".join(c[3] + "\n" for c in chosen), encoding="utf-8")
+    print(f"{len(chosen)} entries written to {OUT} from {len(candidates)} candidates")
+
+
+def select(ranked):
+    """Takes the most common words while every quota has room, the rarest
+    display lengths first, then lets the reading lengths grow past their
+    quotas step by step, and last the display lengths, to reach the count."""
+    chosen, taken = [], set()
+    counts = {"kind": {}, "display": {}, "reading": {}}
+
+    def display_length(c):
+        return len(c[3].split("\u3000")[1])
+
+    def room(c, reading_slack, check_display):
+        _, kind, reading, _ = c
+        ok = counts["kind"].get(kind, 0) < KIND_QUOTA[kind]
+        if check_display:
+            ok = ok and counts["display"].get(display_length(c), 0) < DISPLAY_QUOTA.get(display_length(c), 0)
+        wanted = READING_QUOTA.get(len(reading), 0)
+        return ok and counts["reading"].get(len(reading), 0) < wanted * reading_slack + (reading_slack > 1)
+
+    def take(c):
+        chosen.append(c)
+        taken.add(c[3])
+        for key, value in (("kind", c[1]), ("display", display_length(c)), ("reading", len(c[2]))):
+            counts[key][value] = counts[key].get(value, 0) + 1
+
+    scarce_first = sorted(DISPLAY_QUOTA, key=lambda n: DISPLAY_QUOTA[n])
+    passes = [(n, 1.0, True) for n in scarce_first]
+    passes += [(None, slack, True) for slack in (1.1, 1.2, 1.35, 1.5, 2.0, 100.0)] + [(None, 100.0, False)]
+    for length, reading_slack, check_display in passes:
+        for c in ranked:
+            if len(chosen) == COUNT:
+                return chosen
+            if length is not None and display_length(c) != length:
+                continue
+            if c[3] not in taken and room(c, reading_slack, check_display):
+                take(c)
+    return chosen
+
+
+if __name__ == "__main__":
+    main()
