@@ -7,8 +7,10 @@ KANJIDIC, voiced at the start of a later character or ending in "っ" before
 the next consonant, as compounds do.
 """
 import pathlib
+import re
 
 KANJIDIC = pathlib.Path("/usr/share/edict/kanjidic")
+KANA_DRILLS = pathlib.Path(__file__).resolve().parents[2] / "src/core/wordlists/kanadrills.cpp"
 
 KANA_TABLE = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
 SMALL = "ぁぃぅぇぉっゃゅょゎ"
@@ -105,10 +107,13 @@ DOUBLED_NEXT = set("かきくけこさしすせそたちつてとぱぴぷぺぽ
 
 
 class Aligner:
-    def __init__(self, kanji_info, extra_kana_readings=None):
+    def __init__(self, kanji_info, extra_kana_readings=None, linking_kana=""):
         self.kanji_info = kanji_info
         # Kana shown in a name but read another way (ケ as か or が, ...).
         self.extra = extra_kana_readings or {}
+        # Kana that names say between two kanji without writing them
+        # (一関 いちのせき); the group of the kanji before takes them.
+        self.linking = linking_kana
 
     def kanji_readings(self, kanji, position, count):
         base = self.kanji_info.get(kanji, (set(), 0, 0))[0]
@@ -152,6 +157,10 @@ class Aligner:
                 options = {hiragana(d): 0}
             elif is_kanji(d):
                 options = self.kanji_readings(d, i, len(display))
+                if i < len(display) - 1:
+                    for r, c in list(options.items()):
+                        for link in self.linking:
+                            options.setdefault(r + link, c + 1)
             for r, extra_cost in options.items():
                 if not r or len(r) > max_group or not reading.startswith(r, j):
                     continue
@@ -184,3 +193,27 @@ def read_overrides(path):
                 reading, display = line.split("\u3000")
                 entries[display] = reading.split("・")
     return entries
+
+
+def kana_pairs():
+    """The kana pairs the romaji engine types as one unit."""
+    text = KANA_DRILLS.read_text(encoding="utf-8")
+    block = text[text.index("u\"きゃ"):text.index(".split")]
+    return {w for w in re.findall(r"[\u3041-\u30f4]+", block) if len(w) == 2}
+
+
+PAIRS = kana_pairs()
+
+
+def sounds_ok(reading, xtu_followers, small_paired, not_after_n=""):
+    """っ stands before a consonant that can be doubled, ん not before the
+    kana given, and every small kana completes a kana pair of the engine."""
+    for i, c in enumerate(reading):
+        nxt = reading[i + 1] if i + 1 < len(reading) else None
+        if c == "っ" and (nxt is None or nxt not in xtu_followers):
+            return False
+        if c == "ん" and nxt is not None and nxt in not_after_n:
+            return False
+        if c in small_paired and (i == 0 or reading[i - 1:i + 1] not in PAIRS):
+            return False
+    return True

@@ -38,28 +38,6 @@ XTU_FOLLOWERS = set("かきくけこさしすせそたちつてとぱぴぷぺ�
 NOT_AFTER_N = set("あいうえおやゆよ")
 
 
-def kana_pairs():
-    """The kana pairs the romaji engine types as one unit."""
-    text = (HERE.parents[1] / "src/core/wordlists/kanadrills.cpp").read_text(encoding="utf-8")
-    block = text[text.index("u\"きゃ"):text.index(".split")]
-    return {w for w in re.findall(r"[\u3041-\u30f4]+", block) if len(w) == 2}
-
-
-PAIRS = kana_pairs()
-
-
-def sounds_ok(reading, xtu_followers=XTU_FOLLOWERS, small_paired="ゃゅょぁぃぉ", n_rule=True):
-    for i, c in enumerate(reading):
-        nxt = reading[i + 1] if i + 1 < len(reading) else None
-        if c == "っ" and (nxt is None or nxt not in xtu_followers):
-            return False
-        if n_rule and c == "ん" and nxt in NOT_AFTER_N:
-            return False
-        if c in small_paired and (i == 0 or reading[i - 1:i + 1] not in PAIRS):
-            return False
-    return True
-
-
 def kind_of(display):
     has_kanji = any(kana.is_kanji(c) or c == kana.REPEAT for c in display)
     has_hira = any(kana.is_hiragana(c) for c in display)
@@ -114,7 +92,9 @@ def candidate(display, reading, tags, info):
     if any(kana.is_kanji(c) and info.get(c, (0, 99, 0))[1] > 8 for c in display):
         return None
     reading = kana.hiragana(reading)
-    if not 1 <= len(reading) <= 8 or set(reading) - READING_CHARS or not sounds_ok(reading):
+    if not 1 <= len(reading) <= 8 or set(reading) - READING_CHARS:
+        return None
+    if not kana.sounds_ok(reading, XTU_FOLLOWERS, "ゃゅょぁぃぉ", NOT_AFTER_N):
         return None
     return kind, reading
 
@@ -162,50 +142,12 @@ def main():
         candidates[display] = (score(display, reading, kind, info, costs), kind, reading, entry)
 
     ranked = sorted(candidates.values())
-    chosen = select(ranked)
+    chosen = shapefit.select(ranked, COUNT, KIND_QUOTA, DISPLAY_QUOTA, READING_QUOTA)
     chosen = shapefit.fit(chosen, ranked[:POOL], lambda c: c[1], split_entry,
                           [DISPLAY_QUOTA, READING_QUOTA, GROUP_QUOTA])
     chosen.sort(key=lambda c: (kana.kana_order(c[2][0]), c[2], c[3]))
     OUT.write_text("".join(c[3] + "\n" for c in chosen), encoding="utf-8")
     print(f"{len(chosen)} entries written to {OUT} from {len(candidates)} candidates")
-
-
-def select(ranked):
-    """Takes the most common words while every quota has room, the rarest
-    display lengths first, then lets the reading lengths grow past their
-    quotas step by step, and last the display lengths, to reach the count."""
-    chosen, taken = [], set()
-    counts = {"kind": {}, "display": {}, "reading": {}}
-
-    def display_length(c):
-        return len(c[3].split("\u3000")[1])
-
-    def room(c, reading_slack, check_display):
-        _, kind, reading, _ = c
-        ok = counts["kind"].get(kind, 0) < KIND_QUOTA[kind]
-        if check_display:
-            ok = ok and counts["display"].get(display_length(c), 0) < DISPLAY_QUOTA.get(display_length(c), 0)
-        wanted = READING_QUOTA.get(len(reading), 0)
-        return ok and counts["reading"].get(len(reading), 0) < wanted * reading_slack + (reading_slack > 1)
-
-    def take(c):
-        chosen.append(c)
-        taken.add(c[3])
-        for key, value in (("kind", c[1]), ("display", display_length(c)), ("reading", len(c[2]))):
-            counts[key][value] = counts[key].get(value, 0) + 1
-
-    scarce_first = sorted(DISPLAY_QUOTA, key=lambda n: DISPLAY_QUOTA[n])
-    passes = [(n, 1.0, True) for n in scarce_first]
-    passes += [(None, slack, True) for slack in (1.1, 1.2, 1.35, 1.5, 2.0, 100.0)] + [(None, 100.0, False)]
-    for length, reading_slack, check_display in passes:
-        for c in ranked:
-            if len(chosen) == COUNT:
-                return chosen
-            if length is not None and display_length(c) != length:
-                continue
-            if c[3] not in taken and room(c, reading_slack, check_display):
-                take(c)
-    return chosen
 
 
 if __name__ == "__main__":

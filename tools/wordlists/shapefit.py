@@ -70,3 +70,43 @@ def fit(chosen, pool, kind_of, split_of, wanted):
                 chosen[chosen.index(out)] = item
                 improved = True
     return chosen
+
+
+def select(ranked, count, kind_quota, display_quota, reading_quota):
+    """ranked: (score, kind, reading, entry), most common first.
+    Takes the most common words while every quota has room, the rarest
+    display lengths first, then lets the reading lengths grow past their
+    quotas step by step, and last the display lengths and kinds, to reach
+    the count."""
+    chosen, taken = [], set()
+    counts = {"kind": {}, "display": {}, "reading": {}}
+
+    def display_length(c):
+        return len(c[3].split("\u3000")[1])
+
+    def room(c, reading_slack, check_display):
+        _, kind, reading, _ = c
+        ok = counts["kind"].get(kind, 0) < kind_quota[kind] or not check_display
+        if check_display:
+            ok = ok and counts["display"].get(display_length(c), 0) < display_quota.get(display_length(c), 0)
+        wanted = reading_quota.get(len(reading), 0)
+        return ok and counts["reading"].get(len(reading), 0) < wanted * reading_slack + (reading_slack > 1)
+
+    def take(c):
+        chosen.append(c)
+        taken.add(c[3])
+        for key, value in (("kind", c[1]), ("display", display_length(c)), ("reading", len(c[2]))):
+            counts[key][value] = counts[key].get(value, 0) + 1
+
+    scarce_first = sorted(display_quota, key=lambda n: display_quota[n])
+    passes = [(n, 1.0, True) for n in scarce_first]
+    passes += [(None, slack, True) for slack in (1.1, 1.2, 1.35, 1.5, 2.0, 100.0)] + [(None, 100.0, False)]
+    for length, reading_slack, check_display in passes:
+        for c in ranked:
+            if len(chosen) == count:
+                return chosen
+            if length is not None and display_length(c) != length:
+                continue
+            if c[3] not in taken and room(c, reading_slack, check_display):
+                take(c)
+    return chosen

@@ -42,4 +42,9 @@ void makeenglishrest(QStringList& tangolist);  // only for makeenglish
 // Everyday Japanese words (1295), stored in their final form.
 void maketango(QStringList& tangolist, qint16& tangocount);
 
+// Place names of Japan (3149): `makeplace` stores the first 2000 entries,
+// lets `makeplacerest` store the others from slot 2000, then sets the count.
+void makeplace(QStringList& tangolist, qint16& tangocount);
+void makeplacerest(QStringList& tangolist);  // only for makeplace
+
 }  // namespace n7v
