@@ -1,0 +1,32 @@
+#pragma once
+// The data tree of a fresh start, below the current directory:
+//   data/setting/   every settings file with its defaults
+//   data/<mode>/    each of the twenty mode folders in the state of a mode with no
+//                   saved game, with seimituhitkanbyourank/ and dakenkeyrank/
+//   data/data/      the title picture, the ending tune and a sample custom word file
+//
+//   const DataTreeReport report = createMissingDataTree();
+//   if (!report.ok()) show(report.problems.join("\n"));
+//
+// Only what is missing is created; no existing file is ever rewritten. A mode
+// folder that already holds some of its record files is left as it is (apart
+// from missing folders), so that records that were damaged are reported by the
+// reader rather than hidden behind a fresh empty state.
+#include <QStringList>
+
+namespace n7v {
+
+struct DataTreeReport {
+    QStringList created;   // paths of the files and folders created
+    QStringList problems;  // what could not be created, and why
+    bool ok() const { return problems.isEmpty(); }
+};
+
+DataTreeReport createMissingDataTree();
+
+namespace dataFilePath {
+inline const QString titlePicture = QStringLiteral("data/data/title.gif");
+inline const QString endingTune = QStringLiteral("data/data/gekkou.mid");
+}  // namespace dataFilePath
+
+}  // namespace n7v

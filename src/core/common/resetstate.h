@@ -1,0 +1,32 @@
+#pragma once
+// The record files of a mode with no saved game: what a fresh start creates and
+// what deleting a mode's records writes.
+//
+//   for (const ResetFile& f : resetStateFiles()) ...   // "allkeiken.ini" -> "0\r\n" x 5, ...
+//   if (!resetRecordSet(u"data/tango/"_qs, &error)) ... // the deletion of a mode's records
+//
+// Paths are relative to the mode folder (which ends with a slash); the rank
+// files live in the two rank folders.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace n7v {
+
+struct ResetFile {
+    QString name;      // below the mode folder, e.g. "dakenkeyrank/dakenkey 1.dat"
+    QByteArray bytes;  // the whole file
+};
+
+inline const QStringList rankFolders = {QStringLiteral("seimituhitkanbyourank/"), QStringLiteral("dakenkeyrank/")};
+
+// In the order the deletion writes them.
+const QList<ResetFile>& resetStateFiles();
+
+// Rewrites every record file of the mode, deletes every "*.dat" file of the two
+// rank folders and writes their rank-1 files; missing folders are created.
+// Stops at the first failure.
+bool resetRecordSet(const QString& folder, QString* error = nullptr);
+
+}  // namespace n7v

@@ -1,0 +1,133 @@
+#include "common/codepage.h"
+#include "common/datatree.h"
+#include "common/modetable.h"
+#include "common/resetstate.h"
+#include "common/settings.h"
+#include "datadir_fixture.h"
+
+#include <QDirIterator>
+#include <QMap>
+
+using namespace n7v;
+
+namespace {
+
+// The files of a mode with no saved game, byte for byte.
+const QMap<QString, QByteArray>& expectedResetFolder()
+{
+    static const QMap<QString, QByteArray> files = {
+        {"allkeiken.ini", "0\r\n0\r\n0\r\n0\r\n0\r\n"},
+        {"allsegettime.dat", "\r\n"},
+        {"score.dat", "0\r\n"},
+        {"alllevel.dat", "\"\"\r\n"},
+        {"allmiss.dat", "0\r\n"},
+        {"allseigoritu.dat", "\"\"\r\n"},
+        {"allnow.dat", "\"\"\r\n"},
+        {"allhiraganahit.dat", "0\r\n"},
+        {"allhitkanbyoutop.dat", "\r\n"},
+        {"allhitkanbyoubottom.dat", "\r\n"},
+        {"statusnumber.dat", " 0 \r\n 0 \r\n"},
+        {"allrireki.dat", "\r\n"},
+        {"temp.dat", "\r\n"},
+        {"seimituhitkanbyou.dat", "\r\n"},
+        {"dakenkey.dat", "\r\n"},
+        {"seimituhitkanbyourank/seimituhitkanbyou 1.dat", "\r\n"},
+        {"dakenkeyrank/dakenkey 1.dat", "\r\n"},
+    };
+    return files;
+}
+
+QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    QDirIterator it(prefix, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        files.insert(path.mid(prefix.size()), f.readAll());
+    }
+    return files;
+}
+
+class DataTree : public n7v::testing::InTemporaryDirectory {};
+
+}  // namespace
+
+TEST_F(DataTree, AFreshStartBuildsTheWholeTreeAndASecondChangesNothing)
+{
+    const DataTreeReport first = createMissingDataTree();
+    ASSERT_TRUE(first.ok()) << first.problems.join("; ").toStdString();
+    for (const mode& m : modetable()) {
+        const QMap<QString, QByteArray> files = filesBelow(m.folder);
+        EXPECT_EQ(files.keys(), expectedResetFolder().keys()) << m.folder.toStdString();
+        EXPECT_TRUE(files == expectedResetFolder()) << m.folder.toStdString();
+    }
+    EXPECT_EQ(QDir("data").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 22);  // 20 modes, setting, data
+    EXPECT_EQ(QDir("data/setting").entryList(QDir::Files).size(), 10);
+
+    const QMap<QString, QByteArray> before = filesBelow("data");
+    const DataTreeReport second = createMissingDataTree();
+    EXPECT_TRUE(second.ok());
+    EXPECT_TRUE(second.created.isEmpty()) << second.created.join("; ").toStdString();
+    EXPECT_EQ(filesBelow("data"), before);
+}
+
+TEST_F(DataTree, ItsDataFilesAreAPictureATuneAndTheWordFileTheSettingsName)
+{
+    ASSERT_TRUE(createMissingDataTree().ok());
+    EXPECT_TRUE(bytesOf(dataFilePath::titlePicture).startsWith("GIF8"));
+    EXPECT_TRUE(bytesOf(dataFilePath::endingTune).startsWith("MThd"));
+    EXPECT_EQ(readJisakuSetting().jisakuword, sampleWordFilePath);
+    const QByteArray words = bytesOf(sampleWordFilePath);
+    bool valid = false;
+    const QString text = decodeCp932(words, &valid);
+    EXPECT_TRUE(valid);
+    EXPECT_TRUE(text.startsWith(u"日本\r\nに/ほん\r\n"));
+    EXPECT_TRUE(text.endsWith(u"\r\n\r\n"));  // the empty display line that ends the list
+    EXPECT_EQ(text.count(u'\n'), text.count(u"\r\n"));
+}
+
+TEST_F(DataTree, ExistingFilesAreNeverRewrittenMissingOnesAreAdded)
+{
+    ASSERT_TRUE(createMissingDataTree().ok());
+    writeBytes(settingsPath::timesetting, "7\r\n");
+    QFile::remove(settingsPath::keyview);
+    writeBytes("data/tango/allkeiken.ini", "9\r\n");  // a hand-edited record survives
+    const DataTreeReport report = createMissingDataTree();
+    EXPECT_EQ(report.created, QStringList{settingsPath::keyview});
+    EXPECT_EQ(bytesOf(settingsPath::timesetting), "7\r\n");
+    EXPECT_EQ(bytesOf("data/tango/allkeiken.ini"), "9\r\n");
+}
+
+TEST_F(DataTree, AModeFolderWithSomeRecordsIsNotFilledWithAnEmptyState)
+{
+    writeBytes("data/english/score.dat", "120\r\n");
+    ASSERT_TRUE(createMissingDataTree().ok());
+    EXPECT_EQ(filesBelow("data/english"), (QMap<QString, QByteArray>{{"score.dat", "120\r\n"}}));
+    EXPECT_TRUE(QFileInfo("data/english/dakenkeyrank").isDir());
+}
+
+TEST_F(DataTree, AFolderThatCannotBeMadeIsReportedNotFatal)
+{
+    writeBytes("data", "a file where the folder should be");
+    const DataTreeReport report = createMissingDataTree();
+    EXPECT_FALSE(report.ok());
+    EXPECT_FALSE(report.problems.isEmpty());
+}
+
+TEST_F(DataTree, ResettingAModeLeavesExactlyTheEmptyState)
+{
+    ASSERT_TRUE(createMissingDataTree().ok());
+    writeBytes("data/kigou/allkeiken.ini", "2\r\n10\r\n0\r\n5\r\n0\r\n");
+    writeBytes("data/kigou/seimituhitkanbyourank/seimituhitkanbyou 2.dat", "0\r\n.5\r\n");
+    writeBytes("data/kigou/dakenkeyrank/dakenkey 12.dat", "abc\r\n");
+    QString error;
+    ASSERT_TRUE(resetRecordSet("data/kigou/", &error)) << error.toStdString();
+    EXPECT_EQ(filesBelow("data/kigou"), expectedResetFolder());
+
+    QDir("data/alphabet").removeRecursively();
+    ASSERT_TRUE(resetRecordSet("data/alphabet/", &error));
+    EXPECT_EQ(filesBelow("data/alphabet"), expectedResetFolder());
+}
