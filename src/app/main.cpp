@@ -1,10 +1,24 @@
+// Starts the game: Japanese fonts for the Windows font names, the data tree of
+// a fresh start under the current directory, then the main frame.
+#include "common/datatree.h"
+#include "common/fontsubstitutions.h"
+#include "title/mdi.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow frame;
+    n7v::applyFontSubstitutions();
+
+    const n7v::DataTreeReport tree = n7v::createMissingDataTree();
+    if (!tree.ok())
+        QMessageBox::warning(nullptr, QStringLiteral("N7V"),
+                             QStringLiteral("data フォルダの一部を作成できませんでした。\n")
+                                 + tree.problems.join(u'\n'));
+
+    n7v::mdi frame;
     frame.show();
     return app.exec();
 }

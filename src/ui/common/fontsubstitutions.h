@@ -1,0 +1,17 @@
+#pragma once
+// The settings and windows name Windows fonts ("ＭＳ ゴシック", "ＭＳ Ｐゴシック",
+// "ＭＳ 明朝", ...); this maps each of them once, at start-up, to the IPA fonts
+// with Noto CJK as the fallback, so every QFont built from such a name finds a
+// Japanese face.
+//
+//   QApplication app(argc, argv);
+//   applyFontSubstitutions();
+#include <QStringList>
+
+namespace n7v {
+
+void applyFontSubstitutions();
+// The faces a Windows font name stands for, first choice first; empty for other names.
+QStringList fontSubstitutes(const QString& windowsName);
+
+}  // namespace n7v

@@ -1,0 +1,46 @@
+#include "title/mdi.h"
+
+#include "platform/twips.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace n7v {
+
+mdi::mdi(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("MDIForm"));
+    setBackgroundRole(QPalette::Dark);  // the application-workspace colour behind the title window
+    setAutoFillBackground(true);
+    setFixedSize(pxSize(clientWidthTwips, clientHeightTwips));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void mdi::setTitleWindow(QWidget* title) { setCentralWidget(title); }
+
+void mdi::MDIForm_Resize()
+{
+    if (windowState() & Qt::WindowMinimized) return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) setWindowState(Qt::WindowNoState);
+    const QSize normal = pxSize(clientWidthTwips, clientHeightTwips);
+    if (size() != normal) resize(normal);
+}
+
+void mdi::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+// A state change (maximise, full screen) is undone once the window system has
+// finished applying it.
+void mdi::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) QTimer::singleShot(0, this, &mdi::MDIForm_Resize);
+}
+
+}  // namespace n7v

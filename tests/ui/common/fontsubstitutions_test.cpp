@@ -1,0 +1,21 @@
+#include "common/fontsubstitutions.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+using namespace n7v;
+
+TEST(FontSubstitutions, WindowsNamesMapToJapaneseFaces)
+{
+    applyFontSubstitutions();
+    // Qt keeps substitute names in lower case.
+    EXPECT_EQ(QFont::substitutes(u"ＭＳ ゴシック"_qs).value(0), "ipagothic");
+    EXPECT_EQ(QFont::substitutes(u"ＭＳ Ｐゴシック"_qs).value(0), "ipapgothic");
+    EXPECT_EQ(QFont::substitutes(u"ＭＳ 明朝"_qs).value(0), "ipamincho");
+    EXPECT_TRUE(QFont::substitutes(u"ＭＳ ゴシック"_qs).contains("noto sans cjk jp"));
+    EXPECT_TRUE(fontSubstitutes("Arial").isEmpty());
+    // With the fonts installed, the face actually used is one of the substitutes.
+    const QString used = QFontInfo(QFont(u"ＭＳ ゴシック"_qs)).family();
+    EXPECT_TRUE(fontSubstitutes(u"ＭＳ ゴシック"_qs).contains(used, Qt::CaseInsensitive)) << used.toStdString();
+}
