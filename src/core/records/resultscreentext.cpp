@@ -1,0 +1,76 @@
+#include "records/resultscreentext.h"
+
+#include "common/numbertext.h"
+#include "records/timetext.h"
+
+namespace n7v {
+
+namespace {
+
+constexpr double firstRowMarkerTop = 4860;
+constexpr double rowHeight = 240;
+
+const QString speedPattern = QStringLiteral("0.00");
+
+// Keystrokes (or kana) per minute, or nothing when the game took no time.
+QString perMinute(double count, double seconds)
+{
+    return seconds > 0 ? Format(count / seconds * 60, speedPattern) : QString();
+}
+
+// 60 / interval, or nothing for an interval of zero.
+QString speedOfInterval(double seconds)
+{
+    return seconds > 0 ? Format(60 / seconds, speedPattern) : QString();
+}
+
+ResultTableRow tableRow(const ResultRankRow& row)
+{
+    ResultTableRow t;
+    t.funkanmoji = perMinute(row.hiraganahit, row.segettime);
+    t.segettime = Format(row.segettime, QStringLiteral("0.000"));
+    t.level = row.level;
+    if (row.segettime > 0) {
+        t.hitkanbyouh = perMinute(row.score, row.segettime);
+        t.hitkanbyoutop = speedOfInterval(row.hitkanbyoutop);
+        t.hitkanbyoubottom = speedOfInterval(row.hitkanbyoubottom);
+    }
+    t.score = plainText(row.score);
+    t.miss = plainText(row.miss);
+    t.seigoritu = row.seigoritu;
+    t.now = row.now.toText();
+    return t;
+}
+
+}  // namespace
+
+ResultScreenText resultScreenText(const ResultRecords& records)
+{
+    const ResultTotals& totals = records.totals;
+    const ResultGame& game = records.game;
+    ResultScreenText t;
+    t.keikensec = timeText(totals.keikensec);
+    t.keikenros = timeText(totals.keikenros);
+    t.keikenhit = Str(totals.keikenhit) + QStringLiteral(u"打");
+    t.esckaisuu = Str(totals.esckaisuu) + QStringLiteral(u"回");
+    t.rank = Str(game.rank) + QStringLiteral(u"位/") + Str(totals.keikenkaisuu) + QStringLiteral(u"回中");
+    t.segettime = plainText(game.segettime);
+    // Keystrokes per minute cut, not rounded, to two decimals.
+    t.funkanhit = game.segettime > 0 ? plainText(Int(game.score / game.segettime * 60 * 100) / 100) : QString();
+    t.level = game.level;
+    t.miss = plainText(game.miss);
+    t.hiraganahit = plainText(game.hiraganahit);
+    t.hit = plainText(game.score);
+    t.seigoritu = game.seigoritu;
+    for (int r = 0; r < records.rows.size() && r < resultRankRows; ++r) t.rows[r] = tableRow(records.rows[r]);
+    if (game.rank >= 1 && game.rank <= resultRankRows) t.markerTop = firstRowMarkerTop + rowHeight * (game.rank - 1);
+    return t;
+}
+
+QString damagedFilesMessage(const QStringList& files)
+{
+    if (files.isEmpty()) return QString();
+    return QStringLiteral(u"記録ファイルが見つからないか、途中で切れています：") + files.join(QStringLiteral(u"、"));
+}
+
+}  // namespace n7v

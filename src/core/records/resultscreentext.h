@@ -1,0 +1,48 @@
+#pragma once
+// The texts of the result screen: the labels of the game and of the totals, the
+// ten rows of the ranking table and the place of the marker on the new game's row.
+#include "records/resultrecords.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace n7v {
+
+struct ResultTableRow {
+    QString funkanmoji;    // kana per minute
+    QString segettime;     // seconds, "0.000"
+    QString level;
+    QString hitkanbyouh;   // average keystrokes per minute
+    QString hitkanbyoutop;     // best 20-keystroke speed
+    QString hitkanbyoubottom;  // worst 20-keystroke speed
+    QString score;
+    QString miss;
+    QString seigoritu;
+    QString now;
+};
+
+struct ResultScreenText {
+    QString keikensec;
+    QString keikenros;
+    QString keikenhit;
+    QString esckaisuu;
+    QString rank;
+    QString segettime;
+    QString funkanhit;
+    QString level;
+    QString miss;
+    QString hiraganahit;
+    QString hit;
+    QString seigoritu;
+    std::array<ResultTableRow, resultRankRows> rows;  // rows past the saved games stay empty
+    std::optional<double> markerTop;                   // twips; none when the game is not in the first ten
+};
+
+ResultScreenText resultScreenText(const ResultRecords& records);
+
+// The message shown when files of the folder were missing or short; empty when none were.
+QString damagedFilesMessage(const QStringList& files);
+
+}  // namespace n7v

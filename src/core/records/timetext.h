@@ -1,0 +1,9 @@
+#pragma once
+// A number of seconds as the score windows show it: " 1時間05分09秒".
+#include <QString>
+
+namespace n7v {
+
+QString timeText(qint64 seconds);
+
+}  // namespace n7v

@@ -1,0 +1,392 @@
+#include "records/frmscore.h"
+
+#include "common/controls.h"
+#include "common/frametable.h"
+#include "common/vbcolor.h"
+#include "common/windowframe.h"
+#include "platform/twips.h"
+#include "records/labelclick.h"
+#include "records/speedgraph.h"
+#include "records/speedgraphview.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace n7v {
+
+namespace {
+
+constexpr double rowTop = 4920;
+constexpr double rowHeight = 240;
+constexpr double labelHeight = 240;
+constexpr double textBoxLowTop = 8760;
+constexpr double textBoxOverTableTop = 4320;
+constexpr double textBoxParkedTop = 8200;
+constexpr double graphTop = 1440;
+constexpr double graphHeight = 2595;
+constexpr int markerFill = 0xC0FFC0;
+constexpr int markerBorder = 0x80FF80;
+constexpr double smallWidth = 10005;
+constexpr double smallHeight = 8010;
+
+// The ruled lines of the window, in twips: three rules across it and the ranking table.
+struct Rule {
+    double x1, y1, x2, y2;
+};
+
+QList<Rule> windowRules()
+{
+    QList<Rule> rules;
+    for (double y : {600.0, 1425.0, 4035.0}) rules.append({0, y, frmscore::widthTwips, y});
+    const double left = 60, right = 9840, top = 4320, bottom = 7320;
+    rules.append({left, top, right, top});
+    rules.append({left, bottom, right, bottom});
+    rules.append({left, top, left, bottom});
+    rules.append({right, top, right, bottom});
+    rules.append({left, 4800, right, 4800});
+    for (double x : {600.0, 1320.0, 2040.0, 3960.0, 4680.0, 5400.0, 6120.0, 6720.0, 7320.0, 8040.0})
+        rules.append({x, x == 4680.0 || x == 5400.0 ? 4560.0 : top, x, bottom});
+    rules.append({3960, 4560, 6120, 4560});
+    return rules;
+}
+
+// Paints the rules over the background picture and under the labels.
+class TableLines final : public QWidget {
+public:
+    explicit TableLines(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+        for (const Rule& r : windowRules()) painter.drawLine(QLineF(r.x1, r.y1, r.x2, r.y2));
+    }
+};
+
+QLabel* valuelabel(QWidget* parent, double left, double top, double width)
+{
+    return makelabel(parent, QString(), left, top, width, labelHeight);
+}
+
+QPointer<frmscore>& sharedscreen()
+{
+    static QPointer<frmscore> screen;
+    return screen;
+}
+
+}  // namespace
+
+frmscore::frmscore(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral(u"スコア"));
+    QFont designFont(QStringLiteral(u"ＭＳ Ｐゴシック"));
+    designFont.setPixelSize(12);
+    setFont(designFont);
+    setFixedSize(pxSize(widthTwips, heightTwips));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    imghaikei = new QLabel(this);
+    imghaikei->setScaledContents(true);
+    imghaikei->hide();
+    Shapeview = new QWidget(this);
+    Shapeview->setAutoFillBackground(true);
+    Shapeview->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2;")
+                                 .arg(colorfromvb(markerFill).name(), colorfromvb(markerBorder).name()));
+    placetwips(*Shapeview, 120, 4320, 9705, 255);
+    Shapeview->hide();
+    tablelines_ = new TableLines(this);
+    tablelines_->setGeometry(rect());
+
+    buildgamelabels();
+    buildtable();
+    framegraph = new SpeedGraphView(this);
+    placetwips(*framegraph, 0, graphTop, widthTwips, graphHeight);
+    framegraph->setAutoFillBackground(true);
+    connect(framegraph, &SpeedGraphView::sixthRowClicked, this, &frmscore::lblbyoutikuseki6_Click);
+    lblfusei = makelabel(this, QString(), 840, graphTop + 900, 8400, 480);
+    lblfusei->setAlignment(Qt::AlignCenter);
+    lblfusei->setWordWrap(true);
+    lblfusei->setAutoFillBackground(true);
+    lblfusei->hide();
+
+    txtdakenkey = new QPlainTextEdit(this);
+    txtdakenkey->setReadOnly(true);
+    txtdakenkey->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtdakenkey->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    placetwips(*txtdakenkey, 60, textBoxLowTop, 9795, 3015);
+    buildbuttons();
+}
+
+void frmscore::buildgamelabels()
+{
+    struct Caption {
+        const char16_t* text;
+        double left, top;
+    };
+    const Caption captions[] = {
+        {u"累積時間", 840, 120},    {u"累積ロス時間", 4680, 120}, {u"総合打鍵数", 840, 360},
+        {u"Esc回数", 4680, 360},    {u"今回の成績", 120, 720},    {u"順位", 1320, 720},
+        {u"タイム", 4560, 720},      {u"分速打鍵数", 7080, 720},   {u"レベル", 1320, 960},
+        {u"ミス", 4560, 960},        {u"クリア文字数", 7080, 960}, {u"打鍵数", 1320, 1200},
+        {u"正誤率", 4560, 1200},     {u"(←クリック）", 1440, 4080},
+    };
+    for (const Caption& c : captions) makelabel(this, QString::fromUtf16(c.text), c.left, c.top);
+    lblkeikensec = valuelabel(this, 2040, 120, 2520);
+    lblkeikenros = valuelabel(this, 5880, 120, 2520);
+    lblkeikenhit = valuelabel(this, 2040, 360, 2520);
+    lblesckaisuu = valuelabel(this, 5880, 360, 2520);
+    rank = valuelabel(this, 2040, 720, 2400);
+    lblsegettime = valuelabel(this, 5280, 720, 1680);
+    lblfunkanhith = valuelabel(this, 8520, 720, 1320);
+    level = valuelabel(this, 2040, 960, 2400);
+    miss = valuelabel(this, 5280, 960, 1680);
+    lblhiraganahit = valuelabel(this, 8520, 960, 1320);
+    hit = valuelabel(this, 2040, 1200, 2400);
+    seigoritu = valuelabel(this, 5280, 1200, 1680);
+
+    lblookiku = makelabel(this, QStringLiteral(">>"), 0, 0, 255, 255);
+    lbltiisaku = makelabel(this, QStringLiteral("<<"), 0, 360, 255, 255);
+    lblookiku->hide();
+    lbltiisaku->hide();
+    onlabelclick(lblookiku, [this] { lblookiku_Click(); });
+    onlabelclick(lbltiisaku, [this] { lbltiisaku_Click(); });
+    lbldakenkey = makelabel(this, QStringLiteral(u"ランキング"), 360, 4080, 1080, labelHeight);
+    onlabelclick(lbldakenkey, [this] { lbldakenkey_Click(); });
+}
+
+void frmscore::buildtable()
+{
+    struct Heading {
+        const char16_t* text;
+        double left, top, width;
+    };
+    const Heading headings[] = {
+        {u"順位", 120, 4590, 0},          {u"分速　文字数", 720, 4440, 540}, {u"タイム", 1440, 4590, 0},
+        {u"レベル", 2160, 4590, 0},        {u"速度（打／分）", 4320, 4380, 0}, {u"平均", 4080, 4620, 0},
+        {u"最高", 4800, 4620, 0},          {u"最低", 5520, 4620, 0},           {u"打鍵数", 6120, 4590, 0},
+        {u"miss", 6840, 4590, 0},          {u"正誤率", 7440, 4590, 0},         {u"日付", 8160, 4590, 0},
+    };
+    for (const Heading& h : headings) {
+        QLabel* label = makelabel(this, QString::fromUtf16(h.text), h.left, h.top, h.width, h.width ? 360 : 0);
+        label->setWordWrap(h.width > 0);
+    }
+    for (int r = 0; r < resultRankRows; ++r) {
+        const double top = rowTop + rowHeight * r;
+        makelabel(this, QString::number(r + 1), r == 9 ? 120 : 240, top);
+        struct Cell {
+            std::array<QLabel*, resultRankRows>& column;
+            double left, width;
+            bool number;
+        };
+        const Cell cells[] = {
+            {lblfunkanmojirank, 600, 660, true},      {lblsegettimerank, 1320, 660, true},
+            {lbllevelrank, 2160, 1740, false},        {lblhitkanbyouhrank, 3960, 660, true},
+            {lblhitkanbyoutoprank, 4680, 660, true},  {lblhitkanbyoubottomrank, 5400, 660, true},
+            {lblscorerank, 6240, 450, true},          {lblmissrank, 6840, 420, true},
+            {lblseigoriturank, 7320, 660, false},     {lblnowrank, 8160, 1680, false},
+        };
+        for (const Cell& c : cells) {
+            c.column[r] = valuelabel(this, c.left, top, c.width);
+            if (c.number) c.column[r]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        }
+    }
+}
+
+void frmscore::buildbuttons()
+{
+    lblreturn = makelabel(this, QStringLiteral(u"戻る(Esc)"), 8400, 7440);
+    onlabelclick(lblreturn, [this] { lblreturn_Click(); });
+    Command1 = makebutton(this, QStringLiteral(u"サポートしてます→"), 5760, 7680, 1815, 495);
+    cmdreturn = makebutton(this, QStringLiteral(u"もう一度"), 7800, 7680, 1695, 495);
+    connect(cmdreturn, &QPushButton::clicked, this, &frmscore::cmdreturn_Click);
+    setTabOrder(cmdreturn, Command1);
+}
+
+frmscore& frmscore::showresult(QWidget& gamewindow, const QLabel& lblfolder)
+{
+    QPointer<frmscore>& screen = sharedscreen();
+    if (!screen) screen = new frmscore;
+    screen->Show(gamewindow, lblfolder);
+    return *screen;
+}
+
+void frmscore::Show(QWidget& gamewindow, const QLabel& lblfolder)
+{
+    if (!isVisible()) {
+        gamewindow_ = &gamewindow;
+        folder_ = &lblfolder;
+        Form_Load();
+        show();
+        cmdreturn->setFocus();
+    }
+    raise();
+    activateWindow();
+}
+
+void frmscore::applyframesteps()
+{
+    applyframe(*this, gamewindow_, u"frmscore");
+    if (gamewindow_) setWindowIcon(gamewindow_->windowIcon());
+    QString title = titlewindow() ? titlewindow()->windowTitle() : QString();
+    const QLabel* modecaption = titlewindow() ? titlewindow()->findChild<QLabel*>(QStringLiteral("lblcmdcaption")) : nullptr;
+    const QString caption = title + QChar(0x3000) + (modecaption ? modecaption->text() : QString()) + QStringLiteral(u" スコア");
+    setWindowTitle(caption);
+    if (QWidget* frame = dialogowner()) frame->setWindowTitle(caption);
+}
+
+// An unloaded window comes back with its controls as designed; only its fields
+// (the click counters) carry on.
+void frmscore::restoredesign()
+{
+    setFixedSize(pxSize(widthTwips, heightTwips));
+    txtdakenkey->setPlainText(QStringLiteral("txtdakenkey"));
+    movetwips(*txtdakenkey, 60, textBoxLowTop);
+    lbldakenkey->setText(QStringLiteral(u"ランキング"));
+    lblookiku->hide();
+    lbltiisaku->hide();
+}
+
+void frmscore::Form_Load()
+{
+    restoredesign();
+    applyframesteps();
+    const QString folder = folder_ ? folder_->text() : QString();
+    const ResultRecords records = readResultRecords(folder);
+    applybackground();
+    showrecords(records);
+    applysmallwindow();
+}
+
+void frmscore::showrecords(const ResultRecords& records)
+{
+    const ResultScreenText text = resultScreenText(records);
+    showtexts(text);
+    dakenkeylines_ = records.dakenkeylines;
+
+    SpeedGraphInput input;
+    input.intervals = records.intervals;
+    input.keystrokes = static_cast<int>(std::clamp<qint64>(records.game.score, 0, std::numeric_limits<int>::max()));
+    input.seconds = records.game.segettime;
+    input.fastestMean = records.game.hitkanbyoutop;
+    input.slowestMean = records.game.hitkanbyoubottom;
+    framegraph->setGraph(SpeedGraph(input));
+
+    const QString message = damagedFilesMessage(records.damagedFiles);
+    lblfusei->setText(message);
+    lblfusei->setVisible(!message.isEmpty());
+    lblfusei->raise();
+}
+
+void frmscore::showtexts(const ResultScreenText& t)
+{
+    const std::pair<QLabel*, QString> labels[] = {
+        {lblkeikensec, t.keikensec}, {lblkeikenros, t.keikenros}, {lblkeikenhit, t.keikenhit},
+        {lblesckaisuu, t.esckaisuu}, {rank, t.rank},              {lblsegettime, t.segettime},
+        {lblfunkanhith, t.funkanhit}, {level, t.level},          {miss, t.miss},
+        {lblhiraganahit, t.hiraganahit}, {hit, t.hit},           {seigoritu, t.seigoritu},
+    };
+    for (const auto& [label, value] : labels) label->setText(value);
+    for (int r = 0; r < resultRankRows; ++r) {
+        const ResultTableRow& row = t.rows[r];
+        lblfunkanmojirank[r]->setText(row.funkanmoji);
+        lblsegettimerank[r]->setText(row.segettime);
+        lbllevelrank[r]->setText(row.level);
+        lblhitkanbyouhrank[r]->setText(row.hitkanbyouh);
+        lblhitkanbyoutoprank[r]->setText(row.hitkanbyoutop);
+        lblhitkanbyoubottomrank[r]->setText(row.hitkanbyoubottom);
+        lblscorerank[r]->setText(row.score);
+        lblmissrank[r]->setText(row.miss);
+        lblseigoriturank[r]->setText(row.seigoritu);
+        lblnowrank[r]->setText(row.now);
+    }
+    if (t.markerTop) placetwips(*Shapeview, 120, *t.markerTop, 9705, 255);
+    Shapeview->setVisible(t.markerTop.has_value());
+}
+
+void frmscore::applybackground()
+{
+}
+
+void frmscore::applysmallwindow()
+{
+}
+
+// The first click of a fresh window object shows the seconds; the counter outlives
+// the window's showings, so a later screen may start from either view.
+void frmscore::lblbyoutikuseki6_Click()
+{
+    ++byoutikusekicount;
+    if (byoutikusekicount % 2 == 1) framegraph->showSixthSeconds();
+    else framegraph->showSixthSpeeds();
+}
+
+// Keys, kana, display text, then back to the ranking table; only the step to the
+// keys moves the box over the table.
+void frmscore::lbldakenkey_Click()
+{
+    ++dakenkeycount;
+    switch (dakenkeycount) {
+    case 1:
+        txtdakenkey->setPlainText(dakenkeylines_[0]);
+        movetwips(*txtdakenkey, 60, textBoxOverTableTop);
+        lbldakenkey->setText(QStringLiteral(u"打鍵文字"));
+        break;
+    case 2:
+        txtdakenkey->setPlainText(dakenkeylines_[1]);
+        lbldakenkey->setText(QStringLiteral(u"平仮名文字"));
+        break;
+    case 3:
+        txtdakenkey->setPlainText(dakenkeylines_[2]);
+        lbldakenkey->setText(QStringLiteral(u"漢字文字"));
+        break;
+    default:
+        movetwips(*txtdakenkey, 60, textBoxParkedTop);
+        lbldakenkey->setText(QStringLiteral(u"ランキング"));
+        dakenkeycount = 0;
+        break;
+    }
+}
+
+void frmscore::lblookiku_Click()
+{
+    setFixedSize(pxSize(smallWidth, smallHeight));
+    if (gamewindow_) {
+        const int top = y();
+        placeonparent(*this, *gamewindow_);
+        move(x(), top);
+    }
+}
+
+// The small-window "<<" has no work: the screen has only the one small view.
+void frmscore::lbltiisaku_Click() {}
+
+void frmscore::cmdreturn_Click() { close(); }
+
+void frmscore::lblreturn_Click() { close(); }
+
+void frmscore::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        cmdreturn->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace n7v

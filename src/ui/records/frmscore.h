@@ -1,0 +1,111 @@
+#pragma once
+// The result screen shown after every saved game: the game's figures, the mode's
+// totals, the first ten ranks with the new game's row marked, the keystroke-speed
+// graphs with their tooltip, and on request the keys, kana and text typed.
+// It reads the files the end of the game has just written and writes nothing.
+//
+// The game window hands over its position, icon and its hidden label holding the
+// mode folder:
+//
+//   frmscore::showresult(*this, *lblfolder);   // at the end of a game
+//
+// The label is read at every load, so the screen always reads the folder the game
+// window holds at that moment. A test passes any widget and label it likes.
+#include "records/resultscreentext.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace n7v {
+
+class SpeedGraphView;
+
+class frmscore : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmscore(QWidget* parent = nullptr);
+
+    // The program's one result screen: loads and shows it, or only brings it to the
+    // front while it is still open (its contents then stay those of the earlier game).
+    static frmscore& showresult(QWidget& gamewindow, const QLabel& lblfolder);
+    // Loads when hidden, then shows and raises this screen.
+    void Show(QWidget& gamewindow, const QLabel& lblfolder);
+
+    static constexpr int widthTwips = 9915;
+    static constexpr int heightTwips = 9600;
+
+    // Event procedures.
+    void Form_Load();
+    void lblbyoutikuseki6_Click();
+    void lbldakenkey_Click();
+    void lblookiku_Click();
+    void lbltiisaku_Click();
+    void cmdreturn_Click();
+    void lblreturn_Click();
+
+    // Controls, by the names of the layout.
+    QLabel* lblkeikensec;
+    QLabel* lblkeikenros;
+    QLabel* lblkeikenhit;
+    QLabel* lblesckaisuu;
+    QLabel* rank;
+    QLabel* lblsegettime;
+    QLabel* lblfunkanhith;
+    QLabel* level;
+    QLabel* miss;
+    QLabel* lblhiraganahit;
+    QLabel* hit;
+    QLabel* seigoritu;
+    QLabel* lblookiku;
+    QLabel* lbltiisaku;
+    QLabel* lbldakenkey;
+    QLabel* lblreturn;
+    QLabel* lblfusei;  // names the damaged files over the graph
+    QLabel* imghaikei;
+    QWidget* Shapeview;
+    SpeedGraphView* framegraph;
+    QPlainTextEdit* txtdakenkey;
+    QPushButton* Command1;
+    QPushButton* cmdreturn;
+    std::array<QLabel*, resultRankRows> lblfunkanmojirank{};
+    std::array<QLabel*, resultRankRows> lblsegettimerank{};
+    std::array<QLabel*, resultRankRows> lbllevelrank{};
+    std::array<QLabel*, resultRankRows> lblhitkanbyouhrank{};
+    std::array<QLabel*, resultRankRows> lblhitkanbyoutoprank{};
+    std::array<QLabel*, resultRankRows> lblhitkanbyoubottomrank{};
+    std::array<QLabel*, resultRankRows> lblscorerank{};
+    std::array<QLabel*, resultRankRows> lblmissrank{};
+    std::array<QLabel*, resultRankRows> lblseigoriturank{};
+    std::array<QLabel*, resultRankRows> lblnowrank{};
+
+    // Click counters; they live with the window object, across its showings.
+    int byoutikusekicount = 0;
+    int dakenkeycount = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildgamelabels();
+    void buildtable();
+    void buildbuttons();
+    void restoredesign();
+    void applyframesteps();
+    void applybackground();
+    void applysmallwindow();
+    void showtexts(const ResultScreenText& text);
+    void showrecords(const ResultRecords& records);
+
+    QPointer<QWidget> gamewindow_;
+    QPointer<const QLabel> folder_;
+    std::array<QString, 3> dakenkeylines_;
+    QWidget* tablelines_;  // the ruled lines, above the background picture
+};
+
+}  // namespace n7v

@@ -1,0 +1,12 @@
+#pragma once
+// Labels that react to a click, as the score windows' clickable captions do.
+#include <functional>
+
+class QLabel;
+
+namespace n7v {
+
+// Calls `handler` when `label` is clicked with the left button (on release, inside it).
+void onlabelclick(QLabel* label, std::function<void()> handler);
+
+}  // namespace n7v

@@ -1,0 +1,228 @@
+#include "records/speedgraphview.h"
+
+#include "common/controls.h"
+#include "common/vbcolor.h"
+#include "platform/twips.h"
+#include "records/graphbox.h"
+#include "records/graphtooltip.h"
+#include "records/labelclick.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace n7v {
+
+namespace {
+
+constexpr double countTop = 240;  // keystroke counts under the top border
+constexpr double sixthRowTop = 2160;
+constexpr double legendTop = 2400;
+constexpr std::array<double, 7> sixthRowLeft = {480, 2040, 3480, 4920, 6240, 7680, 9000};
+constexpr double axisLabelWidth = 690;  // right-aligned, ending just left of the box
+constexpr double averageLabelLeft = 240;
+constexpr double averageLabelAbove = 100;
+
+void setTextColour(QWidget* widget, int vbColour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colorfromvb(vbColour));
+    widget->setPalette(palette);
+}
+
+QLabel* dot(QWidget* parent, int vbColour, double left, double top)
+{
+    QLabel* label = makelabel(parent, QStringLiteral(u"●"), left, top);
+    setTextColour(label, vbColour);
+    return label;
+}
+
+int seriesColour(GraphSeries series)
+{
+    switch (series) {
+    case GraphSeries::Interval: return graphbox::colour::interval;
+    case GraphSeries::RecentMean: return graphbox::colour::recentMean;
+    case GraphSeries::CumulativeMean: return graphbox::colour::cumulativeMean;
+    case GraphSeries::Elapsed: return graphbox::colour::elapsed;
+    case GraphSeries::SixthSpeed: return graphbox::colour::sixthSpeed;
+    }
+    return 0;
+}
+
+QPen linePen(int vbColour) { return QPen(colorfromvb(vbColour), 0); }  // one pixel wide
+
+}  // namespace
+
+SpeedGraphView::SpeedGraphView(QWidget* parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    buildLabels();
+    buildLegend();
+    buildTooltip();
+}
+
+void SpeedGraphView::buildLabels()
+{
+    lblhitkanbyoutop = makelabel(this, QString(), 120, 360, axisLabelWidth, 240);
+    lblhitkanbyoubottom = makelabel(this, QString(), 120, 1920, axisLabelWidth, 240);
+    lblhhitkanbyou = makelabel(this, QString(), averageLabelLeft, 1200, 600, 240);
+    for (QLabel* label : {lblhitkanbyoutop, lblhitkanbyoubottom})
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblsegettime2 = makelabel(this, QString(), graphbox::right, 480, 675, 240);
+    makelabel(this, QStringLiteral("0"), 9720, 1920);
+    makelabel(this, QStringLiteral("0"), graphbox::left, countTop);
+    makelabel(this, SpeedGraph::keystrokeAxisCaption(), 4800, 0);
+    for (int k = 1; k <= 6; ++k) lbl10daken[k] = makelabel(this, QString(), 9000, countTop, 600, 240);
+    for (int k = 0; k <= 6; ++k) {
+        lblbyoutikuseki6[k] = makelabel(this, QString(), sixthRowLeft[k], sixthRowTop, k == 0 ? 1200 : 1000, 240);
+        onlabelclick(lblbyoutikuseki6[k], [this] { emit sixthRowClicked(); });
+    }
+    lblbyoutikuseki6[0]->setText(SpeedGraph::sixthRowSpeedHeading());
+}
+
+// Two series are read against the left axis, the elapsed time against the right
+// one; the other two stand in a row under the sixths.
+void SpeedGraphView::buildLegend()
+{
+    struct Place {
+        double left, top;
+    };
+    const std::array<Place, 5> places = {{{2040, legendTop}, {120, 0}, {4440, legendTop}, {8880, 0}, {6840, legendTop}}};
+    const auto& legend = SpeedGraph::legend();
+    for (int i = 0; i < legend.size(); ++i) {
+        dot(this, legend[i].colour, places[i].left, places[i].top);
+        makelabel(this, legend[i].text, places[i].left + 195, places[i].top);
+    }
+}
+
+void SpeedGraphView::buildTooltip()
+{
+    for (std::size_t s = 0; s < allGraphSeries.size(); ++s) {
+        markers[s] = makelabel(this, QStringLiteral(u"●"), 0, 0, graphtooltipbox::markerSize, graphtooltipbox::markerSize);
+        const GraphLegendEntry& entry = SpeedGraph::legend()[static_cast<int>(s)];
+        setTextColour(markers[s], entry.colour);
+        QFont small = markers[s]->font();
+        small.setPixelSize(px(graphtooltipbox::markerSize));
+        markers[s]->setFont(small);
+        markers[s]->setAlignment(Qt::AlignCenter);
+    }
+    lbltooltip = makelabel(this, QStringLiteral("lbltooltip"), 0, 0, graphtooltipbox::width, graphtooltipbox::height);
+    lbltooltip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QFont tooltipFont = lbltooltip->font();  // five lines must fit the box's 975 twips
+    tooltipFont.setPixelSize(11);
+    lbltooltip->setFont(tooltipFont);
+    lbltooltip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbltooltip->setAutoFillBackground(true);
+    QPalette palette = lbltooltip->palette();
+    palette.setColor(QPalette::Window, colorfromvb(graphbox::colour::tooltipBack));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    lbltooltip->setPalette(palette);
+    for (QLabel* label : markers) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lbltooltip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hideTooltip();
+}
+
+void SpeedGraphView::setGraph(const SpeedGraph& graph)
+{
+    graph_ = graph;
+    lblhitkanbyoutop->setText(graph.fastestMeanText());
+    lblhitkanbyoubottom->setText(graph.slowestMeanText());
+    lblsegettime2->setText(graph.secondsText());
+    const auto countX = graph.sixthEndLabelX();
+    for (int k = 1; k <= 6; ++k) {
+        lbl10daken[k]->setText(graph.isEmpty() ? QString() : graph.sixthEndText(k - 1));
+        movetwips(*lbl10daken[k], countX[k - 1], countTop);
+    }
+    showSixthSpeeds();
+    lblhhitkanbyou->setText(graph.averageText());
+    lblhhitkanbyou->setVisible(!graph.isEmpty());
+    movetwips(*lblhhitkanbyou, averageLabelLeft, graph.averageY() - averageLabelAbove);
+    hideTooltip();
+    update();
+}
+
+void SpeedGraphView::showSixthSpeeds()
+{
+    lblbyoutikuseki6[0]->setText(SpeedGraph::sixthRowSpeedHeading());
+    for (int k = 1; k <= 6; ++k) lblbyoutikuseki6[k]->setText(graph_.sixthSpeedText(k - 1));
+}
+
+void SpeedGraphView::showSixthSeconds()
+{
+    lblbyoutikuseki6[0]->setText(SpeedGraph::sixthRowSecondsHeading());
+    for (int k = 1; k <= 6; ++k) lblbyoutikuseki6[k]->setText(graph_.sixthSecondsText(k - 1));
+}
+
+void SpeedGraphView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);  // everything below is in twips
+
+    if (!graph_.isEmpty()) {
+        painter.setPen(linePen(graphbox::colour::grid));
+        for (double x : graph_.gridX()) painter.drawLine(QLineF(x, graphbox::top, x, graphbox::gridBottom));
+
+        // The noisy raw intervals first, so that the means stay readable over them.
+        for (GraphSeries series : {GraphSeries::Elapsed, GraphSeries::SixthSpeed, GraphSeries::Interval,
+                                   GraphSeries::CumulativeMean, GraphSeries::RecentMean}) {
+            painter.setPen(linePen(seriesColour(series)));
+            for (const GraphSegment& s : graph_.segments(series))
+                if (s.drawn) painter.drawLine(QLineF(s.x1, s.y1, s.x2, s.y2));
+        }
+        painter.setPen(linePen(graphbox::colour::average));
+        const double average = graph_.averageY();
+        painter.drawLine(QLineF(graphbox::left, average, graphbox::averageLineRight, average));
+    }
+
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    painter.drawLine(QLineF(graphbox::left, graphbox::top, graphbox::right, graphbox::top));
+    painter.drawLine(QLineF(graphbox::left, graphbox::baseline, graphbox::right, graphbox::baseline));
+    painter.drawLine(QLineF(graphbox::left, graphbox::top, graphbox::left, graphbox::gridBottom));
+    painter.drawLine(QLineF(graphbox::right, graphbox::gridBottom, graphbox::right, graphbox::top));
+
+    if (cursorShown_) {
+        painter.setPen(linePen(graphbox::colour::cursor));
+        painter.drawLine(QLineF(cursorX_, graphtooltipbox::cursorTop, cursorX_, graphtooltipbox::cursorBottom));
+    }
+}
+
+void SpeedGraphView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    showTooltipAt(at.x() * twipsPerPixel, at.y() * twipsPerPixel);
+}
+
+void SpeedGraphView::leaveEvent(QEvent*) { hideTooltip(); }
+
+void SpeedGraphView::showTooltipAt(double x, double y)
+{
+    const GraphTooltip tip = graphTooltipAt(graph_, x, y);
+    if (!tip.visible) {
+        hideTooltip();
+        return;
+    }
+    lbltooltip->setText(tip.lines.join(QLatin1Char('\n')));
+    movetwips(*lbltooltip, tip.boxLeft, tip.boxTop);
+    lbltooltip->show();
+    lbltooltip->raise();
+    for (std::size_t s = 0; s < markers.size(); ++s) {
+        movetwips(*markers[s], tip.markers[s].left, tip.markers[s].top);
+        markers[s]->setVisible(tip.markers[s].inSight);
+    }
+    cursorShown_ = true;
+    cursorX_ = tip.cursorX;
+    update();
+}
+
+void SpeedGraphView::hideTooltip()
+{
+    lbltooltip->hide();
+    for (QLabel* label : markers) label->hide();
+    if (cursorShown_) update();
+    cursorShown_ = false;
+}
+
+bool SpeedGraphView::tooltipShown() const { return lbltooltip->isVisible() || cursorShown_; }
+
+}  // namespace n7v

@@ -1,0 +1,64 @@
+#pragma once
+// The graph area of the score windows: the five keystroke-speed series of one
+// game painted from the graph model, the grid with its keystroke counts, the
+// axis, average and legend labels, the row of sixths under the box, and the
+// tooltip with its cursor line and markers while the mouse is over the box.
+// Everything is placed in twips of this area.
+#include "records/speedgraph.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace n7v {
+
+class SpeedGraphView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpeedGraphView(QWidget* parent = nullptr);
+
+    // Sets every label and segment from the game's graph and repaints.
+    void setGraph(const SpeedGraph& graph);
+    const SpeedGraph& graph() const { return graph_; }
+
+    // The row of sixths: the heading with the speeds (the load's view) or with the seconds.
+    void showSixthSpeeds();
+    void showSixthSeconds();
+
+    // Controls with the names of the layout, for the windows and their tests.
+    QLabel* lblhitkanbyoutop;
+    QLabel* lblhitkanbyoubottom;
+    QLabel* lblhhitkanbyou;
+    QLabel* lblsegettime2;
+    std::array<QLabel*, 7> lblbyoutikuseki6{};  // (0) heading, (1)..(6) the sixths
+    std::array<QLabel*, 7> lbl10daken{};        // (1)..(6) keystroke counts at the sixth ends; (0) unused
+    QLabel* lbltooltip;
+    std::array<QLabel*, 5> markers{};  // in the order of allGraphSeries
+
+    bool tooltipShown() const;
+    double cursorX() const { return cursorX_; }  // twips; valid while the tooltip is shown
+
+signals:
+    // Any label of the row of sixths was clicked.
+    void sixthRowClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void buildLabels();
+    void buildLegend();
+    void buildTooltip();
+    void showTooltipAt(double x, double y);
+    void hideTooltip();
+
+    SpeedGraph graph_{SpeedGraphInput{}};
+    bool cursorShown_ = false;
+    double cursorX_ = 0;
+};
+
+}  // namespace n7v
