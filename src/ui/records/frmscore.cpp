@@ -1,6 +1,7 @@
 #include "records/frmscore.h"
 
 #include "common/controls.h"
+#include "common/settings.h"
 #include "common/frametable.h"
 #include "common/vbcolor.h"
 #include "common/windowframe.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -34,6 +36,8 @@ constexpr int markerFill = 0xC0FFC0;
 constexpr int markerBorder = 0x80FF80;
 constexpr double smallWidth = 10005;
 constexpr double smallHeight = 8010;
+constexpr double pictureWidth = 9915;  // the picture control as designed
+constexpr double pictureHeight = 7695;
 
 // The ruled lines of the window, in twips: three rules across it and the ranking table.
 struct Rule {
@@ -315,12 +319,44 @@ void frmscore::showtexts(const ResultScreenText& t)
     Shapeview->setVisible(t.markerTop.has_value());
 }
 
+// The play background, as other windows paint it, except that the colour also
+// fills the graph area and the text box, and a picture keeps the design size of
+// the picture control (9915 x 7695 twips) instead of the full-window size.
 void frmscore::applybackground()
 {
+    const HaikeiSettings haikei = readHaikei();
+    const QColor colour = colorfromvb(haikei.backcolor);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, framegraph, txtdakenkey}) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Base, colour);
+        w->setPalette(palette);
+    }
+    imghaikei->hide();
+    if (haikei.haikeiimagenasi != 0) return;
+    const QPixmap picture(haikei.haikeiimage);
+    if (picture.isNull()) return;  // a picture that cannot be read leaves the colour alone
+    imghaikei->setPixmap(picture);
+    const bool stretch = haikei.haikeiautosize == 1;
+    imghaikei->setScaledContents(stretch);
+    const QSize size = stretch ? pxSize(pictureWidth, pictureHeight) : picture.size();
+    imghaikei->setGeometry(QRect(pxPoint(haikei.haikeileft, haikei.haikeitop), size));
+    imghaikei->lower();
+    imghaikei->show();
 }
 
+// Small-window mode gives the screen the small-window caption and shows ">>" and
+// "<<"; the screen keeps its size until ">>" is clicked. The frame keeps its fixed
+// size.
 void frmscore::applysmallwindow()
 {
+    const MiniSettings mini = readMini();
+    if (mini.miniari != 1) return;
+    setWindowTitle(mini.minicaption);
+    lblookiku->show();
+    lbltiisaku->show();
+    lblookiku->raise();
+    lbltiisaku->raise();
 }
 
 // The first click of a fresh window object shows the seconds; the counter outlives

@@ -1,10 +1,13 @@
 #include "platform/twips.h"
 #include "records/frmscore.h"
 #include "records/speedgraphview.h"
+#include "common/settings.h"
+#include "common/vbcolor.h"
 #include "shared/resultfolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -186,6 +189,65 @@ TEST_F(ResultScreen, DamagedFilesShowWhatWasReadAndAMessage)
     EXPECT_TRUE(screen_.framegraph->graph().isEmpty());
     EXPECT_TRUE(screen_.lblfusei->isVisible());
     EXPECT_TRUE(screen_.lblfusei->text().contains(QStringLiteral("seimituhitkanbyou.dat")));
+}
+
+TEST_F(ResultScreen, SmallWindowModeCaptionAndTheEnlargeLabel)
+{
+    QDir().mkpath(QStringLiteral("data/setting"));
+    ASSERT_TRUE(writeMini({1, QStringLiteral("abc")}));
+    game_.move(pxPoint(300, 450));
+    open();
+    EXPECT_EQ(screen_.windowTitle(), "abc");
+    EXPECT_TRUE(screen_.lblookiku->isVisible());
+    EXPECT_TRUE(screen_.lbltiisaku->isVisible());
+    EXPECT_EQ(screen_.size(), pxSize(9915, 9600));  // the design size until ">>"
+    click(screen_.lbltiisaku);
+    EXPECT_EQ(screen_.size(), pxSize(9915, 9600));
+    click(screen_.lblookiku);
+    EXPECT_EQ(screen_.size(), pxSize(10005, 8010));
+    EXPECT_EQ(screen_.x(), game_.x());
+
+    // Small-window mode off: the labels stay hidden and the caption names the screen.
+    ASSERT_TRUE(writeMini({0, QStringLiteral("abc")}));
+    screen_.close();
+    screen_.Show(game_, lblfolder_);
+    EXPECT_FALSE(screen_.lblookiku->isVisible());
+    EXPECT_TRUE(screen_.windowTitle().endsWith(QStringLiteral(u" スコア")));
+    EXPECT_EQ(screen_.size(), pxSize(9915, 9600));
+}
+
+TEST_F(ResultScreen, BackgroundColourAndPicture)
+{
+    QDir().mkpath(QStringLiteral("data/setting"));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(picture.save(QStringLiteral("data/back.png")));
+    HaikeiSettings haikei;
+    haikei.backcolor = 0x0000FF;  // red
+    haikei.haikeiimage = QStringLiteral("data/back.png");
+    haikei.haikeiimagenasi = 0;
+    haikei.haikeiautosize = 0;
+    haikei.haikeitop = 150;
+    haikei.haikeileft = 300;
+    ASSERT_TRUE(writeHaikei(haikei));
+    open();
+    for (QWidget* w : std::initializer_list<QWidget*>{&screen_, screen_.framegraph})
+        EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(screen_.txtdakenkey->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_TRUE(screen_.imghaikei->isVisible());
+    EXPECT_EQ(screen_.imghaikei->geometry(), QRect(20, 10, 20, 10));  // its own size at its place
+
+    haikei.haikeiautosize = 1;
+    ASSERT_TRUE(writeHaikei(haikei));
+    screen_.close();
+    screen_.Show(game_, lblfolder_);
+    EXPECT_EQ(screen_.imghaikei->size(), pxSize(9915, 7695));  // stretched to the design size
+
+    haikei.haikeiimagenasi = 1;
+    ASSERT_TRUE(writeHaikei(haikei));
+    screen_.close();
+    screen_.Show(game_, lblfolder_);
+    EXPECT_FALSE(screen_.imghaikei->isVisible());
 }
 
 }  // namespace
