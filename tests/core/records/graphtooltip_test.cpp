@@ -1,4 +1,5 @@
 #include "records/graphtooltip.h"
+#include "smallgame.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +7,7 @@ using namespace n7v;
 
 namespace {
 
-// The 24-keystroke game of speedgraph_test.cpp, 350 twips per keystroke.
-SpeedGraph smallGraph()
-{
-    SpeedGraphInput in;
-    in.intervals = {0,    1,    .25,  .5,  .25, .25, .25, .25, .25, .125, .25,  .125, .25,
-                    .5,   .5,   .5,   .5,  .25, .25, .5,  .5,  .375, .375, .375, .375};
-    in.keystrokes = 24;
-    in.seconds = 8.75;
-    in.fastestMean = .33125;
-    in.slowestMean = .3375;
-    return SpeedGraph(in);
-}
+SpeedGraph smallGraph() { return SpeedGraph(fixtures::smallGame()); }
 
 }  // namespace
 
