@@ -199,7 +199,7 @@ void frmscore::buildtable()
             {lbllevelrank, 2160, 1740, false},        {lblhitkanbyouhrank, 3960, 660, true},
             {lblhitkanbyoutoprank, 4680, 660, true},  {lblhitkanbyoubottomrank, 5400, 660, true},
             {lblscorerank, 6240, 450, true},          {lblmissrank, 6840, 420, true},
-            {lblseigoriturank, 7320, 660, false},     {lblnowrank, 8160, 1680, false},
+            {lblseigoriturank, 7320, 660, false},     {lblnowrank, 8160, 1755, false},
         };
         for (const Cell& c : cells) {
             c.column[r] = valuelabel(this, c.left, top, c.width);
