@@ -412,6 +412,16 @@ void frmscore::cmdreturn_Click() { close(); }
 
 void frmscore::lblreturn_Click() { close(); }
 
+// Back in the game window, whose Start the next Enter presses.
+void frmscore::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (gamewindow_ && gamewindow_->isVisible()) {
+        gamewindow_->activateWindow();
+        gamewindow_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void frmscore::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -31,6 +32,8 @@ protected:
         QDir::setCurrent(dir_.path());
         lblfolder_.setText(QStringLiteral("data/tango/"));
         game_.resize(pxSize(9915, 7695));
+        game_.setFocusPolicy(Qt::StrongFocus);
+        game_.show();
     }
     void TearDown() override { QDir::setCurrent(previous_); }
 
@@ -41,6 +44,11 @@ protected:
     }
 
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    static void moveMouse(QWidget* w, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
 
     QTemporaryDir dir_;
     QString previous_;
@@ -153,6 +161,7 @@ TEST_F(ResultScreen, EscEnterAndTheReturnLabelClose)
         ASSERT_TRUE(screen_.isVisible());
         close();
         EXPECT_FALSE(screen_.isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return game_.hasFocus(); }, 1000));  // it takes the next Enter
     }
 }
 
@@ -170,11 +179,11 @@ TEST_F(ResultScreen, TooltipFollowsTheMouseOverTheGraph)
 {
     open();  // 30 keystrokes: 280 twips each
     SpeedGraphView* graph = screen_.framegraph;
-    QTest::mouseMove(graph, pxPoint(840 + 10 * 280 + 20, 1000));
+    moveMouse(graph, pxPoint(840 + 10 * 280 + 20, 1000));
     ASSERT_TRUE(graph->lbltooltip->isVisible());
     EXPECT_TRUE(graph->lbltooltip->text().startsWith(QStringLiteral(u"打鍵数　　      ：10\n")));
     EXPECT_TRUE(graph->markers[3]->isVisible());  // the elapsed series is drawn everywhere
-    QTest::mouseMove(graph, pxPoint(600, 1000));
+    moveMouse(graph, pxPoint(600, 1000));
     EXPECT_FALSE(graph->lbltooltip->isVisible());
     EXPECT_FALSE(graph->markers[3]->isVisible());
 }
