@@ -14,7 +14,7 @@ namespace {
 constexpr int firstKeyFrame = 8;
 constexpr int framesBetweenKeys = 10;
 constexpr int pressFrames = 4;
-constexpr int subtitleFrame = 45;
+constexpr int subtitleFrame = 38;
 constexpr int fadeFrames = 15;
 const char* const keyLetters[] = {"N", "7", "V"};
 

@@ -1,8 +1,11 @@
 #include "common/windowframe.h"
 
+#include "common/settings.h"
+#include "common/vbcolor.h"
 #include "platform/twips.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -46,6 +49,25 @@ void makecaption(QWidget& window, const QString& owntext)
 {
     const QString prefix = titlewindow() ? titlewindow()->windowTitle() : QString();
     window.setWindowTitle(prefix + QChar(0x3000) + owntext);
+}
+
+void applyhaikei(QWidget& window, QLabel& imghaikei)
+{
+    const HaikeiSettings haikei = readHaikei();
+    QPalette back = window.palette();
+    back.setColor(QPalette::Window, colorfromvb(haikei.backcolor));
+    window.setPalette(back);
+    window.setAutoFillBackground(true);
+    imghaikei.lower();
+    // A picture that cannot be loaded is left out: only the colour shows.
+    const QPixmap picture = haikei.haikeiimagenasi == 0 ? QPixmap(haikei.haikeiimage) : QPixmap();
+    imghaikei.setPixmap(picture);
+    imghaikei.setVisible(!picture.isNull());
+    if (picture.isNull()) return;
+    const bool stretch = haikei.haikeiautosize == 1;
+    imghaikei.setScaledContents(stretch);
+    imghaikei.resize(stretch ? pxSize(haikeiWidthTwips, haikeiHeightTwips) : picture.size());
+    imghaikei.move(pxPoint(haikei.haikeileft, haikei.haikeitop));
 }
 
 void makefullsize(QWidget& window, int widthTwips, int heightTwips)

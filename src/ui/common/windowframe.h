@@ -49,7 +49,7 @@ void unlockparent(QWidget& parent);
 void copytitleicon(QWidget& window);
 void placeonparent(QWidget& window, const QWidget& parent);
 void makecaption(QWidget& window, const QString& owntext);
-// applyhaikei(QWidget& window, QLabel& imghaikei) follows with the settings readers.
+void applyhaikei(QWidget& window, QLabel& imghaikei);
 
 // Makes `window` a borderless child of the frame's client area with the given client
 // size in twips (default: the title window's 9915 x 7635), raised above the title.

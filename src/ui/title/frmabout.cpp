@@ -1,0 +1,20 @@
+#include "title/frmabout.h"
+
+#include "common/controls.h"
+#include "common/windowframe.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+
+namespace n7v {
+
+frmabout::frmabout() : SmallWindow(u"frmabout", titlewindow(), 4545, 3045)
+{
+    imgicon = new QLabel(this);
+    placetwips(*imgicon, 120, 960, 720, 720);
+    imgicon->setPixmap(windowIcon().pixmap(pxSize(720, 720)));
+    lbltitle = makelabel(this, QStringLiteral("N7V"), 1200, 1080);
+    lblversion = makelabel(this, QStringLiteral("ver1.0β15.2"), 1560, 1080);
+}
+
+}  // namespace n7v

@@ -1,0 +1,71 @@
+#include "title/frmnyuuryokusetting.h"
+
+#include "common/controls.h"
+#include "common/settings.h"
+#include "common/windowframe.h"
+#include "title/frmtitle.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace n7v {
+
+namespace {
+QRadioButton* makeoption(QWidget* parent, double left, double top)
+{
+    auto* option = new QRadioButton(parent);
+    placetwips(*option, left, top, 255, 255);
+    return option;
+}
+}  // namespace
+
+frmnyuuryokusetting::frmnyuuryokusetting() : SmallWindow(u"frmnyuuryokusetting", titlewindow(), 6045, 3975)
+{
+    cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 2640, 3360);
+    cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4320, 3360);
+    Label1 = makelabel(this, QStringLiteral("入力方式の設定"), 360, 840);
+    oproma = makeoption(this, 1080, 1680);
+    Label2 = makelabel(this, QStringLiteral("ローマ字入力　(qwerty)"), 1440, 1680);
+    opkana = makeoption(this, 1080, 2040);
+    Label3 = makelabel(this, QStringLiteral("カナ入力　(JISカナ)"), 1440, 2040);
+    oproma->setChecked(true);
+    setcancelbutton(cmdreturn);
+    connect(oproma, &QRadioButton::clicked, this, &frmnyuuryokusetting::oproma_Click);
+    connect(opkana, &QRadioButton::clicked, this, &frmnyuuryokusetting::opkana_Click);
+    connect(cmddesire, &QPushButton::clicked, this, &frmnyuuryokusetting::cmddesire_Click);
+    connect(cmdreturn, &QPushButton::clicked, this, &frmnyuuryokusetting::cmdreturn_Click);
+    Form_Load();
+    cmddesire->setFocus();
+}
+
+void frmnyuuryokusetting::Form_Load()
+{
+    nyuuryoku = readRomakana().nyuuryoku;
+    if (nyuuryoku == QLatin1String("roma")) oproma->setChecked(true);
+    else if (nyuuryoku == QLatin1String("kana")) opkana->setChecked(true);
+}
+
+void frmnyuuryokusetting::oproma_Click() { nyuuryoku = QStringLiteral("roma"); }
+
+void frmnyuuryokusetting::opkana_Click() { nyuuryoku = QStringLiteral("kana"); }
+
+void frmnyuuryokusetting::cmddesire_Click()
+{
+    QString error;
+    if (!writeRomakana(RomakanaSettings{nyuuryoku}, &error)) return showwriteerror(error);
+    Form_Unload();
+    if (frmtitle* title = frmtitle::instance()) {
+        if (nyuuryoku == QLatin1String("roma")) title->lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
+        else if (nyuuryoku == QLatin1String("kana")) title->lblnyuuryoku->setText(QStringLiteral("かな入力"));
+    }
+    close();
+}
+
+void frmnyuuryokusetting::cmdreturn_Click()
+{
+    Form_Unload();
+    close();
+}
+
+}  // namespace n7v

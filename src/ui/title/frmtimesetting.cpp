@@ -1,0 +1,55 @@
+#include "title/frmtimesetting.h"
+
+#include "common/controls.h"
+#include "common/numbertext.h"
+#include "common/settings.h"
+#include "common/windowframe.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace n7v {
+
+int countdownseconds(const QString& text)
+{
+    const double seconds = std::max(std::min(Int(Val(text)), 9.0), 1.0);
+    return static_cast<int>(seconds);
+}
+
+frmtimesetting::frmtimesetting() : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230)
+{
+    cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 3000, 3600);
+    cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4680, 3600);
+    Label1 = makelabel(this, QStringLiteral("開始カウントの設定"), 480, 720);
+    Label3 = makelabel(this, QStringLiteral("（1～9までの整数を入れてください）"), 840, 1440);
+    txtstarttimekankaku = new QLineEdit(QStringLiteral("1"), this);
+    placetwips(*txtstarttimekankaku, 2040, 1920, 735, 375);
+    Label4 = makelabel(this, QStringLiteral("秒後にスタート"), 2880, 2040);
+    setcancelbutton(cmdreturn);
+    connect(cmddesire, &QPushButton::clicked, this, &frmtimesetting::cmddesire_Click);
+    connect(cmdreturn, &QPushButton::clicked, this, &frmtimesetting::cmdreturn_Click);
+    Form_Load();
+    cmddesire->setFocus();
+}
+
+void frmtimesetting::Form_Load() { txtstarttimekankaku->setText(Str(readTimeSetting().starttimekankaku)); }
+
+void frmtimesetting::cmddesire_Click()
+{
+    QString error;
+    if (!writeTimeSetting(TimeSettings{countdownseconds(txtstarttimekankaku->text())}, &error))
+        return showwriteerror(error);
+    Form_Unload();
+    close();
+}
+
+void frmtimesetting::cmdreturn_Click()
+{
+    Form_Unload();
+    close();
+}
+
+}  // namespace n7v

@@ -1,0 +1,33 @@
+#pragma once
+// The countdown window: the seconds (1 to 9) the game window counts down after Start,
+// saved in timesetting.ini on OK.
+#include "common/smallwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace n7v {
+
+class frmtimesetting : public SmallWindow {
+    Q_OBJECT
+public:
+    frmtimesetting();
+
+    QLabel* Label1;
+    QLabel* Label3;
+    QLineEdit* txtstarttimekankaku;
+    QLabel* Label4;
+    QPushButton* cmddesire;
+    QPushButton* cmdreturn;
+
+    void Form_Load();
+    void cmddesire_Click();
+    void cmdreturn_Click();
+};
+
+// The whole seconds a countdown text stands for: its leading number, rounded down,
+// kept within 1 to 9 ("3.9" gives 3, "12" 9, "-0.5" and "abc" 1).
+int countdownseconds(const QString& text);
+
+}  // namespace n7v

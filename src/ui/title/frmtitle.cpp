@@ -1,0 +1,291 @@
+#include "title/frmtitle.h"
+
+#include "common/controls.h"
+#include "common/modetable.h"
+#include "common/passwords.h"
+#include "common/programicons.h"
+#include "common/settings.h"
+#include "common/windowframe.h"
+#include "platform/clock.h"
+#include "platform/movieplayer.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+#include "title/frmabout.h"
+#include "title/frmmini.h"
+#include "title/frmnyuuryokusetting.h"
+#include "title/frmtimesetting.h"
+#include "title/gamewindowopener.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace n7v {
+
+namespace {
+
+const QString windowCaption = QStringLiteral("N7V v1.0β15.2");
+constexpr int introMs = 2500;
+constexpr int tickerMs = 300;
+constexpr int outOfViewTop = 20000;
+
+struct ModeButtonLayout {
+    QPushButton* frmtitle::*member;
+    const char* name;
+    const char16_t* caption;
+    int left;
+    int top;
+    bool hiddenAtDesign;
+};
+
+// The fifteen mode buttons as the layout places them; what each opens and which
+// password enables it come from the mode table.
+const ModeButtonLayout modeButtonLayout[] = {
+    {&frmtitle::cmdtango, "cmdtango", u"日本語単語(&A)", 240, 4080, true},
+    {&frmtitle::cmdrandom, "cmdrandom", u"日本語ランダム(&B)", 240, 4440, true},
+    {&frmtitle::cmdjisaku, "cmdjisaku", u"自作ワード(&C)", 240, 4800, true},
+    {&frmtitle::cmdenglish, "cmdenglish", u"英語(&G)", 2040, 4080, true},
+    {&frmtitle::cmdalphabet, "cmdalphabet", u"アルファベット(&I)", 2040, 4440, true},
+    {&frmtitle::cmdnumber, "cmdnumber", u"最上段数字(&J)", 2040, 4800, true},
+    {&frmtitle::cmdtenkey, "cmdtenkey", u"テンキー数字(&K)", 2040, 5160, false},
+    {&frmtitle::cmdalphabetsuuji, "cmdalphabetsuuji", u"アルファベット数字(&L)", 2040, 5520, true},
+    {&frmtitle::cmdkigou, "cmdkigou", u"記号(&M)", 2040, 5880, true},
+    {&frmtitle::cmdalphabet2, "cmdalphabet2", u"大小アルファベット(&N)", 2040, 6240, true},
+    {&frmtitle::cmdrightalphabet, "cmdrightalphabet", u"右手アルファベット(&D)", 3840, 4080, false},
+    {&frmtitle::cmdleftalphabet, "cmdleftalphabet", u"左手アルファベット(&E)", 3840, 4440, false},
+    {&frmtitle::cmdplace, "cmdplace", u"日本国地名(&O)", 3840, 5520, false},
+    {&frmtitle::cmdallkey, "cmdallkey", u"全てのキー(&P)", 3840, 5880, true},
+    {&frmtitle::cmdallrandom, "cmdallrandom", u"日本語ランダムall(&Q)", 3840, 6240, true},
+};
+
+struct SettingsButtonLayout {
+    QPushButton* frmtitle::*member;
+    const char* name;
+    const char16_t* caption;
+    int left;
+    int top;
+    void (frmtitle::*handler)();
+};
+
+// Buttons whose windows are not part of the program yet have no handler.
+const SettingsButtonLayout settingsButtonLayout[] = {
+    {&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting", u"入力方式設定(&1)", 5760, 4080,
+     &frmtitle::cmdnyuuryokusetting_Click},
+    {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, nullptr},
+    {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800, nullptr},
+    {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, nullptr},
+    {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
+    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, nullptr},
+    {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240, nullptr},
+    {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, nullptr},
+    {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
+    {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800, nullptr},
+    {&frmtitle::cmdabout, "cmdabout", u"about", 7560, 6240, &frmtitle::cmdabout_Click},
+};
+
+frmtitle* currentTitle = nullptr;
+
+}  // namespace
+
+frmtitle::frmtitle(QWidget* parent) : QWidget(parent)
+{
+    currentTitle = this;
+    settitlewindow(this);
+    setObjectName(QStringLiteral("frmtitle"));
+    setFixedSize(pxSize(9915, 7635));
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    setPalette(back);
+    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    buildControls();
+    timermessage.setInterval(tickerMs);
+    connect(&timermessage, &QTimer::timeout, this, &frmtitle::timermessage_Timer);
+    timermessage.start();
+    Form_Load();
+}
+
+frmtitle::~frmtitle()
+{
+    if (currentTitle == this) currentTitle = nullptr;
+}
+
+frmtitle* frmtitle::instance() { return currentTitle; }
+
+void frmtitle::buildControls()
+{
+    imghaikei = new QLabel(this);
+    imghaikei->setScaledContents(true);
+    placetwips(*imghaikei, 0, 0, haikeiWidthTwips, haikeiHeightTwips);
+
+    // cmdflash comes first so that it holds the focus: Enter during the intro ends
+    // the intro instead of pressing a mode button.
+    cmdflash = makebutton(this,
+                          QStringLiteral("ダミーコマンド（フラッシュ実行時エンターでゲームがスタートしないように）"),
+                          2520, 8000, 5055, 375);
+    connect(cmdflash, &QPushButton::clicked, this, &frmtitle::cmdflash_Click);
+
+    lblnyuuryoku = makelabel(this, QStringLiteral("入力方式"), 360, 120, 3500, 420);
+    QFont bold(QStringLiteral("ＭＳ Ｐゴシック"), 15);
+    bold.setPointSizeF(15.75);
+    bold.setBold(true);
+    lblnyuuryoku->setFont(bold);
+    Label1 = makelabel(this, QStringLiteral("起動開始時間"), 6960, 0);
+    lbltimestart = makelabel(this, QString(), 8040, 0, 1815, 255);
+    Label4 = makelabel(this, QStringLiteral("フリーズした時はAlt+F4またはAlt+Ctrl+Deleteで強制終了させてください。"), 0,
+                       7440);
+
+    txtmessage = new QLineEdit(this);
+    txtmessage->setObjectName(QStringLiteral("txtmessage"));
+    txtmessage->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    txtmessage->setFocusPolicy(Qt::ClickFocus);
+    placetwips(*txtmessage, 600, 7080, 8655, 270);
+
+    buildModeButtons();
+    buildSettingsButtons();
+
+    lblfolder = makehiddenlabel(this, QStringLiteral("lblfolder"));
+    lblcmdcaption = makehiddenlabel(this, QStringLiteral("lblcmdcaption"));
+    lblfoldernumber = makehiddenlabel(this, QStringLiteral("lblfoldernumber"));
+    lbl8k2ch = makehiddenlabel(this, QStringLiteral("lbl8k2ch"));
+    lbl8k = makehiddenlabel(this, QStringLiteral("lbl8k"));
+    lbl2ch = makehiddenlabel(this, QStringLiteral("lbl2ch"));
+    icon8k = programicon();
+
+    ShockwaveFlash1 = new MoviePlayer(this);
+    ShockwaveFlash1->setMovie(QStringLiteral("data\\data\\titleflash.swf"));
+    placetwips(*ShockwaveFlash1, 0, 8040, haikeiWidthTwips, 7635);
+    connect(ShockwaveFlash1, &MoviePlayer::gotFocus, this, &frmtitle::ShockwaveFlash1_GotFocus);
+
+    timerflash.setInterval(introMs);
+    connect(&timerflash, &QTimer::timeout, this, &frmtitle::timerflash_Timer);
+
+    imghaikei->lower();
+    ShockwaveFlash1->raise();
+}
+
+void frmtitle::buildModeButtons()
+{
+    for (const ModeButtonLayout& b : modeButtonLayout) {
+        QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
+        button->setObjectName(QString::fromLatin1(b.name));
+        const mode* row = modeForButton(button->objectName(), QStringLiteral("roma"));
+        button->setEnabled(row && row->passwordentry == 0);
+        button->setVisible(!b.hiddenAtDesign);
+        this->*b.member = button;
+        const QString name = button->objectName();
+        connect(button, &QPushButton::clicked, this, [this, name] { handover(name); });
+    }
+}
+
+void frmtitle::buildSettingsButtons()
+{
+    for (const SettingsButtonLayout& b : settingsButtonLayout) {
+        QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
+        button->setObjectName(QString::fromLatin1(b.name));
+        this->*b.member = button;
+        if (b.handler) connect(button, &QPushButton::clicked, this, b.handler);
+    }
+    cmdjisakusetting->hide();
+}
+
+QList<QPushButton*> frmtitle::modebuttons() const
+{
+    QList<QPushButton*> buttons;
+    for (const ModeButtonLayout& b : modeButtonLayout) buttons.append(this->*b.member);
+    return buttons;
+}
+
+void frmtitle::Form_Load()
+{
+    ShockwaveFlash1->setMovie(QDir::currentPath() + QStringLiteral("\\data\\data\\titleflash.swf"));
+    movetwips(*ShockwaveFlash1, 0, 0);
+    timerflash.start();
+    ShockwaveFlash1->setPlaying(true);
+
+    lbl8k->setText(QStringLiteral("1"));
+    lbl2ch->setText(QStringLiteral("0"));
+    applytheme();
+    applypassword();
+
+    readromakana();
+    if (nyuuryoku == QLatin1String("roma")) lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
+    else if (nyuuryoku == QLatin1String("kana")) lblnyuuryoku->setText(QStringLiteral("カナ入力"));
+
+    // A missing or unreadable title picture leaves the window without one.
+    imghaikei->setPixmap(QPixmap(QStringLiteral("data/data/title.gif")));
+    placetwips(*imghaikei, 0, 0, haikeiWidthTwips, haikeiHeightTwips);
+
+    lbltimestart->setText(appClock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
+    cmdflash->setFocus();
+}
+
+void frmtitle::applytheme()
+{
+    for (QPushButton* button : modebuttons()) button->show();
+    cmdjisakusetting->show();
+    setWindowIcon(icon8k);
+    setWindowTitle(windowCaption);
+    if (!isWindow()) {
+        window()->setWindowIcon(windowIcon());
+        window()->setWindowTitle(windowTitle());
+    }
+    makemessages();
+}
+
+void frmtitle::applypassword()
+{
+    const PasswordEntries entries = readPasswordIni();
+    for (const ModeButtonLayout& b : modeButtonLayout) {
+        const mode* row = modeForButton(QString::fromLatin1(b.name), QStringLiteral("roma"));
+        // Entry 12 belongs to the custom words, not to a mode button.
+        if (row && row->passwordentry > 0 && row->passwordentry <= 11 && passwordEntered(entries, row->passwordentry))
+            (this->*b.member)->setEnabled(true);
+    }
+}
+
+void frmtitle::makemessages() { ticker.makemessages(); }
+
+void frmtitle::timermessage_Timer() { txtmessage->setText(ticker.step(appRandom())); }
+
+void frmtitle::endintro()
+{
+    ShockwaveFlash1->setPlaying(false);
+    movetwips(*ShockwaveFlash1, 0, outOfViewTop);
+    timerflash.stop();
+}
+
+void frmtitle::cmdflash_Click() { endintro(); }
+void frmtitle::ShockwaveFlash1_GotFocus() { endintro(); }
+void frmtitle::timerflash_Timer() { endintro(); }
+
+void frmtitle::readromakana() { nyuuryoku = readRomakana().nyuuryoku; }
+
+void frmtitle::setfoldernumber()
+{
+    lblfoldernumber->setText(makefoldernumber(lblfolder->text()));
+    timermessage.stop();
+}
+
+void frmtitle::handover(const QString& button)
+{
+    const bool paired = modeForButton(button, QStringLiteral("roma")) != modeForButton(button, QStringLiteral("kana"));
+    if (paired) readromakana();
+    const mode* chosen = modeForButton(button, nyuuryoku);
+    // An input method that is neither romaji nor kana names no mode: no game opens.
+    if (!chosen) return;
+    lblfolder->setText(chosen->folder);
+    lblcmdcaption->setText(chosen->playcaption);
+    lbl8k2ch->setText(chosen->theme);
+    setfoldernumber();
+    opengamewindow();
+}
+
+void frmtitle::cmdnyuuryokusetting_Click() { (new frmnyuuryokusetting)->show(); }
+void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
+void frmtitle::cmdmini_Click() { (new frmmini)->show(); }
+void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
+
+}  // namespace n7v

@@ -1,0 +1,155 @@
+#include "title/frmtitle.h"
+
+#include "common/passwords.h"
+#include "platform/movieplayer.h"
+#include "platform/twips.h"
+#include "titlefixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+namespace n7v {
+namespace {
+
+QSet<QString> enabledModeButtons(const frmtitle& t)
+{
+    QSet<QString> names;
+    for (QPushButton* b : t.modebuttons())
+        if (b->isEnabled()) names.insert(b->objectName());
+    return names;
+}
+
+using TitleWindow = TitleWindowTest;
+
+TEST_F(TitleWindow, WithoutPasswordsOnlyFourModesAreEnabledAndAllFifteenShown)
+{
+    frmtitle& t = openTitle();
+    EXPECT_EQ(t.modebuttons().size(), 15);
+    for (QPushButton* b : t.modebuttons()) EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_EQ(enabledModeButtons(t),
+              (QSet<QString>{"cmdtango", "cmdenglish", "cmdrightalphabet", "cmdleftalphabet"}));
+    EXPECT_FALSE(t.cmdjisakusetting->isHidden());
+}
+
+TEST_F(TitleWindow, StartsWithCaptionIconTimeAndRunningTicker)
+{
+    frmtitle& t = openTitle();
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("N7V v1.0β15.2"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("N7V v1.0β15.2"));
+    EXPECT_EQ(frame->windowIcon().cacheKey(), t.icon8k.cacheKey());
+    EXPECT_EQ(t.lbl8k->text(), QStringLiteral("1"));
+    EXPECT_EQ(t.lbl2ch->text(), QStringLiteral("0"));
+    EXPECT_EQ(t.lbltimestart->text(), QStringLiteral("2026/01/01 12:00:00"));
+    EXPECT_FALSE(t.imghaikei->pixmap().isNull());
+    EXPECT_EQ(t.imghaikei->size(), pxSize(9975, 7695));
+    EXPECT_TRUE(t.timermessage.isActive());
+    EXPECT_EQ(t.timermessage.interval(), 300);
+    t.timermessage_Timer();
+    EXPECT_EQ(t.txtmessage->text().size(), 50);
+}
+
+TEST_F(TitleWindow, MissingTitlePictureLeavesTheWindowWithoutOne)
+{
+    QFile::remove("data/data/title.gif");
+    frmtitle& t = openTitle();
+    EXPECT_TRUE(t.imghaikei->pixmap().isNull());
+}
+
+struct PasswordCase {
+    const char* name;
+    int entry;
+    QSet<QString> enables;
+};
+
+class TitlePasswords : public TitleWindowTest, public testing::WithParamInterface<PasswordCase> {};
+
+TEST_P(TitlePasswords, EachEntryEnablesExactlyItsButtons)
+{
+    PasswordEntries entries;
+    entries.passentry[GetParam().entry] = password(GetParam().entry);
+    ASSERT_TRUE(writePasswordIni(entries));
+    frmtitle& t = openTitle();
+    QSet<QString> expected{"cmdtango", "cmdenglish", "cmdrightalphabet", "cmdleftalphabet"};
+    expected.unite(GetParam().enables);
+    EXPECT_EQ(enabledModeButtons(t), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TitlePasswords,
+    testing::Values(PasswordCase{"Random", 1, {"cmdrandom"}}, PasswordCase{"Alphabet", 2, {"cmdalphabet"}},
+                    PasswordCase{"BothDigitModes", 3, {"cmdnumber", "cmdtenkey"}},
+                    PasswordCase{"AlphabetDigits", 4, {"cmdalphabetsuuji"}}, PasswordCase{"Symbols", 5, {"cmdkigou"}},
+                    PasswordCase{"Alphabet2", 6, {"cmdalphabet2"}}, PasswordCase{"Custom", 7, {"cmdjisaku"}},
+                    PasswordCase{"Places", 8, {"cmdplace"}}, PasswordCase{"NineEnablesNothing", 9, {}},
+                    PasswordCase{"AllKeys", 10, {"cmdallkey"}}, PasswordCase{"AllRandom", 11, {"cmdallrandom"}},
+                    PasswordCase{"TwelveIsNotAMode", 12, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct InputMethodCase {
+    const char* name;
+    QByteArray file;
+    const char16_t* label;
+};
+
+class TitleInputMethod : public TitleWindowTest, public testing::WithParamInterface<InputMethodCase> {};
+
+TEST_P(TitleInputMethod, LabelShowsTheSavedMethod)
+{
+    if (GetParam().file.isEmpty()) QFile::remove("data/setting/romakana.ini");
+    else writeBytes("data/setting/romakana.ini", GetParam().file);
+    EXPECT_EQ(openTitle().lblnyuuryoku->text(), QString::fromUtf16(GetParam().label));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TitleInputMethod,
+                         testing::Values(InputMethodCase{"Roma", "\"roma\"\r\n", u"ローマ字入力"},
+                                         InputMethodCase{"Kana", "\"kana\"\n", u"カナ入力"},
+                                         InputMethodCase{"Capitals", "\"ROMA\"\r\n", u"入力方式"},
+                                         InputMethodCase{"Missing", "", u"ローマ字入力"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The intro ends on its timer, on a click on the movie and on Enter, which lands on
+// the out-of-view dummy button rather than on a mode button.
+class TitleIntro : public TitleWindowTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleIntro, EndsOnEachOfItsEvents)
+{
+    frmtitle& t = openTitle();
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    EXPECT_TRUE(t.ShockwaveFlash1->isPlaying());
+    EXPECT_EQ(t.ShockwaveFlash1->y(), 0);
+    EXPECT_TRUE(t.ShockwaveFlash1->movie().endsWith(QStringLiteral("\\data\\data\\titleflash.swf")));
+    EXPECT_TRUE(t.timerflash.isActive());
+    EXPECT_EQ(t.timerflash.interval(), 2500);
+    EXPECT_EQ(QApplication::focusWidget(), t.cmdflash);
+
+    const std::string event = GetParam();
+    if (event == "Timer") t.timerflash_Timer();
+    if (event == "Click") QTest::mouseClick(t.ShockwaveFlash1, Qt::LeftButton);
+    if (event == "Enter") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    EXPECT_FALSE(t.ShockwaveFlash1->isPlaying());
+    EXPECT_EQ(t.ShockwaveFlash1->y(), px(20000));
+    EXPECT_FALSE(t.timerflash.isActive());
+    EXPECT_EQ(gamesOpened, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // later Enter: no visible effect
+    EXPECT_EQ(gamesOpened, 0);
+    EXPECT_EQ(t.ShockwaveFlash1->y(), px(20000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, TitleIntro, testing::Values("Timer", "Click", "Enter"));
+
+TEST_F(TitleWindow, IntroTimerEndsTheIntroByItself)
+{
+    frmtitle& t = openTitle();
+    QTRY_VERIFY_WITH_TIMEOUT(!t.timerflash.isActive(), 4000);
+    EXPECT_FALSE(t.ShockwaveFlash1->isPlaying());
+    EXPECT_EQ(t.ShockwaveFlash1->y(), px(20000));
+}
+
+}  // namespace
+}  // namespace n7v
