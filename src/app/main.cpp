@@ -1,7 +1,9 @@
 // Starts the game: Japanese fonts for the Windows font names, the data tree of
-// a fresh start under the current directory, then the main frame.
+// a fresh start under the current directory, then the main frame with the
+// title window inside.
 #include "common/datatree.h"
 #include "common/fontsubstitutions.h"
+#include "title/frmtitle.h"
 #include "title/mdi.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@ int main(int argc, char** argv)
                                  + tree.problems.join(u'\n'));
 
     n7v::mdi frame;
+    frame.setTitleWindow(new n7v::frmtitle(&frame));
     frame.show();
     return app.exec();
 }

@@ -1,30 +1,33 @@
 #!/usr/bin/env bash
 # Draws the title picture data/data/title.gif of a fresh start (the game embeds
-# the result from src/core/common/assets/). Needs ImageMagick and the IPA fonts:
-#   apt-get install imagemagick fonts-ipafont-gothic
-# The picture fills the title window (665 x 513 pixels); the mode buttons cover
-# its lower half, so the drawing keeps to the upper part.
+# the result from src/core/common/assets/): the program's name typed on three
+# key caps over a pale morning sky, light enough for the title window's black
+# labels, with a panel below for its buttons. Needs ImageMagick and the fonts:
+#   apt-get install imagemagick fonts-dejavu-core fonts-ipafont-gothic
 set -euo pipefail
 out=${1:-$(cd "$(dirname "$0")/../.." && pwd)/src/core/common/assets/title.gif}
-gothic=$(fc-match -f '%{file}' 'IPAGothic')
-pgothic=$(fc-match -f '%{file}' 'IPAPGothic')
+latin=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+japanese=/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
 
-keys=()
-# A row of key caps across the middle, the home row of a keyboard.
-x=92
-for letter in A S D F G H J K L; do
-  keys+=(-fill '#26415e' -stroke '#7fb2e5' -strokewidth 2 -draw "roundrectangle $x,205 $((x + 44)),249 7,7")
-  keys+=(-stroke none -fill '#cfe4ff' -font "$pgothic" -pointsize 22 -annotate "+$((x + 15))+236" "$letter")
-  x=$((x + 54))
+width=665 height=513   # 9975 x 7695 twips
+cap=96 gap=24 capTop=64
+left=$(( (width - 3 * cap - 2 * gap) / 2 ))
+
+draw_caps=()
+letters=(N 7 V)
+for i in 0 1 2; do
+  x=$(( left + i * (cap + gap) ))
+  draw_caps+=(-fill '#1e3f7a50' -draw "roundrectangle $x,$((capTop + 8)) $((x + cap)),$((capTop + cap + 8)) 14,14")
+  draw_caps+=(-fill '#1e3f7a' -draw "roundrectangle $x,$capTop $((x + cap)),$((capTop + cap)) 14,14")
+  draw_caps+=(-fill '#f4f1e8' -font "$latin" -pointsize 64 -annotate "+$((x + 27))+$((capTop + 72))" "${letters[$i]}")
 done
 
-convert -size 665x513 gradient:'#0b1a33'-'#1f4f7a' \
-  -fill '#f4d35e' -draw 'circle 560,80 560,118' \
-  -fill '#0e213d' -draw 'circle 575,72 575,106' \
-  -font "$gothic" -pointsize 112 -fill '#ffffff' -stroke '#7fb2e5' -strokewidth 2 -annotate +60+150 'N7V' \
-  -stroke none -font "$pgothic" -pointsize 30 -fill '#cfe4ff' -annotate +330+110 'タイピング練習' \
-  -pointsize 18 -fill '#9cc3ea' -annotate +332+140 'Japanese typing practice' \
-  "${keys[@]}" \
-  -fill '#7fb2e5' -draw 'line 60,170 605,170' \
-  +dither -colors 64 "$out"
-echo "wrote $out"
+convert -size ${width}x${height} gradient:'#eef4fb-#b8cce6' \
+  "${draw_caps[@]}" \
+  -fill '#1e3f7a' -font "$japanese" -pointsize 30 -gravity north -annotate +0+186 'タイピング練習' \
+  -fill '#4a6a9e' -font "$latin" -pointsize 13 -annotate +0+228 'Japanese typing practice' \
+  -gravity northwest \
+  -fill '#1e3f7a14' -draw "rectangle 8,262 $((width - 8)),452" \
+  -stroke '#1e3f7a60' -draw "line 8,262 $((width - 8)),262" -stroke none \
+  -dither FloydSteinberg -colors 200 "$out"
+echo "$out"

@@ -94,7 +94,6 @@ frmtitle::frmtitle(QWidget* parent) : QWidget(parent)
     currentTitle = this;
     settitlewindow(this);
     setObjectName(QStringLiteral("frmtitle"));
-    setFixedSize(pxSize(9915, 7635));
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));

@@ -153,3 +153,24 @@ TEST_F(TitleWindow, IntroTimerEndsTheIntroByItself)
 
 }  // namespace
 }  // namespace n7v
+
+namespace n7v {
+namespace {
+
+TEST_F(TitleWindowTest, FrameWithTheTitleInsideKeepsItsSize)
+{
+    frmtitle& t = openTitle();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    EXPECT_EQ(t.geometry(), QRect(QPoint(0, 0), pxSize(9975, 7695)));
+    frame->resize(300, 200);
+    QTest::qWait(20);
+    EXPECT_EQ(frame->size(), pxSize(9975, 7695));
+    frame->showMaximized();
+    QTRY_COMPARE_WITH_TIMEOUT(frame->windowState(), Qt::WindowNoState, 1000);
+    EXPECT_EQ(frame->size(), pxSize(9975, 7695));
+    EXPECT_EQ(t.geometry(), QRect(QPoint(0, 0), pxSize(9975, 7695)));
+}
+
+}  // namespace
+}  // namespace n7v

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "title/frmtitle.h"
 #include "title/gamewindowopener.h"
+#include "title/mdi.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,9 +66,9 @@ protected:
     // Builds the frame and the title window as the program starts.
     frmtitle& openTitle()
     {
-        frame = std::make_unique<QWidget>();
+        frame = std::make_unique<mdi>();
         title = new frmtitle(frame.get());
-        frame->resize(title->size());
+        frame->setTitleWindow(title);
         return *title;
     }
 
@@ -76,7 +77,7 @@ protected:
     ManualClock clock;
     FixedRandom random{{0.0}};
     int gamesOpened = 0;
-    std::unique_ptr<QWidget> frame;
+    std::unique_ptr<mdi> frame;
     frmtitle* title = nullptr;
 };
 
