@@ -9,11 +9,11 @@
 #include "records/labelclick.h"
 #include "records/speedgraph.h"
 #include "records/speedgraphview.h"
+#include "title/frmtitle.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -243,9 +243,9 @@ void frmscore::applyframesteps()
 {
     applyframe(*this, gamewindow_, u"frmscore");
     if (gamewindow_) setWindowIcon(gamewindow_->windowIcon());
-    QString title = titlewindow() ? titlewindow()->windowTitle() : QString();
-    const QLabel* modecaption = titlewindow() ? titlewindow()->findChild<QLabel*>(QStringLiteral("lblcmdcaption")) : nullptr;
-    const QString caption = title + QChar(0x3000) + (modecaption ? modecaption->text() : QString()) + QStringLiteral(u" スコア");
+    const frmtitle* title = frmtitle::instance();
+    const QString caption = (title ? title->windowTitle() + QChar(0x3000) + title->lblcmdcaption->text() : QString(QChar(0x3000))) +
+                            QStringLiteral(u" スコア");
     setWindowTitle(caption);
     if (QWidget* frame = dialogowner()) frame->setWindowTitle(caption);
 }
@@ -320,29 +320,19 @@ void frmscore::showtexts(const ResultScreenText& t)
 }
 
 // The play background, as other windows paint it, except that the colour also
-// fills the graph area and the text box, and a picture keeps the design size of
-// the picture control (9915 x 7695 twips) instead of the full-window size.
+// fills the graph area and the text box, and a stretched picture keeps the design
+// size of the picture control (9915 x 7695 twips).
 void frmscore::applybackground()
 {
-    const HaikeiSettings haikei = readHaikei();
-    const QColor colour = colorfromvb(haikei.backcolor);
-    for (QWidget* w : std::initializer_list<QWidget*>{this, framegraph, txtdakenkey}) {
+    applyhaikei(*this, *imghaikei);
+    if (imghaikei->isVisibleTo(this) && imghaikei->hasScaledContents()) imghaikei->resize(pxSize(pictureWidth, pictureHeight));
+    const QColor colour = palette().color(QPalette::Window);
+    for (QWidget* w : std::initializer_list<QWidget*>{framegraph, txtdakenkey}) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, colour);
         palette.setColor(QPalette::Base, colour);
         w->setPalette(palette);
     }
-    imghaikei->hide();
-    if (haikei.haikeiimagenasi != 0) return;
-    const QPixmap picture(haikei.haikeiimage);
-    if (picture.isNull()) return;  // a picture that cannot be read leaves the colour alone
-    imghaikei->setPixmap(picture);
-    const bool stretch = haikei.haikeiautosize == 1;
-    imghaikei->setScaledContents(stretch);
-    const QSize size = stretch ? pxSize(pictureWidth, pictureHeight) : picture.size();
-    imghaikei->setGeometry(QRect(pxPoint(haikei.haikeileft, haikei.haikeitop), size));
-    imghaikei->lower();
-    imghaikei->show();
 }
 
 // Small-window mode gives the screen the small-window caption and shows ">>" and
