@@ -75,6 +75,8 @@ void makefullsize(QWidget& window, int widthTwips, int heightTwips)
     QWidget* title = titlewindow();
     QWidget* clientArea = title && !title->isWindow() ? title->parentWidget() : nullptr;
     if (clientArea && window.parentWidget() != clientArea) window.setParent(clientArea, Qt::Widget);
+    // Not the frame's workspace role, which would also turn the labels' text light.
+    window.setBackgroundRole(QPalette::Window);
     window.setFixedSize(pxSize(widthTwips, heightTwips));
     window.raise();
 }

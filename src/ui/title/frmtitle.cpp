@@ -94,6 +94,9 @@ frmtitle::frmtitle(QWidget* parent) : QWidget(parent)
     currentTitle = this;
     settitlewindow(this);
     setObjectName(QStringLiteral("frmtitle"));
+    // The frame paints the workspace role behind its children; the title window and
+    // its labels use the ordinary window roles (black text on its own colour).
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
@@ -132,7 +135,8 @@ void frmtitle::buildControls()
     bold.setBold(true);
     lblnyuuryoku->setFont(bold);
     Label1 = makelabel(this, QStringLiteral("起動開始時間"), 6960, 0);
-    lbltimestart = makelabel(this, QString(), 8040, 0, 1815, 255);
+    // Wide enough for the whole date and time in the window's font.
+    lbltimestart = makelabel(this, QString(), 8040, 0, 1935, 255);
     Label4 = makelabel(this, QStringLiteral("フリーズした時はAlt+F4またはAlt+Ctrl+Deleteで強制終了させてください。"), 0,
                        7440);
 

@@ -174,3 +174,16 @@ TEST_F(TitleWindowTest, FrameWithTheTitleInsideKeepsItsSize)
 
 }  // namespace
 }  // namespace n7v
+
+namespace n7v {
+namespace {
+
+TEST_F(TitleWindowTest, LabelsKeepDarkTextInsideTheFrame)
+{
+    frmtitle& t = openTitle();
+    EXPECT_EQ(t.lblnyuuryoku->foregroundRole(), QPalette::WindowText);
+    EXPECT_EQ(t.palette().color(t.backgroundRole()), QColor(0x80, 0x80, 0x80));
+}
+
+}  // namespace
+}  // namespace n7v
