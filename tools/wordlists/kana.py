@@ -217,3 +217,19 @@ def sounds_ok(reading, xtu_followers, small_paired, not_after_n=""):
         if c in small_paired and (i == 0 or reading[i - 1:i + 1] not in PAIRS):
             return False
     return True
+
+
+def sound_features(reading, before_n_row):
+    """Which of the counted sound features a reading has: ん at its end,
+    ん before a kana of `before_n_row`, ん before a vowel or the や row, ー."""
+    features = []
+    if reading.endswith("ん"):
+        features.append("n-end")
+    pairs = [reading[i:i + 2] for i in range(len(reading) - 1) if reading[i] == "ん"]
+    if any(p[1] in before_n_row for p in pairs):
+        features.append("n-before-na")
+    if any(p[1] in "あいうえおやゆよ" for p in pairs):
+        features.append("n-before-vowel")
+    if "ー" in reading:
+        features.append("long-vowel")
+    return features

@@ -10,11 +10,11 @@ the aligner cannot split come from tango-overrides.txt or are left out.
 import pathlib
 import re
 
+import edict
 import ipadic
 import kana
 import shapefit
 
-EDICT = pathlib.Path("/usr/share/edict/edict")
 HERE = pathlib.Path(__file__).resolve().parent
 OUT = HERE.parents[1] / "src/core/wordlists/data/tango.txt"
 OVERRIDES = HERE / "tango-overrides.txt"
@@ -25,6 +25,9 @@ KIND_QUOTA = {"kanji": 766, "kanji+hiragana": 228, "katakana": 160, "hiragana": 
 DISPLAY_QUOTA = {1: 132, 2: 718, 3: 248, 4: 129, 5: 48, 6: 15, 7: 5}
 READING_QUOTA = {1: 8, 2: 168, 3: 434, 4: 470, 5: 159, 6: 43, 7: 12, 8: 1}
 GROUP_QUOTA = {1: 1925, 2: 1061, 3: 204, 4: 3}
+FEATURE_QUOTA = {"n-end": 120, "n-before-na": 10, "n-before-vowel": 0, "long-vowel": 63}
+DIFFERENT_KANJI = 863
+SHARED_READINGS = 59  # readings that two or more entries have
 POOL = 6000  # only the most common candidates may replace a chosen word
 
 WANTED_POS = re.compile(r"^(n|v1|v5.*|vs|adj-i|adj-na|adj-no|adv|adv-to|int|conj|pn|adj-pn)$")
@@ -55,26 +58,12 @@ def kind_of(display):
     return "katakana" if has_kata else None
 
 
-def first_sense_tags(body):
-    """The tags before the first gloss: part of speech, field, (uk) and the like."""
-    tags = set()
-    first = body.split("/")[0]
-    for group in re.findall(r"\(([^()]*)\)", first):
-        tags.update(t.strip() for t in group.split(","))
-    return tags
-
-
 def edict_entries():
-    """(display, reading in hiragana, tags) of every common EDICT entry."""
-    text = EDICT.read_bytes().decode("euc_jp", errors="replace")
-    for line in text.splitlines()[1:]:
-        if "/(P)/" not in line:
+    """(display, reading, tags) of every common EDICT entry; a word usually
+    written in kana also comes in its kana form."""
+    for head, reading, tags, common in edict.entries():
+        if not common:
             continue
-        m = re.match(r"^(\S+)(?: \[(\S+)\])? /(.*)/$", line)
-        if not m:
-            continue
-        head, reading, body = m.group(1), m.group(2) or m.group(1), m.group(3)
-        tags = first_sense_tags(body)
         yield head, reading, tags
         if "uk" in tags and not any(kana.is_katakana(c) for c in reading):
             yield reading, reading, tags
@@ -106,6 +95,15 @@ def score(display, reading, kind, info, costs):
 
 
 TO_KATAKANA = {c: c + 0x60 for c in range(0x3041, 0x3094)}
+
+
+def sound_features(reading):
+    return kana.sound_features(reading, "なにねの")
+
+
+def same_shape(c):
+    display, groups = split_entry(c)
+    return c[1], shapefit.signature(display, groups, sound_features(c[2]))
 
 
 def split_entry(c):
@@ -143,8 +141,11 @@ def main():
 
     ranked = sorted(candidates.values())
     chosen = shapefit.select(ranked, COUNT, KIND_QUOTA, DISPLAY_QUOTA, READING_QUOTA)
-    chosen = shapefit.fit(chosen, ranked[:POOL], lambda c: c[1], split_entry,
-                          [DISPLAY_QUOTA, READING_QUOTA, GROUP_QUOTA])
+    chosen = shapefit.fit(chosen, ranked[:POOL], lambda c: c[1], split_entry, sound_features,
+                          [DISPLAY_QUOTA, READING_QUOTA, GROUP_QUOTA, FEATURE_QUOTA])
+    chosen = shapefit.fit_list_wide(chosen, ranked[:POOL], same_shape,
+                                    lambda c: set(ch for ch in split_entry(c)[0] if kana.is_kanji(ch)),
+                                    lambda c: c[2], DIFFERENT_KANJI, SHARED_READINGS)
     chosen.sort(key=lambda c: (kana.kana_order(c[2][0]), c[2], c[3]))
     OUT.write_text("".join(c[3] + "\n" for c in chosen), encoding="utf-8")
     print(f"{len(chosen)} entries written to {OUT} from {len(candidates)} candidates")

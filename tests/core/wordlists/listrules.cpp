@@ -1,5 +1,6 @@
 #include "listrules.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <functional>
@@ -288,20 +289,68 @@ QStringList placeviolations(const QStringList& texts, int count, const KanaPairs
     return violations;
 }
 
+namespace {
+
+// The scripts a display text is written in, joined in a fixed order.
+QString kindof(const QString& display)
+{
+    bool kanji = false, hiragana = false, katakana = false, digit = false;
+    for (QChar c : display) {
+        kanji = kanji || iskanji(c) || c == repeatmark;
+        hiragana = hiragana || ishiragana(c);
+        katakana = katakana || iskatakana(c);  // ー goes with either kana
+        digit = digit || c.isDigit();
+    }
+    QStringList kinds;
+    if (digit) kinds << QStringLiteral("digit");
+    if (kanji) kinds << QStringLiteral("kanji");
+    if (hiragana) kinds << QStringLiteral("hiragana");
+    if (katakana) kinds << QStringLiteral("katakana");
+    return kinds.join(u'+');
+}
+
+void countsounds(const QString& kana, Shape& shape)
+{
+    const QString narow = QString::fromUtf16(u"なにぬねの");
+    const QString vowelsandya = QString::fromUtf16(u"あいうえおやゆよ");
+    bool beforena = false, beforevowel = false;
+    for (qsizetype i = 0; i + 1 < kana.size(); ++i) {
+        if (kana[i] != QChar(0x3093)) continue;
+        beforena = beforena || narow.contains(kana[i + 1]);
+        beforevowel = beforevowel || vowelsandya.contains(kana[i + 1]);
+    }
+    shape.endinginn += kana.endsWith(QChar(0x3093));
+    shape.nbeforenarow += beforena;
+    shape.nbeforevowel += beforevowel;
+    shape.withlongvowel += kana.contains(longvowel);
+}
+
+}  // namespace
+
 Shape shapeof(const QStringList& texts)
 {
     Shape shape;
     long total = 0;
+    QSet<QChar> kanji;
+    QHash<QString, int> readings;
     for (const QString& text : texts) {
         const qsizetype space = text.indexOf(ideographicspace);
         const QStringList groups = text.left(space).split(groupmark);
-        const int kana = int(groups.join(QString()).size());
-        ++shape.displaylengths[int(text.size() - space - 1)];
-        ++shape.readinglengths[kana];
+        const QString kana = groups.join(QString());
+        const QString display = text.mid(space + 1);
+        ++shape.displaylengths[int(display.size())];
+        ++shape.readinglengths[int(kana.size())];
         for (const QString& g : groups) ++shape.grouplengths[int(g.size())];
-        total += kana;
+        total += kana.size();
+        ++shape.kinds[kindof(display)];
+        countsounds(kana, shape);
+        for (QChar c : display)
+            if (iskanji(c)) kanji.insert(c);
+        ++readings[kana];
     }
     shape.meanreading = texts.isEmpty() ? 0 : double(total) / texts.size();
+    shape.differentkanji = int(kanji.size());
+    for (int n : std::as_const(readings)) shape.sharedreadings += n > 1;
     return shape;
 }
 

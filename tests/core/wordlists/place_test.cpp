@@ -23,7 +23,8 @@ TEST(PlaceData, KeepsEveryRuleOfThePlaceNames)
     EXPECT_TRUE(violations.isEmpty()) << violations.mid(0, 20).join(u'\n').toStdString();
 }
 
-// Close to the profile of Japan's municipality names; the mean reading within 0.2 kana.
+// Close to the profile of Japan's municipality names (each count within 15%,
+// at least 10 entries); the mean reading within 0.2 kana.
 TEST(PlaceData, HasTheShapeOfMunicipalityNames)
 {
     const Shape shape = shapeof(storedplaces());
@@ -32,6 +33,23 @@ TEST(PlaceData, HasTheShapeOfMunicipalityNames)
                 {{1, 1}, {2, 310}, {3, 1083}, {4, 1172}, {5, 386}, {6, 145}, {7, 46}, {8, 5}, {9, 1}}, "readings");
     expectclose(shape.grouplengths, {{1, 2740}, {2, 3860}, {3, 415}, {4, 6}}, "groups");
     EXPECT_NEAR(shape.meanreading, 3.7, 0.2);
+}
+
+TEST(PlaceData, HasTheSoundsKindsAndVarietyOfMunicipalityNames)
+{
+    const Shape shape = shapeof(storedplaces());
+    expectclose(shape.kinds, {{QStringLiteral("kanji"), 3092},
+                              {QStringLiteral("kanji+katakana"), 38},
+                              {QStringLiteral("digit+kanji"), 1},
+                              {QStringLiteral("hiragana"), 12},
+                              {QStringLiteral("kanji+hiragana"), 3},
+                              {QStringLiteral("katakana"), 3}});
+    expectclose(shape.endinginn, 85, "readings ending in ん");
+    expectclose(shape.nbeforenarow, 22, "readings with ん before the な row");
+    expectclose(shape.nbeforevowel, 11, "readings with ん before a vowel or the や row");
+    EXPECT_EQ(shape.withlongvowel, 0);
+    expectclose(shape.differentkanji, 930, "different kanji");
+    expectclose(shape.sharedreadings, 148, "shared readings");
 }
 
 TEST(MakePlace, FillsTheFirst3149SlotsWithTheDigitsEntryFirst)

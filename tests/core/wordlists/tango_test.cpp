@@ -21,7 +21,8 @@ TEST(TangoData, KeepsEveryRuleOfTheJapaneseWords)
     EXPECT_TRUE(violations.isEmpty()) << violations.mid(0, 20).join(u'\n').toStdString();
 }
 
-// Close to the profile of everyday vocabulary; the mean reading within 0.2 kana.
+// Close to the profile of everyday vocabulary (each count within 15%, at
+// least 10 entries); the mean reading within 0.2 kana.
 TEST(TangoData, HasTheShapeOfEverydayVocabulary)
 {
     const Shape shape = shapeof(storedtango());
@@ -31,6 +32,22 @@ TEST(TangoData, HasTheShapeOfEverydayVocabulary)
                 "readings");
     expectclose(shape.grouplengths, {{1, 1925}, {2, 1061}, {3, 204}, {4, 3}}, "groups");
     EXPECT_NEAR(shape.meanreading, 3.6, 0.2);
+}
+
+TEST(TangoData, HasTheSoundsKindsAndVarietyOfEverydayVocabulary)
+{
+    const Shape shape = shapeof(storedtango());
+    expectclose(shape.kinds, {{QStringLiteral("kanji"), 766},
+                              {QStringLiteral("kanji+hiragana"), 228},
+                              {QStringLiteral("katakana"), 160},
+                              {QStringLiteral("hiragana"), 139},
+                              {QStringLiteral("kanji+katakana"), 2}});
+    expectclose(shape.endinginn, 120, "readings ending in ん");
+    expectclose(shape.nbeforenarow, 10, "readings with ん before the な row");
+    EXPECT_EQ(shape.nbeforevowel, 0);
+    expectclose(shape.withlongvowel, 63, "readings with ー");
+    expectclose(shape.differentkanji, 863, "different kanji");
+    expectclose(shape.sharedreadings, 59, "shared readings");
 }
 
 TEST(MakeTango, FillsTheFirst1295SlotsOnly)
