@@ -70,7 +70,7 @@ def kana_order(c):
 
 
 def load_kanjidic(with_name_readings):
-    """Kanji -> (set of readings in hiragana, grade or 99, frequency rank or 9999)."""
+    """Kanji -> ({reading in hiragana: cost}, grade or 99, frequency rank or 9999)."""
     info = {}
     text = KANJIDIC.read_bytes().decode("euc_jp", errors="replace")
     for line in text.splitlines():
@@ -78,7 +78,7 @@ def load_kanjidic(with_name_readings):
             continue
         fields = line.split(" ")
         kanji = fields[0]
-        grade, freq, readings = 99, 9999, set()
+        grade, freq, readings = 99, 9999, {}
         section = 0
         for f in fields[2:]:
             if f.startswith("{"):
@@ -96,8 +96,9 @@ def load_kanjidic(with_name_readings):
                 r = hiragana(f.replace("-", ""))
                 stem = r.split(".")[0]
                 if stem:
-                    readings.add(stem)
-                readings.add(r.replace(".", ""))
+                    readings[stem] = 0
+                # A reading with its kana ending (あか.い) fits a word less often.
+                readings.setdefault(r.replace(".", ""), 1)
         info[kanji] = (readings, grade, freq)
     return info
 
@@ -116,18 +117,23 @@ class Aligner:
         self.linking = linking_kana
 
     def kanji_readings(self, kanji, position, count):
-        base = self.kanji_info.get(kanji, (set(), 0, 0))[0]
+        base = self.kanji_info.get(kanji, ({}, 0, 0))[0]
         found = {}
-        for r in base:
-            found.setdefault(r, 0)
+
+        def offer(reading, cost):
+            if cost < found.get(reading, cost + 1):
+                found[reading] = cost
+
+        for r, cost in sorted(base.items()):
+            offer(r, cost)
             if position > 0:
                 for v in voiced_forms(r):
-                    found.setdefault(v, 1)
+                    offer(v, cost + 1)
             if position < count - 1 and len(r) >= 2 and r[-1] in GEMINATING:
-                found.setdefault(r[:-1] + "っ", 1)
+                offer(r[:-1] + "っ", cost + 1)
                 if position > 0:
                     for v in voiced_forms(r[:-1] + "っ"):
-                        found.setdefault(v, 2)
+                        offer(v, cost + 2)
         return found
 
     def align(self, display, reading, max_group=4):
@@ -171,7 +177,7 @@ class Aligner:
                 groups.pop()
 
         step(0, 0, [], 0)
-        results.sort(key=lambda x: x[0])
+        results.sort()
         return results
 
     def best(self, display, reading, max_group=4):

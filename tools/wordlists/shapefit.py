@@ -32,6 +32,17 @@ class Histograms:
         return sum(abs(a.get(k, 0) - w.get(k, 0)) for a, w in zip(self.actual, self.wanted) for k in set(a) | set(w))
 
 
+def improve(pool, in_chosen, try_swap):
+    """Offers every unchosen pool item to try_swap, sweep after sweep, until
+    a whole sweep swaps nothing; try_swap(item) returns whether it swapped."""
+    improved = True
+    while improved:
+        improved = False
+        for item in pool:
+            if id(item) not in in_chosen and try_swap(item):
+                improved = True
+
+
 def fit(chosen, pool, kind_of, split_of, features_of, wanted):
     """chosen, pool: lists of items (pool best first); kind_of(item) -> what a
     swap keeps; split_of(item) -> (display, groups); features_of(reading) ->
@@ -49,34 +60,32 @@ def fit(chosen, pool, kind_of, split_of, features_of, wanted):
         hist.apply(sig[id(item)], +1)
         slots[(kind_of(item), sig[id(item)])].append(item)
 
-    improved = True
-    while improved:
-        improved = False
-        for item in pool:
-            if id(item) in in_chosen:
+    def try_swap(item):
+        kind, sig_in = kind_of(item), sig[id(item)]
+        now = hist.deviation()
+        best = None
+        for (k, sig_out), items in slots.items():
+            if k != kind or not items or sig_out == sig_in:
                 continue
-            kind, sig_in = kind_of(item), sig[id(item)]
-            now = hist.deviation()
-            best = None
-            for (k, sig_out), items in slots.items():
-                if k != kind or not items or sig_out == sig_in:
-                    continue
-                hist.apply(sig_out, -1)
-                hist.apply(sig_in, +1)
-                after = hist.deviation()
-                hist.apply(sig_in, -1)
-                hist.apply(sig_out, +1)
-                if after < now and (best is None or after < best[0]):
-                    best = (after, (k, sig_out))
-            if best:
-                out = slots[best[1]].pop()
-                in_chosen.discard(id(out))
-                in_chosen.add(id(item))
-                hist.apply(best[1][1], -1)
-                hist.apply(sig_in, +1)
-                slots[(kind, sig_in)].insert(0, item)
-                chosen[chosen.index(out)] = item
-                improved = True
+            hist.apply(sig_out, -1)
+            hist.apply(sig_in, +1)
+            after = hist.deviation()
+            hist.apply(sig_in, -1)
+            hist.apply(sig_out, +1)
+            if after < now and (best is None or after < best[0]):
+                best = (after, (k, sig_out))
+        if not best:
+            return False
+        out = slots[best[1]].pop()
+        in_chosen.discard(id(out))
+        in_chosen.add(id(item))
+        hist.apply(best[1][1], -1)
+        hist.apply(sig_in, +1)
+        slots[(kind, sig_in)].insert(0, item)
+        chosen[chosen.index(out)] = item
+        return True
+
+    improve(pool, in_chosen, try_swap)
     return chosen
 
 
@@ -160,23 +169,20 @@ def fit_list_wide(chosen, pool, same_shape, kanji_of, reading_of, kanji_wanted, 
         counts.apply(kanji_of(out), reading_of(out), -1)
         counts.apply(kanji_of(item), reading_of(item), +1)
 
-    improved = True
-    while improved:
-        improved = False
-        for item in pool:
-            if id(item) in in_chosen:
-                continue
-            now = counts.deviation()
-            group = by_shape[same_shape(item)]
-            for index in range(len(group) - 1, -1, -1):
-                out = group[index]
-                swap(out, item)
-                if counts.deviation() < now:
-                    group[index] = item
-                    chosen[chosen.index(out)] = item
-                    in_chosen.discard(id(out))
-                    in_chosen.add(id(item))
-                    improved = True
-                    break
-                swap(item, out)
+    def try_swap(item):
+        now = counts.deviation()
+        group = by_shape[same_shape(item)]
+        for index in range(len(group) - 1, -1, -1):
+            out = group[index]
+            swap(out, item)
+            if counts.deviation() < now:
+                group[index] = item
+                chosen[chosen.index(out)] = item
+                in_chosen.discard(id(out))
+                in_chosen.add(id(item))
+                return True
+            swap(item, out)
+        return False
+
+    improve(pool, in_chosen, try_swap)
     return chosen
