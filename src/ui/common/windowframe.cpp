@@ -1,7 +1,7 @@
 #include "common/windowframe.h"
 
 #include "common/settings.h"
-#include "common/vbcolor.h"
+#include "platform/colours.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -55,7 +55,7 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
 {
     const HaikeiSettings haikei = readHaikei();
     QPalette back = window.palette();
-    back.setColor(QPalette::Window, colorfromvb(haikei.backcolor));
+    back.setColor(QPalette::Window, colourFromNumber(haikei.backcolor));
     window.setPalette(back);
     window.setAutoFillBackground(true);
     imghaikei.lower();

@@ -3,7 +3,7 @@
 #include "common/controls.h"
 #include "common/settings.h"
 #include "common/frametable.h"
-#include "common/vbcolor.h"
+#include "platform/colours.h"
 #include "common/windowframe.h"
 #include "platform/twips.h"
 #include "records/labelclick.h"
@@ -107,7 +107,7 @@ frmscore::frmscore(QWidget* parent)
     Shapeview = new QWidget(this);
     Shapeview->setAutoFillBackground(true);
     Shapeview->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2;")
-                                 .arg(colorfromvb(markerFill).name(), colorfromvb(markerBorder).name()));
+                                 .arg(colourFromNumber(markerFill).name(), colourFromNumber(markerBorder).name()));
     placetwips(*Shapeview, 120, 4320, 9705, 255);
     Shapeview->hide();
     tablelines_ = new TableLines(this);

@@ -1,7 +1,7 @@
 #include "records/speedgraphview.h"
 
 #include "common/controls.h"
-#include "common/vbcolor.h"
+#include "platform/colours.h"
 #include "platform/twips.h"
 #include "records/graphbox.h"
 #include "records/graphtooltip.h"
@@ -26,7 +26,7 @@ constexpr double averageLabelAbove = 100;
 void setTextColour(QWidget* widget, int vbColour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colorfromvb(vbColour));
+    palette.setColor(QPalette::WindowText, colourFromNumber(vbColour));
     widget->setPalette(palette);
 }
 
@@ -49,7 +49,7 @@ int seriesColour(GraphSeries series)
     return 0;
 }
 
-QPen linePen(int vbColour) { return QPen(colorfromvb(vbColour), 0); }  // one pixel wide
+QPen linePen(int vbColour) { return QPen(colourFromNumber(vbColour), 0); }  // one pixel wide
 
 }  // namespace
 
@@ -115,7 +115,7 @@ void SpeedGraphView::buildTooltip()
     lbltooltip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbltooltip->setAutoFillBackground(true);
     QPalette palette = lbltooltip->palette();
-    palette.setColor(QPalette::Window, colorfromvb(graphbox::colour::tooltipBack));
+    palette.setColor(QPalette::Window, colourFromNumber(graphbox::colour::tooltipBack));
     palette.setColor(QPalette::WindowText, Qt::black);
     lbltooltip->setPalette(palette);
     for (QLabel* label : markers) label->setAttribute(Qt::WA_TransparentForMouseEvents);

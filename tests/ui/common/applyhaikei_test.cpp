@@ -1,5 +1,5 @@
-#include "common/vbcolor.h"
 #include "common/windowframe.h"
+#include "platform/colours.h"
 #include "platform/twips.h"
 
 #include <QDir>
@@ -52,7 +52,7 @@ TEST_F(ApplyHaikei, UnstretchedPictureKeepsItsSizeAtItsPlace)
 {
     writeHaikeiFile(" 8404992 \r\nback.png\r\n 0 \r\n 0 \r\n 300 \r\n 450 \r\n");
     applyhaikei(window, *img);
-    EXPECT_EQ(window.palette().color(QPalette::Window), colorfromvb(8404992));
+    EXPECT_EQ(window.palette().color(QPalette::Window), colourFromNumber(8404992));
     EXPECT_EQ(img->size(), QSize(30, 20));
     EXPECT_EQ(img->pos(), QPoint(px(450), px(300)));
 }
@@ -75,7 +75,7 @@ TEST_F(ApplyHaikei, PictureThatCannotBeLoadedIsLeftOut)
 TEST_F(ApplyHaikei, MissingFileGivesTheDefaultColour)
 {
     applyhaikei(window, *img);
-    EXPECT_EQ(window.palette().color(QPalette::Window), colorfromvb(8404992));
+    EXPECT_EQ(window.palette().color(QPalette::Window), colourFromNumber(8404992));
     EXPECT_TRUE(img->pixmap().isNull());
 }
 

@@ -2,7 +2,7 @@
 #include "records/frmscore.h"
 #include "records/speedgraphview.h"
 #include "common/settings.h"
-#include "common/vbcolor.h"
+#include "platform/colours.h"
 #include "shared/resultfolder.h"
 
 #include <QDir>
