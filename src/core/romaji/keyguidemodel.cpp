@@ -66,17 +66,6 @@ KeyLabel keylabelof(char16_t key, InputMethod nyuuryoku, bool tenkeymode)
     return label;
 }
 
-const std::array<int, 61>& KeyGuideModel::typingkeys()
-{
-    static const std::array<int, 61> keys = {
-        48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  95,  96,  97,  98,  99,  100,
-        101, 102, 103, 104, 105, 65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,
-        76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,  189,
-        222, 220, 192, 219, 187, 186, 221, 188, 190, 191, 0,   16,  17,
-    };
-    return keys;
-}
-
 void KeyGuideModel::setfilled(int code, bool on)
 {
     if (code >= 0 && code < int(filled_.size())) filled_[code] = on;

@@ -23,9 +23,6 @@ public:
     static constexpr int leftshift = 16;
     static constexpr int rightshift = 17;
 
-    // The 61 typing keys that the guide fills and unfills, in guide order.
-    static const std::array<int, 61>& typingkeys();
-
     void clearkeyguide() { filled_ = {}; }
     // After an accepted key: unfills the typed key, the letters of the
     // left-over fills and the Shift keys, then fills the next key.

@@ -19,10 +19,10 @@ const std::initializer_list<std::initializer_list<Spelling>> groups = {
 
 }  // namespace
 
-KeyViewFlags KeyViewFlags::fromValues(const QList<int>& values)
+KeyViewFlags KeyViewFlags::fromValues(const std::array<qint64, count>& values)
 {
     KeyViewFlags flags;
-    for (int i = 0; i < count && i < values.size(); ++i) flags.set_[i] = values[i] == 1;
+    for (int i = 0; i < count; ++i) flags.set_[i] = values[i] == 1;
     return flags;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's preferred romaji spellings, as the 40 values of keyview.ini.
 // Within each group one value is 1; `xn` is a flag of its own.
-#include <QList>
+#include <QtGlobal>
 
 #include <array>
 
@@ -34,9 +34,8 @@ public:
     static constexpr int count = 40;
 
     KeyViewFlags() = default;
-    // The values as read from the file; a value counts only when it equals 1,
-    // and values missing at the end count as 0.
-    static KeyViewFlags fromValues(const QList<int>& values);
+    // The values as read from the file; a value counts only when it equals 1.
+    static KeyViewFlags fromValues(const std::array<qint64, count>& values);
     // The first spelling of every group, with `xn` 0.
     static KeyViewFlags firstSpellings();
 

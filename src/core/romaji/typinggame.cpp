@@ -23,15 +23,13 @@ bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool password12e
 
 TypingGame::TypingGame(EngineSettings settings, Clock& clock)
     : settings_(std::move(settings)),
+      numbermode_(settings_.folder == QLatin1String("data/number/")),
+      tenkeymode_(settings_.folder == QLatin1String("data/tenkey/")),
       clock_(&clock),
       engine_(settings_.keyviewflags, settings_.nyuuryoku),
       stats_(clock)
 {
 }
-
-bool TypingGame::isnumbermode() const { return settings_.folder == QLatin1String("data/number/"); }
-
-bool TypingGame::istenkeymode() const { return settings_.folder == QLatin1String("data/tenkey/"); }
 
 void TypingGame::resetgame()
 {
@@ -65,7 +63,7 @@ void TypingGame::startgame(const GameText& text, int clearmojisuu)
         advancesegments(passed);
     }
     keyguide_.clearkeyguide();
-    keyguide_.movekeyguide(0, engine_.nextkey(), settings_.nyuuryoku, istenkeymode());
+    keyguide_.movekeyguide(0, engine_.nextkey(), settings_.nyuuryoku, tenkeymode_);
     const QTime now = clock_->now().time();
     clockstart_ = now.hour() * 3600 + now.minute() * 60 + now.second();
     stats_.start();
@@ -75,8 +73,8 @@ void TypingGame::startgame(const GameText& text, int clearmojisuu)
 char16_t TypingGame::typedcharacter(int keycode, bool shift) const
 {
     char16_t typed = characterofkeycode(keycode);
-    if (!isnumbermode()) typed = maptenkey(typed);
-    if (istenkeymode() && keycode >= 47 && keycode <= 57) typed = u' ';
+    if (!numbermode_) typed = maptenkey(typed);
+    if (tenkeymode_ && keycode >= 47 && keycode <= 57) typed = u' ';
     if (settings_.nyuuryoku == InputMethod::kana && iskanakey(engine_.nextkey())) {
         typed = mapkanakey(typed);
         return shift ? mapkanashiftkey(typed) : typed;
@@ -102,7 +100,7 @@ KeyOutcome TypingGame::keydown(int keycode, int shiftmask)
         if (shift) stats_.addshifthit();
         romaoffset_ += engine_.beforeaccept(typed);
         acceptkey(outcome);
-        keyguide_.movekeyguide(typed, engine_.nextkey(), settings_.nyuuryoku, istenkeymode());
+        keyguide_.movekeyguide(typed, engine_.nextkey(), settings_.nyuuryoku, tenkeymode_);
         outcome.guidemoved = true;
     } else if (engine_.takeoptionaln(typed, optionalnoffset)) {
         romaoffset_ += optionalnoffset;

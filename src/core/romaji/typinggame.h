@@ -40,10 +40,11 @@
 //   romalinetext(), hiraganalinetext(), kanjilinetext()
 //                                    what the three scrolling lines show
 //   kanapos(), segmentpos(), hiraganahit(), romaoffset()
-//   statistics(): hits(), miss(), shifthits(), seimituhitkanbyou(),
-//                 hitkanbyou(), starttime(), hitmisstext(), timetext(),
-//                 sokudotext(), hitkanbyoutext(), sokudohiraganatext(),
-//                 seigoritu()
+//   statistics(): hits(), miss(), shifthits(), seimituhitkanbyou() and
+//                 hitkanbyou() (indexes 0 to hits; an interval after the
+//                 last hit is not held: read it as 0), starttime(),
+//                 hitmisstext(), timetext(), sokudotext(), hitkanbyoutext(),
+//                 sokudohiraganatext(), seigoritu()
 //   segettime(), clockstart()        game seconds (taken at the last key) and
 //                                    the time of day at the start, in seconds
 //   cleared()                        kanapos - 1 >= clearmojisuu
@@ -139,10 +140,10 @@ private:
     void advanceunit(KeyOutcome& outcome);
     void advancesegments(KeyOutcome& outcome);
     void countmiss();
-    bool isnumbermode() const;
-    bool istenkeymode() const;
 
     EngineSettings settings_;
+    bool numbermode_;  // the keypad digits stay keypad characters
+    bool tenkeymode_;  // the main-row digits are not digits
     Clock* clock_;
     KeyEngine engine_;
     HitStatistics stats_;

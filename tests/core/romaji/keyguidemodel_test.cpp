@@ -66,7 +66,7 @@ TEST(KeyGuide, FollowsAGame)
 
     driver.start(QString::fromUtf16(u"い"));
     int filled = 0;
-    for (int code : KeyGuideModel::typingkeys()) filled += driver.game.keyguide().filled(code);
+    for (int code = 0; code < 256; ++code) filled += driver.game.keyguide().filled(code);
     EXPECT_EQ(filled, 1);
     EXPECT_TRUE(driver.game.keyguide().filled('I'));
 }
