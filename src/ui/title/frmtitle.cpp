@@ -85,13 +85,10 @@ const SettingsButtonLayout settingsButtonLayout[] = {
     {&frmtitle::cmdabout, "cmdabout", u"about", 7560, 6240, &frmtitle::cmdabout_Click},
 };
 
-frmtitle* currentTitle = nullptr;
-
 }  // namespace
 
 frmtitle::frmtitle(QWidget* parent) : QWidget(parent)
 {
-    currentTitle = this;
     settitlewindow(this);
     setObjectName(QStringLiteral("frmtitle"));
     // The frame paints the workspace role behind its children; the title window and
@@ -109,12 +106,9 @@ frmtitle::frmtitle(QWidget* parent) : QWidget(parent)
     Form_Load();
 }
 
-frmtitle::~frmtitle()
-{
-    if (currentTitle == this) currentTitle = nullptr;
-}
+frmtitle::~frmtitle() = default;
 
-frmtitle* frmtitle::instance() { return currentTitle; }
+frmtitle* frmtitle::instance() { return qobject_cast<frmtitle*>(titlewindow()); }
 
 void frmtitle::buildControls()
 {
