@@ -29,6 +29,8 @@ TEST(KanaInput, TypesJisKanaKeys)
         {"digit inside a word through the romaji maps", u"あ3", {{51, 0}, {51, 0}}, {true, true}},
         {"letters with Shift", u"Ａ", {{65, 1}}, {true}},
         {"space bar", u"　", {{32, 0}}, {true}},
+        {"katakana typed as its kana", u"カ", {{84, 0}}, {true}},
+        {"character without a kana key is passed", u"ゎあ", {{51, 0}}, {true}},
     };
     for (const KanaRow& row : rows) {
         SCOPED_TRACE(row.name);
