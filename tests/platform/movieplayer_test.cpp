@@ -47,3 +47,28 @@ TEST(MoviePlayer, ReportsTakingTheFocusOnAClick)
 
 }  // namespace
 }  // namespace n7v
+
+#include "common/datatree.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace n7v {
+namespace {
+
+TEST(MoviePlayer, AnAnimatedPictureFilePlaysItself)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    ASSERT_TRUE(createMissingDataTree().ok());
+    MoviePlayer player;
+    player.setMovie(QDir::currentPath() + QStringLiteral("\\data\\data\\title.gif"));
+    EXPECT_TRUE(player.playsFile());
+    player.setPlaying(true);
+    EXPECT_TRUE(player.isPlaying());
+    QDir::setCurrent(previous);
+}
+
+}  // namespace
+}  // namespace n7v

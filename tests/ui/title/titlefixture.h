@@ -1,6 +1,7 @@
 #pragma once
-// A play folder in a temporary directory with the settings the title window reads,
+// A fresh play folder in a temporary directory, as the program creates it at start,
 // and a frame holding the title window, for window tests.
+#include "common/datatree.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "title/frmtitle.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -39,15 +39,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        writeBytes("data/setting/romakana.ini", "\"roma\"\r\n");
-        writeBytes("data/setting/password.ini", QByteArray("\r\n").repeated(12));
-        writeBytes("data/setting/timesetting.ini", "3\r\n");
-        writeBytes("data/setting/mini.ini", " 0 \r\n\r\n");
-        writeBytes("data/setting/haikei.ini", "8404992\r\n\"\"\r\n1\r\n0\r\n0\r\n0\r\n");
-        QDir().mkpath("data/data");
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::darkBlue);
-        picture.save("data/data/title.gif", "PNG");
+        ASSERT_TRUE(createMissingDataTree().ok());
         setAppClock(&clock);
         setAppRandom(&random);
         setgamewindowopener([this] { ++gamesOpened; });
