@@ -2,7 +2,8 @@
 // The record set of a mode in memory: its totals, its ranking (one row per
 // saved game, fastest first) and its history rows, as stored in the mode
 // folder's files.
-#include <QDateTime>
+#include "common/value.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,7 +25,7 @@ struct SeisekiRow {
     qint64 score = 0;          // score.dat: correct keystrokes
     QString level;             // alllevel.dat
     qint64 miss = 0;           // allmiss.dat
-    QDateTime now;             // allnow.dat: when the game was saved
+    value now;                 // allnow.dat: date and time the game was saved
     QString seigoritu;         // allseigoritu.dat: accuracy text such as "97.56%"
     qint64 hiraganahit = 0;    // allhiraganahit.dat: kana typed
     double hitkanbyoutop = 0;     // allhitkanbyoutop.dat: best 20-keystroke mean interval
@@ -45,7 +46,7 @@ struct RirekiRow {
     qint64 score = 0;
     qint64 miss = 0;
     qint64 hiraganahit = 0;
-    QDateTime now;
+    value now;  // date and time the row was written
     qint64 rank = 0;       // rank the game took when it was saved
     QString rirekinumber;  // check number of the row
     bool operator==(const RirekiRow&) const = default;

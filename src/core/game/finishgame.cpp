@@ -1,0 +1,210 @@
+#include "game/finishgame.h"
+
+#include "common/numbertext.h"
+#include "game/checknumber.h"
+#include "game/gameround.h"
+#include "game/level.h"
+#include "game/recordset.h"
+#include "game/recordtransaction.h"
+#include "platform/clock.h"
+
+#include <cmath>
+
+namespace n7v {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int meanSpan = 20;
+constexpr qint64 secondsPerDay = 86400;
+
+QStringList typedtexts(const GameFigures& f)
+{
+    return {f.romaline.left(f.hits - f.shifthits + f.romaoffset), f.kanacopy.left(f.kanapos - 1),
+        f.displaystream.left(f.segmentpos)};
+}
+
+// The first rank whose game is not faster than this one; the game goes
+// there, above every game of equal speed. Rows are never overwritten, so a
+// ranking in any order keeps all its games.
+qsizetype insertionindex(const QList<SeisekiRow>& rows, double speed)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i).speed() <= speed) return i;
+    return rows.size();
+}
+
+// Moves the per-rank copies of ranks newrank .. n one rank down and writes
+// the new game's copies at newrank and the empty pair after the last rank.
+void stagerankcopies(RecordTransaction& change, const QString& folder, qint64 newrank, qint64 n,
+    const QByteArray& intervals, const QByteArray& typed)
+{
+    for (qint64 rank = n; rank >= newrank; --rank) {
+        change.move(seimituhitkanbyoucopy(folder, rank), seimituhitkanbyoucopy(folder, rank + 1));
+        change.move(dakenkeycopy(folder, rank), dakenkeycopy(folder, rank + 1));
+    }
+    change.rewrite(seimituhitkanbyoucopy(folder, newrank), intervals);
+    change.rewrite(dakenkeycopy(folder, newrank), typed);
+    change.rewrite(seimituhitkanbyoucopy(folder, n + 2), emptylinebytes());
+    change.rewrite(dakenkeycopy(folder, n + 2), emptylinebytes());
+}
+
+QString levelof(const GameState& state, double speed)
+{
+    return isjisakufolder(state.folder) ? customlevel(speed, state.levelkankaku, state.jisakulevel)
+                                        : chooselevel(state.folder, speed);
+}
+
+// The interval statistics of the game, kept in the state for the result screen.
+void takeintervals(GameState& state, const GameFigures& f)
+{
+    QList<double> s = f.seimituhitkanbyou;
+    s.resize(f.hits + 2);  // the interval after the last keystroke is read as 0
+    splitzerointervals(s, f.hits);
+    s.resize(f.hits + 1);
+    state.seimituhitkanbyou = s;
+    state.hitkanbyou = runningmeans(s, f.hits);
+    std::tie(state.hitkanbyoutop, state.hitkanbyoubottom) = beststretch(state.hitkanbyou, f.hits);
+}
+
+FinishResult savegame(GameState& state, const GameFigures& f, RecordTransaction& change,
+    const QByteArray& intervals, const QByteArray& typed, const QDateTime& now)
+{
+    const QDateTime saved(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    ModeRecords records = state.records;
+    const qint64 n = records.keiken.keikenkaisuu;
+    const double speed = state.clearmojisuu / state.segettime * 60;
+
+    SeisekiRow row;
+    row.segettime = state.segettime;
+    row.score = f.hits;
+    row.miss = f.miss;
+    row.now = value(saved);
+    row.hiraganahit = state.clearmojisuu;
+    row.hitkanbyoutop = state.hitkanbyoutop;
+    row.hitkanbyoubottom = state.hitkanbyoubottom;
+    row.seigoritu = seigoritutext(f.hits, f.miss);
+    row.level = levelof(state, speed);
+    records.rows.resize(n);
+    const qsizetype index = insertionindex(records.rows, speed);
+    records.rows.insert(index, row);
+    const qint64 newrank = index + 1;
+    stagerankcopies(change, state.folder, newrank, n, intervals, typed);
+
+    Keiken& keiken = records.keiken;
+    keiken.keikensec += qint64(Int(state.segettime));
+    keiken.keikenkaisuu += 1;
+    keiken.keikenhit += f.hits;
+
+    RirekiRow history{keiken.keikenkaisuu, state.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom,
+        f.hits, f.miss, row.hiraganahit, row.now, newrank, QString()};
+    history.rirekinumber = rirekinumberof(history, state.foldernumber);
+    change.append(state.folder + u"allrireki.dat"_s, rirekibytes(history));
+
+    change.rewrite(state.folder + u"temp.dat"_s, tempbytes(row, newrank));
+    stagerankingfiles(change, state.folder, records.rows);
+    const QString statusnumber = stagekeiken(change, state.folder, records, state.foldernumber);
+    if (!change.commit()) return {FinishResult::notsaved, recordwritefailedmessage(change.errorString())};
+
+    state.hiraganahit = row.hiraganahit;
+    state.newrank = newrank;
+    state.seigoritu = row.seigoritu;
+    state.level = row.level;
+    state.records = std::move(records);
+    state.statusnumber = statusnumber;
+    return {FinishResult::saved, QString()};
+}
+
+}  // namespace
+
+void splitzerointervals(QList<double>& s, qint64 hits)
+{
+    if (s.size() < hits + 2) s.resize(hits + 2);
+    for (qint64 k = 1; k <= hits; ++k) {
+        if (s[k] == 0) {
+            s[k] = s[k + 1] / 2;
+            s[k + 1] = s[k + 1] / 2;
+        }
+    }
+}
+
+QList<double> runningmeans(const QList<double>& s, qint64 hits)
+{
+    QList<double> means(hits + 1, 0.0);
+    for (qint64 k = 1; k <= hits; ++k) {
+        const qint64 first = k > meanSpan ? k - meanSpan + 1 : 1;
+        double sum = 0;
+        for (qint64 j = first; j <= k; ++j) sum += s.value(j);
+        means[k] = sum / double(k - first + 1);
+    }
+    return means;
+}
+
+std::pair<double, double> beststretch(const QList<double>& means, qint64 hits)
+{
+    if (hits <= meanSpan) return {0, 0};
+    double top = means.at(meanSpan + 1);
+    double bottom = top;
+    for (qint64 k = meanSpan + 2; k <= hits; ++k) {
+        top = std::min(top, means.at(k));
+        bottom = std::max(bottom, means.at(k));
+    }
+    return {top, bottom};
+}
+
+QString seigoritutext(qint64 hits, qint64 miss)
+{
+    if (hits <= 0) return u"0.00%"_s;
+    const qint64 hundredths = hits * 10000 / (hits + miss);
+    return u"%1.%2%"_s.arg(hundredths / 100).arg(hundredths % 100, 2, 10, QChar(u'0'));
+}
+
+double clockseconds(qint64 clockstart, const QDateTime& now)
+{
+    const QTime t = now.time();
+    qint64 seconds = t.hour() * 3600 + t.minute() * 60 + t.second() - clockstart;
+    if (seconds < 0) seconds += secondsPerDay;
+    return double(seconds);
+}
+
+QString fuseitext(double segettime, double clocksec, const QDateTime& now)
+{
+    QString text = u"不正な処理がされました。"_s + u"正常な処理でこの画面が出た方は以下の数値と"_s
+        + u"お使いのＰＣ情報（OS,CPU,メモリetc)をお知らせください。"_s + u"　　(A)/"_s
+        + Format(std::abs(segettime - clocksec), u"0.000"_s) + u"　　(B)/"_s + Format(segettime, u"0.000"_s)
+        + u"　　(C)/"_s + Str(clocksec) + u"　　(D)/"_s + now.time().toString(u"HH:mm:ss"_s);
+    if (clocksec > 0)
+        text += u"　　(E)/"_s + Format(segettime / clocksec, u"0.00"_s);
+    else
+        text += u"    (E)/成績"_s;
+    return text;
+}
+
+FinishResult finishgame(GameState& state, const GameFigures& f)
+{
+    if (!state.playing) return {FinishResult::notplaying, QString()};
+    state.playing = false;
+    checkstatusnumber(state);
+    const QDateTime now = appClock().now();
+    state.segettime = f.segettime;
+    state.clocksec = clockseconds(state.clockstart, now);
+    if (std::abs(state.segettime - state.clocksec) > 1) state.fuseiflag = 1;
+    takeintervals(state, f);
+    state.dakenkeylines = typedtexts(f);
+    if (state.recordsdamaged) return {FinishResult::notsaved, state.recordsmessage};
+
+    const QByteArray intervals =
+        intervalbytes(state.seimituhitkanbyou, seimitunumberof(state.seimituhitkanbyou, state.foldernumber));
+    const QByteArray typed = dakenkeybytes(state.dakenkeylines);
+    RecordTransaction change;
+    change.rewrite(state.folder + u"seimituhitkanbyou.dat"_s, intervals);
+    change.rewrite(state.folder + u"dakenkey.dat"_s, typed);
+    if (state.fuseiflag == 1) {
+        if (!change.commit()) return {FinishResult::notsaved, recordwritefailedmessage(change.errorString())};
+        return {FinishResult::flagged, fuseitext(state.segettime, state.clocksec, now)};
+    }
+    return savegame(state, f, change, intervals, typed, now);
+}
+
+}  // namespace n7v

@@ -1,0 +1,56 @@
+#pragma once
+// The end of a game: the clock check, the interval statistics, the files of
+// the last game, and, when the records are trusted, the ranking, accuracy,
+// level, totals, history, temp.dat and check numbers, all written as one change.
+#include "game/gamestate.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace n7v {
+
+// What a finished game hands over (filled by the typing engine).
+struct GameFigures {
+    qint64 hits = 0;       // correct keystrokes, a Shift-typed key counting 2
+    qint64 miss = 0;       // wrong keystrokes
+    qint64 shifthits = 0;  // keystrokes typed with Shift
+    QList<double> seimituhitkanbyou;  // s(0) = 0, s(k) seconds before correct keystroke k; at least hits + 1 entries
+    double segettime = 0;  // seconds from the start of typing to the last kana, by the millisecond clock
+    QString romaline;      // the key line of the game
+    qint64 romaoffset = 0;  // display correction of the key line
+    QString kanacopy;      // the kana stream as typed
+    qint64 kanapos = 1;    // 1-based position of the next kana
+    QString displaystream;
+    qint64 segmentpos = 0;  // display characters passed
+};
+
+struct FinishResult {
+    enum Outcome {
+        saved,       // records written; show the result screen
+        flagged,     // records edited or clocks disagree; show the tamper notice (message)
+        notsaved,    // records damaged or a write failed; show message, nothing changed
+        notplaying,  // no game in play: nothing done
+    };
+    Outcome outcome = notplaying;
+    QString message;
+};
+
+// Ends the game in play once. Reads the time of day from appClock().
+FinishResult finishgame(GameState& state, const GameFigures& figures);
+
+// Pieces of the end of a game, usable on their own.
+// Zero intervals take half of the following one, in increasing order.
+void splitzerointervals(QList<double>& intervals, qint64 hits);
+// m(k), the mean of the last 20 intervals up to keystroke k (of all k when k <= 20); index 0 is 0.
+QList<double> runningmeans(const QList<double>& intervals, qint64 hits);
+// Lowest and highest of m(21) .. m(hits); both 0 when hits <= 20.
+std::pair<double, double> beststretch(const QList<double>& means, qint64 hits);
+// Accuracy truncated to two decimals, exactly: 57 hits and 43 misses give "57.00%".
+QString seigoritutext(qint64 hits, qint64 miss);
+// Seconds of the game by the time of day, corrected across midnight.
+double clockseconds(qint64 clockstart, const QDateTime& now);
+// The text of the tamper notice.
+QString fuseitext(double segettime, double clocksec, const QDateTime& now);
+
+}  // namespace n7v

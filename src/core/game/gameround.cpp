@@ -1,0 +1,69 @@
+#include "game/gameround.h"
+
+#include "common/numbertext.h"
+#include "game/recordset.h"
+#include "game/recordtransaction.h"
+#include "platform/clock.h"
+
+namespace n7v {
+
+void loadrecords(GameState& state)
+{
+    const RecordSet set = readrecordset(state.folder, state.foldernumber);
+    state.records = set.records;
+    state.statusnumber = set.statusnumber;
+    state.recordsdamaged = set.damaged;
+    state.recordsmessage = set.message;
+}
+
+void checkstatusnumber(GameState& state)
+{
+    state.fuseiflag = 0;
+    if (state.recordsdamaged || !statusnumbermatches(state.folder, state.records, state.foldernumber))
+        state.fuseiflag = 1;
+}
+
+SaveResult savekeiken(GameState& state)
+{
+    RecordTransaction change;
+    const QString statusnumber = stagekeiken(change, state.folder, state.records, state.foldernumber);
+    if (!change.commit()) return {false, recordwritefailedmessage(change.errorString())};
+    state.statusnumber = statusnumber;
+    return {};
+}
+
+KeyLine startround(GameState& state, RandomSource& random)
+{
+    checkstatusnumber(state);
+    state.level.clear();
+    state.hiraganahit = 0;
+    state.newrank = 0;
+    state.hitkanbyou.clear();
+    state.playing = true;
+    return buildquestiontext(state, random);
+}
+
+void markstart(GameState& state, double starttime, qint64 clockstart)
+{
+    state.starttime = starttime;
+    state.clockstart = clockstart;
+}
+
+SaveResult abortgame(GameState& state, qint64 hits)
+{
+    if (!state.playing) return {};
+    state.playing = false;
+    const Keiken before = state.records.keiken;
+    Keiken& keiken = state.records.keiken;
+    keiken.keikensec += qint64(Int((double(appClock().milliseconds()) - state.starttime) / 1000));
+    keiken.keikenhit += hits;
+    keiken.keikenros += qint64(Int((double(appClock().milliseconds()) - state.starttime) / 1000));
+    keiken.esckaisuu += 1;
+    SaveResult saved;
+    if (state.fuseiflag == 0) saved = savekeiken(state);
+    if (!saved.ok) keiken = before;  // the files still hold the old totals
+    checkstatusnumber(state);
+    return saved;
+}
+
+}  // namespace n7v

@@ -1,0 +1,266 @@
+#include "game/recordset.h"
+
+#include "common/numbertext.h"
+#include "common/recordfile.h"
+#include "game/checknumber.h"
+#include "game/recordtransaction.h"
+
+namespace n7v {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Collects the first problem met while a record set is read.
+struct Damage {
+    bool damaged = false;
+    QString file;
+
+    void check(const RecordReader& reader, const QString& name)
+    {
+        if (!reader.ok()) mark(name);
+    }
+    void mark(const QString& name)
+    {
+        if (damaged) return;
+        damaged = true;
+        file = name;
+    }
+    QString message() const
+    {
+        return damaged ? u"記録ファイル「%1」が読めないか壊れています。この種目の記録は保存されません。"_s.arg(file)
+                       : QString();
+    }
+};
+
+template <typename Read>
+void readColumn(const QString& folder, const QString& name, qint64 rows, Damage& damage, Read read)
+{
+    RecordReader reader(folder + name);
+    for (qint64 i = 0; i < rows; ++i) read(reader, i);
+    damage.check(reader, name);
+}
+
+Keiken readKeiken(const QString& folder, Damage& damage)
+{
+    RecordReader reader(folder + u"allkeiken.ini"_s);
+    Keiken keiken;
+    keiken.keikenkaisuu = reader.readInteger(0);
+    keiken.keikenhit = reader.readInteger(0);
+    keiken.esckaisuu = reader.readInteger(0);
+    keiken.keikensec = reader.readInteger(0);
+    keiken.keikenros = reader.readInteger(0);
+    damage.check(reader, u"allkeiken.ini"_s);
+    if (keiken.keikenkaisuu < 0) {
+        damage.mark(u"allkeiken.ini"_s);
+        keiken.keikenkaisuu = 0;
+    }
+    return keiken;
+}
+
+QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damage)
+{
+    QList<SeisekiRow> rows(count);
+    readColumn(folder, u"allsegettime.dat"_s, count, damage,
+        [&](RecordReader& in, qint64 i) { rows[i].segettime = in.readNumber(0); });
+    readColumn(folder, u"score.dat"_s, count, damage,
+        [&](RecordReader& in, qint64 i) { rows[i].score = in.readInteger(0); });
+    readColumn(folder, u"alllevel.dat"_s, count, damage,
+        [&](RecordReader& in, qint64 i) { rows[i].level = in.readText(QString()); });
+    readColumn(folder, u"allmiss.dat"_s, count, damage,
+        [&](RecordReader& in, qint64 i) { rows[i].miss = in.readInteger(0); });
+    readColumn(folder, u"allnow.dat"_s, count, damage,
+        [&](RecordReader& in, qint64 i) { rows[i].now = in.readValue(); });
+    readColumn(folder, u"allseigoritu.dat"_s, count, damage,
+        [&](RecordReader& in, qint64 i) { rows[i].seigoritu = in.readText(QString()); });
+    readColumn(folder, u"allhiraganahit.dat"_s, count, damage,
+        [&](RecordReader& in, qint64 i) { rows[i].hiraganahit = in.readInteger(0); });
+    readColumn(folder, u"allhitkanbyoutop.dat"_s, count, damage,
+        [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoutop = in.readNumber(0); });
+    readColumn(folder, u"allhitkanbyoubottom.dat"_s, count, damage,
+        [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoubottom = in.readNumber(0); });
+    return rows;
+}
+
+template <typename Field>
+QByteArray column(const QList<SeisekiRow>& rows, Field field)
+{
+    RecordWriter out(QString{});
+    for (const SeisekiRow& row : rows) out.writeLine({field(row)});
+    return out.bytes();
+}
+
+}  // namespace
+
+QString seimituhitkanbyoucopy(const QString& folder, qint64 rank)
+{
+    return folder + u"seimituhitkanbyourank/seimituhitkanbyou"_s + Str(rank) + u".dat"_s;
+}
+
+QString dakenkeycopy(const QString& folder, qint64 rank)
+{
+    return folder + u"dakenkeyrank/dakenkey"_s + Str(rank) + u".dat"_s;
+}
+
+RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit)
+{
+    Damage damage;
+    RecordSet set;
+    set.records.keiken = readKeiken(folder, damage);
+    const qint64 count = std::min(set.records.keiken.keikenkaisuu, rowLimit);
+    if (!damage.damaged) set.records.rows = readRanking(folder, count, damage);
+    if (!damage.damaged && set.records.keiken.keikenkaisuu > 0) {
+        RecordReader reader(folder + u"statusnumber.dat"_s);
+        set.statusnumber = reader.readText(QString());
+        set.rank1number = reader.readText(QString());
+        set.fuseiflag = !reader.ok() || set.statusnumber != statusnumberof(set.records, foldernumber);
+    }
+    set.damaged = damage.damaged;
+    set.message = damage.message();
+    return set;
+}
+
+bool statusnumbermatches(const QString& folder, const ModeRecords& records, int foldernumber)
+{
+    if (records.keiken.keikenkaisuu <= 0) return true;
+    RecordReader reader(folder + u"statusnumber.dat"_s);
+    const QString stored = reader.readText(QString());
+    return reader.ok() && stored == statusnumberof(records, foldernumber);
+}
+
+Rireki readrireki(const QString& folder, qint64 count)
+{
+    RecordReader in(folder + u"allrireki.dat"_s);
+    Rireki rireki;
+    in.readValue();  // the empty first line
+    rireki.rows.reserve(count);
+    for (qint64 i = 0; i < count && in.ok(); ++i) {
+        RirekiRow row;
+        row.kaisuu = in.readInteger(0);
+        row.segettime = in.readNumber(0);
+        row.level = in.readText(QString());
+        row.hitkanbyoutop = in.readNumber(0);
+        row.hitkanbyoubottom = in.readNumber(0);
+        row.score = in.readInteger(0);
+        row.miss = in.readInteger(0);
+        row.hiraganahit = in.readInteger(0);
+        row.now = in.readValue();
+        row.rank = in.readInteger(0);
+        row.rirekinumber = in.readText(QString());
+        rireki.rows.append(row);
+    }
+    Damage damage;
+    damage.check(in, u"allrireki.dat"_s);
+    rireki.damaged = damage.damaged;
+    rireki.message = damage.message();
+    return rireki;
+}
+
+bool rirekitrusted(const RirekiRow& row, int foldernumber)
+{
+    return row.rirekinumber == rirekinumberof(row, foldernumber);
+}
+
+IntervalFile readintervalfile(const QString& path, qint64 hits)
+{
+    RecordReader in(path);
+    IntervalFile file;
+    file.intervals.reserve(hits + 1);
+    for (qint64 k = 0; k <= hits && in.ok(); ++k) file.intervals.append(in.readNumber(0));
+    file.seimitunumber = in.readText(QString());
+    file.damaged = !in.ok();
+    return file;
+}
+
+bool intervalfiletrusted(const IntervalFile& file, int foldernumber)
+{
+    return !file.damaged && file.seimitunumber == seimitunumberof(file.intervals, foldernumber);
+}
+
+QByteArray keikenbytes(const Keiken& keiken)
+{
+    RecordWriter out(QString{});
+    for (const qint64 total :
+        {keiken.keikenkaisuu, keiken.keikenhit, keiken.esckaisuu, keiken.keikensec, keiken.keikenros})
+        out.writeLine({total});
+    return out.bytes();
+}
+
+QByteArray statusnumberbytes(const QString& statusnumber, const QString& rank1number)
+{
+    RecordWriter out(QString{});
+    out.writeLine({statusnumber});
+    out.writeLine({rank1number});
+    return out.bytes();
+}
+
+QByteArray rirekibytes(const RirekiRow& row)
+{
+    RecordWriter out(QString{});
+    out.writeLine({row.kaisuu, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score,
+        row.miss, row.hiraganahit, row.now, row.rank, row.rirekinumber});
+    return out.bytes();
+}
+
+QByteArray intervalbytes(const QList<double>& intervals, const QString& seimitunumber)
+{
+    RecordWriter out(QString{});
+    for (const double s : intervals) out.writeLine({s});
+    out.writeLine({seimitunumber});
+    return out.bytes();
+}
+
+QByteArray dakenkeybytes(const QStringList& lines)
+{
+    RecordWriter out(QString{});
+    for (const QString& line : lines) out.printLine({line});
+    return out.bytes();
+}
+
+QByteArray emptylinebytes()
+{
+    RecordWriter out(QString{});
+    out.printLine({});
+    return out.bytes();
+}
+
+QByteArray tempbytes(const SeisekiRow& row, qint64 rank)
+{
+    RecordWriter out(QString{});
+    for (const value& v : {value(row.segettime), value(rank), value(row.score), value(row.level),
+             value(row.hiraganahit), value(row.seigoritu), value(row.miss), value(row.hitkanbyoutop),
+             value(row.hitkanbyoubottom)})
+        out.writeLine({v});
+    return out.bytes();
+}
+
+void stagerankingfiles(RecordTransaction& change, const QString& folder, const QList<SeisekiRow>& rows)
+{
+    change.rewrite(folder + u"allsegettime.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.segettime); }));
+    change.rewrite(folder + u"score.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.score); }));
+    change.rewrite(folder + u"alllevel.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.level); }));
+    change.rewrite(folder + u"allmiss.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.miss); }));
+    change.rewrite(folder + u"allnow.dat"_s, column(rows, [](const SeisekiRow& r) { return r.now; }));
+    change.rewrite(folder + u"allseigoritu.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.seigoritu); }));
+    change.rewrite(folder + u"allhiraganahit.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.hiraganahit); }));
+    change.rewrite(folder + u"allhitkanbyoutop.dat"_s,
+        column(rows, [](const SeisekiRow& r) { return value(r.hitkanbyoutop); }));
+    change.rewrite(folder + u"allhitkanbyoubottom.dat"_s,
+        column(rows, [](const SeisekiRow& r) { return value(r.hitkanbyoubottom); }));
+}
+
+QString stagekeiken(RecordTransaction& change, const QString& folder, const ModeRecords& records, int foldernumber)
+{
+    const QString statusnumber = statusnumberof(records, foldernumber);
+    change.rewrite(folder + u"allkeiken.ini"_s, keikenbytes(records.keiken));
+    change.rewrite(folder + u"statusnumber.dat"_s,
+        statusnumberbytes(statusnumber, rank1numberof(records.rows, foldernumber)));
+    return statusnumber;
+}
+
+QString recordwritefailedmessage(const QString& detail)
+{
+    return u"記録ファイルに書き込めませんでした。この回の記録は保存されていません。（%1）"_s.arg(detail);
+}
+
+}  // namespace n7v

@@ -1,0 +1,100 @@
+#pragma once
+// Reading and writing the record set of a mode folder. Every path is the
+// folder (with its trailing slash) followed by the file name.
+//
+// Files and their lines:
+//   allkeiken.ini        five write-style integers: keikenkaisuu, keikenhit,
+//                        esckaisuu, keikensec, keikenros
+//   nine ranking files   line i = rank i, one write-style value each
+//                        (allsegettime.dat, score.dat, alllevel.dat, allmiss.dat,
+//                        allnow.dat, allseigoritu.dat, allhiraganahit.dat,
+//                        allhitkanbyoutop.dat, allhitkanbyoubottom.dat)
+//   statusnumber.dat     "statusnumber", "rank1number" (quoted digits)
+//   allrireki.dat        an empty line, then one eleven-value row per saved game
+//   temp.dat             the last saved game, nine values
+//   seimituhitkanbyou.dat  intervals s(0) .. s(hits), then "seimitunumber"
+//   dakenkey.dat         three print-style lines: keys, kana, display typed
+//   seimituhitkanbyourank/seimituhitkanbyou N.dat, dakenkeyrank/dakenkey N.dat
+//                        copies of the two files above for every rank N, and
+//                        one empty line each for rank keikenkaisuu + 1
+//
+// Reading never fails: a missing, short or unreadable file marks the result
+// damaged with a message for the window, and a damaged set is never written.
+#include "game/records.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <limits>
+
+namespace n7v {
+
+class RecordTransaction;
+
+// Paths of the per-rank copies; the rank follows one blank ("seimituhitkanbyou 1.dat").
+QString seimituhitkanbyoucopy(const QString& folder, qint64 rank);
+QString dakenkeycopy(const QString& folder, qint64 rank);
+
+// What a reader took from a mode folder.
+struct RecordSet {
+    ModeRecords records;
+    QString statusnumber;    // line 1 of statusnumber.dat; read only when keikenkaisuu > 0
+    QString rank1number;     // line 2, shown by the all-modes summary, never verified
+    bool damaged = false;    // a file was missing, short or held a value of the wrong kind
+    QString message;         // what is damaged, for the window
+    bool fuseiflag = false;  // the stored status number does not match the records
+};
+
+inline constexpr qint64 allRows = std::numeric_limits<qint64>::max();
+
+// Reads allkeiken.ini, rows 1 to min(keikenkaisuu, rowLimit) of the nine
+// ranking files and, when keikenkaisuu > 0, statusnumber.dat, and verifies the
+// status number (over the count as stored). Use rowLimit 99999 in the viewers.
+RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit = allRows);
+
+// Compares line 1 of statusnumber.dat with the status number of the records
+// in memory; true when they match or when no game is saved (nothing to compare).
+// A missing or unreadable file does not match.
+bool statusnumbermatches(const QString& folder, const ModeRecords& records, int foldernumber);
+
+// The history: rows 1 .. count after the empty first line.
+struct Rireki {
+    QList<RirekiRow> rows;
+    bool damaged = false;
+    QString message;
+};
+Rireki readrireki(const QString& folder, qint64 count);
+// True when the row's stored rirekinumber is the one computed from it.
+bool rirekitrusted(const RirekiRow& row, int foldernumber);
+
+// A key-interval file (seimituhitkanbyou.dat or a per-rank copy) of a game of
+// `hits` correct keystrokes: intervals s(0) .. s(hits), then its check number.
+struct IntervalFile {
+    QList<double> intervals;
+    QString seimitunumber;
+    bool damaged = false;
+};
+IntervalFile readintervalfile(const QString& path, qint64 hits);
+bool intervalfiletrusted(const IntervalFile& file, int foldernumber);
+
+// Contents of the files, as the game writes them.
+QByteArray keikenbytes(const Keiken& keiken);
+QByteArray statusnumberbytes(const QString& statusnumber, const QString& rank1number);
+QByteArray rirekibytes(const RirekiRow& row);
+QByteArray intervalbytes(const QList<double>& intervals, const QString& seimitunumber);
+QByteArray dakenkeybytes(const QStringList& lines);
+QByteArray emptylinebytes();
+// temp.dat: segettime, rank, score, level, hiraganahit, seigoritu, miss,
+// hitkanbyoutop, hitkanbyoubottom of the game saved last.
+QByteArray tempbytes(const SeisekiRow& row, qint64 rank);
+
+// Stages the rewrite of the nine ranking files with every row of `rows`.
+void stagerankingfiles(RecordTransaction& change, const QString& folder, const QList<SeisekiRow>& rows);
+// Stages allkeiken.ini and statusnumber.dat; returns the new status number.
+QString stagekeiken(RecordTransaction& change, const QString& folder, const ModeRecords& records, int foldernumber);
+
+// A message for the window when a record write failed.
+QString recordwritefailedmessage(const QString& detail);
+
+}  // namespace n7v
