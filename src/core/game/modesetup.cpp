@@ -23,7 +23,6 @@ void provisionalList(QStringList& tangolist, qint16& tangocount, const QStringLi
 }
 void maketango(QStringList& l, qint16& n) { provisionalList(l, n, {u"に・ほん　日本"_s, u"ねこ　猫"_s, u"さくら　桜"_s}); }
 void makeplace(QStringList& l, qint16& n) { provisionalList(l, n, {u"きょう・と　京都"_s, u"な・ら　奈良"_s}); }
-void makeenglish(QStringList& l, qint16& n) { provisionalList(l, n, {u"ｃ・ａ・ｔ　ｃａｔ"_s, u"ｄ・ｏ・ｇ　ｄｏｇ"_s}); }
 
 enum class Join { chars, words, custom };
 
