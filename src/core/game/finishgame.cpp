@@ -52,7 +52,7 @@ void stagerankcopies(RecordTransaction& change, const QString& folder, qint64 ne
 
 QString levelof(const GameState& state, double speed)
 {
-    return isjisakufolder(state.folder) ? customlevel(speed, state.levelkankaku, state.jisakulevel)
+    return isjisakufolder(state.folder) ? customlevel(speed, state.jisaku.levelkankaku.toDouble(), state.jisaku.jisakulevel)
                                         : chooselevel(state.folder, speed);
 }
 

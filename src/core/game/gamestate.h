@@ -5,7 +5,7 @@
 // mode's records, and the results of the last finished game. The engine's
 // key state and live counters live with the engine; a finished game hands
 // its figures over in a GameFigures (finishgame.h).
-#include "common/value.h"
+#include "common/settings.h"
 #include "game/records.h"
 #include "game/wordprep.h"
 
@@ -22,16 +22,9 @@ struct GameState {
     QString nyuuryoku;    // "roma" or "kana"; the all-keys set-up forces "roma"
     int clearmojisuu = 0;  // kana to type to finish a game, set by the set-up
 
-    // Copies of jisakusetting.ini (custom-word modes).
-    QString jisakuword;        // path of the custom word file
-    int jisakurandom = 0;      // 1 = shuffle the custom words
-    int jisakuspace = 0;       // 1 = a separator after each word
-    value jisakumojisuu;       // clear count: a number, or a text holding one
-    int jisakumusicsaisei = 0;  // 1 = music plays during custom-word games
-    QString jisakumusic;
-    double levelkankaku = 12;  // kana per minute per custom level
-    QStringList jisakulevel;   // the 60 custom level names
-    int pcdemo = 0;
+    // Copy of jisakusetting.ini (custom-word modes: word file, shuffle,
+    // separator, clear count, music, level names and spacing).
+    JisakuSettings jisaku;
 
     // Word list (prepared once per opening) and question text (per game).
     WordLists words;

@@ -15,15 +15,6 @@ namespace {
 
 using ListBuilder = void (*)(QStringList&, qint16&);
 
-// Lists whose builders have not landed yet play a few entries of their kind.
-void provisionalList(QStringList& tangolist, qint16& tangocount, const QStringList& entries)
-{
-    tangolist = entries;
-    tangocount = qint16(entries.size());
-}
-void maketango(QStringList& l, qint16& n) { provisionalList(l, n, {u"に・ほん　日本"_s, u"ねこ　猫"_s, u"さくら　桜"_s}); }
-void makeplace(QStringList& l, qint16& n) { provisionalList(l, n, {u"きょう・と　京都"_s, u"な・ら　奈良"_s}); }
-
 enum class Join { chars, words, custom };
 
 struct ModeRow {
@@ -95,7 +86,7 @@ qint64 kanaavailable(const WordLists& words, bool joinedByWords)
 
 bool joinsbywords(const ModeRow& mode, const GameState& state)
 {
-    return mode.join == Join::words || (mode.join == Join::custom && state.jisakuspace != 0);
+    return mode.join == Join::words || (mode.join == Join::custom && state.jisaku.jisakuspace != 0);
 }
 
 }  // namespace
@@ -112,10 +103,10 @@ SetupResult setupmode(GameState& state)
         if (state.folder == u"data/allkey/"_s) state.nyuuryoku = u"roma"_s;
         mode->build(state.words.tangolist, state.words.tangocount);
     } else {
-        if (!customclearcount(state.jisakumojisuu, &state.clearmojisuu))
+        if (!customclearcount(state.jisaku.jisakumojisuu, &state.clearmojisuu))
             return refuse(u"自作ワードのクリア文字数「%1」は使えません。自作ワード設定で1から32767までの整数にしてください。"_s.arg(
-                state.jisakumojisuu.toText()));
-        const CustomWordsResult read = readjisaku(state.jisakuword, state.words);
+                state.jisaku.jisakumojisuu.toText()));
+        const CustomWordsResult read = readjisaku(state.jisaku.jisakuword, state.words);
         if (!read.ok) return refuse(read.message);
     }
     if (mode->repeated && !repeattango(state.words)) return refuse(u"単語がありません。"_s);
@@ -133,7 +124,7 @@ KeyLine buildquestiontext(GameState& state, RandomSource& random)
     const ModeRow* mode = findmode(state.folder);
     if (!mode) return KeyLine::romaji;
     const bool custom = mode->join == Join::custom;
-    if (!custom || state.jisakurandom == 1) shuffletango(state.words, random);
+    if (!custom || state.jisaku.jisakurandom == 1) shuffletango(state.words, random);
     if (joinsbywords(*mode, state))
         joinwords(state.words, state.text);
     else

@@ -53,8 +53,8 @@ TEST(LevelSpacing, EveryBuiltInFolder)
 
 TEST(CustomLevel, UsesThePlayersNamesAndSpacing)
 {
-    QStringList names;
-    for (int j = 0; j < levelCount; ++j) names << u"名%1"_s.arg(j);
+    std::array<QString, levelCount> names;
+    for (int j = 0; j < levelCount; ++j) names[j] = u"名%1"_s.arg(j);
     EXPECT_EQ(customlevel(95, 10, names), u"名9"_s);
     EXPECT_EQ(customlevel(89.99, 10, names), u"名8"_s);
     EXPECT_EQ(customlevel(90, 10, names), u"名9"_s);
@@ -62,7 +62,6 @@ TEST(CustomLevel, UsesThePlayersNamesAndSpacing)
     EXPECT_EQ(customlevel(1, 0, names), u"名59"_s);  // a hand-edited spacing of 0 passes every level
     EXPECT_EQ(customlevel(9971, 169, names), u"名59"_s);
     EXPECT_EQ(customlevel(9970.99, 169, names), u"名58"_s);
-    EXPECT_EQ(customlevel(95, 10, {}), QString());  // a short settings file gives an empty name
 }
 
 }  // namespace
