@@ -8,6 +8,8 @@
 #include "game/recordtransaction.h"
 #include "platform/clock.h"
 
+#include <QFile>
+
 #include <cmath>
 
 namespace n7v {
@@ -35,14 +37,24 @@ qsizetype insertionindex(const QList<SeisekiRow>& rows, double speed)
     return rows.size();
 }
 
+// A copy that has gone missing leaves an empty file in its new place, so
+// that the files of every other rank stay beside their games.
+void movecopy(RecordTransaction& change, const QString& from, const QString& to)
+{
+    if (QFile::exists(from))
+        change.move(from, to);
+    else
+        change.rewrite(to, emptylinebytes());
+}
+
 // Moves the per-rank copies of ranks newrank .. n one rank down and writes
 // the new game's copies at newrank and the empty pair after the last rank.
 void stagerankcopies(RecordTransaction& change, const QString& folder, qint64 newrank, qint64 n,
     const QByteArray& intervals, const QByteArray& typed)
 {
     for (qint64 rank = n; rank >= newrank; --rank) {
-        change.move(seimituhitkanbyoucopy(folder, rank), seimituhitkanbyoucopy(folder, rank + 1));
-        change.move(dakenkeycopy(folder, rank), dakenkeycopy(folder, rank + 1));
+        movecopy(change, seimituhitkanbyoucopy(folder, rank), seimituhitkanbyoucopy(folder, rank + 1));
+        movecopy(change, dakenkeycopy(folder, rank), dakenkeycopy(folder, rank + 1));
     }
     change.rewrite(seimituhitkanbyoucopy(folder, newrank), intervals);
     change.rewrite(dakenkeycopy(folder, newrank), typed);

@@ -107,7 +107,8 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
     Damage damage;
     RecordSet set;
     set.records.keiken = readKeiken(folder, damage);
-    const qint64 count = std::min(set.records.keiken.keikenkaisuu, rowLimit);
+    // The rows the status number guards are read even when the caller wants fewer.
+    const qint64 count = std::min(set.records.keiken.keikenkaisuu, std::max<qint64>(rowLimit, statusRows));
     if (!damage.damaged) set.records.rows = readRanking(folder, count, damage);
     if (!damage.damaged && set.records.keiken.keikenkaisuu > 0) {
         RecordReader reader(folder + u"statusnumber.dat"_s);
@@ -115,6 +116,7 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
         set.rank1number = reader.readText(QString());
         set.fuseiflag = !reader.ok() || set.statusnumber != statusnumberof(set.records, foldernumber);
     }
+    if (set.records.rows.size() > rowLimit) set.records.rows.resize(rowLimit);
     set.damaged = damage.damaged;
     set.message = damage.message();
     return set;

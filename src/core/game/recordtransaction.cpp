@@ -9,6 +9,7 @@ namespace n7v {
 namespace {
 
 QString temporaryPath(const QString& path) { return path + QStringLiteral(".writing"); }
+QString previousPath(const QString& path) { return path + QStringLiteral(".previous"); }
 
 // POSIX rename replaces an existing target in one step, which QFile::rename does not.
 bool renameReplacing(const QString& from, const QString& to)
@@ -95,13 +96,37 @@ bool RecordTransaction::moveAll()
 
 bool RecordTransaction::replaceAll()
 {
-    for (const Content& content : std::as_const(rewrites_)) {
-        if (!renameReplacing(temporaryPath(content.path), content.path)) {
-            // Only a failing disk gets here: the temporaries were written beside their targets.
-            error_ = QStringLiteral("%1: cannot be replaced").arg(content.path);
-            return false;
+    // Each old file is kept aside until every new one is in place, so that a
+    // failure part of the way puts the old files back.
+    QList<qsizetype> keptAside;
+    qsizetype replaced = 0;
+    bool ok = true;
+    for (; replaced < rewrites_.size(); ++replaced) {
+        const QString& path = rewrites_[replaced].path;
+        const bool existed = QFile::exists(path);
+        if (existed && !renameReplacing(path, previousPath(path))) {
+            ok = false;
+            break;
         }
+        if (!renameReplacing(temporaryPath(path), path)) {
+            if (existed) renameReplacing(previousPath(path), path);
+            ok = false;
+            break;
+        }
+        if (existed) keptAside.append(replaced);
     }
+    if (!ok) {
+        error_ = QStringLiteral("%1: cannot be replaced").arg(rewrites_[replaced].path);
+        for (qsizetype i = 0; i < replaced; ++i) {
+            const QString& path = rewrites_[i].path;
+            if (keptAside.contains(i))
+                renameReplacing(previousPath(path), path);
+            else
+                QFile::remove(path);
+        }
+        return false;
+    }
+    for (const qsizetype i : std::as_const(keptAside)) QFile::remove(previousPath(rewrites_[i].path));
     return true;
 }
 

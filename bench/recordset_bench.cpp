@@ -1,0 +1,110 @@
+// The end of a game and the opening of the game window on a mode that
+// already holds 99,999 ranked games.
+#include "common/resetstate.h"
+#include "game/checknumber.h"
+#include "game/finishgame.h"
+#include "game/gameround.h"
+#include "game/recordset.h"
+#include "game/recordtransaction.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace n7v;
+using namespace Qt::StringLiterals;
+
+constexpr qint64 rankedGames = 99999;
+
+// A mode folder with `rankedGames` games, each 60 s for 300 kana, all
+// faster than the game the benchmark plays.
+struct FullMode {
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+    QString folder = u"data/tango/"_s;
+
+    FullMode()
+    {
+        QDir::setCurrent(dir.path());
+        resetRecordSet(folder);
+        ModeRecords records;
+        records.keiken = {rankedGames, rankedGames * 500, 0, rankedGames * 60, 0};
+        for (qint64 i = 0; i < rankedGames; ++i) {
+            SeisekiRow row;
+            row.segettime = 60 + i * 0.001;
+            row.score = 500;
+            row.level = u" 25.  初段"_s;
+            row.miss = 3;
+            row.now = value(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+            row.seigoritu = u"99.40%"_s;
+            row.hiraganahit = 300;
+            row.hitkanbyoutop = 0.101;
+            row.hitkanbyoubottom = 0.152;
+            records.rows.append(row);
+        }
+        RecordTransaction change;
+        stagerankingfiles(change, folder, records.rows);
+        stagekeiken(change, folder, records, 104);
+        QByteArray history = "\r\n";
+        for (qint64 i = 1; i <= rankedGames; ++i) {
+            RirekiRow row{i, 60, u" 25.  初段"_s, 0.101, 0.152, 500, 3, 300, value(QDateTime(QDate(2026, 1, 1), QTime(12, 0))), i, {}};
+            row.rirekinumber = rirekinumberof(row, 104);
+            history += rirekibytes(row);
+        }
+        change.rewrite(folder + u"allrireki.dat"_s, history);
+        change.commit();
+    }
+    ~FullMode() { QDir::setCurrent(previous); }
+};
+
+void BM_OpenModeWith99999Games(benchmark::State& bench)
+{
+    FullMode mode;
+    for (auto _ : bench) {
+        GameState state;
+        state.folder = mode.folder;
+        state.foldernumber = 104;
+        loadrecords(state);
+        if (state.recordsdamaged || state.records.rows.size() != rankedGames) bench.SkipWithError("bad set");
+        benchmark::DoNotOptimize(state.records);
+    }
+}
+BENCHMARK(BM_OpenModeWith99999Games)->Unit(benchmark::kMillisecond);
+
+void BM_FinishGameOnModeWith99999Games(benchmark::State& bench)
+{
+    FullMode mode;
+    ManualClock clock;
+    setAppClock(&clock);
+    GameState state;
+    state.folder = mode.folder;
+    state.foldernumber = 104;
+    loadrecords(state);
+    setupmode(state);
+    GameFigures figures;
+    figures.hits = 600;
+    figures.miss = 10;
+    figures.seimituhitkanbyou.fill(0.2, 601);
+    figures.seimituhitkanbyou[0] = 0;
+    figures.segettime = 120;  // slower than every ranked game: it takes the last rank
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        FixedRandom random({0.5});
+        startround(state, random);
+        markstart(state, double(clock.milliseconds()), 43200 + clock.milliseconds() / 1000);
+        clock.advance(120000);
+        bench.ResumeTiming();
+        const FinishResult result = finishgame(state, figures);
+        if (result.outcome != FinishResult::saved) bench.SkipWithError(result.message.toStdString().c_str());
+    }
+    setAppClock(nullptr);
+}
+BENCHMARK(BM_FinishGameOnModeWith99999Games)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

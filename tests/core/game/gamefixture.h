@@ -1,0 +1,141 @@
+#pragma once
+// A temporary data tree holding one mode in its empty state, a manual clock
+// and helpers that play a game through the core and read the files back.
+#include "common/codepage.h"
+#include "common/resetstate.h"
+#include "game/finishgame.h"
+#include "game/gameround.h"
+#include "game/modesetup.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace n7v::testing_game {
+
+using namespace Qt::StringLiterals;
+
+inline QString readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return u"<missing>"_s;
+    return decodeCp932(file.readAll());
+}
+
+inline void writeText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(encodeCp932(text));
+}
+
+// Every file below a folder with its content, to compare a tree before and after.
+inline QMap<QString, QString> snapshot(const QString& folder)
+{
+    QMap<QString, QString> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readText(path));
+    }
+    return files;
+}
+
+// The paths whose content differs, or that exist on one side only.
+inline QStringList changedFiles(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+{
+    QStringList changed;
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (before.value(it.key(), u"<missing>"_s) != it.value()) changed << it.key();
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!after.contains(it.key())) changed << it.key();
+    changed.sort();
+    return changed;
+}
+
+// One game as the engine would hand it over.
+struct Play {
+    qint64 hits = 57;
+    qint64 miss = 43;
+    qint64 milliseconds = 57000;       // by the millisecond clock
+    qint64 timeOfDayShiftMs = 0;       // time of day moved against the millisecond clock
+    QList<double> intervals;           // s(0) .. s(hits); all 1 s when empty
+    QString romaline = u"nihonnekosakura"_s;
+};
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        setAppClock(&clock_);
+        openMode(u"data/tango/"_s, 104);
+    }
+    void TearDown() override
+    {
+        setAppClock(nullptr);
+        QDir::setCurrent(previous_);
+    }
+
+    // The game window opening on a mode: records read, list prepared.
+    void openMode(const QString& folder, int foldernumber)
+    {
+        if (!QFile::exists(folder + u"allkeiken.ini"_s)) ASSERT_TRUE(resetRecordSet(folder));
+        state_ = GameState{};
+        state_.folder = folder;
+        state_.foldernumber = foldernumber;
+        loadrecords(state_);
+        ASSERT_TRUE(setupmode(state_).ok);
+    }
+
+    void startGame()
+    {
+        FixedRandom random({0.5});
+        startround(state_, random);
+        const QTime t = clock_.now().time();
+        markstart(state_, double(clock_.milliseconds()), t.hour() * 3600 + t.minute() * 60 + t.second());
+    }
+
+    FinishResult play(const Play& p)
+    {
+        startGame();
+        clock_.advance(p.milliseconds);
+        clock_.shiftTimeOfDay(p.timeOfDayShiftMs);
+        GameFigures figures;
+        figures.hits = p.hits;
+        figures.miss = p.miss;
+        figures.shifthits = 2;
+        figures.seimituhitkanbyou = p.intervals;
+        if (figures.seimituhitkanbyou.isEmpty()) {
+            figures.seimituhitkanbyou.fill(1.0, p.hits + 1);
+            figures.seimituhitkanbyou[0] = 0;
+        }
+        figures.segettime = double(p.milliseconds) / 1000;
+        figures.romaline = p.romaline;
+        figures.romaoffset = 1;
+        figures.kanacopy = state_.text.kanastream;
+        figures.kanapos = 4;
+        figures.displaystream = state_.text.displaystream;
+        figures.segmentpos = 2;
+        const FinishResult result = finishgame(state_, figures);
+        clock_.advance(5000);  // time passes before the next game
+        return result;
+    }
+
+    QString file(const QString& name) const { return readText(state_.folder + name); }
+
+    QTemporaryDir dir_;
+    QString previous_;
+    ManualClock clock_{QDateTime(QDate(2026, 1, 15), QTime(21, 3, 0))};
+    GameState state_;
+};
+
+}  // namespace n7v::testing_game

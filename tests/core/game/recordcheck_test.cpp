@@ -1,0 +1,97 @@
+#include "gamefixture.h"
+
+#include "game/recordset.h"
+
+namespace n7v::testing_game {
+namespace {
+
+// Replaces the first digit of line `line` (0-based) of a record file by the next digit.
+void changeOneDigit(const QString& path, int line)
+{
+    QStringList lines = readText(path).split(u"\r\n"_s);
+    QString& text = lines[line];
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isDigit()) {
+            text[i] = QChar(u'0' + (text.at(i).digitValue() + 1) % 10);
+            break;
+        }
+    }
+    writeText(path, lines.join(u"\r\n"_s));
+}
+
+class RecordCheck : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        ASSERT_EQ(play({}).outcome, FinishResult::saved);
+        Play second;
+        second.hits = 61;
+        second.miss = 5;
+        second.milliseconds = 61500;
+        ASSERT_EQ(play(second).outcome, FinishResult::saved);
+        ASSERT_FALSE(readrecordset(u"data/tango/"_s, 104).fuseiflag);
+    }
+};
+
+TEST_F(RecordCheck, AnyChangedDigitOfAGuardedValueFailsTheCheck)
+{
+    const std::pair<const char16_t*, int> guarded[] = {{u"allkeiken.ini", 0}, {u"allkeiken.ini", 1},
+        {u"allkeiken.ini", 2}, {u"allkeiken.ini", 3}, {u"allkeiken.ini", 4}, {u"allsegettime.dat", 0},
+        {u"allsegettime.dat", 1}, {u"score.dat", 1}, {u"allmiss.dat", 0}, {u"allhiraganahit.dat", 1},
+        {u"allhitkanbyoutop.dat", 0}, {u"allhitkanbyoubottom.dat", 1}};
+    const auto original = snapshot(u"data"_s);
+    for (const auto& [name, line] : guarded) {
+        const QString path = u"data/tango/"_s + QString::fromUtf16(name);
+        changeOneDigit(path, line);
+        const RecordSet set = readrecordset(u"data/tango/"_s, 104);
+        EXPECT_TRUE(set.fuseiflag || set.damaged) << path.toStdString() << " line " << line;
+        writeText(path, original.value(path));
+    }
+}
+
+TEST_F(RecordCheck, LevelAccuracyAndDateAreNotGuarded)
+{
+    writeText(u"data/tango/alllevel.dat"_s, u"\" 59.  打神\"\r\n\"x\"\r\n"_s);
+    writeText(u"data/tango/allseigoritu.dat"_s, u"\"99.99%\"\r\n\"1.00%\"\r\n"_s);
+    writeText(u"data/tango/allnow.dat"_s, u"#2001-01-01 00:00:00#\r\n#2001-01-02 00:00:00#\r\n"_s);
+    const RecordSet set = readrecordset(u"data/tango/"_s, 104);
+    EXPECT_FALSE(set.damaged);
+    EXPECT_FALSE(set.fuseiflag);
+    EXPECT_EQ(set.records.rows.at(0).level, u" 59.  打神"_s);
+}
+
+TEST_F(RecordCheck, RecordsCopiedToAFolderOfAnotherNumberFail)
+{
+    ASSERT_TRUE(resetRecordSet(u"data/english/"_s));
+    for (const QString& name : QDir(u"data/tango/"_s).entryList(QDir::Files))
+        writeText(u"data/english/"_s + name, readText(u"data/tango/"_s + name));
+    EXPECT_TRUE(readrecordset(u"data/english/"_s, 125).fuseiflag);
+    EXPECT_FALSE(readrecordset(u"data/english/"_s, 104).fuseiflag);  // the numbers, not the path, decide
+    EXPECT_FALSE(rirekitrusted(readrireki(u"data/english/"_s, 2).rows.at(0), 125));
+    EXPECT_FALSE(intervalfiletrusted(readintervalfile(u"data/english/seimituhitkanbyou.dat"_s, 61), 125));
+}
+
+TEST_F(RecordCheck, ViewersMayReadFewerRowsAndStillVerify)
+{
+    const RecordSet set = readrecordset(u"data/tango/"_s, 104, 1);
+    EXPECT_EQ(set.records.rows.size(), 1);
+    EXPECT_EQ(set.records.keiken.keikenkaisuu, 2);
+    EXPECT_FALSE(set.damaged);
+    EXPECT_FALSE(set.fuseiflag);  // the status number is still checked over every guarded row
+}
+
+TEST_F(RecordCheck, MissingOrShortFilesAreReportedNotCrashed)
+{
+    QFile::remove(u"data/tango/allhitkanbyoutop.dat"_s);
+    RecordSet set = readrecordset(u"data/tango/"_s, 104);
+    EXPECT_TRUE(set.damaged);
+    EXPECT_TRUE(set.message.contains(u"allhitkanbyoutop.dat"_s));
+    writeText(u"data/tango/allkeiken.ini"_s, u"2\r\n"_s);
+    set = readrecordset(u"data/tango/"_s, 104);
+    EXPECT_TRUE(set.damaged);
+    EXPECT_TRUE(set.message.contains(u"allkeiken.ini"_s));
+}
+
+}  // namespace
+}  // namespace n7v::testing_game
