@@ -21,6 +21,13 @@ bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool password12e
     return pcdemo && iscustomwordfolder(folder) && password12entered;
 }
 
+QList<int> segmentlengthsof(const QString& segmentstream)
+{
+    QList<int> lengths;
+    for (const QString& field : segmentstream.split(u' ', Qt::SkipEmptyParts)) lengths.append(field.toInt());
+    return lengths;
+}
+
 TypingGame::TypingGame(EngineSettings settings, Clock& clock)
     : settings_(std::move(settings)),
       numbermode_(settings_.folder == QLatin1String("data/number/")),

@@ -13,7 +13,8 @@
 //                    `folder` ("data/number/" and "data/tenkey/" change the
 //                    keypad) and `pcdemonstration` (pcdemonstrationapplies).
 //   GameText         the game's `kanastream`, `displaystream` and the kana
-//                    count of each display character (`segmentlengths`).
+//                    count of each display character (`segmentlengths`,
+//                    segmentlengthsof(segmentstream)).
 //   Clock            key times come from the injectable clock (appClock()).
 //
 // Life of a game
@@ -82,6 +83,9 @@ struct GameText {
     QString displaystream;
     QList<int> segmentlengths;  // kana of each display character, in order
 };
+
+// The kana counts of a `segmentstream` (fields " n", one per display character).
+QList<int> segmentlengthsof(const QString& segmentstream);
 
 struct KeyOutcome {
     bool judged = false;           // false: no game in play, or Shift alone
