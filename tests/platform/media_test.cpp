@@ -1,6 +1,7 @@
 #include "platform/audiofileplayer.h"
 #include "platform/mediacommands.h"
 #include "platform/midifileplayer.h"
+#include "platform/scriptedplayer.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -8,18 +9,6 @@
 
 namespace n7v {
 namespace {
-
-// Records what each device was told, in order.
-struct ScriptedPlayer final : MediaPlayer {
-    explicit ScriptedPlayer(QStringList* log) : log(log) {}
-    void open(const QString& path) override { *log << "open " + path; }
-    void play() override { *log << "play"; }
-    void pause() override { *log << "pause"; }
-    void stop() override { *log << "stop"; }
-    void close() override { *log << "close"; }
-    bool isPlaying() const override { return false; }
-    QStringList* log;
-};
 
 class MediaCommandsTest : public ::testing::Test {
 protected:

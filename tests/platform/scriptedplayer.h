@@ -1,0 +1,20 @@
+#pragma once
+// A media player that only records what it is told, in order.
+#include "platform/mediaplayer.h"
+
+#include <QStringList>
+
+namespace n7v {
+
+struct ScriptedPlayer final : MediaPlayer {
+    explicit ScriptedPlayer(QStringList* log) : log(log) {}
+    void open(const QString& path) override { *log << "open " + path; }
+    void play() override { *log << "play"; }
+    void pause() override { *log << "pause"; }
+    void stop() override { *log << "stop"; }
+    void close() override { *log << "close"; }
+    bool isPlaying() const override { return false; }
+    QStringList* log;
+};
+
+}  // namespace n7v
