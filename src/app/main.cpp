@@ -3,7 +3,9 @@
 // title window inside.
 #include "common/datatree.h"
 #include "common/fontsubstitutions.h"
+#include "game/frmbase.h"
 #include "title/frmtitle.h"
+#include "title/gamewindowopener.h"
 #include "title/mdi.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@ int main(int argc, char** argv)
                              QStringLiteral("data フォルダの一部を作成できませんでした。\n")
                                  + tree.problems.join(u'\n'));
 
+    n7v::setgamewindowopener([] { (new n7v::frmbase)->show(); });
     n7v::mdi frame;
     frame.setTitleWindow(new n7v::frmtitle(&frame));
     frame.show();

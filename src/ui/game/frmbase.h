@@ -2,12 +2,17 @@
 // The game window: opens on the mode the title window chose, counts down, takes the
 // player's keys into the typing engine, draws the question lines, the live figures
 // and the keyboard guide, and hands a finished game to the records.
+#include "common/settings.h"
+#include "game/gamestate.h"
 #include "game/keyboardguide.h"
 #include "game/questionlines.h"
+#include "platform/keytranslator.h"
 #include "platform/mediaplayer.h"
+#include "romaji/typinggame.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -20,8 +25,21 @@ class PlaySurface;
 class frmbase : public QWidget {
     Q_OBJECT
 public:
+    // Opens on the mode held by the title window's hidden labels (titlewindow()).
     explicit frmbase(QWidget* parent = nullptr);
     ~frmbase() override;
+
+    // Events of the window.
+    void cmdstart_Click();
+    void cmdbreak_Click();
+    void cmdreturn_Click();
+    void timestart_Timer();
+    void Form_KeyDown(int keycode, int shift);
+
+    // The game's state, for the windows it hands over to and for tests.
+    const GameState& gamestate() const { return state_; }
+    const TypingGame* typinggame() const { return game_.get(); }
+    QWidget* resultwindow() const { return resultwindow_; }
 
     // Client area of the play screen, and of the small window, in twips.
     static constexpr int widthTwips = 9915;
@@ -70,10 +88,10 @@ public:
     QLabel* lblkeikenhit;
     QLabel* Label9;
     QLabel* lblfolder;
+    QLabel* lblmessage;
     QLabel* imghaikei;
     QPlainTextEdit* txtfusei;
     QTimer timestart;
-    QTimer timeanime;
     std::unique_ptr<MediaPlayer> mediajisakumusic;
 
     QuestionLines& questionlines() { return *lines_; }
@@ -88,10 +106,50 @@ public:
     void applysmallwindow(const QString& caption);
     void setbackcolour(const QColor& colour);
 
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void Form_Load();
+    void Form_Unload();
+    void readsettings();
+    void layoutlines();
+    void preparemode();
+    void resetgame();
+    void startround();
+    void startmusic();
+    void endgame();
+    void showresult();
+    void showfusei();
+    void showmessage(const QString& message);
+    void showtotals();
+    // Copies what the engine shows into the controls.
+    void showlines();
+    void showfixedrows(QuestionLine line, const FixedRows& rows);
+    void showfigures();
+    void showkeyguide();
+    bool isjisakumode() const;
+    bool viewscroll(QuestionLine line) const { return viewscroll_[static_cast<size_t>(line)]; }
+    bool viewkotei(QuestionLine line) const { return viewkotei_[static_cast<size_t>(line)]; }
+
     void buildcontrols();
     void buildfigures();
     void buildtotals();
+
+    GameState state_;
+    std::unique_ptr<TypingGame> game_;
+    WindowsitiSettings windowsiti_;
+    MiniSettings mini_;
+    KeyhairetuSettings keyhairetu_;
+    std::array<bool, 3> viewscroll_{};
+    std::array<bool, 3> viewkotei_{};
+    KeyLayout keylayout_ = KeyLayout::PrintedCharacters;
+    qint64 countdown_ = 0;
+    bool titlehidden_ = false;
+    QPointer<QWidget> resultwindow_;
 
     std::unique_ptr<QuestionLines> lines_;
     std::unique_ptr<KeyboardGuide> guide_;

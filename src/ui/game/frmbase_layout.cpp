@@ -1,7 +1,7 @@
 // Where every control of the game window stands, in twips.
+#include "common/controls.h"
 #include "game/frmbase.h"
 #include "game/playsurface.h"
-#include "platform/colours.h"
 #include "platform/twips.h"
 
 namespace n7v {
@@ -12,8 +12,7 @@ constexpr int linesTop = 1080;
 QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height = 285,
                   double pointSize = 11.25, bool bold = false)
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(pxRect(left, top, width, height));
+    QLabel* label = makelabel(parent, text, left, top, width, height);
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -24,8 +23,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int w
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(pxRect(left, top, width, height));
+    QPushButton* button = makebutton(parent, caption, left, top, width, height);
     button->setFocusPolicy(Qt::NoFocus);  // keys belong to the game, never to a button
     button->setAutoDefault(false);
     return button;
@@ -63,8 +61,11 @@ void frmbase::buildcontrols()
     buildfigures();
     buildtotals();
 
-    lblfolder = new QLabel(this);
-    lblfolder->hide();
+    lblfolder = makehiddenlabel(this, QStringLiteral("lblfolder"));
+    // Why a mode cannot be played or its records cannot be saved.
+    lblmessage = makeLabel(this, QString(), 2880, 660, 6960, 420, 9);
+    lblmessage->setWordWrap(true);
+    lblmessage->setStyleSheet(QStringLiteral("color: #ffff80;"));
     txtfusei = new QPlainTextEdit(this);
     txtfusei->setGeometry(pxRect(0, 8000, 9855, 7695));
     txtfusei->setReadOnly(true);
@@ -78,7 +79,7 @@ void frmbase::buildfigures()
 {
     constexpr int captionLeft = 120;
     constexpr int valueLeft = 1380;
-    constexpr int step = 330;
+    constexpr int step = 300;
     auto row = [](int i) { return linesTop + step * i; };
     Label6 = makeLabel(this, QStringLiteral("クリア文字数"), captionLeft, row(0), 1260, 285, 9);
     lblclearmojisuu = makeLabel(this, QString(), valueLeft, row(0), 1380);

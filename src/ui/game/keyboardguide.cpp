@@ -122,6 +122,7 @@ void KeyboardGuide::buildDecorationKeys()
     keys_[26]->raise();
 }
 
+// The 61 keys the guide fills and unfills, in the order the guide shows them.
 const QList<int>& KeyboardGuide::typingKeyCodes()
 {
     static const QList<int> codes = [] {

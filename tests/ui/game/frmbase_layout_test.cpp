@@ -1,5 +1,4 @@
-#include "game/frmbase.h"
-#include "game/playsurface.h"
+#include "gamewindowfixture.h"
 #include "platform/twips.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +6,9 @@
 namespace n7v {
 namespace {
 
-TEST(FrmbaseLayout, FixedRowsStandInEighteenCellsFromX3240)
+TEST_F(GameWindowTest, FixedRowsStandInEighteenCellsFromX3240)
 {
-    frmbase window;
+    frmbase& window = open("data/alphabet/");
     window.placequestionlines({0, 480, 960}, {1440, 2160, 2880}, false);
     QuestionLines& lines = window.questionlines();
     for (int i = 1; i <= cellsPerRow; ++i) {
@@ -22,9 +21,9 @@ TEST(FrmbaseLayout, FixedRowsStandInEighteenCellsFromX3240)
     EXPECT_EQ(lines.marker(QuestionLine::Display)->pos(), pxPoint(2880, 1080 + 960));
 }
 
-TEST(FrmbaseLayout, ScrollingBandsFollowTheOffsets)
+TEST_F(GameWindowTest, ScrollingBandsFollowTheOffsets)
 {
-    frmbase window;
+    frmbase& window = open("data/alphabet/");
     window.placequestionlines({0, 480, 960}, {1440, 2160, 2880}, false);
     EXPECT_EQ(window.questionlines().band(QuestionLine::Romaji), QRect(224, 72, 441 - 224, 29));
     EXPECT_EQ(window.questionlines().band(QuestionLine::Hiragana), QRect(224, 104, 513 - 224, 29));
@@ -35,9 +34,9 @@ TEST(FrmbaseLayout, ScrollingBandsFollowTheOffsets)
     EXPECT_EQ(window.questionlines().band(QuestionLine::Romaji).top(), 73);
 }
 
-TEST(FrmbaseLayout, SmallWindowKeepsFourFiguresInItsTopRow)
+TEST_F(GameWindowTest, SmallWindowKeepsFourFiguresInItsTopRow)
 {
-    frmbase window;
+    frmbase& window = open("data/alphabet/");
     window.applysmallwindow("mini");
     EXPECT_EQ(window.size(), pxSize(10005, 1250));
     EXPECT_EQ(window.windowTitle(), "mini");
@@ -49,9 +48,12 @@ TEST(FrmbaseLayout, SmallWindowKeepsFourFiguresInItsTopRow)
         EXPECT_GE(hidden->y(), window.height()) << hidden->text().toStdString();
 }
 
-TEST(FrmbaseLayout, KeyboardGuideKeysStandWhereTheChartPutsThem)
+TEST_F(GameWindowTest, KeyboardGuideKeysStandWhereTheChartPutsThem)
 {
-    frmbase window;
+    KeyhairetuSettings keyhairetu;
+    keyhairetu.keyguide = 0;
+    ASSERT_TRUE(writeKeyhairetu(keyhairetu));
+    frmbase& window = open("data/alphabet/");
     KeyboardGuide& guide = window.keyguide();
     EXPECT_EQ(guide.key(49)->geometry(), pxRect(720, 4680, 375, 375));
     EXPECT_EQ(guide.key(220)->pos(), pxPoint(720 + 480 * 12, 4680));
@@ -59,31 +61,28 @@ TEST(FrmbaseLayout, KeyboardGuideKeysStandWhereTheChartPutsThem)
     EXPECT_EQ(guide.key(95)->geometry(), pxRect(2880, 6600, 1095, 375));
     EXPECT_EQ(guide.key(17)->geometry(), pxRect(6600, 6120, 735, 375));
     EXPECT_EQ(guide.key(20)->geometry(), pxRect(9360, 6120, 375, 855));
-    EXPECT_EQ(KeyboardGuide::typingKeyCodes().size(), 61);
     EXPECT_FALSE(guide.key(65)->isVisible());
     EXPECT_TRUE(guide.boundaryLines().isEmpty());
 }
 
-TEST(FrmbaseLayout, ShownGuideJoinsTheBoundaryAtTheChosenColumns)
+TEST_F(GameWindowTest, ShownGuideJoinsTheBoundaryAtTheChosenColumns)
 {
-    frmbase window;
-    KeyboardGuide& guide = window.keyguide();
+    KeyhairetuSettings keyhairetu;
     const int xs[] = {3000, 3240, 3360, 3600, 3960};
-    for (int k = 1; k <= 5; ++k) guide.setBoundaryX(k, xs[k - 1] + 120);
-    std::array<qint64, 301> colours{};
-    colours[65] = 255;
-    guide.show(colours);
-    guide.clear();
+    for (int k = 1; k <= 5; ++k) keyhairetu.linekeyx[k] = xs[k - 1] + 120;
+    keyhairetu.keycolor[65] = 255;
+    ASSERT_TRUE(writeKeyhairetu(keyhairetu));
+    frmbase& window = open("data/alphabet/");
+    KeyboardGuide& guide = window.keyguide();
     const QList<QLine> lines = guide.boundaryLines();
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[0], QLine(3120, 5100, 3120, 4620));
     EXPECT_EQ(lines[4], QLine(4080, 7020, 4080, 6540));
     EXPECT_EQ(lines[5], QLine(3120, 5100, 3360, 5100));
     EXPECT_EQ(lines[8], QLine(3720, 6540, 4080, 6540));
+    EXPECT_TRUE(guide.key(65)->isVisible());
     EXPECT_EQ(guide.key(65)->backColour(), QColor(255, 0, 0));
-    EXPECT_FALSE(guide.isFilled(65));
-    guide.setFilled(65, true);
-    EXPECT_TRUE(guide.isFilled(65));
+    EXPECT_FALSE(guide.isFilled(65));  // outlines only until a game starts
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// Key event in, game window repainted: one key in the middle of a custom-word game.
+#include "common/codepage.h"
+#include "common/controls.h"
+#include "common/fontsubstitutions.h"
+#include "common/datatree.h"
+#include "common/modetable.h"
+#include "common/settings.h"
+#include "common/windowframe.h"
+#include "game/frmbase.h"
+#include "game/playsurface.h"
+#include "platform/keytranslator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QWindow>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace n7v;
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "n7v_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: Qt's own statics may be gone by the time static objects end.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    qint64 paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+struct BenchGame {
+    QApplication& app = application();
+    QTemporaryDir dir;
+    QWidget title;
+    frmbase* window = nullptr;
+
+    BenchGame()
+    {
+        QDir::setCurrent(dir.path());
+        createMissingDataTree();
+        applyFontSubstitutions();
+        QFile words(QStringLiteral("words.txt"));
+        words.open(QIODevice::WriteOnly);
+        words.write(encodeCp932(QStringLiteral("日本語\r\nに/ほん/ご\r\n練習\r\nれん/しゅう\r\n東京\r\nとう/きょう\r\n\r\n")));
+        words.close();
+        JisakuSettings jisaku;
+        jisaku.jisakuword = QStringLiteral("words.txt");
+        jisaku.jisakumojisuu = value(QStringLiteral("5000"));
+        writeJisakuSetting(jisaku);
+        title.setWindowTitle(QStringLiteral("N7V"));
+        makehiddenlabel(&title, QStringLiteral("lblfolder"))->setText(QStringLiteral("data/jisaku/"));
+        makehiddenlabel(&title, QStringLiteral("lblcmdcaption"))->setText(QStringLiteral("自作"));
+        makehiddenlabel(&title, QStringLiteral("lblfoldernumber"))->setText(makefoldernumber(QStringLiteral("data/jisaku/")));
+        settitlewindow(&title);
+        window = new frmbase;
+        window->show();
+        // Nothing is painted until the window system shows the window.
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->windowHandle()->isExposed() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        window->cmdstart_Click();
+        while (window->timestart.isActive()) window->timestart_Timer();
+    }
+    ~BenchGame() { delete window; settitlewindow(nullptr); }
+
+    void typenextkey()
+    {
+        const QChar next(window->typinggame()->nextkey());
+        const JisKey jis = jisKeyForCharacter(next);
+        const bool space = next == u'_';
+        const int key = space ? Qt::Key_Space : next.isLetter() ? next.toUpper().unicode() : next.unicode();
+        QKeyEvent event(QEvent::KeyPress, key, jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier,
+                        space ? QStringLiteral(" ") : QString(next));
+        QApplication::sendEvent(window, &event);
+    }
+};
+
+// One key in the middle of a game, and the repaint it asks for: Qt paints what the key
+// changed (`full` = false) or, as the worst case, the whole window.
+void keyToRepaint(benchmark::State& state, bool full)
+{
+    BenchGame game;
+    for (int i = 0; i < 500; ++i) game.typenextkey();  // into the middle of the game
+    QCoreApplication::processEvents();
+    PaintCounter surfacepaints;
+    game.window->playsurface().installEventFilter(&surfacepaints);
+    for (auto _ : state) {
+        game.typenextkey();
+        if (full) game.window->repaint();
+        else QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    state.counters["surface paints per key"] =
+        benchmark::Counter(double(surfacepaints.paints) / double(state.iterations()));
+    state.SetLabel(game.window->typinggame()->inplay() ? "in play" : "game ended");
+}
+
+void BM_KeyToRepaint(benchmark::State& state) { keyToRepaint(state, false); }
+void BM_KeyToFullRepaint(benchmark::State& state) { keyToRepaint(state, true); }
+BENCHMARK(BM_KeyToRepaint)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_KeyToFullRepaint)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace

@@ -1,0 +1,239 @@
+// Start, countdown, play, abort and the end of a game in the game window.
+#include "game/frmbase.h"
+
+#include "common/numbertext.h"
+#include "common/passwords.h"
+#include "game/finishgame.h"
+#include "game/gameround.h"
+#include "game/modesetup.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "records/frmscore.h"
+
+#include <QApplication>
+
+namespace n7v {
+namespace {
+
+// The kana count of each display character, from the segment ends of the joined text
+// (which repeat the last end once the text is covered).
+QList<int> segmentlengthsof(const QList<int>& segmentends)
+{
+    QList<int> lengths;
+    int previous = 0;
+    for (int end : segmentends) {
+        if (end <= previous) break;
+        lengths << end - previous;
+        previous = end;
+    }
+    return lengths;
+}
+
+QString captionof(char16_t character) { return character ? QString(QChar(character)) : QString(); }
+
+}  // namespace
+
+bool frmbase::isjisakumode() const
+{
+    return state_.folder == QLatin1String("data/jisaku/") || state_.folder == QLatin1String("data/kanajisaku/");
+}
+
+// The set-up of the mode; a mode that cannot make a game keeps Start disabled.
+void frmbase::preparemode()
+{
+    const SetupResult setup = setupmode(state_);
+    if (!setup.ok) {
+        showmessage(setup.message);
+        cmdstart->setEnabled(false);
+        return;
+    }
+    EngineSettings settings;
+    settings.keyviewflags = KeyViewFlags::fromValues(readKeyview().keyviewflags);
+    settings.nyuuryoku = inputmethodof(state_.nyuuryoku);
+    settings.folder = state_.folder;
+    settings.pcdemonstration = pcdemonstrationapplies(state_.jisaku.pcdemo == 1, state_.folder,
+                                                      passwordEntered(readPasswordIni(), passwordCount));
+    keylayout_ = settings.nyuuryoku == InputMethod::kana ? KeyLayout::PhysicalJis : KeyLayout::PrintedCharacters;
+    game_ = std::make_unique<TypingGame>(settings);
+}
+
+void frmbase::cmdstart_Click()
+{
+    if (game_) resetgame();  // no game when the mode could not be set up
+}
+
+// Clears the play screen and starts the countdown (and the custom-word music).
+void frmbase::resetgame()
+{
+    for (QuestionLine line : {QuestionLine::Display, QuestionLine::Hiragana, QuestionLine::Romaji})
+        if (viewscroll(line)) lines_->drawScrolling(line, QString());
+    for (QuestionLine line : allQuestionLines)
+        if (viewkotei(line)) lines_->clearRows(line);
+    game_->resetgame();
+    lblhiraganahit->setText(QStringLiteral("0"));
+    lblhits->setText(QStringLiteral("0"));
+    lblmiss->setText(QStringLiteral("0"));
+    lblhitmiss->clear();
+    lblseigoritu->setText(QStringLiteral("-"));
+    lblnexttype->clear();
+    lblnexttype2->clear();
+    lblnexttypen->clear();
+    lbltime->setText(QStringLiteral("60"));
+    showtotals();
+
+    countdown_ = readTimeSetting().starttimekankaku;
+    lbltimestart->setText(QString::number(countdown_));
+    lbltimestart->show();
+    timestart.start();
+    startmusic();
+}
+
+void frmbase::startmusic()
+{
+    if (!isjisakumode() || state_.jisaku.jisakumusicsaisei != 1) return;
+    mediajisakumusic->open(state_.jisaku.jisakumusic);
+    mediajisakumusic->play();
+}
+
+void frmbase::timestart_Timer()
+{
+    --countdown_;
+    lbltimestart->setText(QString::number(countdown_));
+    if (countdown_ > 0) return;
+    timestart.stop();
+    lbltimestart->hide();
+    cmdbreak->setEnabled(true);
+    cmdstart->setEnabled(false);
+    startround();
+}
+
+// The end of the countdown: the records are checked, the question text is built and
+// typing starts.
+void frmbase::startround()
+{
+    n7v::startround(state_, appRandom());
+    if (state_.fuseiflag == 1) showfusei();
+    const QuestionText& text = state_.text;
+    game_->startgame({text.kanastream, text.displaystream, segmentlengthsof(text.segmentends)},
+                     state_.clearmojisuu);
+    markstart(state_, game_->statistics().starttime(), game_->clockstart());
+    showlines();
+    showfigures();
+    showkeyguide();
+}
+
+void frmbase::Form_KeyDown(int keycode, int shift)
+{
+    if (!game_ || !game_->inplay()) return;
+    const KeyOutcome outcome = game_->keydown(keycode, shift);
+    if (!outcome.judged) return;
+    if (outcome.miss) QApplication::beep();
+    showlines();
+    showfigures();
+    if (outcome.guidemoved) showkeyguide();
+    if (outcome.finished) endgame();
+}
+
+void frmbase::cmdbreak_Click()
+{
+    cmdstart->setEnabled(true);
+    cmdbreak->setEnabled(false);
+    const qint64 hits = game_->statistics().hits();
+    game_->abort();
+    const SaveResult saved = abortgame(state_, hits);
+    if (!saved.ok) showmessage(saved.message);
+    resetgame();
+}
+
+// The clear count is reached: the records are written and the result shown.
+void frmbase::endgame()
+{
+    if (isjisakumode() && state_.jisaku.jisakumusicsaisei == 1) mediajisakumusic->stop();
+    GameFigures figures;
+    const HitStatistics& stats = game_->statistics();
+    figures.hits = stats.hits();
+    figures.miss = stats.miss();
+    figures.shifthits = stats.shifthits();
+    figures.seimituhitkanbyou = stats.seimituhitkanbyou();
+    figures.segettime = game_->segettime();
+    figures.romaline = game_->romaline();
+    figures.romaoffset = game_->romaoffset();
+    figures.kanacopy = game_->engine().kanacopy();
+    figures.kanapos = game_->kanapos();
+    figures.displaystream = state_.text.displaystream;
+    figures.segmentpos = game_->segmentpos();
+    const FinishResult result = finishgame(state_, figures);
+    switch (result.outcome) {
+    case FinishResult::saved:
+        lblkeikenkaisuu->setText(Str(state_.records.keiken.keikenkaisuu) + QStringLiteral("回"));
+        lblkeikensec->setText(Str(state_.records.keiken.keikensec) + QStringLiteral("秒"));
+        lblseigoritu->setText(state_.seigoritu);
+        showresult();
+        break;
+    case FinishResult::flagged: showfusei(); break;
+    case FinishResult::notsaved: showmessage(result.message); break;
+    case FinishResult::notplaying: break;
+    }
+    cmdstart->setEnabled(true);
+    cmdbreak->setEnabled(false);
+}
+
+void frmbase::showresult()
+{
+    resultwindow_ = &frmscore::showresult(*this, *lblfolder);
+}
+
+// The records were edited: the window becomes the notice and offers no way on.
+void frmbase::showfusei()
+{
+    cmdstart->hide();
+    cmdbreak->hide();
+    cmdreturn->hide();
+    txtfusei->move(0, 0);
+    txtfusei->setPlainText(fuseitext(state_.segettime, state_.clocksec, appClock().now()));
+    txtfusei->raise();
+}
+
+void frmbase::showlines()
+{
+    if (viewscroll(QuestionLine::Romaji)) lines_->drawScrolling(QuestionLine::Romaji, game_->romalinetext());
+    if (viewscroll(QuestionLine::Hiragana)) lines_->drawScrolling(QuestionLine::Hiragana, game_->hiraganalinetext());
+    if (viewscroll(QuestionLine::Display)) lines_->drawScrolling(QuestionLine::Display, game_->kanjilinetext());
+    if (viewkotei(QuestionLine::Romaji)) showfixedrows(QuestionLine::Romaji, game_->englishrows());
+    if (viewkotei(QuestionLine::Hiragana)) showfixedrows(QuestionLine::Hiragana, game_->hiraganarows());
+    if (viewkotei(QuestionLine::Display)) showfixedrows(QuestionLine::Display, game_->kanjirows());
+}
+
+void frmbase::showfixedrows(QuestionLine line, const FixedRows& rows)
+{
+    for (int row = 0; row < 2; ++row)
+        for (int cell = 1; cell <= FixedRows::cellcount; ++cell)
+            lines_->setCell(line, row, cell, captionof(rows.caption(row, cell)), rows.filled(row, cell));
+    lines_->setArrowRow(line, rows.arrowrow());
+}
+
+void frmbase::showfigures()
+{
+    const HitStatistics& stats = game_->statistics();
+    lblhitmiss->setText(stats.hitmisstext());
+    lblhits->setText(QString::number(stats.hits()));
+    lblmiss->setText(QString::number(stats.miss()));
+    lbltime->setText(stats.timetext());
+    lblsokudo->setText(stats.sokudotext());
+    lblhitkanbyou->setText(stats.hitkanbyoutext());
+    lblsokudohiragana->setText(stats.sokudohiraganatext());
+    lblhiraganahit->setText(QString::number(game_->hiraganahit()));
+    if (stats.hits() + stats.miss() > 0) lblseigoritu->setText(stats.seigoritu());
+    lblnexttype->setText(game_->nexttypetext());
+    lblnexttype2->setText(game_->nexttype2text());
+    lblnexttypen->setText(game_->nexttypentext());
+    lblkeikenhit->setText(Str(state_.records.keiken.keikenhit + stats.hits()) + QStringLiteral("打"));
+}
+
+void frmbase::showkeyguide()
+{
+    if (keyhairetu_.keyguide != 1) return;
+    for (int code : KeyboardGuide::typingKeyCodes()) guide_->setFilled(code, game_->keyguide().filled(code));
+}
+
+}  // namespace n7v

@@ -1,0 +1,244 @@
+#include "gamewindowfixture.h"
+
+#include "common/modetable.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QFile>
+
+namespace n7v {
+namespace {
+
+int clearcountof(const QString& folder)
+{
+    static const QHash<QString, int> counts = {
+        {"data/kanaplace/", 300}, {"data/place/", 300}, {"data/kanatango/", 300}, {"data/tango/", 300},
+        {"data/english/", 400},   {"data/kanajisaku/", 300}, {"data/jisaku/", 300},
+    };
+    return counts.value(folder, 200);
+}
+
+class EveryMode : public GameWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryMode, OpensWithItsCaptionAndClearCount)
+{
+    const mode& chosen = modetable().at(GetParam());
+    frmbase& w = open(chosen.folder);
+    const QString space(QChar(0x3000));
+    EXPECT_EQ(w.windowTitle(), title->windowTitle() + space + chosen.playcaption + space + "プレイゲーム");
+    EXPECT_EQ(frame->windowTitle(), w.windowTitle());
+    EXPECT_EQ(w.lblclearmojisuu->text(), QString::number(clearcountof(chosen.folder)));
+    EXPECT_EQ(w.lblfolder->text(), chosen.folder);
+    EXPECT_TRUE(w.cmdstart->isEnabled());
+    EXPECT_FALSE(w.cmdbreak->isEnabled());
+    EXPECT_EQ(w.lblkeikenkaisuu->text(), " 0回");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EveryMode, ::testing::Range(0, 20));
+
+TEST_F(GameWindowTest, EnterCountsDownFromTheSettingAndStartsTheGame)
+{
+    TimeSettings time;
+    time.starttimekankaku = 5;
+    ASSERT_TRUE(writeTimeSetting(time));
+    frmbase& w = open("data/alphabet/");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(w.timestart.isActive());
+    EXPECT_FALSE(w.lbltimestart->isHidden());
+    EXPECT_EQ(w.lbltimestart->text(), "5");
+    w.timestart_Timer();
+    w.timestart_Timer();
+    EXPECT_EQ(w.lbltimestart->text(), "3");
+    press(Qt::Key_Return);  // Enter again restarts the countdown
+    EXPECT_EQ(w.lbltimestart->text(), "5");
+    press(Qt::Key_Escape);  // nothing to abort before the game starts
+    EXPECT_EQ(w.gamestate().records.keiken.esckaisuu, 0);
+    for (int i = 0; i < 4; ++i) w.timestart_Timer();
+    EXPECT_FALSE(w.typinggame()->inplay());
+    w.timestart_Timer();
+    EXPECT_TRUE(w.lbltimestart->isHidden());
+    EXPECT_FALSE(w.timestart.isActive());
+    EXPECT_TRUE(w.typinggame()->inplay());
+    EXPECT_FALSE(w.cmdstart->isEnabled());
+    EXPECT_TRUE(w.cmdbreak->isEnabled());
+    EXPECT_FALSE(w.questionlines().scrollingText(QuestionLine::Hiragana).value_or("").isEmpty());
+}
+
+TEST_F(GameWindowTest, EscDuringPlayAbortsAndCountsTheAbort)
+{
+    frmbase& w = open("data/alphabet/");
+    startgame();
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(300);
+        type(QChar(w.typinggame()->nextkey()));
+    }
+    clock.advance(12000);
+    press(Qt::Key_Escape);
+    const Keiken& keiken = w.gamestate().records.keiken;
+    EXPECT_EQ(keiken.esckaisuu, 1);
+    EXPECT_EQ(keiken.keikenhit, 3);
+    EXPECT_EQ(keiken.keikensec, 12);
+    EXPECT_EQ(keiken.keikenkaisuu, 0);
+    EXPECT_EQ(w.lblesckaisuu->text(), " 1回");
+    EXPECT_FALSE(w.typinggame()->inplay());
+    EXPECT_TRUE(w.timestart.isActive());  // a new countdown starts at once
+    EXPECT_TRUE(w.cmdstart->isEnabled());
+    EXPECT_FALSE(w.cmdbreak->isEnabled());
+    QFile saved("data/alphabet/allkeiken.ini");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[2].trimmed(), "1");
+}
+
+TEST_F(GameWindowTest, AWholeGameTypedWithKeysIsSavedAndShowsTheResult)
+{
+    usecustomwords("日本\r\nに/ほん\r\nねこ\r\n-\r\n\r\n", "12", 1);
+    frmbase& w = open("data/jisaku/");
+    startgame();
+    EXPECT_EQ(musiclog, QStringList({"open tune.mp3", "play"}));
+    type(u'x');  // a miss fills the cells of the character expected
+    EXPECT_EQ(w.lblmiss->text(), "1");
+    EXPECT_EQ(w.lblhitmiss->text(), "MISS");
+    EXPECT_TRUE(w.questionlines().cell(QuestionLine::Hiragana, 0, 1)->isFilled());
+    typewholegame();
+    EXPECT_FALSE(w.typinggame()->inplay());
+    EXPECT_EQ(musiclog.last(), "stop");
+    EXPECT_EQ(w.gamestate().records.keiken.keikenkaisuu, 1);
+    EXPECT_EQ(w.lblkeikenkaisuu->text(), " 1回");
+    EXPECT_TRUE(QFile::exists("data/jisaku/temp.dat"));
+    ASSERT_NE(w.resultwindow(), nullptr);
+    EXPECT_TRUE(w.resultwindow()->isVisible());
+    EXPECT_TRUE(w.cmdstart->isEnabled());
+    EXPECT_FALSE(w.cmdbreak->isEnabled());
+    // A key after the end is not judged: the game is saved once.
+    type(u'a');
+    EXPECT_EQ(w.gamestate().records.keiken.keikenkaisuu, 1);
+}
+
+TEST_F(GameWindowTest, EditedRecordsShowTheNoticeAndHideTheButtons)
+{
+    frmbase* first = &open("data/alphabet/");
+    startgame();
+    typewholegame(100000);
+    delete first;
+    QFile status("data/alphabet/statusnumber.dat");
+    ASSERT_TRUE(status.open(QIODevice::WriteOnly));
+    status.write("\"123\"\r\n\"456\"\r\n");
+    status.close();
+    frmbase& w = open("data/alphabet/");
+    startgame();
+    EXPECT_TRUE(w.cmdstart->isHidden());
+    EXPECT_TRUE(w.cmdbreak->isHidden());
+    EXPECT_TRUE(w.cmdreturn->isHidden());
+    EXPECT_EQ(w.txtfusei->pos(), QPoint(0, 0));
+    EXPECT_TRUE(w.txtfusei->toPlainText().startsWith("不正な処理がされました。"));
+}
+
+TEST_F(GameWindowTest, KeyboardGuideFillFollowsTheNextKey)
+{
+    usecustomwords("か\r\n-\r\n\r\n", "10");
+    frmbase& w = open("data/jisaku/");
+    startgame();
+    KeyboardGuide& guide = w.keyguide();
+    EXPECT_TRUE(guide.isFilled('K'));
+    EXPECT_FALSE(guide.isFilled('A'));
+    type(u'k');
+    EXPECT_FALSE(guide.isFilled('K'));
+    EXPECT_TRUE(guide.isFilled('A'));
+    type(u'a');
+    EXPECT_TRUE(guide.isFilled(95));  // the separator is typed with the space bar
+}
+
+TEST_F(GameWindowTest, SmallWindowModeGivesTheStripAndHidesTheTitle)
+{
+    MiniSettings mini;
+    mini.miniari = 1;
+    mini.minicaption = "mini";
+    ASSERT_TRUE(writeMini(mini));
+    frmbase& w = open("data/alphabet/");
+    EXPECT_EQ(w.size(), pxSize(10005, 1250));
+    EXPECT_EQ(w.windowTitle(), "mini");
+    EXPECT_FALSE(title->isVisible());
+    w.close();
+    EXPECT_TRUE(title->isVisible());
+}
+
+TEST_F(GameWindowTest, ReturnRestartsTheTickerAndCloses)
+{
+    frmbase& w = open("data/alphabet/");
+    w.cmdreturn->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(title->timermessage.isActive());
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(GameWindowTest, CustomWordsThatCannotMakeAGameKeepStartDisabled)
+{
+    usecustomwords("日本\r\nに/ほん\r\n\r\n", "abc");
+    frmbase& w = open("data/jisaku/");
+    EXPECT_FALSE(w.cmdstart->isEnabled());
+    EXPECT_FALSE(w.lblmessage->text().isEmpty());
+    press(Qt::Key_Return);
+    EXPECT_FALSE(w.timestart.isActive());
+}
+
+}  // namespace
+}  // namespace n7v
+
+namespace n7v {
+namespace {
+
+TEST_F(GameWindowTest, DamagedRecordsShowTheMessageAndSaveNothing)
+{
+    QFile keiken("data/alphabet/allkeiken.ini");
+    ASSERT_TRUE(keiken.open(QIODevice::WriteOnly));
+    keiken.write("\"many\"\r\n");
+    keiken.close();
+    frmbase& w = open("data/alphabet/");
+    EXPECT_FALSE(w.lblmessage->text().isEmpty());
+    startgame();
+    typewholegame();
+    EXPECT_EQ(w.resultwindow(), nullptr);
+    ASSERT_TRUE(keiken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keiken.readAll(), "\"many\"\r\n");
+}
+
+TEST_F(GameWindowTest, APictureThatCannotBeLoadedIsLeftOut)
+{
+    HaikeiSettings haikei;
+    haikei.haikeiimagenasi = 0;
+    haikei.haikeiimage = "missing.png";
+    haikei.backcolor = 255;
+    ASSERT_TRUE(writeHaikei(haikei));
+    frmbase& w = open("data/alphabet/");
+    EXPECT_TRUE(w.imghaikei->isHidden());
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace n7v
+
+namespace n7v {
+namespace {
+
+TEST_F(GameWindowTest, KanaInputTypesByTheKeyNotItsPrintedCharacter)
+{
+    RomakanaSettings romakana;
+    romakana.nyuuryoku = "kana";
+    ASSERT_TRUE(writeRomakana(romakana));
+    usecustomwords("かさ\r\n-\r\n\r\n", "10");
+    frmbase& w = open("data/kanajisaku/");
+    startgame();
+    EXPECT_EQ(QChar(w.typinggame()->nextkey()), QChar(u'ｶ'));
+    // The key that prints "t" on the player's keyboard types ｶ in kana input.
+    QKeyEvent t(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, "t");
+    QApplication::sendEvent(&w, &t);
+    EXPECT_EQ(w.lblhitmiss->text(), "HIT");
+    EXPECT_EQ(QChar(w.typinggame()->nextkey()), QChar(u'ｻ'));
+}
+
+}  // namespace
+}  // namespace n7v

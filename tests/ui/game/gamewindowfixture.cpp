@@ -1,0 +1,104 @@
+#include "gamewindowfixture.h"
+
+#include "common/codepage.h"
+#include "common/fontsubstitutions.h"
+#include "common/datatree.h"
+#include "common/modetable.h"
+#include "common/recordfile.h"
+#include "platform/keytranslator.h"
+#include "platform/scriptedplayer.h"
+#include "title/gamewindowopener.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace n7v {
+void GameWindowTest::SetUp()
+{
+    previousdir = QDir::currentPath();
+    ASSERT_TRUE(dir.isValid());
+    QDir::setCurrent(dir.path());
+    createMissingDataTree();
+    applyFontSubstitutions();
+    setAppClock(&clock);
+    setAppRandom(&random);
+    setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&musiclog); });
+    setgamewindowopener([this] {
+        window = new frmbase;
+        window->show();
+    });
+    frame = std::make_unique<mdi>();
+    title = new frmtitle(frame.get());
+    frame->setTitleWindow(title);
+    frame->show();
+}
+
+void GameWindowTest::TearDown()
+{
+    delete window.data();
+    frame.reset();
+    setgamewindowopener({});
+    setMediaPlayerFactory({});
+    setAppRandom(nullptr);
+    setAppClock(nullptr);
+    QDir::setCurrent(previousdir);
+}
+
+frmbase& GameWindowTest::open(const QString& folder)
+{
+    const mode* chosen = findMode(folder);
+    title->lblfolder->setText(folder);
+    title->lblcmdcaption->setText(chosen ? chosen->playcaption : QString());
+    title->lblfoldernumber->setText(makefoldernumber(folder));
+    title->lbl8k2ch->setText(QStringLiteral("8k"));
+    title->timermessage.stop();
+    opengamewindow();
+    return *window;
+}
+
+void GameWindowTest::usecustomwords(const QString& words, const QString& clearcount, qint64 music)
+{
+    QFile file(QStringLiteral("words.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encodeCp932(words));
+    file.close();
+    JisakuSettings jisaku;
+    jisaku.jisakuword = QStringLiteral("words.txt");
+    jisaku.jisakurandom = 0;
+    jisaku.jisakumojisuu = value(clearcount);
+    jisaku.jisakumusicsaisei = music;
+    jisaku.jisakumusic = QStringLiteral("tune.mp3");
+    ASSERT_TRUE(writeJisakuSetting(jisaku));
+}
+
+void GameWindowTest::type(QChar character)
+{
+    const JisKey jis = jisKeyForCharacter(character);
+    const bool space = character == u'_';
+    const int key = space ? Qt::Key_Space : character.isLetter() ? character.toUpper().unicode() : character.unicode();
+    const Qt::KeyboardModifiers modifiers = jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, space ? QStringLiteral(" ") : QString(character));
+    QApplication::sendEvent(window.data(), &event);
+}
+
+void GameWindowTest::press(Qt::Key key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(window.data(), &event);
+}
+
+void GameWindowTest::startgame()
+{
+    press(Qt::Key_Return);
+    while (window->timestart.isActive()) window->timestart_Timer();
+}
+
+void GameWindowTest::typewholegame(int limit)
+{
+    for (int i = 0; i < limit && window->typinggame()->inplay(); ++i) {
+        clock.advance(150);
+        type(QChar(window->typinggame()->nextkey()));
+    }
+}
+
+}  // namespace n7v

@@ -1,0 +1,49 @@
+#pragma once
+// A game window opened the way the title window's mode buttons open it, over the
+// frame and title window of the program, in a temporary folder holding a fresh data
+// tree, with a hand-driven clock, fixed random numbers and scripted music.
+#include "common/settings.h"
+#include "game/frmbase.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "title/frmtitle.h"
+#include "title/mdi.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace n7v {
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Sets the title window's hidden labels as a mode button does and opens the window.
+    frmbase& open(const QString& folder);
+    // A custom word file and the custom-word settings that play it.
+    void usecustomwords(const QString& words, const QString& clearcount, qint64 music = 0);
+    // Sends the key press that types `character` (romaji input).
+    void type(QChar character);
+    void press(Qt::Key key);
+    // Runs the countdown to its end: the game is in play afterwards.
+    void startgame();
+    // Types the expected key until the game ends (at most `limit` keys).
+    void typewholegame(int limit = 5000);
+
+    QTemporaryDir dir;
+    QString previousdir;
+    ManualClock clock;
+    FixedRandom random{{0.25, 0.75, 0.5, 0.1, 0.9}};
+    std::unique_ptr<mdi> frame;
+    frmtitle* title = nullptr;
+    QPointer<frmbase> window;
+    QStringList musiclog;
+};
+
+}  // namespace n7v
