@@ -15,20 +15,6 @@
 namespace n7v {
 namespace {
 
-// The kana count of each display character, from the segment ends of the joined text
-// (which repeat the last end once the text is covered).
-QList<int> segmentlengthsof(const QList<int>& segmentends)
-{
-    QList<int> lengths;
-    int previous = 0;
-    for (int end : segmentends) {
-        if (end <= previous) break;
-        lengths << end - previous;
-        previous = end;
-    }
-    return lengths;
-}
-
 QString captionof(char16_t character) { return character ? QString(QChar(character)) : QString(); }
 
 }  // namespace
@@ -114,7 +100,7 @@ void frmbase::startround()
     n7v::startround(state_, appRandom());
     if (state_.fuseiflag == 1) showfusei();
     const QuestionText& text = state_.text;
-    game_->startgame({text.kanastream, text.displaystream, segmentlengthsof(text.segmentends)},
+    game_->startgame({text.kanastream, text.displaystream, segmentlengthsof(text.segmentstream)},
                      state_.clearmojisuu);
     markstart(state_, game_->statistics().starttime(), game_->clockstart());
     showlines();
