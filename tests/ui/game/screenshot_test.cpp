@@ -21,7 +21,9 @@ TEST_F(GameWindowTest, ScreenshotOfACustomWordGameInProgress)
     const QPixmap shot = w.grab();
     EXPECT_FALSE(shot.isNull());
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) EXPECT_TRUE(shot.save(folder + "/game-in-progress.png"));
+    if (folder.isEmpty()) return;
+    EXPECT_TRUE(shot.save(folder + "/game-in-progress.png"));
+    EXPECT_TRUE(frame->grab().save(folder + "/frame-with-game.png"));
 }
 
 }  // namespace
