@@ -22,22 +22,23 @@ using namespace Qt::StringLiterals;
 
 constexpr qint64 rankedGames = 99999;
 
-// A mode folder with `rankedGames` games, each 60 s for 300 kana, all
-// faster than the game the benchmark plays.
+// A mode folder with `rankedGames` games of 300 kana in 60 to 70 s, with
+// their per-rank copies when asked for.
 struct FullMode {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
     QString folder = u"data/tango/"_s;
 
-    FullMode()
+    explicit FullMode(bool withRankCopies = false)
     {
+        cacheLocalTimeZone();
         QDir::setCurrent(dir.path());
         resetRecordSet(folder);
         ModeRecords records;
         records.keiken = {rankedGames, rankedGames * 500, 0, rankedGames * 60, 0};
         for (qint64 i = 0; i < rankedGames; ++i) {
             SeisekiRow row;
-            row.segettime = 60 + i * 0.001;
+            row.segettime = 60 + i * 0.0001;
             row.score = 500;
             row.level = u" 25.  初段"_s;
             row.miss = 3;
@@ -59,6 +60,15 @@ struct FullMode {
         }
         change.rewrite(folder + u"allrireki.dat"_s, history);
         change.commit();
+        for (qint64 rank = 1; withRankCopies && rank <= rankedGames + 1; ++rank) {
+            writeFile(seimituhitkanbyoucopy(folder, rank), "0\r\n0.2\r\n\"123\"\r\n");
+            writeFile(dakenkeycopy(folder, rank), "a\r\n\r\n\r\n");
+        }
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
     }
     ~FullMode() { QDir::setCurrent(previous); }
 };
@@ -77,9 +87,10 @@ void BM_OpenModeWith99999Games(benchmark::State& bench)
 }
 BENCHMARK(BM_OpenModeWith99999Games)->Unit(benchmark::kMillisecond);
 
-void BM_FinishGameOnModeWith99999Games(benchmark::State& bench)
+// One game finished on the full mode: `seconds` for 300 kana.
+void finishOnFullMode(benchmark::State& bench, double seconds, bool withRankCopies)
 {
-    FullMode mode;
+    FullMode mode(withRankCopies);
     ManualClock clock;
     setAppClock(&clock);
     GameState state;
@@ -92,19 +103,27 @@ void BM_FinishGameOnModeWith99999Games(benchmark::State& bench)
     figures.miss = 10;
     figures.seimituhitkanbyou.fill(0.2, 601);
     figures.seimituhitkanbyou[0] = 0;
-    figures.segettime = 120;  // slower than every ranked game: it takes the last rank
+    figures.segettime = seconds;
     for (auto _ : bench) {
         bench.PauseTiming();
         FixedRandom random({0.5});
         startround(state, random);
         markstart(state, double(clock.milliseconds()), 43200 + clock.milliseconds() / 1000);
-        clock.advance(120000);
+        clock.advance(qint64(seconds * 1000));
         bench.ResumeTiming();
         const FinishResult result = finishgame(state, figures);
         if (result.outcome != FinishResult::saved) bench.SkipWithError(result.message.toStdString().c_str());
+        bench.counters["rank"] = double(state.newrank);
     }
     setAppClock(nullptr);
 }
-BENCHMARK(BM_FinishGameOnModeWith99999Games)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Slower than every ranked game: the usual case, no per-rank copy moves.
+void BM_FinishGameLastOf99999Games(benchmark::State& bench) { finishOnFullMode(bench, 120, false); }
+BENCHMARK(BM_FinishGameLastOf99999Games)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Faster than every ranked game: all 2 x 99,999 per-rank copies move one rank down.
+void BM_FinishGameFirstOf99999Games(benchmark::State& bench) { finishOnFullMode(bench, 30, true); }
+BENCHMARK(BM_FinishGameFirstOf99999Games)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/datatree.h"
 #include "common/fontsubstitutions.h"
 #include "game/frmbase.h"
+#include "platform/clock.h"
 #include "title/frmtitle.h"
 #include "title/gamewindowopener.h"
 #include "title/mdi.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    n7v::cacheLocalTimeZone();
     QApplication app(argc, argv);
     n7v::applyFontSubstitutions();
 

@@ -5,6 +5,10 @@
 #include "game/checknumber.h"
 #include "game/recordtransaction.h"
 
+#include <functional>
+#include <future>
+#include <vector>
+
 namespace n7v {
 
 using namespace Qt::StringLiterals;
@@ -33,14 +37,6 @@ struct Damage {
     }
 };
 
-template <typename Read>
-void readColumn(const QString& folder, const QString& name, qint64 rows, Damage& damage, Read read)
-{
-    RecordReader reader(folder + name);
-    for (qint64 i = 0; i < rows; ++i) read(reader, i);
-    damage.check(reader, name);
-}
-
 Keiken readKeiken(const QString& folder, Damage& damage)
 {
     RecordReader reader(folder + u"allkeiken.ini"_s);
@@ -58,32 +54,38 @@ Keiken readKeiken(const QString& folder, Damage& damage)
     return keiken;
 }
 
+// The nine columns are independent files; they are read side by side, each
+// into its own field of the rows.
 QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damage)
 {
     QList<SeisekiRow> rows(count);
-    readColumn(folder, u"allsegettime.dat"_s, count, damage,
-        [&](RecordReader& in, qint64 i) { rows[i].segettime = in.readNumber(0); });
-    readColumn(folder, u"score.dat"_s, count, damage,
-        [&](RecordReader& in, qint64 i) { rows[i].score = in.readInteger(0); });
-    readColumn(folder, u"alllevel.dat"_s, count, damage,
-        [&](RecordReader& in, qint64 i) { rows[i].level = in.readText(QString()); });
-    readColumn(folder, u"allmiss.dat"_s, count, damage,
-        [&](RecordReader& in, qint64 i) { rows[i].miss = in.readInteger(0); });
-    readColumn(folder, u"allnow.dat"_s, count, damage,
-        [&](RecordReader& in, qint64 i) { rows[i].now = in.readValue(); });
-    readColumn(folder, u"allseigoritu.dat"_s, count, damage,
-        [&](RecordReader& in, qint64 i) { rows[i].seigoritu = in.readText(QString()); });
-    readColumn(folder, u"allhiraganahit.dat"_s, count, damage,
-        [&](RecordReader& in, qint64 i) { rows[i].hiraganahit = in.readInteger(0); });
-    readColumn(folder, u"allhitkanbyoutop.dat"_s, count, damage,
-        [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoutop = in.readNumber(0); });
-    readColumn(folder, u"allhitkanbyoubottom.dat"_s, count, damage,
-        [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoubottom = in.readNumber(0); });
+    using Reader = std::function<void(RecordReader&, qint64)>;
+    const std::pair<QString, Reader> columns[] = {
+        {u"allsegettime.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].segettime = in.readNumber(0); }},
+        {u"score.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].score = in.readInteger(0); }},
+        {u"alllevel.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].level = in.readText(QString()); }},
+        {u"allmiss.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].miss = in.readInteger(0); }},
+        {u"allnow.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].now = in.readValue(); }},
+        {u"allseigoritu.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].seigoritu = in.readText(QString()); }},
+        {u"allhiraganahit.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].hiraganahit = in.readInteger(0); }},
+        {u"allhitkanbyoutop.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoutop = in.readNumber(0); }},
+        {u"allhitkanbyoubottom.dat"_s,
+            [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoubottom = in.readNumber(0); }},
+    };
+    std::vector<std::future<bool>> read;
+    for (const auto& [name, field] : columns) {
+        read.push_back(std::async(std::launch::async, [&folder, &name, &field, count] {
+            RecordReader in(folder + name);
+            for (qint64 i = 0; i < count; ++i) field(in, i);
+            return in.ok();
+        }));
+    }
+    for (std::size_t c = 0; c < read.size(); ++c)
+        if (!read[c].get()) damage.mark(columns[c].first);
     return rows;
 }
 
-template <typename Field>
-QByteArray column(const QList<SeisekiRow>& rows, Field field)
+QByteArray columnbytes(const QList<SeisekiRow>& rows, const std::function<value(const SeisekiRow&)>& field)
 {
     RecordWriter out(QString{});
     for (const SeisekiRow& row : rows) out.writeLine({field(row)});
@@ -238,17 +240,23 @@ QByteArray tempbytes(const SeisekiRow& row, qint64 rank)
 
 void stagerankingfiles(RecordTransaction& change, const QString& folder, const QList<SeisekiRow>& rows)
 {
-    change.rewrite(folder + u"allsegettime.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.segettime); }));
-    change.rewrite(folder + u"score.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.score); }));
-    change.rewrite(folder + u"alllevel.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.level); }));
-    change.rewrite(folder + u"allmiss.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.miss); }));
-    change.rewrite(folder + u"allnow.dat"_s, column(rows, [](const SeisekiRow& r) { return r.now; }));
-    change.rewrite(folder + u"allseigoritu.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.seigoritu); }));
-    change.rewrite(folder + u"allhiraganahit.dat"_s, column(rows, [](const SeisekiRow& r) { return value(r.hiraganahit); }));
-    change.rewrite(folder + u"allhitkanbyoutop.dat"_s,
-        column(rows, [](const SeisekiRow& r) { return value(r.hitkanbyoutop); }));
-    change.rewrite(folder + u"allhitkanbyoubottom.dat"_s,
-        column(rows, [](const SeisekiRow& r) { return value(r.hitkanbyoubottom); }));
+    using Field = std::function<value(const SeisekiRow&)>;
+    const std::pair<QString, Field> columns[] = {
+        {u"allsegettime.dat"_s, [](const SeisekiRow& r) { return value(r.segettime); }},
+        {u"score.dat"_s, [](const SeisekiRow& r) { return value(r.score); }},
+        {u"alllevel.dat"_s, [](const SeisekiRow& r) { return value(r.level); }},
+        {u"allmiss.dat"_s, [](const SeisekiRow& r) { return value(r.miss); }},
+        {u"allnow.dat"_s, [](const SeisekiRow& r) { return r.now; }},
+        {u"allseigoritu.dat"_s, [](const SeisekiRow& r) { return value(r.seigoritu); }},
+        {u"allhiraganahit.dat"_s, [](const SeisekiRow& r) { return value(r.hiraganahit); }},
+        {u"allhitkanbyoutop.dat"_s, [](const SeisekiRow& r) { return value(r.hitkanbyoutop); }},
+        {u"allhitkanbyoubottom.dat"_s, [](const SeisekiRow& r) { return value(r.hitkanbyoubottom); }},
+    };
+    // Each file's text is built on its own thread; the rows are only read.
+    std::vector<std::future<QByteArray>> built;
+    for (const auto& column : columns)
+        built.push_back(std::async(std::launch::async, [&rows, &column] { return columnbytes(rows, column.second); }));
+    for (std::size_t c = 0; c < built.size(); ++c) change.rewrite(folder + columns[c].first, built[c].get());
 }
 
 QString stagekeiken(RecordTransaction& change, const QString& folder, const ModeRecords& records, int foldernumber)

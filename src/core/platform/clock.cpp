@@ -14,4 +14,9 @@ Clock& appClock()
 
 void setAppClock(Clock* clock) { installedClock = clock; }
 
+void cacheLocalTimeZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
+}
+
 }  // namespace n7v

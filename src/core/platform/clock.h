@@ -44,6 +44,12 @@ private:
     qint64 dayOffsetMs_ = 0;
 };
 
+// Lets the C library keep the local time zone once read. Without TZ set, every
+// conversion of a local date and time checks /etc/localtime on disk again,
+// which makes reading or writing a ranking of many dates slow. Call once at
+// start-up; a TZ the user set is left alone.
+void cacheLocalTimeZone();
+
 // The clock the program uses unless a test installs another.
 Clock& appClock();
 void setAppClock(Clock* clock);  // nullptr restores the system clock
