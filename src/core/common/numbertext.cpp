@@ -80,11 +80,38 @@ QString roundedDecimal(double magnitude, int decimals)
     return decimals > 0 ? whole + QLatin1Char('.') + kept.right(decimals) : whole;
 }
 
-const QRegularExpression& numberPattern()
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// Finds the one number a text holds, with blanks around it allowed: a sign,
+// digits with at most one point (at least one digit), then an optional
+// exponent (e, E, d or D, a sign, digits). Scanned by hand, because the
+// readers meet it for every value of every record file.
+bool scanNumber(const QString& text, qsizetype* start, qsizetype* end)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[ \\t]*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eEdD][+-]?\\d+)?)[ \\t]*$"));
-    return pattern;
+    const qsizetype size = text.size();
+    const auto digitsFrom = [&text, size](qsizetype i) {
+        while (i < size && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) ++i;
+        return i;
+    };
+    qsizetype i = 0;
+    while (i < size && isBlank(text.at(i))) ++i;
+    *start = i;
+    if (i < size && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) ++i;
+    const qsizetype wholeEnd = digitsFrom(i);
+    qsizetype numberEnd = wholeEnd;
+    if (numberEnd < size && text.at(numberEnd) == QLatin1Char('.')) numberEnd = digitsFrom(numberEnd + 1);
+    if (wholeEnd == i && numberEnd <= wholeEnd + 1) return false;
+    if (numberEnd < size && QStringLiteral("eEdD").contains(text.at(numberEnd))) {
+        qsizetype exponent = numberEnd + 1;
+        if (exponent < size && (text.at(exponent) == QLatin1Char('+') || text.at(exponent) == QLatin1Char('-')))
+            ++exponent;
+        const qsizetype exponentEnd = digitsFrom(exponent);
+        if (exponentEnd == exponent) return false;
+        numberEnd = exponentEnd;
+    }
+    *end = numberEnd;
+    while (numberEnd < size && isBlank(text.at(numberEnd))) ++numberEnd;
+    return numberEnd == size;
 }
 
 double parseNumber(QString text)
@@ -141,9 +168,10 @@ double Val(const QString& text)
 
 bool readsAsNumber(const QString& text, double* number)
 {
-    const QRegularExpressionMatch match = numberPattern().match(text);
-    if (!match.hasMatch()) return false;
-    if (number) *number = parseNumber(match.captured(1));
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (!scanNumber(text, &start, &end)) return false;
+    if (number) *number = parseNumber(text.mid(start, end - start));
     return true;
 }
 

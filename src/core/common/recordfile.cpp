@@ -17,17 +17,49 @@ constexpr QChar writeStyleQuoteStandIn = u'”';
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// A sign and 1 to 15 digits, nothing else.
+bool isWholeNumber(const QString& text)
+{
+    const qsizetype sign = !text.isEmpty() && (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
+    const qsizetype digits = text.size() - sign;
+    if (digits < 1 || digits > 15) return false;
+    for (qsizetype i = sign; i < text.size(); ++i)
+        if (text.at(i) < u'0' || text.at(i) > u'9') return false;
+    return true;
+}
+
 value numberFromText(const QString& text)
 {
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?\\d{1,15}$"));
-    if (wholeNumber.match(text).hasMatch()) return value(text.toLongLong());
+    if (isWholeNumber(text)) return value(text.toLongLong());
     double number = 0.0;
     readsAsNumber(text, &number);
     return value(number);
 }
 
+// The form every writer uses, read by hand: QDateTime::fromString reads its
+// format pattern anew on every call, which is slow over a long ranking.
+QDateTime parseWrittenDate(const QString& text)
+{
+    if (text.size() != 19 || text.at(4) != u'-' || text.at(7) != u'-' || text.at(10) != u' ' || text.at(13) != u':'
+        || text.at(16) != u':')
+        return QDateTime();
+    const auto digits = [&text](int from, int count) {
+        int number = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9') return -1;
+            number = number * 10 + (c - u'0');
+        }
+        return number;
+    };
+    const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
+    const QTime time(digits(11, 2), digits(14, 2), digits(17, 2));
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
 QDateTime parseDate(const QString& text)
 {
+    if (const QDateTime written = parseWrittenDate(text); written.isValid()) return written;
     for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd"}) {
         const QDateTime date = QDateTime::fromString(text, QLatin1String(format));
         if (date.isValid()) return date;
