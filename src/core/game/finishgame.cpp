@@ -8,7 +8,8 @@
 #include "game/recordtransaction.h"
 #include "platform/clock.h"
 
-#include <QFile>
+#include <QDir>
+#include <QSet>
 
 #include <cmath>
 
@@ -37,11 +38,19 @@ qsizetype insertionindex(const QList<SeisekiRow>& rows, double speed)
     return rows.size();
 }
 
+// Paths of the files a folder holds, listed once instead of asking for each rank.
+QSet<QString> filesin(const QString& folder)
+{
+    QSet<QString> paths;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) paths.insert(folder + name);
+    return paths;
+}
+
 // A copy that has gone missing leaves an empty file in its new place, so
 // that the files of every other rank stay beside their games.
-void movecopy(RecordTransaction& change, const QString& from, const QString& to)
+void movecopy(RecordTransaction& change, const QSet<QString>& existing, const QString& from, const QString& to)
 {
-    if (QFile::exists(from))
+    if (existing.contains(from))
         change.move(from, to);
     else
         change.rewrite(to, emptylinebytes());
@@ -52,9 +61,12 @@ void movecopy(RecordTransaction& change, const QString& from, const QString& to)
 void stagerankcopies(RecordTransaction& change, const QString& folder, qint64 newrank, qint64 n,
     const QByteArray& intervals, const QByteArray& typed)
 {
+    QSet<QString> existing;
+    if (newrank <= n)
+        existing = filesin(folder + u"seimituhitkanbyourank/"_s) + filesin(folder + u"dakenkeyrank/"_s);
     for (qint64 rank = n; rank >= newrank; --rank) {
-        movecopy(change, seimituhitkanbyoucopy(folder, rank), seimituhitkanbyoucopy(folder, rank + 1));
-        movecopy(change, dakenkeycopy(folder, rank), dakenkeycopy(folder, rank + 1));
+        movecopy(change, existing, seimituhitkanbyoucopy(folder, rank), seimituhitkanbyoucopy(folder, rank + 1));
+        movecopy(change, existing, dakenkeycopy(folder, rank), dakenkeycopy(folder, rank + 1));
     }
     change.rewrite(seimituhitkanbyoucopy(folder, newrank), intervals);
     change.rewrite(dakenkeycopy(folder, newrank), typed);
@@ -64,8 +76,9 @@ void stagerankcopies(RecordTransaction& change, const QString& folder, qint64 ne
 
 QString levelof(const GameState& state, double speed)
 {
-    return isjisakufolder(state.folder) ? customlevel(speed, state.jisaku.levelkankaku.toDouble(), state.jisaku.jisakulevel)
-                                        : chooselevel(state.folder, speed);
+    return isjisakufolder(state.folder)
+        ? customlevel(speed, state.jisaku.levelkankaku.toDouble(), state.jisaku.jisakulevel)
+        : chooselevel(state.folder, speed);
 }
 
 // The interval statistics of the game, kept in the state for the result screen.
