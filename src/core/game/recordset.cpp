@@ -121,6 +121,7 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
     if (set.records.rows.size() > rowLimit) set.records.rows.resize(rowLimit);
     set.damaged = damage.damaged;
     set.message = damage.message();
+    set.damagedfile = damage.file;
     return set;
 }
 

@@ -43,6 +43,7 @@ struct RecordSet {
     QString rank1number;     // line 2, shown by the all-modes summary, never verified
     bool damaged = false;    // a file was missing, short or held a value of the wrong kind
     QString message;         // what is damaged, for the window
+    QString damagedfile;     // the name of the first damaged file, "" when none
     bool fuseiflag = false;  // the stored status number does not match the records
 };
 

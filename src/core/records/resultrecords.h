@@ -3,7 +3,7 @@
 // the game just saved, the first ten rows of the ranking, the key intervals and
 // the typed texts. Reading never fails: a missing or short file gives what could
 // be read and is named in `damagedFiles`, so the screen can say so.
-#include "common/value.h"
+#include "game/records.h"
 
 #include <QList>
 #include <QString>
@@ -12,14 +12,6 @@
 #include <array>
 
 namespace n7v {
-
-struct ResultTotals {
-    qint64 keikenkaisuu = 0;  // saved games
-    qint64 keikenhit = 0;     // keystrokes of every game
-    qint64 esckaisuu = 0;     // aborted games
-    qint64 keikensec = 0;     // seconds played
-    qint64 keikenros = 0;     // seconds of aborted games
-};
 
 // The game just saved (temp.dat).
 struct ResultGame {
@@ -34,23 +26,10 @@ struct ResultGame {
     double hitkanbyoubottom = 0;
 };
 
-// One row of the ranking files.
-struct ResultRankRow {
-    double segettime = 0;
-    qint64 score = 0;
-    QString level;
-    qint64 miss = 0;
-    QString seigoritu;
-    value now;
-    qint64 hiraganahit = 0;
-    double hitkanbyoutop = 0;
-    double hitkanbyoubottom = 0;
-};
-
 struct ResultRecords {
-    ResultTotals totals;
+    Keiken totals;
     ResultGame game;
-    QList<ResultRankRow> rows;       // rank 1 first, at most resultRankRows
+    QList<SeisekiRow> rows;          // rank 1 first, at most resultRankRows
     QList<double> intervals;         // s(0..score), as far as they could be read
     std::array<QString, 3> dakenkeylines;  // keys, kana and display text typed
     QStringList damagedFiles;        // file names that were missing or short

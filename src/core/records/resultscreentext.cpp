@@ -1,6 +1,7 @@
 #include "records/resultscreentext.h"
 
 #include "common/numbertext.h"
+#include "common/value.h"
 #include "records/timetext.h"
 
 namespace n7v {
@@ -24,7 +25,7 @@ QString speedOfInterval(double seconds)
     return seconds > 0 ? Format(60 / seconds, speedPattern) : QString();
 }
 
-ResultTableRow tableRow(const ResultRankRow& row)
+ResultTableRow tableRow(const SeisekiRow& row)
 {
     ResultTableRow t;
     t.funkanmoji = perMinute(row.hiraganahit, row.segettime);
@@ -38,7 +39,7 @@ ResultTableRow tableRow(const ResultRankRow& row)
     t.score = plainText(row.score);
     t.miss = plainText(row.miss);
     t.seigoritu = row.seigoritu;
-    t.now = row.now.toText();
+    t.now = value(row.now).toText();
     return t;
 }
 
@@ -46,7 +47,7 @@ ResultTableRow tableRow(const ResultRankRow& row)
 
 ResultScreenText resultScreenText(const ResultRecords& records)
 {
-    const ResultTotals& totals = records.totals;
+    const Keiken& totals = records.totals;
     const ResultGame& game = records.game;
     ResultScreenText t;
     t.keikensec = timeText(totals.keikensec);

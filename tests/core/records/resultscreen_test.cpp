@@ -20,7 +20,7 @@ ResultRecords records(qint64 saved, qint64 rank)
     r.game.score = 300;
     r.game.segettime = 100;
     for (qint64 i = 1; i <= std::min<qint64>(saved, resultRankRows); ++i) {
-        ResultRankRow row;
+        SeisekiRow row;
         row.segettime = 50;
         row.hiraganahit = 200;
         row.score = 301;
@@ -122,7 +122,7 @@ TEST(ResultRecords, ReadsTheFilesOfAFinishedGame)
     ASSERT_EQ(r.rows.size(), 10);  // only the first ten ranks
     EXPECT_DOUBLE_EQ(r.rows[9].segettime, 20);
     EXPECT_EQ(r.rows[9].level, QStringLiteral(u"Ｌ10"));
-    EXPECT_EQ(r.rows[0].now.toText(), "2026/01/16 21:03:44");
+    EXPECT_EQ(r.rows[0].now, QDateTime(QDate(2026, 1, 16), QTime(21, 3, 44)));
     EXPECT_EQ(r.intervals.size(), 31);  // s(0..30), not the check number after them
     EXPECT_EQ(r.dakenkeylines, (std::array<QString, 3>{"konnnitiha", QStringLiteral(u"こんにちは"), QStringLiteral(u"今日は")}));
 }
@@ -145,7 +145,7 @@ TEST(ResultRecords, MissingAndShortFilesAreNamed)
     QFile(folder + "dakenkey.dat").resize(3);
     r = readResultRecords(folder);
     EXPECT_EQ(r.damagedFiles, (QStringList{"allmiss.dat", "seimituhitkanbyou.dat", "dakenkey.dat"}));
-    EXPECT_EQ(r.intervals, (QList<double>{0, .5, .5, 123456}));  // what was there, the check text included
+    EXPECT_TRUE(r.intervals.isEmpty());  // a short interval list draws no graph
     EXPECT_EQ(damagedFilesMessage(r.damagedFiles),
               QStringLiteral(u"記録ファイルが見つからないか、途中で切れています：allmiss.dat、seimituhitkanbyou.dat、dakenkey.dat"));
     EXPECT_EQ(damagedFilesMessage({}), "");
