@@ -1,0 +1,52 @@
+// The result screen after a game played through the game window, key by key.
+#include "game/frmbase.h"
+#include "platform/twips.h"
+#include "records/frmscore.h"
+#include "records/speedgraphview.h"
+#include "ui/game/gamewindowfixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace n7v {
+namespace {
+
+TEST_F(GameWindowTest, ResultScreenShowsTheGameJustPlayed)
+{
+    usecustomwords("日本\r\nに/ほん\r\nねこ\r\n-\r\n\r\n", "30");
+    frmbase& w = open("data/jisaku/");
+    startgame();
+    typewholegame();
+    auto* screen = qobject_cast<frmscore*>(w.resultwindow());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->isVisible());
+
+    const QString caption = title->windowTitle() + QChar(0x3000) + QStringLiteral(u"自作ワード スコア");
+    EXPECT_EQ(screen->windowTitle(), caption);
+    EXPECT_EQ(frame->windowTitle(), caption);
+    EXPECT_EQ(screen->pos(), w.pos());
+    EXPECT_EQ(screen->rank->text(), QStringLiteral(u" 1位/ 1回中"));
+    EXPECT_TRUE(screen->Shapeview->isVisible());
+    EXPECT_EQ(screen->Shapeview->y(), px(4860));
+    const qint64 keys = w.gamestate().records.rows[0].score;
+    EXPECT_GT(keys, 30);
+    EXPECT_EQ(screen->hit->text(), QString::number(keys));
+    EXPECT_EQ(screen->lblhiraganahit->text(), "30");
+    EXPECT_EQ(screen->miss->text(), "0");
+    EXPECT_EQ(screen->lblscorerank[0]->text(), QString::number(keys));
+    EXPECT_EQ(screen->lblscorerank[1]->text(), "");
+    EXPECT_EQ(screen->framegraph->graph().keystrokes(), keys);
+    EXPECT_FALSE(screen->lblfusei->isVisible());
+
+    QTest::mouseClick(screen->lbldakenkey, Qt::LeftButton);
+    EXPECT_TRUE(screen->txtdakenkey->toPlainText().startsWith(QStringLiteral("nihon")));
+
+    // Esc closes the screen; the game window takes Enter for its next game.
+    QTest::keyClick(screen, Qt::Key_Escape);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.hasFocus(); }, 1000));
+}
+
+}  // namespace
+}  // namespace n7v
