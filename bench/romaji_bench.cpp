@@ -83,4 +83,15 @@ void BM_KeyLineOf2000UnitGame(benchmark::State& state)
 }
 BENCHMARK(BM_KeyLineOf2000UnitGame)->Unit(benchmark::kMicrosecond);
 
+// A clear count of every kana of the same game: the line runs on past 2000 keys.
+void BM_KeyLineToTheClearCountOf2000UnitGame(benchmark::State& state)
+{
+    const QString kana = drillkana(2000);
+    const KeyViewFlags flags = KeyViewFlags::firstSpellings();
+    qsizetype keys = 0;
+    for (auto _ : state) keys = makeromaji(kana, flags, int(kana.size())).size();
+    state.counters["keys"] = double(keys);
+}
+BENCHMARK(BM_KeyLineToTheClearCountOf2000UnitGame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace n7v {
@@ -21,11 +22,13 @@ int segmentDigit(const QString& segmentstream, int i)
     return c.isDigit() && c.unicode() < 128 ? c.digitValue() : 0;
 }
 
+// Every segment of the stream has its end, however long the game.
 void fillSegmentEnds(QuestionText& text)
 {
-    text.segmentends.resize(lastSegmentEnd + 1);
+    const qsizetype last = std::max<qsizetype>(lastSegmentEnd, text.segmentstream.size() / 2 - 1);
+    text.segmentends.resize(last + 1);
     int end = 0;
-    for (int i = 0; i <= lastSegmentEnd; ++i) {
+    for (int i = 0; i <= last; ++i) {
         end += segmentDigit(text.segmentstream, i);
         text.segmentends[i] = end;
     }

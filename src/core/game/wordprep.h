@@ -30,13 +30,14 @@ struct QuestionText {
     QString displaystream;
     QString segmentstream;
     // segmentends[k]: position in kanastream of the last kana of segment k;
-    // entries 0 .. lastSegmentEnd are filled by a join.
+    // a join fills entries 0 .. lastSegmentEnd, and one for every further
+    // segment of a longer stream.
     QList<int> segmentends;
 
     void clear() { *this = QuestionText{}; }
 };
 
-// A join fills segmentends for entries 0 to this index.
+// A join fills segmentends for entries 0 to this index at the least.
 inline constexpr int lastSegmentEnd = 2000;
 // repeattango grows short lists to at least this many entries; joinwords
 // joins at most this many.

@@ -1,5 +1,7 @@
 #include "romaji/keyline.h"
 
+#include <algorithm>
+
 namespace n7v {
 
 namespace {
@@ -11,16 +13,20 @@ void append(QString& line, char16_t key)
 
 }  // namespace
 
-QString makekeyline(const QString& kanastream, const KeyViewFlags& keyviewflags, InputMethod nyuuryoku)
+QString makekeyline(const QString& kanastream, const KeyViewFlags& keyviewflags, InputMethod nyuuryoku,
+                    int clearmojisuu)
 {
     KeyEngine engine(keyviewflags, nyuuryoku);
     engine.start(kanastream);
     // The adjustments also apply to the first unit (a game starting with ん under nn).
     engine.adjustforkeyline();
+    // A long game must not run off the end of its line: the romaji line and
+    // the typed keys saved at the end are read from it up to the last kana.
+    const qsizetype kanatocover = std::min<qsizetype>(clearmojisuu, kanastream.size());
     QString line;
     line.reserve(keylinepresses + 1);
     append(line, engine.nextkey());
-    for (int press = 0; press < keylinepresses; ++press) {
+    for (int press = 0; press < keylinepresses || engine.kanapos() - 1 < kanatocover; ++press) {
         engine.settypedkey(engine.nextkey());
         engine.acceptkey();
         engine.advanceunit();
@@ -30,11 +36,14 @@ QString makekeyline(const QString& kanastream, const KeyViewFlags& keyviewflags,
     return line;
 }
 
-QString makeromaji(const QString& kanastream, const KeyViewFlags& keyviewflags)
+QString makeromaji(const QString& kanastream, const KeyViewFlags& keyviewflags, int clearmojisuu)
 {
-    return makekeyline(kanastream, keyviewflags, InputMethod::roma);
+    return makekeyline(kanastream, keyviewflags, InputMethod::roma, clearmojisuu);
 }
 
-QString makekanakeys(const QString& kanastream) { return makekeyline(kanastream, KeyViewFlags{}, InputMethod::kana); }
+QString makekanakeys(const QString& kanastream, int clearmojisuu)
+{
+    return makekeyline(kanastream, KeyViewFlags{}, InputMethod::kana, clearmojisuu);
+}
 
 }  // namespace n7v

@@ -53,7 +53,7 @@ void TypingGame::startgame(const GameText& text, int clearmojisuu)
     segmentends_.clear();
     int end = 0;
     for (int length : text_.segmentlengths) segmentends_.append(end += length);
-    romaline_ = makekeyline(text_.kanastream, settings_.keyviewflags, settings_.nyuuryoku);
+    romaline_ = makekeyline(text_.kanastream, settings_.keyviewflags, settings_.nyuuryoku, clearmojisuu_);
     romaoffset_ = 0;
 
     // startplay

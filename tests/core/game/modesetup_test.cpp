@@ -31,7 +31,9 @@ TEST_P(ModeSetup, SetsClearCountAndPreparesTheList)
     const KeyLine keyline = buildquestiontext(state, random);
     EXPECT_EQ(keyline, state.folder.startsWith(u"data/kana"_s) ? KeyLine::kana : KeyLine::romaji);
     EXPECT_GE(state.text.kanastream.size(), row.clearmojisuu);
-    EXPECT_EQ(state.text.segmentends.size(), 2001);
+    // Segment ends reach the end of the stream, however many segments it has.
+    EXPECT_GE(state.text.segmentends.size(), 2001);
+    EXPECT_EQ(state.text.segmentends.last(), state.text.kanastream.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuiltInMode, ModeSetup,

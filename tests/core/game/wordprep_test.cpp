@@ -107,6 +107,9 @@ TEST(Join, WordsCapTheListAt2000ForTheRestOfTheOpening)
     EXPECT_EQ(words.tangocount, 2000);
     EXPECT_EQ(text.kanastream.size(), 4000);
     EXPECT_EQ(text.segmentends.at(2000), 2001);
+    // Every one of the 4000 segments has its end, past the first 2001.
+    ASSERT_EQ(text.segmentends.size(), 4000);
+    EXPECT_EQ(text.segmentends.last(), 4000);
 }
 
 TEST(Shuffle, UsesPartnerIntOfXTimesCountMinusOne)

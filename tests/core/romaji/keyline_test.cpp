@@ -73,5 +73,27 @@ TEST(KeyLine, HoldsTheFirst2001KeysAndRepeatsTheLastPastTheEnd)
     EXPECT_TRUE(romaji(u"").isEmpty());
 }
 
+TEST(KeyLine, CoversAGameWhoseClearCountNeedsMoreThan2000Keys)
+{
+    // 1500 kana of a custom word, six keys for every four kana: 2250 keys.
+    QString kana;
+    for (int i = 0; i < 400; ++i) kana += QString::fromUtf16(u"しゃしん");
+    testing::TypingDriver driver;
+    driver.start(testing::plaintext(kana), 1500);
+    QString typed;
+    int blanklines = 0;
+    while (driver.game.inplay() && typed.size() < 3000) {
+        if (driver.game.romalinetext().isEmpty()) ++blanklines;
+        typed += QChar(driver.game.nextkey());
+        driver.type(driver.game.nextkey(), 1);
+    }
+    EXPECT_TRUE(driver.game.cleared());
+    EXPECT_EQ(typed.size(), 2250);
+    EXPECT_EQ(blanklines, 0);
+    const QString saved = driver.game.dakenkeylines().first();
+    EXPECT_EQ(saved.size(), typed.size());
+    EXPECT_TRUE(saved == typed);
+}
+
 }  // namespace
 }  // namespace n7v
