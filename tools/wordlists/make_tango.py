@@ -101,14 +101,6 @@ def sound_features(reading):
     return kana.sound_features(reading, "なにねの")
 
 
-def same_shape(c):
-    display, groups = split_entry(c)
-    return c[1], shapefit.signature(display, groups, sound_features(c[2]))
-
-
-def split_entry(c):
-    reading, display = c[3].split("\u3000")
-    return display, reading.split("・")
 
 
 def read_list(path):
@@ -141,10 +133,10 @@ def main():
 
     ranked = sorted(candidates.values())
     chosen = shapefit.select(ranked, COUNT, KIND_QUOTA, DISPLAY_QUOTA, READING_QUOTA)
-    chosen = shapefit.fit(chosen, ranked[:POOL], lambda c: c[1], split_entry, sound_features,
+    chosen = shapefit.fit(chosen, ranked[:POOL], lambda c: c[1], shapefit.split_entry, sound_features,
                           [DISPLAY_QUOTA, READING_QUOTA, GROUP_QUOTA, FEATURE_QUOTA])
-    chosen = shapefit.fit_list_wide(chosen, ranked[:POOL], same_shape,
-                                    lambda c: set(ch for ch in split_entry(c)[0] if kana.is_kanji(ch)),
+    chosen = shapefit.fit_list_wide(chosen, ranked[:POOL], shapefit.same_shape_of(sound_features),
+                                    lambda c: set(ch for ch in shapefit.split_entry(c)[0] if kana.is_kanji(ch)),
                                     lambda c: c[2], DIFFERENT_KANJI, SHARED_READINGS)
     chosen.sort(key=lambda c: (kana.kana_order(c[2][0]), c[2], c[3]))
     OUT.write_text("".join(c[3] + "\n" for c in chosen), encoding="utf-8")

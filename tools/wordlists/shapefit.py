@@ -32,6 +32,21 @@ class Histograms:
         return sum(abs(a.get(k, 0) - w.get(k, 0)) for a, w in zip(self.actual, self.wanted) for k in set(a) | set(w))
 
 
+def split_entry(c):
+    """A candidate's final entry, as (display text, reading groups)."""
+    reading, display = c[3].split("\u3000")
+    return display, reading.split("・")
+
+
+def same_shape_of(sound_features):
+    """The key under which two candidates may stand in for each other: their
+    kind and the shape of their entry."""
+    def same_shape(c):
+        display, groups = split_entry(c)
+        return c[1], signature(display, groups, sound_features(c[2]))
+    return same_shape
+
+
 def improve(pool, in_chosen, try_swap):
     """Offers every unchosen pool item to try_swap, sweep after sweep, until
     a whole sweep swaps nothing; try_swap(item) returns whether it swapped."""
