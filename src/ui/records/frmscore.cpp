@@ -16,6 +16,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
@@ -95,42 +98,62 @@ frmscore::frmscore(QWidget* parent)
     QFont designFont(QStringLiteral(u"ＭＳ Ｐゴシック"));
     designFont.setPixelSize(12);
     setFont(designFont);
-    setFixedSize(pxSize(widthTwips, heightTwips));
+    windowsize_ = pxSize(widthTwips, heightTwips);
+    setFixedSize(windowsize_);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+    buildscrollarea();
 
-    imghaikei = new QLabel(this);
+    imghaikei = new QLabel(content_);
     imghaikei->setScaledContents(true);
     imghaikei->hide();
-    Shapeview = new QWidget(this);
+    Shapeview = new QWidget(content_);
     Shapeview->setAutoFillBackground(true);
     Shapeview->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2;")
                                  .arg(colourFromNumber(markerFill).name(), colourFromNumber(markerBorder).name()));
     placetwips(*Shapeview, 120, 4320, 9705, 255);
     Shapeview->hide();
-    tablelines_ = new TableLines(this);
-    tablelines_->setGeometry(rect());
+    tablelines_ = new TableLines(content_);
+    tablelines_->setGeometry(content_->rect());
 
     buildgamelabels();
     buildtable();
-    framegraph = new SpeedGraphView(this);
+    framegraph = new SpeedGraphView(content_);
     placetwips(*framegraph, 0, graphTop, widthTwips, graphHeight);
     framegraph->setAutoFillBackground(true);
     connect(framegraph, &SpeedGraphView::sixthRowClicked, this, &frmscore::lblbyoutikuseki6_Click);
-    lblfusei = makelabel(this, QString(), 840, graphTop + 900, 8400, 480);
+    lblfusei = makelabel(content_, QString(), 840, graphTop + 900, 8400, 480);
     lblfusei->setAlignment(Qt::AlignCenter);
     lblfusei->setWordWrap(true);
     lblfusei->setAutoFillBackground(true);
     lblfusei->hide();
 
-    txtdakenkey = new QPlainTextEdit(this);
+    txtdakenkey = new QPlainTextEdit(content_);
     txtdakenkey->setReadOnly(true);
     txtdakenkey->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtdakenkey->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placetwips(*txtdakenkey, 60, textBoxLowTop, 9795, 3015);
     buildbuttons();
+}
+
+// The controls lie on a content widget of the design size inside a scroll area that
+// fills the window, so a window smaller than its design (inside the frame, or after
+// ">>") scrolls to the rest. The content paints the window's background colour.
+void frmscore::buildscrollarea()
+{
+    content_ = new QWidget;
+    content_->setFixedSize(pxSize(widthTwips, heightTwips));
+    content_->setBackgroundRole(QPalette::Window);
+    scrollarea = new QScrollArea(this);
+    scrollarea->setFrameShape(QFrame::NoFrame);
+    scrollarea->setFocusPolicy(Qt::NoFocus);  // Tab keeps going between the buttons only
+    scrollarea->setBackgroundRole(QPalette::Window);
+    scrollarea->setWidget(content_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollarea);
 }
 
 void frmscore::buildgamelabels()
@@ -146,27 +169,27 @@ void frmscore::buildgamelabels()
         {u"ミス", 4560, 960},        {u"クリア文字数", 7080, 960}, {u"打鍵数", 1320, 1200},
         {u"正誤率", 4560, 1200},     {u"(←クリック）", 1440, 4080},
     };
-    for (const Caption& c : captions) makelabel(this, QString::fromUtf16(c.text), c.left, c.top);
-    lblkeikensec = valuelabel(this, 2040, 120, 2520);
-    lblkeikenros = valuelabel(this, 5880, 120, 2520);
-    lblkeikenhit = valuelabel(this, 2040, 360, 2520);
-    lblesckaisuu = valuelabel(this, 5880, 360, 2520);
-    rank = valuelabel(this, 2040, 720, 2400);
-    lblsegettime = valuelabel(this, 5280, 720, 1680);
-    lblfunkanhith = valuelabel(this, 8520, 720, 1320);
-    level = valuelabel(this, 2040, 960, 2400);
-    miss = valuelabel(this, 5280, 960, 1680);
-    lblhiraganahit = valuelabel(this, 8520, 960, 1320);
-    hit = valuelabel(this, 2040, 1200, 2400);
-    seigoritu = valuelabel(this, 5280, 1200, 1680);
+    for (const Caption& c : captions) makelabel(content_, QString::fromUtf16(c.text), c.left, c.top);
+    lblkeikensec = valuelabel(content_, 2040, 120, 2520);
+    lblkeikenros = valuelabel(content_, 5880, 120, 2520);
+    lblkeikenhit = valuelabel(content_, 2040, 360, 2520);
+    lblesckaisuu = valuelabel(content_, 5880, 360, 2520);
+    rank = valuelabel(content_, 2040, 720, 2400);
+    lblsegettime = valuelabel(content_, 5280, 720, 1680);
+    lblfunkanhith = valuelabel(content_, 8520, 720, 1320);
+    level = valuelabel(content_, 2040, 960, 2400);
+    miss = valuelabel(content_, 5280, 960, 1680);
+    lblhiraganahit = valuelabel(content_, 8520, 960, 1320);
+    hit = valuelabel(content_, 2040, 1200, 2400);
+    seigoritu = valuelabel(content_, 5280, 1200, 1680);
 
-    lblookiku = makelabel(this, QStringLiteral(">>"), 0, 0, 255, 255);
-    lbltiisaku = makelabel(this, QStringLiteral("<<"), 0, 360, 255, 255);
+    lblookiku = makelabel(content_, QStringLiteral(">>"), 0, 0, 255, 255);
+    lbltiisaku = makelabel(content_, QStringLiteral("<<"), 0, 360, 255, 255);
     lblookiku->hide();
     lbltiisaku->hide();
     onlabelclick(lblookiku, [this] { lblookiku_Click(); });
     onlabelclick(lbltiisaku, [this] { lbltiisaku_Click(); });
-    lbldakenkey = makelabel(this, QStringLiteral(u"ランキング"), 360, 4080, 1080, labelHeight);
+    lbldakenkey = makelabel(content_, QStringLiteral(u"ランキング"), 360, 4080, 1080, labelHeight);
     onlabelclick(lbldakenkey, [this] { lbldakenkey_Click(); });
 }
 
@@ -183,12 +206,12 @@ void frmscore::buildtable()
         {u"miss", 6840, 4590, 0},          {u"正誤率", 7440, 4590, 0},         {u"日付", 8160, 4590, 0},
     };
     for (const Heading& h : headings) {
-        QLabel* label = makelabel(this, QString::fromUtf16(h.text), h.left, h.top, h.width, h.width ? 360 : 0);
+        QLabel* label = makelabel(content_, QString::fromUtf16(h.text), h.left, h.top, h.width, h.width ? 360 : 0);
         label->setWordWrap(h.width > 0);
     }
     for (int r = 0; r < resultRankRows; ++r) {
         const double top = rowTop + rowHeight * r;
-        makelabel(this, QString::number(r + 1), r == 9 ? 120 : 240, top);
+        makelabel(content_, QString::number(r + 1), r == 9 ? 120 : 240, top);
         struct Cell {
             std::array<QLabel*, resultRankRows>& column;
             double left, width;
@@ -202,7 +225,7 @@ void frmscore::buildtable()
             {lblseigoriturank, 7320, 660, false},     {lblnowrank, 8160, 1755, false},
         };
         for (const Cell& c : cells) {
-            c.column[r] = valuelabel(this, c.left, top, c.width);
+            c.column[r] = valuelabel(content_, c.left, top, c.width);
             if (c.number) c.column[r]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         }
     }
@@ -210,10 +233,10 @@ void frmscore::buildtable()
 
 void frmscore::buildbuttons()
 {
-    lblreturn = makelabel(this, QStringLiteral(u"戻る(Esc)"), 8400, 7440);
+    lblreturn = makelabel(content_, QStringLiteral(u"戻る(Esc)"), 8400, 7440);
     onlabelclick(lblreturn, [this] { lblreturn_Click(); });
-    Command1 = makebutton(this, QStringLiteral(u"サポートしてます→"), 5760, 7680, 1815, 495);
-    cmdreturn = makebutton(this, QStringLiteral(u"もう一度"), 7800, 7680, 1695, 495);
+    Command1 = makebutton(content_, QStringLiteral(u"サポートしてます→"), 5760, 7680, 1815, 495);
+    cmdreturn = makebutton(content_, QStringLiteral(u"もう一度"), 7800, 7680, 1695, 495);
     connect(cmdreturn, &QPushButton::clicked, this, &frmscore::cmdreturn_Click);
     setTabOrder(cmdreturn, Command1);
 }
@@ -254,7 +277,10 @@ void frmscore::applyframesteps()
 // (the click counters) carry on.
 void frmscore::restoredesign()
 {
-    setFixedSize(pxSize(widthTwips, heightTwips));
+    windowsize_ = pxSize(widthTwips, heightTwips);
+    setFixedSize(windowsize_);
+    scrollarea->horizontalScrollBar()->setValue(0);
+    scrollarea->verticalScrollBar()->setValue(0);
     txtdakenkey->setPlainText(QStringLiteral("txtdakenkey"));
     movetwips(*txtdakenkey, 60, textBoxLowTop);
     lbldakenkey->setText(QStringLiteral(u"ランキング"));
@@ -266,6 +292,7 @@ void frmscore::Form_Load()
 {
     restoredesign();
     applyframesteps();
+    fittospace();
     const QString folder = folder_ ? folder_->text() : QString();
     const ResultRecords records = readResultRecords(folder);
     applybackground();
@@ -387,12 +414,25 @@ void frmscore::lbldakenkey_Click()
 
 void frmscore::lblookiku_Click()
 {
-    setFixedSize(pxSize(smallWidth, smallHeight));
+    windowsize_ = pxSize(smallWidth, smallHeight);
     if (gamewindow_) {
         const int top = y();
         placeonparent(*this, *gamewindow_);
         move(x(), top);
     }
+    fittospace();
+}
+
+// Inside the frame the window takes no more than the room from its place to the
+// frame's edges; the scroll bars reach the rest. A top-level window keeps its size.
+void frmscore::fittospace()
+{
+    QSize size = windowsize_;
+    if (!isWindow() && parentWidget()) {
+        const QRect room = parentWidget()->contentsRect();
+        size = size.boundedTo(QSize(room.right() + 1 - x(), room.bottom() + 1 - y()));
+    }
+    setFixedSize(size.expandedTo(scrollarea->minimumSizeHint()));
 }
 
 // The small-window "<<" has no work: the screen has only the one small view.

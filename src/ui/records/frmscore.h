@@ -3,6 +3,8 @@
 // totals, the first ten ranks with the new game's row marked, the keystroke-speed
 // graphs with their tooltip, and on request the keys, kana and text typed.
 // It reads the files the end of the game has just written and writes nothing.
+// Its design is taller than the frame's client area: inside the frame it stops at
+// the frame's edge and scroll bars reach the rest.
 //
 // The game window hands over its position, icon and its hidden label holding the
 // mode folder:
@@ -21,6 +23,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace n7v {
 
@@ -73,6 +76,7 @@ public:
     QPlainTextEdit* txtdakenkey;
     QPushButton* Command1;
     QPushButton* cmdreturn;
+    QScrollArea* scrollarea;  // holds all the controls above; scrolls when the window is smaller
     std::array<QLabel*, resultRankRows> lblfunkanmojirank{};
     std::array<QLabel*, resultRankRows> lblsegettimerank{};
     std::array<QLabel*, resultRankRows> lbllevelrank{};
@@ -93,6 +97,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildscrollarea();
     void buildgamelabels();
     void buildtable();
     void buildbuttons();
@@ -100,9 +105,12 @@ private:
     void applyframesteps();
     void applybackground();
     void applysmallwindow();
+    void fittospace();
     void showtexts(const ResultScreenText& text);
     void showrecords(const ResultRecords& records);
 
+    QWidget* content_;  // the design-size surface the controls lie on
+    QSize windowsize_;  // the size the window asks for before it meets the frame's edges
     QPointer<QWidget> gamewindow_;
     QPointer<const QLabel> folder_;
     std::array<QString, 3> dakenkeylines_;

@@ -7,6 +7,9 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace n7v {
@@ -46,6 +49,46 @@ TEST_F(GameWindowTest, ResultScreenShowsTheGameJustPlayed)
     QTest::keyClick(screen, Qt::Key_Escape);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.hasFocus(); }, 1000));
+}
+
+// The screen is designed taller than the frame's client area: it stops at the
+// frame's edge and scrolls down to its lower buttons, which the mouse then reaches.
+TEST_F(GameWindowTest, ResultScreenScrollsToItsLowerButtonsInsideTheFrame)
+{
+    usecustomwords("ねこ\r\n-\r\n\r\n", "2");
+    frmbase& w = open("data/jisaku/");
+    startgame();
+    typewholegame();
+    auto* screen = qobject_cast<frmscore*>(w.resultwindow());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->window(), frame.get());
+    EXPECT_TRUE(frame->rect().contains(screen->geometry()));
+    EXPECT_EQ(screen->geometry().bottom(), frame->rect().bottom());
+    ASSERT_TRUE(screen->scrollarea->verticalScrollBar()->isVisible());
+
+    QWidget* button = screen->cmdreturn;
+    const auto buttonCentre = [&] { return button->mapTo(frame.get(), button->rect().center()); };
+    const auto inViewport = [&] {
+        const QWidget* viewport = screen->scrollarea->viewport();
+        return viewport->rect().contains(QRect(button->mapTo(viewport, QPoint(0, 0)), button->size()));
+    };
+    EXPECT_EQ(button->y(), px(7680));
+    EXPECT_FALSE(inViewport());
+    EXPECT_FALSE(frame->rect().contains(buttonCentre()));
+
+    screen->scrollarea->ensureWidgetVisible(button);
+    EXPECT_TRUE(inViewport());
+    EXPECT_EQ(button->y(), px(7680));  // the layout itself stays put; only the view moves
+    ASSERT_EQ(frame->childAt(buttonCentre()), button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.hasFocus(); }, 1000));
+
+    // Shown again after the next game, the screen starts from its top.
+    startgame();
+    typewholegame();
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->scrollarea->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace
