@@ -86,7 +86,7 @@ struct BenchGame {
         const QChar next(window->typinggame()->nextkey());
         const JisKey jis = jisKeyForCharacter(next);
         const bool space = next == u'_';
-        const int key = space ? Qt::Key_Space : next.isLetter() ? next.toUpper().unicode() : next.unicode();
+        const int key = space ? int(Qt::Key_Space) : next.isLetter() ? next.toUpper().unicode() : next.unicode();
         QKeyEvent event(QEvent::KeyPress, key, jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier,
                         space ? QStringLiteral(" ") : QString(next));
         QApplication::sendEvent(window, &event);

@@ -88,7 +88,9 @@ protected:
     // The game window opening on a mode: records read, list prepared.
     void openMode(const QString& folder, int foldernumber)
     {
-        if (!QFile::exists(folder + u"allkeiken.ini"_s)) ASSERT_TRUE(resetRecordSet(folder));
+        if (!QFile::exists(folder + u"allkeiken.ini"_s)) {
+            ASSERT_TRUE(resetRecordSet(folder));
+        }
         state_ = GameState{};
         state_.folder = folder;
         state_.foldernumber = foldernumber;

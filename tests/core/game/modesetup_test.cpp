@@ -138,7 +138,9 @@ TEST_F(CustomWords, ClearCountMustBeAWholeNumberFrom1To32767)
         state_.jisaku.jisakumojisuu = count;
         const SetupResult result = setupWith(words);
         EXPECT_EQ(result.ok, ok) << count.toText().toStdString();
-        if (!ok) EXPECT_FALSE(result.message.isEmpty());
+        if (!ok) {
+            EXPECT_FALSE(result.message.isEmpty());
+        }
     }
 }
 

@@ -82,8 +82,9 @@ void playrandomly(const QString& kana, const KeyViewFlags& flags, InputMethod in
         const KeyOutcome outcome = driver.type(key, 50);
         ASSERT_TRUE(outcome.hit) << "key " << keys << " at kana " << driver.game.kanapos();
         const int kanapos = driver.game.kanapos();
-        if (outcome.kanapassed && !driver.game.engine().pendingn() && linepositions.contains(kanapos))
+        if (outcome.kanapassed && !driver.game.engine().pendingn() && linepositions.contains(kanapos)) {
             ASSERT_EQ(driver.game.romapos(), linepositions[kanapos]) << "at kana " << kanapos;
+        }
     }
     EXPECT_FALSE(driver.game.inplay()) << "the game did not complete";
     EXPECT_EQ(driver.game.statistics().miss(), 0);

@@ -38,9 +38,13 @@ TEST_P(SpellingRules, AcceptsRefusesAndKeepsTheLinePosition)
         ASSERT_TRUE(outcome.judged);
         EXPECT_EQ(outcome.miss, row.positions[i] < 0);
         refused = refused || outcome.miss;
-        if (row.positions[i] >= 0) EXPECT_EQ(driver.game.romapos(), row.positions[i]);
+        if (row.positions[i] >= 0) {
+            EXPECT_EQ(driver.game.romapos(), row.positions[i]);
+        }
     }
-    if (!refused) EXPECT_EQ(driver.game.kanapos(), kana.size() + 1) << "the text is not complete";
+    if (!refused) {
+        EXPECT_EQ(driver.game.kanapos(), kana.size() + 1) << "the text is not complete";
+    }
 }
 
 const SpellingRow rows[] = {

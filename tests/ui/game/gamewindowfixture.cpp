@@ -75,7 +75,7 @@ void GameWindowTest::type(QChar character)
 {
     const JisKey jis = jisKeyForCharacter(character);
     const bool space = character == u'_';
-    const int key = space ? Qt::Key_Space : character.isLetter() ? character.toUpper().unicode() : character.unicode();
+    const int key = space ? int(Qt::Key_Space) : character.isLetter() ? character.toUpper().unicode() : character.unicode();
     const Qt::KeyboardModifiers modifiers = jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier;
     QKeyEvent event(QEvent::KeyPress, key, modifiers, space ? QStringLiteral(" ") : QString(character));
     QApplication::sendEvent(window.data(), &event);
