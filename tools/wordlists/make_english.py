@@ -5,6 +5,7 @@ Reads SCOWL's word lists (Debian package scowl, /usr/share/dict/scowl), takes
 the base forms of the most common size levels first, fills a quota of words for
 each word length, and writes the words in alphabetical order, one per line.
 """
+import fnmatch
 import hashlib
 import pathlib
 import re
@@ -73,13 +74,17 @@ def read_word_file(name):
     return [w for w in read_lines(path) if w and not w.startswith("#")]
 
 
+def is_excluded(word, patterns):
+    return any(fnmatch.fnmatchcase(word, p) for p in patterns)
+
+
 def main():
     level_of = load_levels()
     words = set(level_of)
-    excluded = set(read_word_file("english-exclude.txt"))
+    excluded = read_word_file("english-exclude.txt")  # words or fnmatch patterns
     extras = read_word_file("english-extra.txt")  # forms SCOWL lacks: hyphens, full stops, no apostrophe
     candidates = [w for w in words
-                  if w not in excluded and not is_inflection(w, words)
+                  if not is_excluded(w, excluded) and not is_inflection(w, words)
                   and (len(w) > 1 or w in ONE_LETTER_WORDS)]
     chosen = list(dict.fromkeys(extras))
     by_length = {}
