@@ -1,22 +1,22 @@
 // Key event in, game window repainted: one key in the middle of a custom-word game.
-#include "common/codepage.h"
-#include "common/controls.h"
-#include "common/fontsubstitutions.h"
-#include "common/datatree.h"
-#include "common/modetable.h"
-#include "common/settings.h"
-#include "common/windowframe.h"
-#include "game/frmbase.h"
-#include "game/playsurface.h"
+#include "core/common/codepage.h"
+#include "core/common/datatree.h"
+#include "core/common/modetable.h"
+#include "core/common/settings.h"
 #include "platform/keytranslator.h"
+#include "ui/common/controls.h"
+#include "ui/common/fontsubstitutions.h"
+#include "ui/common/windowframe.h"
+#include "ui/game/frmbase.h"
+#include "ui/game/playsurface.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -58,7 +58,8 @@ struct BenchGame {
         applyFontSubstitutions();
         QFile words(QStringLiteral("words.txt"));
         words.open(QIODevice::WriteOnly);
-        words.write(encodeCp932(QStringLiteral("日本語\r\nに/ほん/ご\r\n練習\r\nれん/しゅう\r\n東京\r\nとう/きょう\r\n\r\n")));
+        words.write(
+            encodeCp932(QStringLiteral("日本語\r\nに/ほん/ご\r\n練習\r\nれん/しゅう\r\n東京\r\nとう/きょう\r\n\r\n")));
         words.close();
         JisakuSettings jisaku;
         jisaku.jisakuword = QStringLiteral("words.txt");
@@ -67,7 +68,8 @@ struct BenchGame {
         title.setWindowTitle(QStringLiteral("N7V"));
         makehiddenlabel(&title, QStringLiteral("lblfolder"))->setText(QStringLiteral("data/jisaku/"));
         makehiddenlabel(&title, QStringLiteral("lblcmdcaption"))->setText(QStringLiteral("自作"));
-        makehiddenlabel(&title, QStringLiteral("lblfoldernumber"))->setText(makefoldernumber(QStringLiteral("data/jisaku/")));
+        makehiddenlabel(&title, QStringLiteral("lblfoldernumber"))
+            ->setText(makefoldernumber(QStringLiteral("data/jisaku/")));
         settitlewindow(&title);
         window = new frmbase;
         window->show();
@@ -79,7 +81,11 @@ struct BenchGame {
         window->cmdstart_Click();
         while (window->timestart.isActive()) window->timestart_Timer();
     }
-    ~BenchGame() { delete window; settitlewindow(nullptr); }
+    ~BenchGame()
+    {
+        delete window;
+        settitlewindow(nullptr);
+    }
 
     void typenextkey()
     {
@@ -88,7 +94,7 @@ struct BenchGame {
         const bool space = next == u'_';
         const int key = space ? int(Qt::Key_Space) : next.isLetter() ? next.toUpper().unicode() : next.unicode();
         QKeyEvent event(QEvent::KeyPress, key, jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier,
-                        space ? QStringLiteral(" ") : QString(next));
+            space ? QStringLiteral(" ") : QString(next));
         QApplication::sendEvent(window, &event);
     }
 };
@@ -104,11 +110,13 @@ void keyToRepaint(benchmark::State& state, bool full)
     game.window->playsurface().installEventFilter(&surfacepaints);
     for (auto _ : state) {
         game.typenextkey();
-        if (full) game.window->repaint();
-        else QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        if (full)
+            game.window->repaint();
+        else
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
-    state.counters["surface paints per key"] =
-        benchmark::Counter(double(surfacepaints.paints) / double(state.iterations()));
+    state.counters["surface paints per key"]
+        = benchmark::Counter(double(surfacepaints.paints) / double(state.iterations()));
     state.SetLabel(game.window->typinggame()->inplay() ? "in play" : "game ended");
 }
 

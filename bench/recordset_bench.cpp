@@ -1,13 +1,13 @@
 // The end of a game and the opening of the game window on a mode that
 // already holds 99,999 ranked games.
-#include "common/resetstate.h"
-#include "game/checknumber.h"
-#include "game/finishgame.h"
-#include "game/gameround.h"
-#include "game/recordset.h"
-#include "game/recordtransaction.h"
-#include "platform/clock.h"
-#include "platform/random.h"
+#include "core/common/resetstate.h"
+#include "core/game/checknumber.h"
+#include "core/game/finishgame.h"
+#include "core/game/gameround.h"
+#include "core/game/recordset.h"
+#include "core/game/recordtransaction.h"
+#include "core/platform/clock.h"
+#include "core/platform/random.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,8 @@ struct FullMode {
         stagekeiken(change, folder, records, 104);
         QByteArray history = "\r\n";
         for (qint64 i = 1; i <= rankedGames; ++i) {
-            RirekiRow row{i, 60, u" 25.  初段"_s, 0.101, 0.152, 500, 3, 300, value(QDateTime(QDate(2026, 1, 1), QTime(12, 0))), i, {}};
+            RirekiRow row{i, 60, u" 25.  初段"_s, 0.101, 0.152, 500, 3, 300,
+                value(QDateTime(QDate(2026, 1, 1), QTime(12, 0))), i, {}};
             row.rirekinumber = rirekinumberof(row, 104);
             history += rirekibytes(row);
         }

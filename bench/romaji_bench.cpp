@@ -1,9 +1,9 @@
 // The typing engine's two hot paths: judging one key press, and building
 // the key line of a game before its first key.
-#include "romaji/keyline.h"
-#include "romaji/keymaps.h"
-#include "romaji/typinggame.h"
-#include "wordlists/wordlists.h"
+#include "core/romaji/keyline.h"
+#include "core/romaji/keymaps.h"
+#include "core/romaji/typinggame.h"
+#include "core/wordlists/wordlists.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +21,7 @@ QString drillkana(int units)
     makeallrandom(tangolist, tangocount);
     std::mt19937 random(7);
     QString kana;
-    for (int i = 0; i < units; ++i)
-        kana += tangolist[random() % tangocount].section(QChar(0x3000), 0, 0).remove(u'・');
+    for (int i = 0; i < units; ++i) kana += tangolist[random() % tangocount].section(QChar(0x3000), 0, 0).remove(u'・');
     return kana;
 }
 
@@ -71,7 +70,8 @@ void BM_JudgeEveryKeyOf400KanaGame(benchmark::State& state)
         for (const Stroke& stroke : strokes) benchmark::DoNotOptimize(game.keydown(stroke.keycode, stroke.mask));
     }
     state.counters["keys"] = double(strokes.size());
-    state.counters["per_key"] = benchmark::Counter(double(strokes.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_key"] = benchmark::Counter(
+        double(strokes.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_JudgeEveryKeyOf400KanaGame)->Unit(benchmark::kMicrosecond);
 

@@ -1,13 +1,13 @@
 // Starts the game: Japanese fonts for the Windows font names, the data tree of
 // a fresh start under the current directory, then the main frame with the
 // title window inside.
-#include "common/datatree.h"
-#include "common/fontsubstitutions.h"
-#include "game/frmbase.h"
-#include "platform/clock.h"
-#include "title/frmtitle.h"
-#include "title/gamewindowopener.h"
-#include "title/mdi.h"
+#include "core/common/datatree.h"
+#include "core/platform/clock.h"
+#include "ui/common/fontsubstitutions.h"
+#include "ui/game/frmbase.h"
+#include "ui/title/frmtitle.h"
+#include "ui/title/gamewindowopener.h"
+#include "ui/title/mdi.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,8 +21,7 @@ int main(int argc, char** argv)
     const n7v::DataTreeReport tree = n7v::createMissingDataTree();
     if (!tree.ok())
         QMessageBox::warning(nullptr, QStringLiteral("N7V"),
-                             QStringLiteral("data フォルダの一部を作成できませんでした。\n")
-                                 + tree.problems.join(u'\n'));
+            QStringLiteral("data フォルダの一部を作成できませんでした。\n") + tree.problems.join(u'\n'));
 
     n7v::setgamewindowopener([] { (new n7v::frmbase)->show(); });
     n7v::mdi frame;

@@ -8,15 +8,13 @@
 namespace n7v {
 
 AudioFilePlayer::AudioFilePlayer()
-    : output_(std::make_unique<QAudioOutput>()), player_(std::make_unique<QMediaPlayer>())
+    : output_(std::make_unique<QAudioOutput>())
+    , player_(std::make_unique<QMediaPlayer>())
 {
     player_->setAudioOutput(output_.get());
 }
 
-AudioFilePlayer::~AudioFilePlayer()
-{
-    player_->stop();
-}
+AudioFilePlayer::~AudioFilePlayer() { player_->stop(); }
 
 void AudioFilePlayer::open(const QString& path)
 {
@@ -41,9 +39,6 @@ void AudioFilePlayer::close()
     player_->setSource(QUrl());
 }
 
-bool AudioFilePlayer::isPlaying() const
-{
-    return player_->playbackState() == QMediaPlayer::PlayingState;
-}
+bool AudioFilePlayer::isPlaying() const { return player_->playbackState() == QMediaPlayer::PlayingState; }
 
 }  // namespace n7v

@@ -47,15 +47,14 @@ const QHash<quint32, int>& jisCodeByScanCode()
         const int bottomRow[] = {90, 88, 67, 86, 66, 78, 77, 188, 190, 191};
         for (int i = 0; i < 10; ++i) t.insert(52 + i, bottomRow[i]);
         for (int i = 0; i < 10; ++i) t.insert(67 + i, 112 + i);  // F1..F10
-        t.insert(95, 122);                                         // F11
-        t.insert(96, 123);                                         // F12
+        t.insert(95, 122);  // F11
+        t.insert(96, 123);  // F12
         const std::pair<quint32, int> others[] = {
-            {9, 27},    {22, 8},    {23, 9},    {36, 13},   {37, 17},  {49, 243},  // Esc .. 半角/全角
-            {50, 16},   {51, 221},  {62, 16},   {64, 18},   {65, 32},  {66, 20},   // ] is next to Enter
-            {77, 144},  {78, 145},  {97, 226},  {100, 28},  {101, 242}, {102, 29},  // ろ, 変換, かな, 無変換
-            {105, 17},  {108, 18},  {110, 36},  {111, 38},  {112, 33}, {113, 37},
-            {114, 39},  {115, 35},  {116, 40},  {117, 34},  {118, 45}, {119, 46},
-            {132, 220},                                                            // yen
+            {9, 27}, {22, 8}, {23, 9}, {36, 13}, {37, 17}, {49, 243},  // Esc .. 半角/全角
+            {50, 16}, {51, 221}, {62, 16}, {64, 18}, {65, 32}, {66, 20},  // ] is next to Enter
+            {77, 144}, {78, 145}, {97, 226}, {100, 28}, {101, 242}, {102, 29},  // ろ, 変換, かな, 無変換
+            {105, 17}, {108, 18}, {110, 36}, {111, 38}, {112, 33}, {113, 37}, {114, 39}, {115, 35}, {116, 40},
+            {117, 34}, {118, 45}, {119, 46}, {132, 220},  // yen
         };
         for (const auto& [scan, code] : others) t.insert(scan, code);
         return t;
@@ -73,27 +72,67 @@ const QHash<int, int>& jisCodeByQtKey()
         for (int k = Qt::Key_0; k <= Qt::Key_9; ++k) t.insert(k, k);
         for (int i = 0; i < 12; ++i) t.insert(Qt::Key_F1 + i, 112 + i);
         const std::pair<int, int> others[] = {
-            {Qt::Key_Space, 32},       {Qt::Key_Shift, 16},       {Qt::Key_Control, 17},
-            {Qt::Key_Alt, 18},         {Qt::Key_Return, 13},      {Qt::Key_Enter, 13},
-            {Qt::Key_Escape, 27},      {Qt::Key_Backspace, 8},    {Qt::Key_Tab, 9},
-            {Qt::Key_Backtab, 9},      {Qt::Key_Home, 36},        {Qt::Key_End, 35},
-            {Qt::Key_Left, 37},        {Qt::Key_Up, 38},          {Qt::Key_Right, 39},
-            {Qt::Key_Down, 40},        {Qt::Key_PageUp, 33},      {Qt::Key_PageDown, 34},
-            {Qt::Key_Insert, 45},      {Qt::Key_Delete, 46},      {Qt::Key_CapsLock, 20},
-            {Qt::Key_NumLock, 144},    {Qt::Key_ScrollLock, 145}, {Qt::Key_Pause, 19},
-            {Qt::Key_Henkan, 28},      {Qt::Key_Muhenkan, 29},    {Qt::Key_Zenkaku_Hankaku, 243},
+            {Qt::Key_Space, 32},
+            {Qt::Key_Shift, 16},
+            {Qt::Key_Control, 17},
+            {Qt::Key_Alt, 18},
+            {Qt::Key_Return, 13},
+            {Qt::Key_Enter, 13},
+            {Qt::Key_Escape, 27},
+            {Qt::Key_Backspace, 8},
+            {Qt::Key_Tab, 9},
+            {Qt::Key_Backtab, 9},
+            {Qt::Key_Home, 36},
+            {Qt::Key_End, 35},
+            {Qt::Key_Left, 37},
+            {Qt::Key_Up, 38},
+            {Qt::Key_Right, 39},
+            {Qt::Key_Down, 40},
+            {Qt::Key_PageUp, 33},
+            {Qt::Key_PageDown, 34},
+            {Qt::Key_Insert, 45},
+            {Qt::Key_Delete, 46},
+            {Qt::Key_CapsLock, 20},
+            {Qt::Key_NumLock, 144},
+            {Qt::Key_ScrollLock, 145},
+            {Qt::Key_Pause, 19},
+            {Qt::Key_Henkan, 28},
+            {Qt::Key_Muhenkan, 29},
+            {Qt::Key_Zenkaku_Hankaku, 243},
             {Qt::Key_Hiragana_Katakana, 242},
-            {Qt::Key_Minus, 189},      {Qt::Key_Equal, 189},      {Qt::Key_AsciiCircum, 222},
-            {Qt::Key_AsciiTilde, 222}, {Qt::Key_yen, 220},        {Qt::Key_Backslash, 220},
-            {Qt::Key_Bar, 220},        {Qt::Key_At, 192},         {Qt::Key_QuoteLeft, 192},
-            {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219}, {Qt::Key_Semicolon, 187},
-            {Qt::Key_Plus, 187},       {Qt::Key_Colon, 186},      {Qt::Key_Asterisk, 186},
-            {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221}, {Qt::Key_Comma, 188},
-            {Qt::Key_Less, 188},       {Qt::Key_Period, 190},     {Qt::Key_Greater, 190},
-            {Qt::Key_Slash, 191},      {Qt::Key_Question, 191},   {Qt::Key_Underscore, 226},
-            {Qt::Key_Exclam, 49},      {Qt::Key_QuoteDbl, 50},    {Qt::Key_NumberSign, 51},
-            {Qt::Key_Dollar, 52},      {Qt::Key_Percent, 53},     {Qt::Key_Ampersand, 54},
-            {Qt::Key_Apostrophe, 55},  {Qt::Key_ParenLeft, 56},   {Qt::Key_ParenRight, 57},
+            {Qt::Key_Minus, 189},
+            {Qt::Key_Equal, 189},
+            {Qt::Key_AsciiCircum, 222},
+            {Qt::Key_AsciiTilde, 222},
+            {Qt::Key_yen, 220},
+            {Qt::Key_Backslash, 220},
+            {Qt::Key_Bar, 220},
+            {Qt::Key_At, 192},
+            {Qt::Key_QuoteLeft, 192},
+            {Qt::Key_BracketLeft, 219},
+            {Qt::Key_BraceLeft, 219},
+            {Qt::Key_Semicolon, 187},
+            {Qt::Key_Plus, 187},
+            {Qt::Key_Colon, 186},
+            {Qt::Key_Asterisk, 186},
+            {Qt::Key_BracketRight, 221},
+            {Qt::Key_BraceRight, 221},
+            {Qt::Key_Comma, 188},
+            {Qt::Key_Less, 188},
+            {Qt::Key_Period, 190},
+            {Qt::Key_Greater, 190},
+            {Qt::Key_Slash, 191},
+            {Qt::Key_Question, 191},
+            {Qt::Key_Underscore, 226},
+            {Qt::Key_Exclam, 49},
+            {Qt::Key_QuoteDbl, 50},
+            {Qt::Key_NumberSign, 51},
+            {Qt::Key_Dollar, 52},
+            {Qt::Key_Percent, 53},
+            {Qt::Key_Ampersand, 54},
+            {Qt::Key_Apostrophe, 55},
+            {Qt::Key_ParenLeft, 56},
+            {Qt::Key_ParenRight, 57},
         };
         for (const auto& [key, code] : others) t.insert(key, code);
         return t;
@@ -155,12 +194,36 @@ JisKey jisKeyForCharacter(QChar ch)
     if (c >= u'A' && c <= u'Z') return {c, shiftBit};
     if (c == u' ') return {32, 0};
     static const QHash<char16_t, JisKey> symbols = {
-        {u'!', {49, 1}},  {u'"', {50, 1}},  {u'#', {51, 1}},  {u'$', {52, 1}},  {u'%', {53, 1}},
-        {u'&', {54, 1}},  {u'\'', {55, 1}}, {u'(', {56, 1}},  {u')', {57, 1}},  {u':', {186, 0}},
-        {u'*', {186, 1}}, {u';', {187, 0}}, {u'+', {187, 1}}, {u',', {188, 0}}, {u'<', {188, 1}},
-        {u'-', {189, 0}}, {u'=', {189, 1}}, {u'.', {190, 0}}, {u'>', {190, 1}}, {u'/', {191, 0}},
-        {u'?', {191, 1}}, {u'@', {192, 0}}, {u'`', {192, 1}}, {u'[', {219, 0}}, {u'{', {219, 1}},
-        {u'\\', {220, 0}}, {u'|', {220, 1}}, {u']', {221, 0}}, {u'}', {221, 1}}, {u'^', {222, 0}},
+        {u'!', {49, 1}},
+        {u'"', {50, 1}},
+        {u'#', {51, 1}},
+        {u'$', {52, 1}},
+        {u'%', {53, 1}},
+        {u'&', {54, 1}},
+        {u'\'', {55, 1}},
+        {u'(', {56, 1}},
+        {u')', {57, 1}},
+        {u':', {186, 0}},
+        {u'*', {186, 1}},
+        {u';', {187, 0}},
+        {u'+', {187, 1}},
+        {u',', {188, 0}},
+        {u'<', {188, 1}},
+        {u'-', {189, 0}},
+        {u'=', {189, 1}},
+        {u'.', {190, 0}},
+        {u'>', {190, 1}},
+        {u'/', {191, 0}},
+        {u'?', {191, 1}},
+        {u'@', {192, 0}},
+        {u'`', {192, 1}},
+        {u'[', {219, 0}},
+        {u'{', {219, 1}},
+        {u'\\', {220, 0}},
+        {u'|', {220, 1}},
+        {u']', {221, 0}},
+        {u'}', {221, 1}},
+        {u'^', {222, 0}},
         {u'~', {222, 1}},
     };
     return symbols.value(c, JisKey{});

@@ -7,8 +7,8 @@ namespace n7v {
 MediaCommands::Result MediaCommands::openDevice(const QString& arguments)
 {
     // The file name may hold blanks: the alias is whatever follows the last " alias ".
-    static const QRegularExpression form(QStringLiteral("^(.+)\\s+alias\\s+(\\S+)$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression form(
+        QStringLiteral("^(.+)\\s+alias\\s+(\\S+)$"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(arguments);
     if (!match.hasMatch()) return BadSyntax;
     QString file = match.captured(1).trimmed();
@@ -33,9 +33,12 @@ MediaCommands::Result MediaCommands::send(const QString& command)
     const QString alias = arguments.section(u' ', 0, 0).toLower();  // "notify" and the like are ignored
     const auto device = devices_.find(alias);
     if (device == devices_.end()) return UnknownDevice;
-    if (verb == QLatin1String("play") || verb == QLatin1String("resume")) (*device)->play();
-    else if (verb == QLatin1String("pause")) (*device)->pause();
-    else if (verb == QLatin1String("stop")) (*device)->stop();
+    if (verb == QLatin1String("play") || verb == QLatin1String("resume"))
+        (*device)->play();
+    else if (verb == QLatin1String("pause"))
+        (*device)->pause();
+    else if (verb == QLatin1String("stop"))
+        (*device)->stop();
     else {
         (*device)->close();
         devices_.erase(device);

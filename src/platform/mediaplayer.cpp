@@ -22,10 +22,22 @@ public:
         }
         current_->open(path);
     }
-    void play() override { if (current_) current_->play(); }
-    void pause() override { if (current_) current_->pause(); }
-    void stop() override { if (current_) current_->stop(); }
-    void close() override { if (current_) current_->close(); }
+    void play() override
+    {
+        if (current_) current_->play();
+    }
+    void pause() override
+    {
+        if (current_) current_->pause();
+    }
+    void stop() override
+    {
+        if (current_) current_->stop();
+    }
+    void close() override
+    {
+        if (current_) current_->close();
+    }
     bool isPlaying() const override { return current_ && current_->isPlaying(); }
 
 private:

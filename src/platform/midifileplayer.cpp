@@ -7,7 +7,7 @@ namespace n7v {
 namespace {
 
 // FluidSynth reports a missing audio device on stderr; the game stays silent instead.
-void quietFluidLog(int, const char*, void*) {}
+void quietFluidLog(int, const char*, void*) { }
 
 void silenceFluidLog()
 {
@@ -23,11 +23,14 @@ void silenceFluidLog()
 
 QStringList defaultSoundFonts()
 {
-    return {QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
-            QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")};
+    return {
+        QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"), QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")};
 }
 
-MidiFilePlayer::MidiFilePlayer(QStringList soundFonts) : soundFonts_(std::move(soundFonts)) {}
+MidiFilePlayer::MidiFilePlayer(QStringList soundFonts)
+    : soundFonts_(std::move(soundFonts))
+{
+}
 
 MidiFilePlayer::~MidiFilePlayer()
 {
@@ -45,8 +48,8 @@ bool MidiFilePlayer::startSynth()
 {
     if (driver_) return true;
     silenceFluidLog();
-    const auto soundFont = std::find_if(soundFonts_.cbegin(), soundFonts_.cend(),
-                                        [](const QString& f) { return QFileInfo(f).isFile(); });
+    const auto soundFont = std::find_if(
+        soundFonts_.cbegin(), soundFonts_.cend(), [](const QString& f) { return QFileInfo(f).isFile(); });
     if (soundFont == soundFonts_.cend()) return false;
     settings_ = new_fluid_settings();
     synth_ = new_fluid_synth(settings_);
@@ -91,10 +94,7 @@ void MidiFilePlayer::close()
     path_.clear();
 }
 
-bool MidiFilePlayer::isPlaying() const
-{
-    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
-}
+bool MidiFilePlayer::isPlaying() const { return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING; }
 
 void MidiFilePlayer::releasePlayer()
 {

@@ -12,7 +12,8 @@ namespace {
 constexpr int animationFrameMs = 40;
 }
 
-MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent)
+MoviePlayer::MoviePlayer(QWidget* parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
     animationTimer_.setInterval(animationFrameMs);
@@ -47,8 +48,10 @@ void MoviePlayer::setPlaying(bool playing)
 {
     playing_ = playing;
     if (movie_) {
-        if (playing) movie_->start();
-        else movie_->stop();
+        if (playing)
+            movie_->start();
+        else
+            movie_->stop();
         animationTimer_.stop();
     } else if (playing) {
         animationTimer_.start();
@@ -66,8 +69,10 @@ void MoviePlayer::focusInEvent(QFocusEvent* event)
 void MoviePlayer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (movie_) painter.drawPixmap(rect(), movie_->currentPixmap());
-    else paintTitleAnimation(painter, rect(), frame_);
+    if (movie_)
+        painter.drawPixmap(rect(), movie_->currentPixmap());
+    else
+        paintTitleAnimation(painter, rect(), frame_);
 }
 
 void MoviePlayer::advanceAnimation()

@@ -10,7 +10,10 @@ namespace n7v {
 
 constexpr int twipsPerPixel = 15;
 
-constexpr int px(double twips) { return static_cast<int>(twips >= 0 ? twips / twipsPerPixel + 0.5 : twips / twipsPerPixel - 0.5); }
+constexpr int px(double twips)
+{
+    return static_cast<int>(twips >= 0 ? twips / twipsPerPixel + 0.5 : twips / twipsPerPixel - 0.5);
+}
 constexpr int twips(int pixels) { return pixels * twipsPerPixel; }
 inline QRect pxRect(double left, double top, double width, double height)
 {

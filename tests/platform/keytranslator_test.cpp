@@ -17,7 +17,7 @@ struct KeyRow {
 
 void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
 
-class KeyTranslation : public ::testing::TestWithParam<KeyRow> {};
+class KeyTranslation : public ::testing::TestWithParam<KeyRow> { };
 
 TEST_P(KeyTranslation, GivesJisCodeAndMask)
 {
@@ -32,10 +32,8 @@ const Qt::KeyboardModifiers none = Qt::NoModifier;
 const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
 const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, KeyTranslation,
-    ::testing::Values(
-        KeyRow{"LetterPlain", Qt::Key_A, none, "a", printed, {65, 0}},
+INSTANTIATE_TEST_SUITE_P(Rows, KeyTranslation,
+    ::testing::Values(KeyRow{"LetterPlain", Qt::Key_A, none, "a", printed, {65, 0}},
         KeyRow{"LetterWithShift", Qt::Key_A, shift, "A", printed, {65, 1}},
         KeyRow{"CapsLockLetterIsNoShift", Qt::Key_A, none, "A", printed, {65, 0}},
         KeyRow{"DigitRow", Qt::Key_7, none, "7", printed, {55, 0}},
@@ -76,12 +74,12 @@ TEST(KeyTranslation, JisKeyboardScanCodesGiveTheKeysOfTheJisLayout)
         int code;
     };
     const Row rows[] = {
-        {10, 49},  {19, 48},  {20, 189}, {21, 222}, {132, 220},  // 1 0 - ^ yen
-        {24, 81},  {33, 80},  {34, 192}, {35, 219},              // Q P @ [
-        {38, 65},  {46, 76},  {47, 187}, {48, 186}, {51, 221},   // A L ; : ]
-        {52, 90},  {58, 77},  {59, 188}, {60, 190}, {61, 191},   // Z M , . /
-        {97, 226}, {65, 32},  {50, 16},  {62, 16},  {37, 17},    // ろ space shifts ctrl
-        {9, 27},   {36, 13},  {67, 112}, {96, 123},              // Esc Enter F1 F12
+        {10, 49}, {19, 48}, {20, 189}, {21, 222}, {132, 220},  // 1 0 - ^ yen
+        {24, 81}, {33, 80}, {34, 192}, {35, 219},  // Q P @ [
+        {38, 65}, {46, 76}, {47, 187}, {48, 186}, {51, 221},  // A L ; : ]
+        {52, 90}, {58, 77}, {59, 188}, {60, 190}, {61, 191},  // Z M , . /
+        {97, 226}, {65, 32}, {50, 16}, {62, 16}, {37, 17},  // ろ space shifts ctrl
+        {9, 27}, {36, 13}, {67, 112}, {96, 123},  // Esc Enter F1 F12
     };
     for (const Row& row : rows) EXPECT_EQ(jisCodeForScanCode(row.scanCode), row.code) << row.scanCode;
     EXPECT_EQ(jisCodeForScanCode(255), 0);

@@ -48,7 +48,7 @@ TEST(MoviePlayer, ReportsTakingTheFocusOnAClick)
 }  // namespace
 }  // namespace n7v
 
-#include "common/datatree.h"
+#include "core/common/datatree.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -7,7 +7,10 @@
 namespace n7v {
 
 struct ScriptedPlayer final : MediaPlayer {
-    explicit ScriptedPlayer(QStringList* log) : log(log) {}
+    explicit ScriptedPlayer(QStringList* log)
+        : log(log)
+    {
+    }
     void open(const QString& path) override { *log << "open " + path; }
     void play() override { *log << "play"; }
     void pause() override { *log << "pause"; }

@@ -1,7 +1,7 @@
 #pragma once
 // Writes the files the result screen reads into a mode folder, in the layouts
 // the end of a game writes them, so tests can open the screen on chosen figures.
-#include "common/recordfile.h"
+#include "core/common/recordfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,7 +21,8 @@ struct ResultFolder {
     double hitkanbyoutop = .3, hitkanbyoubottom = .5;
     // s(0..score); empty: score intervals of segettime / score each
     QList<double> intervals;
-    QString keys = QStringLiteral("konnnitiha"), kana = QStringLiteral(u"こんにちは"), display = QStringLiteral(u"今日は");
+    QString keys = QStringLiteral("konnnitiha"), kana = QStringLiteral(u"こんにちは"),
+            display = QStringLiteral(u"今日は");
     // Ranking rows written: keikenkaisuu of them (rank r takes r + 10 seconds).
     QDateTime now = QDateTime(QDate(2026, 1, 15), QTime(21, 3, 44));
 

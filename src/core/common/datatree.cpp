@@ -1,10 +1,10 @@
-#include "common/datatree.h"
+#include "core/common/datatree.h"
 
-#include "common/codepage.h"
-#include "common/modetable.h"
-#include "common/passwords.h"
-#include "common/resetstate.h"
-#include "common/settings.h"
+#include "core/common/codepage.h"
+#include "core/common/modetable.h"
+#include "core/common/passwords.h"
+#include "core/common/resetstate.h"
+#include "core/common/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +24,10 @@ public:
     void folder(const QString& path)
     {
         if (QFileInfo(path).isDir()) return;
-        if (QDir().mkpath(path)) report.created << path;
-        else report.problems << path + QStringLiteral(": the folder could not be created");
+        if (QDir().mkpath(path))
+            report.created << path;
+        else
+            report.problems << path + QStringLiteral(": the folder could not be created");
     }
 
     // Opened as new only, so an existing file is never touched; a file that
@@ -52,8 +54,10 @@ public:
     {
         if (QFileInfo::exists(path)) return;
         QString error;
-        if (writeDefaults(&error)) report.created << path;
-        else report.problems << path + QStringLiteral(": ") + error;
+        if (writeDefaults(&error))
+            report.created << path;
+        else
+            report.problems << path + QStringLiteral(": ") + error;
     }
 };
 

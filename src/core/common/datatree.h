@@ -17,7 +17,7 @@
 namespace n7v {
 
 struct DataTreeReport {
-    QStringList created;   // paths of the files and folders created
+    QStringList created;  // paths of the files and folders created
     QStringList problems;  // what could not be created, and why
     bool ok() const { return problems.isEmpty(); }
 };

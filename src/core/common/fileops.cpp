@@ -1,4 +1,4 @@
-#include "common/fileops.h"
+#include "core/common/fileops.h"
 
 #include <QDir>
 #include <QFile>

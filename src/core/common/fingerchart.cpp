@@ -1,7 +1,7 @@
 // The finger chart a fresh start gets: each key coloured by the finger that
 // types it in touch typing, the same colour for the same finger of both hands,
 // and the hand boundary between the two index fingers.
-#include "common/settings.h"
+#include "core/common/settings.h"
 
 #include <initializer_list>
 
@@ -41,7 +41,8 @@ std::array<qint64, keyColorCount> defaultKeyColors()
     paint(colors, indexFinger, {54, 55, 89, 85, 72, 74, 78, 77, 33, 34, 46});
     paint(colors, middleFinger, {56, 73, 75, 188, 35, 47});
     paint(colors, ringFinger, {57, 79, 76, 190, 36, 58});
-    paint(colors, littleFinger, {48, 189, 222, 220, 80, 192, 219, 187, 186, 221, 191, 0, 17, 1, 2, 3, 26, 4, 37, 38, 39, 59});
+    paint(colors, littleFinger,
+        {48, 189, 222, 220, 80, 192, 219, 187, 186, 221, 191, 0, 17, 1, 2, 3, 26, 4, 37, 38, 39, 59});
     // Numeric keypad, right hand: 7 4 1 index, 8 5 2 middle, 9 6 3 ring, 0 thumb.
     paint(colors, indexFinger, {103, 100, 97, 25});
     paint(colors, middleFinger, {104, 101, 98, 24});

@@ -1,13 +1,13 @@
-#include "common/modetable.h"
+#include "core/common/modetable.h"
 
-#include "common/codepage.h"
+#include "core/common/codepage.h"
 
 namespace n7v {
 
 namespace {
 
 mode row(const char16_t* folder, const char* titlebutton, const char* side, const char16_t* playcaption,
-         const char* chooserbutton, const char16_t* scorecaption, int passwordentry)
+    const char* chooserbutton, const char16_t* scorecaption, int passwordentry)
 {
     mode m;
     m.folder = QString::fromUtf16(folder);
@@ -31,8 +31,10 @@ const QList<mode>& modetable()
         row(u"data/kanatango/", "cmdtango", "kana", u"かな日本語", "cmdkanatango", u"日本語かな", 0),
         row(u"data/random/", "cmdrandom", "roma", u"日本語ランダム", "cmdrandom", u"日本語ランダムローマ字", 1),
         row(u"data/kanarandom/", "cmdrandom", "kana", u"かな日本語ランダム", "cmdkanarandom", u"日本語ランダムかな", 1),
-        row(u"data/allrandom/", "cmdallrandom", "roma", u"all日本語ランダム", "cmdallrandom", u"日本語allランダムローマ字", 11),
-        row(u"data/kanaallrandom/", "cmdallrandom", "kana", u"かなall日本語ランダム", "cmdkanaallrandom", u"日本語allランダムかな", 11),
+        row(u"data/allrandom/", "cmdallrandom", "roma", u"all日本語ランダム", "cmdallrandom",
+            u"日本語allランダムローマ字", 11),
+        row(u"data/kanaallrandom/", "cmdallrandom", "kana", u"かなall日本語ランダム", "cmdkanaallrandom",
+            u"日本語allランダムかな", 11),
         row(u"data/jisaku/", "cmdjisaku", "roma", u"自作ワード", "cmdjisaku", u"自作ワードローマ字", 7),
         row(u"data/kanajisaku/", "cmdjisaku", "kana", u"かな自作ワード", "cmdkanajisaku", u"自作ワードかな", 7),
         row(u"data/place/", "cmdplace", "roma", u"日本国地名", "cmdplace", u"日本国地名ローマ字", 8),
@@ -41,11 +43,14 @@ const QList<mode>& modetable()
         row(u"data/tenkey/", "cmdtenkey", "", u"テンキー数字", "cmdtenkey", u"テンキー数字", 3),
         row(u"data/kigou/", "cmdkigou", "", u"記号", "cmdkigou", u"記号", 5),
         row(u"data/allkey/", "cmdallkey", "", u"全てのキー", "cmdallkey", u"全てのキー", 10),
-        row(u"data/alphabetsuuji/", "cmdalphabetsuuji", "", u"アルファベット数字", "cmdalphabetsuuji", u"アルファベット数字", 4),
+        row(u"data/alphabetsuuji/", "cmdalphabetsuuji", "", u"アルファベット数字", "cmdalphabetsuuji",
+            u"アルファベット数字", 4),
         row(u"data/english/", "cmdenglish", "", u"英語", "cmdenglish", u"英語", 0),
         row(u"data/alphabet/", "cmdalphabet", "", u"アルファベット", "cmdalphabet", u"アルファベット", 2),
-        row(u"data/rightalphabet/", "cmdrightalphabet", "", u"右手アルファベット", "cmdrightalphabet", u"右手アルファベット", 0),
-        row(u"data/leftalphabet/", "cmdleftalphabet", "", u"左手アルファベット", "cmdleftalphabet", u"左手アルファベット", 0),
+        row(u"data/rightalphabet/", "cmdrightalphabet", "", u"右手アルファベット", "cmdrightalphabet",
+            u"右手アルファベット", 0),
+        row(u"data/leftalphabet/", "cmdleftalphabet", "", u"左手アルファベット", "cmdleftalphabet",
+            u"左手アルファベット", 0),
         row(u"data/alphabet2/", "cmdalphabet2", "", u"大小アルファベット", "cmdalphabet2", u"大小アルファベット", 6),
     };
     return table;
@@ -71,7 +76,8 @@ QString makefoldernumber(const QString& folder)
     const QByteArray bytes = encodeCp932(folder);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const bool doubleByte = ((lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xfc)) && i + 1 < bytes.size();
+        const bool doubleByte
+            = ((lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xfc)) && i + 1 < bytes.size();
         if (doubleByte) {
             sum += lead * 256 + static_cast<unsigned char>(bytes[++i]);
         } else {

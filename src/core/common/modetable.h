@@ -14,13 +14,13 @@
 namespace n7v {
 
 struct mode {
-    QString folder;          // "data/tango/"
-    QString titlebutton;     // the title window's button, "cmdtango"
-    QString side;            // "roma" or "kana" for the paired buttons, "" for single ones
-    QString playcaption;     // "日本語"
-    QString chooserbutton;   // the record chooser's button, "cmdtango"
-    QString scorecaption;    // "日本語ローマ字"
-    int passwordentry = 0;   // the password.ini entry that enables the title button; 0 = always enabled
+    QString folder;  // "data/tango/"
+    QString titlebutton;  // the title window's button, "cmdtango"
+    QString side;  // "roma" or "kana" for the paired buttons, "" for single ones
+    QString playcaption;  // "日本語"
+    QString chooserbutton;  // the record chooser's button, "cmdtango"
+    QString scorecaption;  // "日本語ローマ字"
+    int passwordentry = 0;  // the password.ini entry that enables the title button; 0 = always enabled
     QString theme = QStringLiteral("8k");
     QString foldernumber() const;
 };

@@ -1,4 +1,4 @@
-#include "common/numbertext.h"
+#include "core/common/numbertext.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -53,7 +53,8 @@ DecimalDigits decimalDigits(double magnitude)
 // of the integer and fraction parts.
 QString roundedDecimal(double magnitude, int decimals)
 {
-    if (magnitude == 0) return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+    if (magnitude == 0)
+        return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
     const DecimalDigits d = decimalDigits(magnitude);
     // Place digits on a scale of 10^-decimals: keep exponent + decimals of them.
     const int keep = d.exponent + decimals;
@@ -71,8 +72,10 @@ QString roundedDecimal(double magnitude, int decimals)
     if (roundUp) {
         int i = kept.size() - 1;
         while (i >= 0 && kept.at(i) == QLatin1Char('9')) kept[i--] = QLatin1Char('0');
-        if (i < 0) kept.prepend(QLatin1Char('1'));
-        else kept[i] = QChar(kept.at(i).unicode() + 1);
+        if (i < 0)
+            kept.prepend(QLatin1Char('1'));
+        else
+            kept[i] = QChar(kept.at(i).unicode() + 1);
     }
     if (kept.size() < decimals + 1) kept.prepend(QString(decimals + 1 - kept.size(), QLatin1Char('0')));
     QString whole = kept.left(kept.size() - decimals);
@@ -131,10 +134,7 @@ QString Str(double number)
     return number < 0 ? text : QLatin1Char(' ') + text;
 }
 
-QString Str(qint64 number)
-{
-    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
-}
+QString Str(qint64 number) { return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number); }
 
 QString Format(double number, const QString& pattern)
 {
@@ -160,8 +160,7 @@ double Val(const QString& text)
     for (const QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
             compact += c;
-    static const QRegularExpression leading(
-        QStringLiteral("^[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eEdD][+-]?\\d+)?"));
+    static const QRegularExpression leading(QStringLiteral("^[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eEdD][+-]?\\d+)?"));
     const QRegularExpressionMatch match = leading.match(compact);
     return match.hasMatch() ? parseNumber(match.captured(0)) : 0.0;
 }

@@ -28,9 +28,9 @@ inline QString Str(int number) { return Str(static_cast<qint64>(number)); }
 // Rounds halves away from zero on the 15-digit decimal form of the number.
 QString Format(double number, const QString& pattern);
 
-double Int(double number);                      // floor
-qint64 roundHalfEven(double number);            // a float stored into an integer
-qint64 Mod(qint64 dividend, qint64 divisor);    // sign of the dividend; 0 when divisor is 0
+double Int(double number);  // floor
+qint64 roundHalfEven(double number);  // a float stored into an integer
+qint64 Mod(qint64 dividend, qint64 divisor);  // sign of the dividend; 0 when divisor is 0
 
 // Leading number of a text: blanks are skipped, reading stops at the first
 // character that cannot continue a number; 0 when there is none.

@@ -1,6 +1,6 @@
-#include "common/passwords.h"
+#include "core/common/passwords.h"
 
-#include "common/recordfile.h"
+#include "core/common/recordfile.h"
 
 namespace n7v {
 
@@ -21,10 +21,7 @@ const std::array<const char16_t*, passwordCount> passwordList = {
 };
 }  // namespace
 
-QString password(int k)
-{
-    return k >= 1 && k <= passwordCount ? QString::fromUtf16(passwordList[k - 1]) : QString();
-}
+QString password(int k) { return k >= 1 && k <= passwordCount ? QString::fromUtf16(passwordList[k - 1]) : QString(); }
 
 QString hiddenPagePath() { return QStringLiteral("k4472/q8pmikankoyaba"); }
 

@@ -1,7 +1,7 @@
-#include "common/recordfile.h"
+#include "core/common/recordfile.h"
 
-#include "common/codepage.h"
-#include "common/numbertext.h"
+#include "core/common/codepage.h"
+#include "core/common/numbertext.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -87,7 +87,8 @@ QString printStyleItem(const value& v) { return v.isNumber() ? Str(v) + u' ' : v
 
 // ---- reading ----
 
-RecordReader::RecordReader(const QString& path) : path_(path)
+RecordReader::RecordReader(const QString& path)
+    : path_(path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -138,8 +139,10 @@ void RecordReader::skipToDelimiter()
 {
     while (!atEnd() && text_.at(position_) != u',' && !atLineEnd()) ++position_;
     if (atEnd()) return;
-    if (text_.at(position_) == u',') ++position_;
-    else skipLineEnd();
+    if (text_.at(position_) == u',')
+        ++position_;
+    else
+        skipLineEnd();
 }
 
 value RecordReader::readValue()
@@ -281,7 +284,11 @@ QString printStyleText(const QList<value>& values)
     return line;
 }
 
-RecordWriter::RecordWriter(QString path, openMode mode) : path_(std::move(path)), mode_(mode) {}
+RecordWriter::RecordWriter(QString path, openMode mode)
+    : path_(std::move(path))
+    , mode_(mode)
+{
+}
 
 void RecordWriter::writeLine(const QList<value>& values) { text_ += writeStyleText(values) + lineEnd; }
 
@@ -294,7 +301,8 @@ bool RecordWriter::commit()
     const QByteArray content = bytes();
     if (mode_ == append) {
         QFile file(path_);
-        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(content) == content.size();
+        const bool written
+            = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(content) == content.size();
         if (!written) error_ = file.errorString();
         return written;
     }

@@ -36,7 +36,7 @@
 // skipped; a quoted text runs to the next quote; another value ends at a comma or
 // line end, and an unquoted number also at a blank (so " 1  2  3 " gives three
 // numbers); an empty line or field is the empty value; #...# is a date.
-#include "common/value.h"
+#include "core/common/value.h"
 
 #include <QByteArray>
 #include <QList>
@@ -48,11 +48,11 @@ namespace n7v {
 class RecordReader {
 public:
     enum problem {
-        missingFile = 1,       // the file could not be opened
-        notCodePage932 = 2,    // bytes that are not code page 932 (decoded as U+FFFD)
-        shortFile = 4,         // a read past the end (the fallback was returned)
-        wrongKind = 8,         // a typed read met another kind of value (the fallback was returned)
-        unclosedQuote = 16,    // a quoted text without its closing quote (read to the end)
+        missingFile = 1,  // the file could not be opened
+        notCodePage932 = 2,  // bytes that are not code page 932 (decoded as U+FFFD)
+        shortFile = 4,  // a read past the end (the fallback was returned)
+        wrongKind = 8,  // a typed read met another kind of value (the fallback was returned)
+        unclosedQuote = 16,  // a quoted text without its closing quote (read to the end)
     };
 
     explicit RecordReader(const QString& path);

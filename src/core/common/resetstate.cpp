@@ -1,7 +1,7 @@
-#include "common/resetstate.h"
+#include "core/common/resetstate.h"
 
-#include "common/fileops.h"
-#include "common/recordfile.h"
+#include "core/common/fileops.h"
+#include "core/common/recordfile.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -16,8 +16,10 @@ ResetFile resetFile(const char* name, style lineStyle, const QList<QList<value>>
 {
     RecordWriter out{QString()};
     for (const QList<value>& line : lines) {
-        if (lineStyle == style::write) out.writeLine(line);
-        else out.printLine(line);
+        if (lineStyle == style::write)
+            out.writeLine(line);
+        else
+            out.printLine(line);
     }
     return {QString::fromUtf8(name), out.bytes()};
 }
@@ -66,7 +68,8 @@ bool resetRecordSet(const QString& folder, QString* error)
         const qsizetype slash = file.name.indexOf(u'/');
         if (slash >= 0) QDir().mkpath(folder + file.name.left(slash));
         if (slash >= 0 && !removeMatching(folder + file.name.left(slash + 1), QStringLiteral("*.dat"))) {
-            if (error) *error = folder + file.name.left(slash + 1) + QStringLiteral(": a rank file could not be deleted");
+            if (error)
+                *error = folder + file.name.left(slash + 1) + QStringLiteral(": a rank file could not be deleted");
             return false;
         }
         if (!writeWhole(folder + file.name, file.bytes, error)) return false;

@@ -15,7 +15,7 @@
 namespace n7v {
 
 struct ResetFile {
-    QString name;      // below the mode folder, e.g. "dakenkeyrank/dakenkey 1.dat"
+    QString name;  // below the mode folder, e.g. "dakenkeyrank/dakenkey 1.dat"
     QByteArray bytes;  // the whole file
 };
 

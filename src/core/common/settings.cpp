@@ -1,7 +1,7 @@
-#include "common/settings.h"
+#include "core/common/settings.h"
 
-#include "common/levelnames.h"
-#include "common/recordfile.h"
+#include "core/common/levelnames.h"
+#include "core/common/recordfile.h"
 
 namespace n7v {
 
@@ -25,8 +25,7 @@ value valueOr(RecordReader& in, const value& fallback)
     return v.isEmpty() ? fallback : v;
 }
 
-template <typename Settings, typename Fill>
-Settings readSettings(const QString& path, int* problems, Fill fill)
+template <typename Settings, typename Fill> Settings readSettings(const QString& path, int* problems, Fill fill)
 {
     RecordReader in(path);
     Settings settings;
@@ -35,8 +34,7 @@ Settings readSettings(const QString& path, int* problems, Fill fill)
     return settings;
 }
 
-template <typename Fill>
-bool writeSettings(const QString& path, QString* error, Fill fill)
+template <typename Fill> bool writeSettings(const QString& path, QString* error, Fill fill)
 {
     RecordWriter out(path);
     fill(out);
@@ -51,8 +49,8 @@ std::array<qint64, keyviewFlagCount> defaultKeyviewFlags()
 {
     // The first spelling of each group, except しゃ (sha) and っ (doubling the
     // next consonant); flag 14 (xn before な, や and ん rows) off.
-    return {1, 0, 0,  1, 0,  1, 0,  0, 1,  1, 0,  1, 0,  0,  1, 0,  1, 0,  1, 0,
-            1, 0, 0,  1, 0, 0,  1, 0,  1, 0,  1, 0,  1, 0, 0,  1, 0, 0,  1, 0};
+    return {1, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1,
+        0, 0, 1, 0};
 }
 
 std::array<QString, jisakuLevelCount> defaultJisakuLevels()
@@ -66,16 +64,14 @@ std::array<QString, jisakuLevelCount> defaultJisakuLevels()
 
 RomakanaSettings readRomakana(int* problems)
 {
-    return readSettings<RomakanaSettings>(settingsPath::romakana, problems, [](RecordReader& in, RomakanaSettings& s) {
-        s.nyuuryoku = nonEmptyText(in, s.nyuuryoku);
-    });
+    return readSettings<RomakanaSettings>(settingsPath::romakana, problems,
+        [](RecordReader& in, RomakanaSettings& s) { s.nyuuryoku = nonEmptyText(in, s.nyuuryoku); });
 }
 
 TimeSettings readTimeSetting(int* problems)
 {
-    return readSettings<TimeSettings>(settingsPath::timesetting, problems, [](RecordReader& in, TimeSettings& s) {
-        s.starttimekankaku = in.readInteger(s.starttimekankaku);
-    });
+    return readSettings<TimeSettings>(settingsPath::timesetting, problems,
+        [](RecordReader& in, TimeSettings& s) { s.starttimekankaku = in.readInteger(s.starttimekankaku); });
 }
 
 MiniSettings readMini(int* problems)
@@ -95,16 +91,18 @@ KeyviewSettings readKeyview(int* problems)
 
 WindowsitiSettings readWindowsiti(int* problems)
 {
-    return readSettings<WindowsitiSettings>(settingsPath::windowsiti, problems, [](RecordReader& in, WindowsitiSettings& s) {
-        for (double* offset : {&s.itienglishscroll, &s.itihiraganascroll, &s.itikanjiscroll, &s.itienglishkotei,
-                               &s.itihiraganakotei, &s.itikanjikotei})
-            *offset = in.readNumber(*offset);
-        for (qint64* view : {&s.viewenglishscroll, &s.viewhiraganascroll, &s.viewkanjiscroll, &s.viewenglishkotei,
-                             &s.viewhiraganakotei, &s.viewkanjikotei})
-            *view = in.readInteger(*view);
-        for (QString* font : {&s.fontenglish, &s.fonthiragana, &s.fontkanji}) *font = nonEmptyText(in, *font);
-        for (QString* sample : {&s.sampleenglish, &s.samplehiragana, &s.samplekanji}) *sample = in.readText(*sample);
-    });
+    return readSettings<WindowsitiSettings>(
+        settingsPath::windowsiti, problems, [](RecordReader& in, WindowsitiSettings& s) {
+            for (double* offset : {&s.itienglishscroll, &s.itihiraganascroll, &s.itikanjiscroll, &s.itienglishkotei,
+                     &s.itihiraganakotei, &s.itikanjikotei})
+                *offset = in.readNumber(*offset);
+            for (qint64* view : {&s.viewenglishscroll, &s.viewhiraganascroll, &s.viewkanjiscroll, &s.viewenglishkotei,
+                     &s.viewhiraganakotei, &s.viewkanjikotei})
+                *view = in.readInteger(*view);
+            for (QString* font : {&s.fontenglish, &s.fonthiragana, &s.fontkanji}) *font = nonEmptyText(in, *font);
+            for (QString* sample : {&s.sampleenglish, &s.samplehiragana, &s.samplekanji})
+                *sample = in.readText(*sample);
+        });
 }
 
 HaikeiSettings readHaikei(int* problems)
@@ -137,20 +135,20 @@ JisakuSettings readJisakuSetting(int* problems)
 
 KeyhairetuSettings readKeyhairetu(int* problems)
 {
-    return readSettings<KeyhairetuSettings>(settingsPath::keyhairetu, problems, [](RecordReader& in, KeyhairetuSettings& s) {
-        s.keyguide = in.readInteger(s.keyguide);
-        for (qint64& color : s.keycolor) color = in.readInteger(color);
-        for (int k = 1; k <= handRowCount; ++k) s.linekeyx[k] = in.readNumber(s.linekeyx[k]);
-        for (int k = 1; k <= gaidoTextCount; ++k) s.gaidotext[k] = in.readText(s.gaidotext[k]);
-        s.gaidomessage = in.readText(s.gaidomessage);
-    });
+    return readSettings<KeyhairetuSettings>(
+        settingsPath::keyhairetu, problems, [](RecordReader& in, KeyhairetuSettings& s) {
+            s.keyguide = in.readInteger(s.keyguide);
+            for (qint64& color : s.keycolor) color = in.readInteger(color);
+            for (int k = 1; k <= handRowCount; ++k) s.linekeyx[k] = in.readNumber(s.linekeyx[k]);
+            for (int k = 1; k <= gaidoTextCount; ++k) s.gaidotext[k] = in.readText(s.gaidotext[k]);
+            s.gaidomessage = in.readText(s.gaidomessage);
+        });
 }
 
 AnimeSettings readAnimeSetting(int* problems)
 {
-    return readSettings<AnimeSettings>(settingsPath::animesetting, problems, [](RecordReader& in, AnimeSettings& s) {
-        s.animeinterval = in.readInteger(s.animeinterval);
-    });
+    return readSettings<AnimeSettings>(settingsPath::animesetting, problems,
+        [](RecordReader& in, AnimeSettings& s) { s.animeinterval = in.readInteger(s.animeinterval); });
 }
 
 // ---- writers ----
@@ -162,7 +160,8 @@ bool writeRomakana(const RomakanaSettings& s, QString* error)
 
 bool writeTimeSetting(const TimeSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::timesetting, error, [&](RecordWriter& out) { out.writeLine({s.starttimekankaku}); });
+    return writeSettings(
+        settingsPath::timesetting, error, [&](RecordWriter& out) { out.writeLine({s.starttimekankaku}); });
 }
 
 bool writeMini(const MiniSettings& s, QString* error)
@@ -175,9 +174,8 @@ bool writeMini(const MiniSettings& s, QString* error)
 
 bool writeKeyview(const KeyviewSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::keyview, error, [&](RecordWriter& out) {
-        out.writeLine(QList<value>(s.keyviewflags.begin(), s.keyviewflags.end()));
-    });
+    return writeSettings(settingsPath::keyview, error,
+        [&](RecordWriter& out) { out.writeLine(QList<value>(s.keyviewflags.begin(), s.keyviewflags.end())); });
 }
 
 bool writeWindowsiti(const WindowsitiSettings& s, QString* error)
@@ -187,7 +185,8 @@ bool writeWindowsiti(const WindowsitiSettings& s, QString* error)
         out.printLine({s.itienglishkotei, s.itihiraganakotei, s.itikanjikotei});
         out.printLine({s.viewenglishscroll, s.viewhiraganascroll, s.viewkanjiscroll});
         out.printLine({s.viewenglishkotei, s.viewhiraganakotei, s.viewkanjikotei});
-        for (const QString& text : {s.fontenglish, s.fonthiragana, s.fontkanji, s.sampleenglish, s.samplehiragana, s.samplekanji})
+        for (const QString& text :
+            {s.fontenglish, s.fonthiragana, s.fontkanji, s.sampleenglish, s.samplehiragana, s.samplekanji})
             out.printLine({text});
     });
 }
@@ -207,9 +206,9 @@ bool writeHaikei(const HaikeiSettings& s, QString* error)
 bool writeJisakuSetting(const JisakuSettings& s, QString* error)
 {
     return writeSettings(settingsPath::jisakusetting, error, [&](RecordWriter& out) {
-        for (const value& v : {value(s.jisakuword), value(s.jisakurandom), value(s.jisakuspace), value(s.jisakumojiutikiri),
-                               s.jisakumojisuu, value(s.jisakumusicsaisei), value(s.jisakumusic), s.levelkankaku,
-                               value(s.pcdemo)})
+        for (const value& v :
+            {value(s.jisakuword), value(s.jisakurandom), value(s.jisakuspace), value(s.jisakumojiutikiri),
+                s.jisakumojisuu, value(s.jisakumusicsaisei), value(s.jisakumusic), s.levelkankaku, value(s.pcdemo)})
             out.writeLine({v});
         for (const QString& level : s.jisakulevel) out.writeLine({level});
     });
@@ -228,7 +227,8 @@ bool writeKeyhairetu(const KeyhairetuSettings& s, QString* error)
 
 bool writeAnimeSetting(const AnimeSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::animesetting, error, [&](RecordWriter& out) { out.writeLine({s.animeinterval}); });
+    return writeSettings(
+        settingsPath::animesetting, error, [&](RecordWriter& out) { out.writeLine({s.animeinterval}); });
 }
 
 }  // namespace n7v

@@ -15,7 +15,7 @@
 // takes its default. Arrays numbered from 1 in the files (linekeyx, gaidotext)
 // keep index 0 unused, so row k is element k. The password file is in
 // common/passwords.h.
-#include "common/value.h"
+#include "core/common/value.h"
 
 #include <QString>
 #include <array>
@@ -51,7 +51,7 @@ struct TimeSettings {
 
 // mini.ini: two print-style lines.
 struct MiniSettings {
-    qint64 miniari = 0;                          // 1 = small-window mode
+    qint64 miniari = 0;  // 1 = small-window mode
     QString minicaption = QStringLiteral("N7V");  // caption in small-window mode
 };
 
@@ -78,11 +78,11 @@ struct WindowsitiSettings {
 // haikei.ini: six print-style lines.
 struct HaikeiSettings {
     qint64 backcolor = 8404992;  // blue x 65536 + green x 256 + red
-    QString haikeiimage;         // picture path, "" = none
+    QString haikeiimage;  // picture path, "" = none
     qint64 haikeiimagenasi = 1;  // 1 = no picture
-    qint64 haikeiautosize = 1;   // 1 = stretched over 9975 x 7695 twips
-    double haikeitop = 0;        // twips
-    double haikeileft = 0;       // twips
+    qint64 haikeiautosize = 1;  // 1 = stretched over 9975 x 7695 twips
+    double haikeitop = 0;  // twips
+    double haikeileft = 0;  // twips
 };
 
 // jisakusetting.ini: 69 write-style lines.
@@ -96,7 +96,7 @@ struct JisakuSettings {
     value jisakumojisuu = value(QStringLiteral("300"));  // a number, or a text holding one
     qint64 jisakumusicsaisei = 0;
     QString jisakumusic;
-    value levelkankaku = value(QStringLiteral("12"));    // a number, or a text holding one
+    value levelkankaku = value(QStringLiteral("12"));  // a number, or a text holding one
     qint64 pcdemo = 0;
     std::array<QString, jisakuLevelCount> jisakulevel = defaultJisakuLevels();
 };
@@ -110,8 +110,8 @@ std::array<double, handRowCount + 1> defaultLineKeyX();
 struct KeyhairetuSettings {
     qint64 keyguide = 1;
     std::array<qint64, keyColorCount> keycolor = defaultKeyColors();  // by key-label code 0 to 300
-    std::array<double, handRowCount + 1> linekeyx = defaultLineKeyX();   // rows 1 to 5
-    std::array<QString, gaidoTextCount + 1> gaidotext;                  // captions 1 to 5
+    std::array<double, handRowCount + 1> linekeyx = defaultLineKeyX();  // rows 1 to 5
+    std::array<QString, gaidoTextCount + 1> gaidotext;  // captions 1 to 5
     QString gaidomessage;
 };
 

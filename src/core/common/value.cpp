@@ -1,6 +1,6 @@
-#include "common/value.h"
+#include "core/common/value.h"
 
-#include "common/numbertext.h"
+#include "core/common/numbertext.h"
 
 #include <limits>
 
@@ -14,10 +14,7 @@ const QDateTime& dateOrigin()
     return origin;
 }
 
-double daysSinceOrigin(const QDateTime& date)
-{
-    return static_cast<double>(dateOrigin().msecsTo(date)) / 86400000.0;
-}
+double daysSinceOrigin(const QDateTime& date) { return static_cast<double>(dateOrigin().msecsTo(date)) / 86400000.0; }
 
 value numberValue(double number)
 {
@@ -86,14 +83,16 @@ value operator+(const value& a, const value& b)
     const bool joinTexts = (a.isText() && (b.isText() || b.isEmpty())) || (a.isEmpty() && b.isText());
     if (joinTexts) return value(a.toText() + b.toText());
     if (a.isEmpty() && b.isEmpty()) return value(qint64(0));
-    if (a.type() == value::kind::integer && b.type() == value::kind::integer) return value(std::get<qint64>(a.cell_) + std::get<qint64>(b.cell_));
+    if (a.type() == value::kind::integer && b.type() == value::kind::integer)
+        return value(std::get<qint64>(a.cell_) + std::get<qint64>(b.cell_));
     if ((a.isText() && !a.isNumeric()) || (b.isText() && !b.isNumeric())) return value(a.toText() + b.toText());
     return numberValue(a.toDouble() + b.toDouble());
 }
 
 value operator-(const value& a, const value& b)
 {
-    if (a.type() == value::kind::integer && b.type() == value::kind::integer) return value(std::get<qint64>(a.cell_) - std::get<qint64>(b.cell_));
+    if (a.type() == value::kind::integer && b.type() == value::kind::integer)
+        return value(std::get<qint64>(a.cell_) - std::get<qint64>(b.cell_));
     return numberValue(a.toDouble() - b.toDouble());
 }
 

@@ -25,13 +25,30 @@ public:
 
     value() = default;
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    value(T number) : cell_(static_cast<qint64>(number)) {}
-    value(double number) : cell_(number) {}
-    value(const QString& text) : cell_(text) {}
-    value(const char16_t* text) : cell_(QString::fromUtf16(text)) {}
-    value(const char* text) : cell_(QString::fromUtf8(text)) {}
-    value(const QDateTime& date) : cell_(date) {}
+    requires(!std::same_as<T, bool>) value(T number)
+        : cell_(static_cast<qint64>(number))
+    {
+    }
+    value(double number)
+        : cell_(number)
+    {
+    }
+    value(const QString& text)
+        : cell_(text)
+    {
+    }
+    value(const char16_t* text)
+        : cell_(QString::fromUtf16(text))
+    {
+    }
+    value(const char* text)
+        : cell_(QString::fromUtf8(text))
+    {
+    }
+    value(const QDateTime& date)
+        : cell_(date)
+    {
+    }
 
     kind type() const { return static_cast<kind>(cell_.index()); }
     bool isEmpty() const { return type() == kind::empty; }

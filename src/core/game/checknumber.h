@@ -14,8 +14,8 @@
 // Verifiers: call statusnumberof() / seimitunumberof() / rirekinumberof() on
 // the values as read and compare with the stored text (or use the helpers
 // below). The record-set reader of recordset.h does this for the status number.
-#include "game/checkconstants.h"
-#include "game/records.h"
+#include "core/game/checkconstants.h"
+#include "core/game/records.h"
 
 #include <QList>
 #include <QString>

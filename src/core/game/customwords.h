@@ -3,7 +3,7 @@
 // text, reading) ended by an empty display line. A reading is written with
 // "/" between its groups, or unmarked when it has one character per display
 // character, or as "-" to type the display text itself.
-#include "game/wordprep.h"
+#include "core/game/wordprep.h"
 
 #include <QString>
 

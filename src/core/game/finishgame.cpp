@@ -1,12 +1,12 @@
-#include "game/finishgame.h"
+#include "core/game/finishgame.h"
 
-#include "common/numbertext.h"
-#include "game/checknumber.h"
-#include "game/gameround.h"
-#include "game/level.h"
-#include "game/recordset.h"
-#include "game/recordtransaction.h"
-#include "platform/clock.h"
+#include "core/common/numbertext.h"
+#include "core/game/checknumber.h"
+#include "core/game/gameround.h"
+#include "core/game/level.h"
+#include "core/game/recordset.h"
+#include "core/game/recordtransaction.h"
+#include "core/platform/clock.h"
 
 #include <QDir>
 #include <QSet>
@@ -62,8 +62,7 @@ void stagerankcopies(RecordTransaction& change, const QString& folder, qint64 ne
     const QByteArray& intervals, const QByteArray& typed)
 {
     QSet<QString> existing;
-    if (newrank <= n)
-        existing = filesin(folder + u"seimituhitkanbyourank/"_s) + filesin(folder + u"dakenkeyrank/"_s);
+    if (newrank <= n) existing = filesin(folder + u"seimituhitkanbyourank/"_s) + filesin(folder + u"dakenkeyrank/"_s);
     for (qint64 rank = n; rank >= newrank; --rank) {
         movecopy(change, existing, seimituhitkanbyoucopy(folder, rank), seimituhitkanbyoucopy(folder, rank + 1));
         movecopy(change, existing, dakenkeycopy(folder, rank), dakenkeycopy(folder, rank + 1));
@@ -93,8 +92,8 @@ void takeintervals(GameState& state, const GameFigures& f)
     std::tie(state.hitkanbyoutop, state.hitkanbyoubottom) = beststretch(state.hitkanbyou, f.hits);
 }
 
-FinishResult savegame(GameState& state, const GameFigures& f, RecordTransaction& change,
-    const QByteArray& intervals, const QByteArray& typed, const QDateTime& now)
+FinishResult savegame(GameState& state, const GameFigures& f, RecordTransaction& change, const QByteArray& intervals,
+    const QByteArray& typed, const QDateTime& now)
 {
     const QDateTime saved(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
     ModeRecords records = state.records;
@@ -122,8 +121,8 @@ FinishResult savegame(GameState& state, const GameFigures& f, RecordTransaction&
     keiken.keikenkaisuu += 1;
     keiken.keikenhit += f.hits;
 
-    RirekiRow history{keiken.keikenkaisuu, state.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom,
-        f.hits, f.miss, row.hiraganahit, row.now, newrank, QString()};
+    RirekiRow history{keiken.keikenkaisuu, state.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, f.hits,
+        f.miss, row.hiraganahit, row.now, newrank, QString()};
     history.rirekinumber = rirekinumberof(history, state.foldernumber);
     change.append(state.folder + u"allrireki.dat"_s, rirekibytes(history));
 
@@ -219,8 +218,8 @@ FinishResult finishgame(GameState& state, const GameFigures& f)
     state.dakenkeylines = typedtexts(f);
     if (state.recordsdamaged) return {FinishResult::notsaved, state.recordsmessage};
 
-    const QByteArray intervals =
-        intervalbytes(state.seimituhitkanbyou, seimitunumberof(state.seimituhitkanbyou, state.foldernumber));
+    const QByteArray intervals
+        = intervalbytes(state.seimituhitkanbyou, seimitunumberof(state.seimituhitkanbyou, state.foldernumber));
     const QByteArray typed = dakenkeybytes(state.dakenkeylines);
     RecordTransaction change;
     change.rewrite(state.folder + u"seimituhitkanbyou.dat"_s, intervals);

@@ -2,7 +2,7 @@
 // The end of a game: the clock check, the interval statistics, the files of
 // the last game, and, when the records are trusted, the ranking, accuracy,
 // level, totals, history, temp.dat and check numbers, all written as one change.
-#include "game/gamestate.h"
+#include "core/game/gamestate.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,24 +12,24 @@ namespace n7v {
 
 // What a finished game hands over (filled by the typing engine).
 struct GameFigures {
-    qint64 hits = 0;       // correct keystrokes, a Shift-typed key counting 2
-    qint64 miss = 0;       // wrong keystrokes
+    qint64 hits = 0;  // correct keystrokes, a Shift-typed key counting 2
+    qint64 miss = 0;  // wrong keystrokes
     qint64 shifthits = 0;  // keystrokes typed with Shift
     QList<double> seimituhitkanbyou;  // s(0) = 0, s(k) seconds before correct keystroke k; at least hits + 1 entries
     double segettime = 0;  // seconds from the start of typing to the last kana, by the millisecond clock
-    QString romaline;      // the key line of the game
+    QString romaline;  // the key line of the game
     qint64 romaoffset = 0;  // display correction of the key line
-    QString kanacopy;      // the kana stream as typed
-    qint64 kanapos = 1;    // 1-based position of the next kana
+    QString kanacopy;  // the kana stream as typed
+    qint64 kanapos = 1;  // 1-based position of the next kana
     QString displaystream;
     qint64 segmentpos = 0;  // display characters passed
 };
 
 struct FinishResult {
     enum Outcome {
-        saved,       // records written; show the result screen
-        flagged,     // records edited or clocks disagree; show the tamper notice (message)
-        notsaved,    // records damaged or a write failed; show message, nothing changed
+        saved,  // records written; show the result screen
+        flagged,  // records edited or clocks disagree; show the tamper notice (message)
+        notsaved,  // records damaged or a write failed; show message, nothing changed
         notplaying,  // no game in play: nothing done
     };
     Outcome outcome = notplaying;

@@ -1,9 +1,9 @@
-#include "game/gameround.h"
+#include "core/game/gameround.h"
 
-#include "common/numbertext.h"
-#include "game/recordset.h"
-#include "game/recordtransaction.h"
-#include "platform/clock.h"
+#include "core/common/numbertext.h"
+#include "core/game/recordset.h"
+#include "core/game/recordtransaction.h"
+#include "core/platform/clock.h"
 
 namespace n7v {
 

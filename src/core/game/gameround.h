@@ -1,8 +1,8 @@
 #pragma once
 // The bookkeeping around a game: reading the mode's records when the window
 // opens, verifying them before a game, starting a round and aborting one.
-#include "game/gamestate.h"
-#include "game/modesetup.h"
+#include "core/game/gamestate.h"
+#include "core/game/modesetup.h"
 
 #include <QString>
 

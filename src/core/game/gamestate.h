@@ -5,9 +5,9 @@
 // mode's records, and the results of the last finished game. The engine's
 // key state and live counters live with the engine; a finished game hands
 // its figures over in a GameFigures (finishgame.h).
-#include "common/settings.h"
-#include "game/records.h"
-#include "game/wordprep.h"
+#include "core/common/settings.h"
+#include "core/game/records.h"
+#include "core/game/wordprep.h"
 
 #include <QList>
 #include <QString>
@@ -17,9 +17,9 @@ namespace n7v {
 
 struct GameState {
     // The mode, from the title window's hidden labels.
-    QString folder;       // "data/tango/" ...; every record path is folder + file name
+    QString folder;  // "data/tango/" ...; every record path is folder + file name
     int foldernumber = 0;  // enters every check number of the mode
-    QString nyuuryoku;    // "roma" or "kana"; the all-keys set-up forces "roma"
+    QString nyuuryoku;  // "roma" or "kana"; the all-keys set-up forces "roma"
     int clearmojisuu = 0;  // kana to type to finish a game, set by the set-up
 
     // Copy of jisakusetting.ini (custom-word modes: word file, shuffle,
@@ -33,10 +33,10 @@ struct GameState {
     // The mode's records as read when the window opened, kept equal to the
     // files by every save.
     ModeRecords records;
-    QString statusnumber;           // last status number read from or written to statusnumber.dat
-    bool recordsdamaged = false;    // a record file could not be read: nothing is saved
-    QString recordsmessage;         // why, for the window
-    int fuseiflag = 0;              // 1 = the records failed a check: nothing more is saved
+    QString statusnumber;  // last status number read from or written to statusnumber.dat
+    bool recordsdamaged = false;  // a record file could not be read: nothing is saved
+    QString recordsmessage;  // why, for the window
+    int fuseiflag = 0;  // 1 = the records failed a check: nothing more is saved
 
     // The game in play.
     bool playing = false;  // between startround and its end (finishgame or an abort)
@@ -45,9 +45,9 @@ struct GameState {
 
     // Results of the last finished game.
     double segettime = 0;  // seconds by the millisecond clock
-    double clocksec = 0;   // seconds by the time of day
+    double clocksec = 0;  // seconds by the time of day
     QList<double> seimituhitkanbyou;  // corrected intervals s(0) .. s(hits)
-    QList<double> hitkanbyou;         // 20-keystroke running means m(1) .. m(hits) (index 0 unused)
+    QList<double> hitkanbyou;  // 20-keystroke running means m(1) .. m(hits) (index 0 unused)
     double hitkanbyoutop = 0;
     double hitkanbyoubottom = 0;
     QStringList dakenkeylines;  // keys, kana and display text typed

@@ -1,4 +1,4 @@
-#include "game/level.h"
+#include "core/game/level.h"
 
 #include <array>
 #include <utility>

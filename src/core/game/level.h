@@ -2,7 +2,7 @@
 // The level of a saved game: a rank name chosen by its speed in kana per
 // minute, on the fixed ladder of the built-in modes or on the player's own
 // ladder in the custom-word modes.
-#include "common/levelnames.h"
+#include "core/common/levelnames.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "game/modesetup.h"
+#include "core/game/modesetup.h"
 
-#include "game/customwords.h"
-#include "wordlists/wordlists.h"
+#include "core/game/customwords.h"
+#include "core/wordlists/wordlists.h"
 
 #include <algorithm>
 #include <array>
@@ -104,8 +104,9 @@ SetupResult setupmode(GameState& state)
         mode->build(state.words.tangolist, state.words.tangocount);
     } else {
         if (!customclearcount(state.jisaku.jisakumojisuu, &state.clearmojisuu))
-            return refuse(u"自作ワードのクリア文字数「%1」は使えません。自作ワード設定で1から32767までの整数にしてください。"_s.arg(
-                state.jisaku.jisakumojisuu.toText()));
+            return refuse(
+                u"自作ワードのクリア文字数「%1」は使えません。自作ワード設定で1から32767までの整数にしてください。"_s
+                    .arg(state.jisaku.jisakumojisuu.toText()));
         const CustomWordsResult read = readjisaku(state.jisaku.jisakuword, state.words);
         if (!read.ok) return refuse(read.message);
     }
@@ -113,8 +114,9 @@ SetupResult setupmode(GameState& state)
     splittango(state.words);
     segmenttango(state.words);
     if (kanaavailable(state.words, joinsbywords(*mode, state)) < state.clearmojisuu)
-        return refuse(u"自作ワードのクリア文字数%1は、単語ファイルで打てる文字数より多いです。自作ワード設定で減らしてください。"_s.arg(
-            state.clearmojisuu));
+        return refuse(
+            u"自作ワードのクリア文字数%1は、単語ファイルで打てる文字数より多いです。自作ワード設定で減らしてください。"_s
+                .arg(state.clearmojisuu));
     return {};
 }
 

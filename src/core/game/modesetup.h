@@ -2,7 +2,7 @@
 // The set-up of a mode when the game window opens, and the question text of
 // each game: which list a mode plays, its clear count, whether it is
 // repeated, shuffled and joined word by word, and which key line it types.
-#include "game/gamestate.h"
+#include "core/game/gamestate.h"
 
 #include <QString>
 

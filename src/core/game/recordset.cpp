@@ -1,9 +1,9 @@
-#include "game/recordset.h"
+#include "core/game/recordset.h"
 
-#include "common/numbertext.h"
-#include "common/recordfile.h"
-#include "game/checknumber.h"
-#include "game/recordtransaction.h"
+#include "core/common/numbertext.h"
+#include "core/common/recordfile.h"
+#include "core/game/checknumber.h"
+#include "core/game/recordtransaction.h"
 
 #include <functional>
 #include <future>
@@ -202,8 +202,8 @@ QByteArray statusnumberbytes(const QString& statusnumber, const QString& rank1nu
 QByteArray rirekibytes(const RirekiRow& row)
 {
     RecordWriter out(QString{});
-    out.writeLine({row.kaisuu, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score,
-        row.miss, row.hiraganahit, row.now, row.rank, row.rirekinumber});
+    out.writeLine({row.kaisuu, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score, row.miss,
+        row.hiraganahit, row.now, row.rank, row.rirekinumber});
     return out.bytes();
 }
 
@@ -232,9 +232,9 @@ QByteArray emptylinebytes()
 QByteArray tempbytes(const SeisekiRow& row, qint64 rank)
 {
     RecordWriter out(QString{});
-    for (const value& v : {value(row.segettime), value(rank), value(row.score), value(row.level),
-             value(row.hiraganahit), value(row.seigoritu), value(row.miss), value(row.hitkanbyoutop),
-             value(row.hitkanbyoubottom)})
+    for (const value& v :
+        {value(row.segettime), value(rank), value(row.score), value(row.level), value(row.hiraganahit),
+            value(row.seigoritu), value(row.miss), value(row.hitkanbyoutop), value(row.hitkanbyoubottom)})
         out.writeLine({v});
     return out.bytes();
 }
@@ -264,8 +264,8 @@ QString stagekeiken(RecordTransaction& change, const QString& folder, const Mode
 {
     const QString statusnumber = statusnumberof(records, foldernumber);
     change.rewrite(folder + u"allkeiken.ini"_s, keikenbytes(records.keiken));
-    change.rewrite(folder + u"statusnumber.dat"_s,
-        statusnumberbytes(statusnumber, rank1numberof(records.rows, foldernumber)));
+    change.rewrite(
+        folder + u"statusnumber.dat"_s, statusnumberbytes(statusnumber, rank1numberof(records.rows, foldernumber)));
     return statusnumber;
 }
 

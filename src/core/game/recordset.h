@@ -20,7 +20,7 @@
 //
 // Reading never fails: a missing, short or unreadable file marks the result
 // damaged with a message for the window, and a damaged set is never written.
-#include "game/records.h"
+#include "core/game/records.h"
 
 #include <QByteArray>
 #include <QList>
@@ -39,11 +39,11 @@ QString dakenkeycopy(const QString& folder, qint64 rank);
 // What a reader took from a mode folder.
 struct RecordSet {
     ModeRecords records;
-    QString statusnumber;    // line 1 of statusnumber.dat; read only when keikenkaisuu > 0
-    QString rank1number;     // line 2, shown by the all-modes summary, never verified
-    bool damaged = false;    // a file was missing, short or held a value of the wrong kind
-    QString message;         // what is damaged, for the window
-    QString damagedfile;     // the name of the first damaged file, "" when none
+    QString statusnumber;  // line 1 of statusnumber.dat; read only when keikenkaisuu > 0
+    QString rank1number;  // line 2, shown by the all-modes summary, never verified
+    bool damaged = false;  // a file was missing, short or held a value of the wrong kind
+    QString message;  // what is damaged, for the window
+    QString damagedfile;  // the name of the first damaged file, "" when none
     bool fuseiflag = false;  // the stored status number does not match the records
 };
 

@@ -1,4 +1,4 @@
-#include "game/recordtransaction.h"
+#include "core/game/recordtransaction.h"
 
 #include <QFile>
 
@@ -55,8 +55,8 @@ bool RecordTransaction::writeTemporaries()
 {
     for (const Content& content : std::as_const(rewrites_)) {
         QFile file(temporaryPath(content.path));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(content.bytes) != content.bytes.size() || !file.flush()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content.bytes) != content.bytes.size()
+            || !file.flush()) {
             error_ = QStringLiteral("%1: %2").arg(content.path, file.errorString());
             return false;
         }

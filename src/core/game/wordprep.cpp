@@ -1,6 +1,6 @@
-#include "game/wordprep.h"
+#include "core/game/wordprep.h"
 
-#include "platform/random.h"
+#include "core/platform/random.h"
 
 #include <algorithm>
 #include <utility>

@@ -14,11 +14,11 @@ class RandomSource;
 // every per-entry list belongs to entry i; only entries 0 .. tangocount - 1
 // are in use (joinwords may lower tangocount below the size of the lists).
 struct WordLists {
-    QStringList tangolist;    // word entries: reading, U+3000, display text
+    QStringList tangolist;  // word entries: reading, U+3000, display text
     qint16 tangocount = 0;
     QStringList readinglist;  // reading with its "・" group marks
     QStringList displaylist;  // display text
-    QStringList kanalist;     // reading without marks: the kana to type
+    QStringList kanalist;  // reading without marks: the kana to type
     QStringList segmentlist;  // group lengths, one two-character field " n" per group
 
     void clear() { *this = WordLists{}; }

@@ -30,7 +30,9 @@ private:
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0)))
-        : start_(std::move(start)) {}
+        : start_(std::move(start))
+    {
+    }
     qint64 milliseconds() const override { return ms_; }
     QDateTime now() const override { return start_.addMSecs(ms_ + dayOffsetMs_); }
     void advance(qint64 ms) { ms_ += ms; }

@@ -1,8 +1,8 @@
 #pragma once
 // Random numbers in [0, 1), like the runtime's Rnd; seeded from the clock,
 // replaceable by a fixed sequence in tests.
-#include <QRandomGenerator>
 #include <QList>
+#include <QRandomGenerator>
 
 namespace n7v {
 
@@ -24,7 +24,10 @@ private:
 // Repeats the given values in order, for tests.
 class FixedRandom final : public RandomSource {
 public:
-    explicit FixedRandom(QList<double> values) : values_(std::move(values)) {}
+    explicit FixedRandom(QList<double> values)
+        : values_(std::move(values))
+    {
+    }
     double next() override
     {
         if (values_.isEmpty()) return 0.0;

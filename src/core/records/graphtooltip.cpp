@@ -1,7 +1,7 @@
-#include "records/graphtooltip.h"
+#include "core/records/graphtooltip.h"
 
-#include "records/graphbox.h"
-#include "common/numbertext.h"
+#include "core/common/numbertext.h"
+#include "core/records/graphbox.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // it, a marker on each series at that keystroke and a box of five values beside
 // the mouse, which opens to the left near the right border and upwards near the
 // baseline.
-#include "records/speedgraph.h"
+#include "core/records/speedgraph.h"
 
 #include <QStringList>
 
@@ -28,9 +28,9 @@ struct GraphMarker {
 
 struct GraphTooltip {
     bool visible = false;  // the mouse is inside the graph box of a non-empty graph
-    int keystroke = 0;     // the keystroke under the mouse, 0..n
-    QStringList lines;     // five lines, caption and value
-    double cursorX = 0;    // the cursor line runs from cursorTop to cursorBottom
+    int keystroke = 0;  // the keystroke under the mouse, 0..n
+    QStringList lines;  // five lines, caption and value
+    double cursorX = 0;  // the cursor line runs from cursorTop to cursorBottom
     std::array<GraphMarker, 5> markers{};  // in the order of allGraphSeries
     double boxLeft = 0;
     double boxTop = 0;

@@ -1,7 +1,7 @@
-#include "records/resultrecords.h"
+#include "core/records/resultrecords.h"
 
-#include "common/recordfile.h"
-#include "game/recordset.h"
+#include "core/common/recordfile.h"
+#include "core/game/recordset.h"
 
 #include <functional>
 
@@ -11,8 +11,8 @@ namespace {
 
 // Opens one file of the folder, lets `read` take its values, and names the file
 // when it was missing or ended early.
-void readFile(const QString& folder, const QString& name, QStringList& damaged,
-              const std::function<void(RecordReader&)>& read)
+void readFile(
+    const QString& folder, const QString& name, QStringList& damaged, const std::function<void(RecordReader&)>& read)
 {
     RecordReader in(folder + name);
     read(in);
@@ -47,8 +47,10 @@ ResultRecords readResultRecords(const QString& folder)
     readFile(folder, QStringLiteral("temp.dat"), damaged, [&](RecordReader& in) { readGame(in, r.game); });
     const QString intervalFile = QStringLiteral("seimituhitkanbyou.dat");
     const IntervalFile intervals = readintervalfile(folder + intervalFile, r.game.score);
-    if (intervals.damaged) damaged.append(intervalFile);
-    else r.intervals = intervals.intervals;
+    if (intervals.damaged)
+        damaged.append(intervalFile);
+    else
+        r.intervals = intervals.intervals;
     readFile(folder, QStringLiteral("dakenkey.dat"), damaged, [&](RecordReader& in) {
         for (QString& line : r.dakenkeylines) line = in.readLine();
     });

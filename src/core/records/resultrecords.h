@@ -3,7 +3,7 @@
 // the game just saved, the first ten rows of the ranking, the key intervals and
 // the typed texts. Reading never fails: a missing or short file gives what could
 // be read and is named in `damagedFiles`, so the screen can say so.
-#include "game/records.h"
+#include "core/game/records.h"
 
 #include <QList>
 #include <QString>
@@ -29,10 +29,10 @@ struct ResultGame {
 struct ResultRecords {
     Keiken totals;
     ResultGame game;
-    QList<SeisekiRow> rows;          // rank 1 first, at most resultRankRows
-    QList<double> intervals;         // s(0..score), as far as they could be read
+    QList<SeisekiRow> rows;  // rank 1 first, at most resultRankRows
+    QList<double> intervals;  // s(0..score), as far as they could be read
     std::array<QString, 3> dakenkeylines;  // keys, kana and display text typed
-    QStringList damagedFiles;        // file names that were missing or short
+    QStringList damagedFiles;  // file names that were missing or short
 };
 
 inline constexpr int resultRankRows = 10;

@@ -1,8 +1,8 @@
-#include "records/resultscreentext.h"
+#include "core/records/resultscreentext.h"
 
-#include "common/numbertext.h"
-#include "common/value.h"
-#include "records/timetext.h"
+#include "core/common/numbertext.h"
+#include "core/common/value.h"
+#include "core/records/timetext.h"
 
 namespace n7v {
 
@@ -20,10 +20,7 @@ QString perMinute(double count, double seconds)
 }
 
 // 60 / interval, or nothing for an interval of zero.
-QString speedOfInterval(double seconds)
-{
-    return seconds > 0 ? Format(60 / seconds, speedPattern) : QString();
-}
+QString speedOfInterval(double seconds) { return seconds > 0 ? Format(60 / seconds, speedPattern) : QString(); }
 
 ResultTableRow tableRow(const SeisekiRow& row)
 {

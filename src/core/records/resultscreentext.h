@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the result screen: the labels of the game and of the totals, the
 // ten rows of the ranking table and the place of the marker on the new game's row.
-#include "records/resultrecords.h"
+#include "core/records/resultrecords.h"
 
 #include <QString>
 
@@ -11,11 +11,11 @@
 namespace n7v {
 
 struct ResultTableRow {
-    QString funkanmoji;    // kana per minute
-    QString segettime;     // seconds, "0.000"
+    QString funkanmoji;  // kana per minute
+    QString segettime;  // seconds, "0.000"
     QString level;
-    QString hitkanbyouh;   // average keystrokes per minute
-    QString hitkanbyoutop;     // best 20-keystroke speed
+    QString hitkanbyouh;  // average keystrokes per minute
+    QString hitkanbyoutop;  // best 20-keystroke speed
     QString hitkanbyoubottom;  // worst 20-keystroke speed
     QString score;
     QString miss;
@@ -37,7 +37,7 @@ struct ResultScreenText {
     QString hit;
     QString seigoritu;
     std::array<ResultTableRow, resultRankRows> rows;  // rows past the saved games stay empty
-    std::optional<double> markerTop;                   // twips; none when the game is not in the first ten
+    std::optional<double> markerTop;  // twips; none when the game is not in the first ten
 };
 
 ResultScreenText resultScreenText(const ResultRecords& records);

@@ -1,8 +1,7 @@
-#include "records/speedgraph.h"
+#include "core/records/speedgraph.h"
 
-#include "records/graphbox.h"
-#include "common/numbertext.h"
-
+#include "core/common/numbertext.h"
+#include "core/records/graphbox.h"
 
 namespace n7v {
 
@@ -12,10 +11,7 @@ constexpr int recentWindow = 20;
 const QString speedPattern = QStringLiteral("0.00");
 
 // f = numerator / denominator, or 0 (the baseline) when the scale has no height.
-double share(double numerator, double denominator)
-{
-    return denominator == 0 ? 0 : numerator / denominator;
-}
+double share(double numerator, double denominator) { return denominator == 0 ? 0 : numerator / denominator; }
 
 }  // namespace
 
@@ -43,10 +39,7 @@ double SpeedGraph::xOf(int keystroke) const
     return n_ == 0 ? graphbox::left : graphbox::left + keystroke * graphbox::width / n_;
 }
 
-const QList<GraphSegment>& SpeedGraph::segments(GraphSeries series) const
-{
-    return series_[static_cast<int>(series)];
-}
+const QList<GraphSegment>& SpeedGraph::segments(GraphSeries series) const { return series_[static_cast<int>(series)]; }
 
 double SpeedGraph::interval(int k) const { return k >= 0 && k <= n_ ? input_.intervals[k] : 0; }
 double SpeedGraph::recentMean(int k) const { return k >= 0 && k <= n_ ? recentMeans_[k] : 0; }
@@ -123,25 +116,16 @@ std::array<double, 6> SpeedGraph::sixthEndLabelX() const
     return x;
 }
 
-double SpeedGraph::rawY(double value) const
-{
-    return graphbox::yOf(share(rawMax_ - value, rawMax_ - rawMin_));
-}
+double SpeedGraph::rawY(double value) const { return graphbox::yOf(share(rawMax_ - value, rawMax_ - rawMin_)); }
 
 double SpeedGraph::meanY(double value) const
 {
     return graphbox::yOf(share(input_.slowestMean - value, input_.slowestMean - input_.fastestMean));
 }
 
-double SpeedGraph::elapsedY(double value) const
-{
-    return graphbox::yOf(share(value, input_.seconds));
-}
+double SpeedGraph::elapsedY(double value) const { return graphbox::yOf(share(value, input_.seconds)); }
 
-double SpeedGraph::sixthY(double speed) const
-{
-    return graphbox::yOf(share(speed, fastestSixthSpeed_));
-}
+double SpeedGraph::sixthY(double speed) const { return graphbox::yOf(share(speed, fastestSixthSpeed_)); }
 
 GraphSegment SpeedGraph::segmentAt(int i) const
 {
@@ -210,10 +194,7 @@ void SpeedGraph::drawSeries()
     }
 }
 
-double SpeedGraph::averageY() const
-{
-    return meanY(share(input_.seconds, n_));
-}
+double SpeedGraph::averageY() const { return meanY(share(input_.seconds, n_)); }
 
 QString SpeedGraph::averageText() const
 {

@@ -16,9 +16,8 @@
 namespace n7v {
 
 enum class GraphSeries { Interval, RecentMean, CumulativeMean, Elapsed, SixthSpeed };
-inline constexpr std::array<GraphSeries, 5> allGraphSeries = {
-    GraphSeries::Interval, GraphSeries::RecentMean, GraphSeries::CumulativeMean,
-    GraphSeries::Elapsed, GraphSeries::SixthSpeed};
+inline constexpr std::array<GraphSeries, 5> allGraphSeries = {GraphSeries::Interval, GraphSeries::RecentMean,
+    GraphSeries::CumulativeMean, GraphSeries::Elapsed, GraphSeries::SixthSpeed};
 
 // One straight piece of a series: segment i joins keystroke i - 1 to keystroke i.
 // A segment that is not drawn has no meaningful Y.
@@ -32,8 +31,8 @@ struct GraphSegment {
 
 // One sixth of the keystrokes of a game.
 struct GraphSixth {
-    int length = 0;      // keystrokes in the sixth
-    int end = 0;         // the last keystroke of the sixth (the sum of the lengths so far)
+    int length = 0;  // keystrokes in the sixth
+    int end = 0;  // the last keystroke of the sixth (the sum of the lengths so far)
     double seconds = 0;  // seconds the sixth took
     // Keystrokes per minute; none when the sixth took no time (or has no keystroke).
     std::optional<double> speed() const;
@@ -48,10 +47,10 @@ struct GraphLegendEntry {
 // What one game hands to the graphs (the record files of its mode hold these).
 struct SpeedGraphInput {
     QList<double> intervals;  // s(0..n): seconds before keystroke i, s(0) = 0
-    int keystrokes = 0;       // n
-    double seconds = 0;       // the time of the game
-    double fastestMean = 0;   // the least 20-keystroke mean interval: the top of the mean scale
-    double slowestMean = 0;   // the greatest one: the baseline of the mean scale
+    int keystrokes = 0;  // n
+    double seconds = 0;  // the time of the game
+    double fastestMean = 0;  // the least 20-keystroke mean interval: the top of the mean scale
+    double slowestMean = 0;  // the greatest one: the baseline of the mean scale
 };
 
 class SpeedGraph {
@@ -72,9 +71,9 @@ public:
 
     // Values at keystroke k (1..n); out-of-range keystrokes give 0.
     double interval(int k) const;
-    double recentMean(int k) const;      // mean of the last min(k, 20) intervals
+    double recentMean(int k) const;  // mean of the last min(k, 20) intervals
     double cumulativeMean(int k) const;  // mean of intervals 1..k
-    double elapsed(int k) const;         // seconds up to keystroke k
+    double elapsed(int k) const;  // seconds up to keystroke k
 
     const std::array<GraphSixth, 6>& sixths() const { return sixths_; }
     double fastestSixthSpeed() const { return fastestSixthSpeed_; }
@@ -85,7 +84,7 @@ public:
 
     // Texts of the row of sixths (index 0 is sixth 1).
     QString sixthEndText(int sixth) const;
-    QString sixthSpeedText(int sixth) const;    // keystrokes per minute cut to two decimals
+    QString sixthSpeedText(int sixth) const;  // keystrokes per minute cut to two decimals
     QString sixthSecondsText(int sixth) const;  // the seconds of the sixth
 
     // Axis texts: speeds at the top and at the baseline of the mean scale, the game's seconds.
@@ -98,9 +97,9 @@ public:
     QString averageText() const;
 
     static const QList<GraphLegendEntry>& legend();
-    static QString sixthRowSpeedHeading();    // "打鍵数/秒" (the cells hold keystrokes per minute)
+    static QString sixthRowSpeedHeading();  // "打鍵数/秒" (the cells hold keystrokes per minute)
     static QString sixthRowSecondsHeading();  // "時間(秒)"
-    static QString keystrokeAxisCaption();    // "打鍵数"
+    static QString keystrokeAxisCaption();  // "打鍵数"
 
 private:
     void computeMeans();
@@ -115,9 +114,9 @@ private:
 
     SpeedGraphInput input_;
     int n_ = 0;
-    QList<double> recentMeans_;      // m(0..n)
+    QList<double> recentMeans_;  // m(0..n)
     QList<double> cumulativeMeans_;  // c(0..n)
-    QList<double> elapsed_;          // e(0..n)
+    QList<double> elapsed_;  // e(0..n)
     double rawMin_ = 0;
     double rawMax_ = 0;
     std::array<GraphSixth, 6> sixths_{};

@@ -1,4 +1,4 @@
-#include "romaji/fixedrows.h"
+#include "core/romaji/fixedrows.h"
 
 namespace n7v {
 

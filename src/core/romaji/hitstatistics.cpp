@@ -1,4 +1,4 @@
-#include "romaji/hitstatistics.h"
+#include "core/romaji/hitstatistics.h"
 
 #include <cmath>
 

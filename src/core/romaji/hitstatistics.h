@@ -1,7 +1,7 @@
 #pragma once
 // Hits, misses and key intervals of the game being typed, timed by the
 // injectable millisecond clock, with the figures of the in-game labels.
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +10,10 @@ namespace n7v {
 
 class HitStatistics {
 public:
-    explicit HitStatistics(Clock& clock) : clock_(&clock) {}
+    explicit HitStatistics(Clock& clock)
+        : clock_(&clock)
+    {
+    }
 
     // The start of typing: counters and intervals cleared, start times taken.
     void start();

@@ -1,4 +1,4 @@
-#include "romaji/kanatables.h"
+#include "core/romaji/kanatables.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@ namespace n7v {
 namespace {
 
 constexpr char16_t firsthiragana = u'ぁ';  // U+3041
-constexpr char16_t lastkana = u'ー';       // U+30FC
+constexpr char16_t lastkana = u'ー';  // U+30FC
 constexpr int tablesize = lastkana - firsthiragana + 1;
 
 constexpr int slot(char16_t kana) { return kana - firsthiragana; }
@@ -26,16 +26,26 @@ const std::array<RomajiKana, tablesize>& romajitable()
     static const auto table = [] {
         std::array<RomajiKana, tablesize> t{};
         const Row rows[] = {
-            {u"かくこ", u'k', u"auo", Swap::kaca},  {u"きけ", u'k', u"ie", Swap::none},
-            {u"がぎぐげご", u'g', u"aiueo", Swap::none}, {u"さすそ", u's', u"auo", Swap::none},
-            {u"せ", u's', u"e", Swap::sece},         {u"ざずぜぞ", u'z', u"aueo", Swap::none},
-            {u"じ", u'j', u"i", Swap::jizi},         {u"たてと", u't', u"aeo", Swap::none},
-            {u"だぢづでど", u'd', u"aiueo", Swap::none}, {u"なにぬねの", u'n', u"aiueo", Swap::none},
-            {u"はひへほ", u'h', u"aieo", Swap::none},  {u"ふ", u'f', u"u", Swap::fuhu},
-            {u"ばびぶべぼ", u'b', u"aiueo", Swap::none}, {u"ぱぴぷぺぽ", u'p', u"aiueo", Swap::none},
-            {u"まみむめも", u'm', u"aiueo", Swap::none}, {u"やゆよ", u'y', u"auo", Swap::none},
-            {u"らりるれろ", u'r', u"aiueo", Swap::none}, {u"わを", u'w', u"ao", Swap::none},
-            {u"ヴ", u'v', u"u", Swap::none},         {u"ぁぃぅぇぉ", u'x', u"aiueo", Swap::xala},
+            {u"かくこ", u'k', u"auo", Swap::kaca},
+            {u"きけ", u'k', u"ie", Swap::none},
+            {u"がぎぐげご", u'g', u"aiueo", Swap::none},
+            {u"さすそ", u's', u"auo", Swap::none},
+            {u"せ", u's', u"e", Swap::sece},
+            {u"ざずぜぞ", u'z', u"aueo", Swap::none},
+            {u"じ", u'j', u"i", Swap::jizi},
+            {u"たてと", u't', u"aeo", Swap::none},
+            {u"だぢづでど", u'd', u"aiueo", Swap::none},
+            {u"なにぬねの", u'n', u"aiueo", Swap::none},
+            {u"はひへほ", u'h', u"aieo", Swap::none},
+            {u"ふ", u'f', u"u", Swap::fuhu},
+            {u"ばびぶべぼ", u'b', u"aiueo", Swap::none},
+            {u"ぱぴぷぺぽ", u'p', u"aiueo", Swap::none},
+            {u"まみむめも", u'm', u"aiueo", Swap::none},
+            {u"やゆよ", u'y', u"auo", Swap::none},
+            {u"らりるれろ", u'r', u"aiueo", Swap::none},
+            {u"わを", u'w', u"ao", Swap::none},
+            {u"ヴ", u'v', u"u", Swap::none},
+            {u"ぁぃぅぇぉ", u'x', u"aiueo", Swap::xala},
         };
         for (const Row& row : rows)
             for (int i = 0; row.kana[i]; ++i) t[slot(row.kana[i])] = {row.first, row.vowels[i], row.swap};
@@ -51,7 +61,8 @@ const std::array<KanaKeys, tablesize>& kanainputtable()
 {
     static const auto table = [] {
         std::array<KanaKeys, tablesize> t{};
-        const char16_t* plain = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをんぁぃぅぇぉゃゅょっー";
+        const char16_t* plain = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれ"
+                                u"ろわをんぁぃぅぇぉゃゅょっー";
         const char16_t* plainkeys = u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝｧｨｩｪｫｬｭｮｯｰ";
         for (int i = 0; plain[i]; ++i) t[slot(plain[i])] = {plainkeys[i], 0};
         const char16_t* voiced = u"がぎぐげござじずぜぞだぢづでどばびぶべぼ";
@@ -67,19 +78,32 @@ const std::array<KanaKeys, tablesize>& kanainputtable()
 
 // Half-width katakana U+FF61..U+FF9F and the full-width kana they stand for.
 constexpr char16_t halfwidthfirst = u'｡';
-constexpr const char16_t* halfwidthkana =
-    u"。「」、・をぁぃぅぇぉゃゅょっーあいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわん゛゜";
+constexpr const char16_t* halfwidthkana = u"。「」、・をぁぃぅぇぉゃゅょっーあいうえおかきくけこさしすせそたちつてとな"
+                                          u"にぬねのはひふへほまみむめもやゆよらりるれろわん゛゜";
 
 // The small kana that make a two-kana unit of the pair table after a kana.
 const char16_t* pairseconds(char16_t kana)
 {
     switch (kana) {
-    case u'き': case u'し': case u'ち': case u'て': case u'に': case u'ひ': case u'み':
-    case u'り': case u'ぎ': case u'ぢ': case u'で': case u'び': case u'ぴ':
-        return u"ゃぃゅぇょ";
+    case u'き':
+    case u'し':
+    case u'ち':
+    case u'て':
+    case u'に':
+    case u'ひ':
+    case u'み':
+    case u'り':
+    case u'ぎ':
+    case u'ぢ':
+    case u'で':
+    case u'び':
+    case u'ぴ': return u"ゃぃゅぇょ";
     case u'ヴ': return u"ぁぃぇぉ";
     case u'う': return u"ぁぉ";
-    case u'と': case u'ど': case u'す': case u'ぐ': return u"ぁぃぅぇぉ";
+    case u'と':
+    case u'ど':
+    case u'す':
+    case u'ぐ': return u"ぁぃぅぇぉ";
     case u'く': return u"ぅ";
     case u'つ': return u"ぁぃぇぉ";
     case u'ふ': return u"ゃゅょ";
@@ -108,19 +132,26 @@ KanaKeys kanainputkeys(char16_t kana)
 
 char16_t symbolkey(char16_t c)
 {
-    if (c > 0x20 && c < 0x7F) return c;                    // printable ASCII: itself
+    if (c > 0x20 && c < 0x7F) return c;  // printable ASCII: itself
     if (c >= u'！' && c <= u'～') return c - (u'！' - u'!');  // full-width ASCII forms
     switch (c) {
-    case u' ': case u'　': return u'_';
-    case u'、': case u'､': return u',';
-    case u'。': case u'｡': return u'.';
-    case u'･': case u'・': return u'/';
-    case u'「': case u'｢': return u'[';
-    case u'」': case u'｣': return u']';
+    case u' ':
+    case u'　': return u'_';
+    case u'、':
+    case u'､': return u',';
+    case u'。':
+    case u'｡': return u'.';
+    case u'･':
+    case u'・': return u'/';
+    case u'「':
+    case u'｢': return u'[';
+    case u'」':
+    case u'｣': return u']';
     case u'￥': return u'\\';
     case u'’': return u'\'';
     case u'‘': return u'`';
-    case u'”': case u'“': return u'"';
+    case u'”':
+    case u'“': return u'"';
     default: return 0;
     }
 }
@@ -152,11 +183,14 @@ UnitKind unitkind(char16_t kana, char16_t next)
 char16_t smallvowel(char16_t small)
 {
     switch (small) {
-    case u'ぁ': case u'ゃ': return u'a';
+    case u'ぁ':
+    case u'ゃ': return u'a';
     case u'ぃ': return u'i';
-    case u'ぅ': case u'ゅ': return u'u';
+    case u'ぅ':
+    case u'ゅ': return u'u';
     case u'ぇ': return u'e';
-    case u'ぉ': case u'ょ': return u'o';
+    case u'ぉ':
+    case u'ょ': return u'o';
     default: return 0;
     }
 }

@@ -1,4 +1,4 @@
-#include "romaji/keyengine.h"
+#include "core/romaji/keyengine.h"
 
 namespace n7v {
 
@@ -8,7 +8,8 @@ InputMethod inputmethodof(const QString& nyuuryoku)
 }
 
 KeyEngine::KeyEngine(const KeyViewFlags& keyviewflags, InputMethod nyuuryoku)
-    : flags_(keyviewflags), input_(nyuuryoku)
+    : flags_(keyviewflags)
+    , input_(nyuuryoku)
 {
 }
 
@@ -34,8 +35,10 @@ void KeyEngine::expect(char16_t key, char16_t alternative)
 // expected, the other accepted.
 void KeyEngine::expectpreferred(bool swapped, char16_t key, char16_t other)
 {
-    if (swapped) expect(other, key);
-    else expect(key, other);
+    if (swapped)
+        expect(other, key);
+    else
+        expect(key, other);
 }
 
 void KeyEngine::takenowkana()
@@ -49,8 +52,8 @@ bool KeyEngine::haskey(char16_t kana) const
 {
     if (symbolkey(kana)) return true;
     if (input_ == InputMethod::kana) return kanainputkeys(kana).key != 0;
-    return romajikana(kana).first || hasfallbackkeys(kana) || kana == u'ん' || kana == u'し' ||
-           kana == u'つ' || kana == u'ち' || kana == u'っ';
+    return romajikana(kana).first || hasfallbackkeys(kana) || kana == u'ん' || kana == u'し' || kana == u'つ'
+        || kana == u'ち' || kana == u'っ';
 }
 
 // A character that no key types (a kanji in a custom reading, for one) is
@@ -94,8 +97,10 @@ int KeyEngine::advanceunit()
 void KeyEngine::makenextkey()
 {
     if (input_ == InputMethod::kana) {
-        if (keystep_ == 0) makekanafirstkey();
-        else if (keystep_ == 1) makekanasecondkey();
+        if (keystep_ == 0)
+            makekanafirstkey();
+        else if (keystep_ == 1)
+            makekanasecondkey();
         return;
     }
     makeromajikey();
@@ -124,8 +129,10 @@ void KeyEngine::makeromajikey()
     if (nowkana_ == u'ち') makechikey();
     if (nowkana_ == u'っ') makettukey();
     if (hasfallbackkeys(nowkana_)) makefallbackkey();
-    if (keystep_ == 0) makefirstkey();
-    else if (keystep_ == 1) makesecondkey();
+    if (keystep_ == 0)
+        makefirstkey();
+    else if (keystep_ == 1)
+        makesecondkey();
 }
 
 void KeyEngine::makefirstkey()

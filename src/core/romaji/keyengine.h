@@ -2,8 +2,8 @@
 // The key state of a game and the step-by-step spelling engine: at every
 // moment one expected key and at most one alternative for the next key press.
 // Keys are single UTF-16 characters; 0 means "no key".
-#include "romaji/kanatables.h"
-#include "romaji/keyviewflags.h"
+#include "core/romaji/kanatables.h"
+#include "core/romaji/keyviewflags.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // with their finger colour. Labels are named by key-label code: the virtual-key
 // code of the key, 0 for the ろ key, 17 for the right Shift and 95 for the
 // space bar.
-#include "romaji/keyengine.h"
+#include "core/romaji/keyengine.h"
 
 #include <array>
 

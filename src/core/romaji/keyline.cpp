@@ -1,4 +1,4 @@
-#include "romaji/keyline.h"
+#include "core/romaji/keyline.h"
 
 #include <algorithm>
 
@@ -13,8 +13,8 @@ void append(QString& line, char16_t key)
 
 }  // namespace
 
-QString makekeyline(const QString& kanastream, const KeyViewFlags& keyviewflags, InputMethod nyuuryoku,
-                    int clearmojisuu)
+QString makekeyline(
+    const QString& kanastream, const KeyViewFlags& keyviewflags, InputMethod nyuuryoku, int clearmojisuu)
 {
     KeyEngine engine(keyviewflags, nyuuryoku);
     engine.start(kanastream);

@@ -2,7 +2,7 @@
 // The key line of a game: the keys of its key presses as a player would type
 // them who always presses the expected key, in the preferred spellings. Built
 // by typing the game through a copy of the engine.
-#include "romaji/keyengine.h"
+#include "core/romaji/keyengine.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ constexpr int keylinepresses = 2000;
 QString makeromaji(const QString& kanastream, const KeyViewFlags& keyviewflags, int clearmojisuu = 0);
 QString makekanakeys(const QString& kanastream, int clearmojisuu = 0);
 // The line of the input method.
-QString makekeyline(const QString& kanastream, const KeyViewFlags& keyviewflags, InputMethod nyuuryoku,
-                    int clearmojisuu = 0);
+QString makekeyline(
+    const QString& kanastream, const KeyViewFlags& keyviewflags, InputMethod nyuuryoku, int clearmojisuu = 0);
 
 }  // namespace n7v

@@ -1,12 +1,12 @@
-#include "romaji/keymaps.h"
+#include "core/romaji/keymaps.h"
 
 namespace n7v {
 
 namespace {
 
 constexpr char16_t halfwidthbase = u'｡' - 161;  // code 161 is ｡ (U+FF61)
-constexpr char16_t otherbytebase = 0xF700;      // private use: codes with no character of their own
-constexpr int backslashkeycode = 226;           // the backslash key right of "/" (ろ)
+constexpr char16_t otherbytebase = 0xF700;  // private use: codes with no character of their own
+constexpr int backslashkeycode = 226;  // the backslash key right of "/" (ろ)
 
 constexpr char16_t halfwidth(int code) { return static_cast<char16_t>(halfwidthbase + code); }
 
@@ -45,8 +45,8 @@ char16_t mapkanakey(char16_t typed)
 {
     if (typed == u' ') return u'_';
     if (typed == characterofkeycode(backslashkeycode)) return u'ﾛ';
-    return lookup(typed, u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZｺｻｼｽｾｿﾀﾛﾜﾝﾞ",
-                  u"ﾜﾇﾌｱｳｴｵﾔﾕﾖﾁｺｿｼｲﾊｷｸﾆﾏﾉﾘﾓﾐﾗｾﾀｽﾄｶﾅﾋﾃｻﾝﾂｹﾚﾈﾎﾙﾒﾞﾟｰﾑﾍ");
+    return lookup(
+        typed, u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZｺｻｼｽｾｿﾀﾛﾜﾝﾞ", u"ﾜﾇﾌｱｳｴｵﾔﾕﾖﾁｺｿｼｲﾊｷｸﾆﾏﾉﾘﾓﾐﾗｾﾀｽﾄｶﾅﾋﾃｻﾝﾂｹﾚﾈﾎﾙﾒﾞﾟｰﾑﾍ");
 }
 
 char16_t mapkanashiftkey(char16_t typed) { return lookup(typed, u"ｱｲｳｴｵﾔﾕﾖﾂﾜ", u"ｧｨｩｪｫｬｭｮｯｦ"); }

@@ -11,11 +11,11 @@ namespace n7v {
 // expected key can equal.
 char16_t characterofkeycode(int keycode);
 
-char16_t mapkey(char16_t typed);           // romaji use, unshifted
-char16_t mapshiftkey(char16_t typed);      // on the result of mapkey, with Shift
-char16_t mapkanakey(char16_t typed);       // JIS kana layout, unshifted
+char16_t mapkey(char16_t typed);  // romaji use, unshifted
+char16_t mapshiftkey(char16_t typed);  // on the result of mapkey, with Shift
+char16_t mapkanakey(char16_t typed);  // JIS kana layout, unshifted
 char16_t mapkanashiftkey(char16_t typed);  // on the result of mapkanakey, with Shift
-char16_t maptenkey(char16_t typed);        // the numeric keypad digits
+char16_t maptenkey(char16_t typed);  // the numeric keypad digits
 
 // True for the half-width katakana and sound marks that kana input expects.
 bool iskanakey(char16_t key);

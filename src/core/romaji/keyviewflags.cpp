@@ -1,4 +1,4 @@
-#include "romaji/keyviewflags.h"
+#include "core/romaji/keyviewflags.h"
 
 #include <initializer_list>
 
@@ -10,11 +10,24 @@ using S = Spelling;
 
 // The groups of spellings, each a run of consecutive positions.
 const std::initializer_list<std::initializer_list<Spelling>> groups = {
-    {S::si, S::shi, S::ci}, {S::fu, S::hu},          {S::ti, S::chi},         {S::sya, S::sha},
-    {S::tu, S::tsu},        {S::n, S::nn},           {S::xn},                 {S::ka, S::ca},
-    {S::wi, S::whi},        {S::fa, S::fwa},         {S::ja, S::zya, S::jya}, {S::tya, S::cya, S::cha},
-    {S::ji, S::zi},         {S::se, S::ce},          {S::xa, S::la},          {S::tt, S::xtu, S::ltu},
-    {S::qa, S::qwa, S::kwa}, {S::qi, S::qwi},
+    {S::si, S::shi, S::ci},
+    {S::fu, S::hu},
+    {S::ti, S::chi},
+    {S::sya, S::sha},
+    {S::tu, S::tsu},
+    {S::n, S::nn},
+    {S::xn},
+    {S::ka, S::ca},
+    {S::wi, S::whi},
+    {S::fa, S::fwa},
+    {S::ja, S::zya, S::jya},
+    {S::tya, S::cya, S::cha},
+    {S::ji, S::zi},
+    {S::se, S::ce},
+    {S::xa, S::la},
+    {S::tt, S::xtu, S::ltu},
+    {S::qa, S::qwa, S::kwa},
+    {S::qi, S::qwi},
 };
 
 }  // namespace

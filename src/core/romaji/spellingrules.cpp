@@ -2,7 +2,7 @@
 // their neighbour. Each procedure runs once per step of its unit and sets the
 // expected key and its alternative from the step, the preferences and, where
 // a spelling branches, the key typed at the step before.
-#include "romaji/keyengine.h"
+#include "core/romaji/keyengine.h"
 
 #include <utility>
 
@@ -13,11 +13,16 @@ namespace {
 bool takesdoublen(char16_t next)
 {
     switch (next) {
-    case u'な': case u'に': case u'ぬ': case u'ね': case u'の':
-    case u'や': case u'ゆ': case u'よ': case u'ん':
-        return true;
-    default:
-        return false;
+    case u'な':
+    case u'に':
+    case u'ぬ':
+    case u'ね':
+    case u'の':
+    case u'や':
+    case u'ゆ':
+    case u'よ':
+    case u'ん': return true;
+    default: return false;
     }
 }
 
@@ -45,18 +50,25 @@ void KeyEngine::makeshikey()
 {
     keysteps_ = 3;
     const bool ci = pref(Spelling::ci);
-    if (keystep_ == 0) expectpreferred(ci, u's', u'c');
-    else if (keystep_ == 1 && ci) expect(u'i');
-    else if (keystep_ == 1) expectpreferred(pref(Spelling::shi), u'i', u'h');
-    else if (keystep_ == 2) expect(u'i');
+    if (keystep_ == 0)
+        expectpreferred(ci, u's', u'c');
+    else if (keystep_ == 1 && ci)
+        expect(u'i');
+    else if (keystep_ == 1)
+        expectpreferred(pref(Spelling::shi), u'i', u'h');
+    else if (keystep_ == 2)
+        expect(u'i');
 }
 
 void KeyEngine::maketsukey()
 {
     keysteps_ = 3;
-    if (keystep_ == 0) expect(u't');
-    else if (keystep_ == 1) expectpreferred(pref(Spelling::tsu), u'u', u's');
-    else if (keystep_ == 2) expect(u'u');
+    if (keystep_ == 0)
+        expect(u't');
+    else if (keystep_ == 1)
+        expectpreferred(pref(Spelling::tsu), u'u', u's');
+    else if (keystep_ == 2)
+        expect(u'u');
 }
 
 // ち after t is two keys: the step after t is the last one.
@@ -78,9 +90,12 @@ void KeyEngine::makechikey()
 void KeyEngine::makexlkeys(bool lfirst, char16_t middle, char16_t last)
 {
     keysteps_ = 3;
-    if (keystep_ == 0) expectpreferred(lfirst, u'x', u'l');
-    else if (keystep_ == 1) expect(middle);
-    else if (keystep_ == 2) expect(last);
+    if (keystep_ == 0)
+        expectpreferred(lfirst, u'x', u'l');
+    else if (keystep_ == 1)
+        expect(middle);
+    else if (keystep_ == 2)
+        expect(last);
 }
 
 // Under doubling, っ is the consonant of the kana after it. A kana without a
@@ -95,9 +110,21 @@ void KeyEngine::makettukey()
     char16_t key = 0;
     char16_t alternative = 0;
     switch (nextkana_) {
-    case u'し': key = u's'; alternative = u'c'; if (pref(Spelling::ci)) std::swap(key, alternative); break;
-    case u'じ': key = u'j'; alternative = u'z'; if (pref(Spelling::zya)) std::swap(key, alternative); break;
-    case u'ち': key = u't'; alternative = u'c'; if (pref(Spelling::chi)) std::swap(key, alternative); break;
+    case u'し':
+        key = u's';
+        alternative = u'c';
+        if (pref(Spelling::ci)) std::swap(key, alternative);
+        break;
+    case u'じ':
+        key = u'j';
+        alternative = u'z';
+        if (pref(Spelling::zya)) std::swap(key, alternative);
+        break;
+    case u'ち':
+        key = u't';
+        alternative = u'c';
+        if (pref(Spelling::chi)) std::swap(key, alternative);
+        break;
     case u'つ': key = u't'; break;
     default: {
         const RomajiKana kana = romajikana(nextkana_);
@@ -107,9 +134,8 @@ void KeyEngine::makettukey()
         if (kana.swap == Swap::kaca) alternative = u'c';
         if (kana.swap == Swap::sece) alternative = u'c';
         if (kana.swap == Swap::fuhu) alternative = u'h';
-        const bool swapped = (kana.swap == Swap::kaca && pref(Spelling::ca)) ||
-                             (kana.swap == Swap::sece && pref(Spelling::ce)) ||
-                             (kana.swap == Swap::fuhu && pref(Spelling::hu));
+        const bool swapped = (kana.swap == Swap::kaca && pref(Spelling::ca))
+            || (kana.swap == Swap::sece && pref(Spelling::ce)) || (kana.swap == Swap::fuhu && pref(Spelling::hu));
         if (swapped) std::swap(key, alternative);
     }
     }
@@ -124,58 +150,81 @@ void KeyEngine::makettukey()
 void KeyEngine::makekwakey()
 {
     const bool kwa = pref(Spelling::kwa);
-    if (keystep_ == 0) expectpreferred(kwa, u'q', u'k');
-    else if (keystep_ == 1 && typedkey_ == u'k') expect(u'w');
-    else if (keystep_ == 1) expectpreferred(!pref(Spelling::qa), u'a', u'w');
-    else if (keystep_ == 2) expect(u'a');
+    if (keystep_ == 0)
+        expectpreferred(kwa, u'q', u'k');
+    else if (keystep_ == 1 && typedkey_ == u'k')
+        expect(u'w');
+    else if (keystep_ == 1)
+        expectpreferred(!pref(Spelling::qa), u'a', u'w');
+    else if (keystep_ == 2)
+        expect(u'a');
 }
 
 void KeyEngine::makefakey()
 {
     const char16_t vowel = smallvowel(nextkana_);
-    if (keystep_ == 0) expect(u'f');
-    else if (keystep_ == 1 && nextkana_ == u'ぅ') expect(u'w');
-    else if (keystep_ == 1) expectpreferred(pref(Spelling::fwa), vowel, u'w');
-    else if (keystep_ == 2) expect(vowel);
+    if (keystep_ == 0)
+        expect(u'f');
+    else if (keystep_ == 1 && nextkana_ == u'ぅ')
+        expect(u'w');
+    else if (keystep_ == 1)
+        expectpreferred(pref(Spelling::fwa), vowel, u'w');
+    else if (keystep_ == 2)
+        expect(vowel);
 }
 
 void KeyEngine::makewikey()
 {
     const char16_t vowel = smallvowel(nextkana_);
-    if (keystep_ == 0) expect(u'w');
-    else if (keystep_ == 1) expectpreferred(pref(Spelling::whi), vowel, u'h');
-    else if (keystep_ == 2) expect(vowel);
+    if (keystep_ == 0)
+        expect(u'w');
+    else if (keystep_ == 1)
+        expectpreferred(pref(Spelling::whi), vowel, u'h');
+    else if (keystep_ == 2)
+        expect(vowel);
 }
 
 void KeyEngine::makeqikey()
 {
     const char16_t vowel = smallvowel(nextkana_);
-    if (keystep_ == 0) expect(u'q');
-    else if (keystep_ == 1) expectpreferred(pref(Spelling::qwi), vowel, u'w');
-    else if (keystep_ == 2) expect(vowel);
+    if (keystep_ == 0)
+        expect(u'q');
+    else if (keystep_ == 1)
+        expectpreferred(pref(Spelling::qwi), vowel, u'w');
+    else if (keystep_ == 2)
+        expect(vowel);
 }
 
 void KeyEngine::makejakey()
 {
     const char16_t vowel = smallvowel(nextkana_);
-    if (keystep_ == 0) expectpreferred(pref(Spelling::zya), u'j', u'z');
-    else if (keystep_ == 1 && (typedkey_ == u'z' || nextkana_ == u'ぃ')) expect(u'y');
-    else if (keystep_ == 1) expectpreferred(!pref(Spelling::ja), vowel, u'y');
-    else if (keystep_ == 2) expect(vowel);
+    if (keystep_ == 0)
+        expectpreferred(pref(Spelling::zya), u'j', u'z');
+    else if (keystep_ == 1 && (typedkey_ == u'z' || nextkana_ == u'ぃ'))
+        expect(u'y');
+    else if (keystep_ == 1)
+        expectpreferred(!pref(Spelling::ja), vowel, u'y');
+    else if (keystep_ == 2)
+        expect(vowel);
 }
 
 void KeyEngine::makepairkey()
 {
-    if (keystep_ == 0) makepairfirst();
-    else if (keystep_ == 1) makepairsecond();
-    else if (keystep_ == 2) makepairvowel();
+    if (keystep_ == 0)
+        makepairfirst();
+    else if (keystep_ == 1)
+        makepairsecond();
+    else if (keystep_ == 2)
+        makepairvowel();
 }
 
 void KeyEngine::makepairfirst()
 {
     const PairKeys keys = pairkeys(nowkana_);
-    if (keys.row == PairRow::chi) expectpreferred(!pref(Spelling::tya), u't', u'c');
-    else expect(keys.consonant);
+    if (keys.row == PairRow::chi)
+        expectpreferred(!pref(Spelling::tya), u't', u'c');
+    else
+        expect(keys.consonant);
 }
 
 void KeyEngine::makepairsecond()
@@ -185,12 +234,16 @@ void KeyEngine::makepairsecond()
     switch (keys.row) {
     case PairRow::plain: expect(keys.middle); break;
     case PairRow::shi:
-        if (smalli) expect(u'y');
-        else expectpreferred(pref(Spelling::sha), u'y', u'h');
+        if (smalli)
+            expect(u'y');
+        else
+            expectpreferred(pref(Spelling::sha), u'y', u'h');
         break;
     case PairRow::chi:
-        if (smalli || typedkey_ == u't') expect(u'y');
-        else expectpreferred(pref(Spelling::cha), u'y', u'h');
+        if (smalli || typedkey_ == u't')
+            expect(u'y');
+        else
+            expectpreferred(pref(Spelling::cha), u'y', u'h');
         break;
     case PairRow::vu:
         keystep_ = 2;
@@ -210,9 +263,12 @@ void KeyEngine::makefallbackkey()
         return;
     }
     keysteps_ = 3;
-    if (keystep_ == 0) expect(keys.first);
-    else if (keystep_ == 1) expect(keys.middle);
-    else if (keystep_ == 2) expect(keys.vowel);
+    if (keystep_ == 0)
+        expect(keys.first);
+    else if (keystep_ == 1)
+        expect(keys.middle);
+    else if (keystep_ == 2)
+        expect(keys.vowel);
 }
 
 int KeyEngine::beforeaccept(char16_t key)
@@ -276,13 +332,12 @@ void KeyEngine::adjustforkeyline()
 {
     if (input_ != InputMethod::roma) return;
     if (keystep_ == 1) {
-        const bool shorten =
-            (unit_ == UnitKind::single && nowkana_ == u'し' && !pref(Spelling::shi)) ||
-            (unit_ == UnitKind::single && nowkana_ == u'つ' && !pref(Spelling::tsu)) ||
-            (unit_ == UnitKind::fa && nextkana_ != u'ぅ' && !pref(Spelling::fwa)) ||
-            (unit_ == UnitKind::wi && !pref(Spelling::whi)) || (unit_ == UnitKind::qi && !pref(Spelling::qwi)) ||
-            (unit_ == UnitKind::ja && nextkana_ != u'ぃ' && pref(Spelling::ja)) ||
-            (unit_ == UnitKind::kwa && pref(Spelling::qa));
+        const bool shorten = (unit_ == UnitKind::single && nowkana_ == u'し' && !pref(Spelling::shi))
+            || (unit_ == UnitKind::single && nowkana_ == u'つ' && !pref(Spelling::tsu))
+            || (unit_ == UnitKind::fa && nextkana_ != u'ぅ' && !pref(Spelling::fwa))
+            || (unit_ == UnitKind::wi && !pref(Spelling::whi)) || (unit_ == UnitKind::qi && !pref(Spelling::qwi))
+            || (unit_ == UnitKind::ja && nextkana_ != u'ぃ' && pref(Spelling::ja))
+            || (unit_ == UnitKind::kwa && pref(Spelling::qa));
         if (shorten) keysteps_ = 2;
     }
     if (nowkana_ == u'ん' && pref(Spelling::nn) && singlen_) {

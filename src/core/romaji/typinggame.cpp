@@ -1,7 +1,7 @@
-#include "romaji/typinggame.h"
+#include "core/romaji/typinggame.h"
 
-#include "romaji/keyline.h"
-#include "romaji/keymaps.h"
+#include "core/romaji/keyline.h"
+#include "core/romaji/keymaps.h"
 
 namespace n7v {
 
@@ -29,12 +29,12 @@ QList<int> segmentlengthsof(const QString& segmentstream)
 }
 
 TypingGame::TypingGame(EngineSettings settings, Clock& clock)
-    : settings_(std::move(settings)),
-      numbermode_(settings_.folder == QLatin1String("data/number/")),
-      tenkeymode_(settings_.folder == QLatin1String("data/tenkey/")),
-      clock_(&clock),
-      engine_(settings_.keyviewflags, settings_.nyuuryoku),
-      stats_(clock)
+    : settings_(std::move(settings))
+    , numbermode_(settings_.folder == QLatin1String("data/number/"))
+    , tenkeymode_(settings_.folder == QLatin1String("data/tenkey/"))
+    , clock_(&clock)
+    , engine_(settings_.keyviewflags, settings_.nyuuryoku)
+    , stats_(clock)
 {
 }
 
@@ -180,7 +180,7 @@ QString TypingGame::nexttypetext() const
 QStringList TypingGame::dakenkeylines() const
 {
     return {romaline_.left(qMax(0, romapos())), engine_.kanacopy().left(hiraganahit()),
-            text_.displaystream.left(segmentpos_)};
+        text_.displaystream.left(segmentpos_)};
 }
 
 }  // namespace n7v

@@ -54,12 +54,12 @@
 //                                    fixed-row models (fixedrows.h)
 //   keyguide()                       keyboard-guide fills (keyguidemodel.h)
 //   engine()                         the key state (keyengine.h)
-#include "platform/clock.h"
-#include "romaji/fixedrows.h"
-#include "romaji/hitstatistics.h"
-#include "romaji/keyengine.h"
-#include "romaji/keyguidemodel.h"
-#include "romaji/keyviewflags.h"
+#include "core/platform/clock.h"
+#include "core/romaji/fixedrows.h"
+#include "core/romaji/hitstatistics.h"
+#include "core/romaji/keyengine.h"
+#include "core/romaji/keyguidemodel.h"
+#include "core/romaji/keyviewflags.h"
 
 #include <QList>
 #include <QString>
@@ -88,14 +88,14 @@ struct GameText {
 QList<int> segmentlengthsof(const QString& segmentstream);
 
 struct KeyOutcome {
-    bool judged = false;           // false: no game in play, or Shift alone
-    bool hit = false;              // counted as a hit (the optional second n too)
-    bool miss = false;             // counted as a miss: sound the alert
-    bool optionaln = false;        // the optional second n of ん
-    int kanapassed = 0;            // kana completed: the hiragana line moved
+    bool judged = false;  // false: no game in play, or Shift alone
+    bool hit = false;  // counted as a hit (the optional second n too)
+    bool miss = false;  // counted as a miss: sound the alert
+    bool optionaln = false;  // the optional second n of ん
+    int kanapassed = 0;  // kana completed: the hiragana line moved
     bool displayadvanced = false;  // a display character was completed
-    bool guidemoved = false;       // the keyboard guide moved
-    bool finished = false;         // the clear count was reached
+    bool guidemoved = false;  // the keyboard guide moved
+    bool finished = false;  // the clear count was reached
 };
 
 class TypingGame {

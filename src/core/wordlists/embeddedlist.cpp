@@ -1,4 +1,4 @@
-#include "wordlists/embeddedlist.h"
+#include "core/wordlists/embeddedlist.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 // The English word list: stored as half-width words, shown in full-width
 // capitals and typed one letter per group.
-#include "wordlists/embeddedlist.h"
-#include "wordlists/storeentries.h"
-#include "wordlists/wordlists.h"
+#include "core/wordlists/embeddedlist.h"
+#include "core/wordlists/storeentries.h"
+#include "core/wordlists/wordlists.h"
 
 namespace n7v {
 

@@ -1,6 +1,6 @@
 // The four kana-drill lists: single kana, and the kana pairs typed as one unit.
-#include "wordlists/storeentries.h"
-#include "wordlists/wordlists.h"
+#include "core/wordlists/storeentries.h"
+#include "core/wordlists/wordlists.h"
 
 namespace n7v {
 
@@ -37,15 +37,14 @@ QStringList withkatakanashown(const QString& kana)
 // stands in its row.
 QStringList kanapairsounds()
 {
-    return QString::fromUtf16(
-               u"きゃ きぃ きゅ きぇ きょ しゃ しぃ しゅ しぇ しょ ちゃ ちぃ ちゅ ちぇ ちょ "
-               u"てゃ てぃ てゅ てぇ てょ にゃ にぃ にゅ にぇ にょ みゃ みぃ みゅ みぇ みょ "
-               u"りゃ りぃ りゅ りぇ りょ うぁ うぃ うぇ うぉ ふぁ ふぃ ふぅ ふぇ ふぉ "
-               u"ぎゃ ぎぃ ぎゅ ぎぇ ぎょ じゃ じゅ じぇ じょ ぢゃ ぢぃ ぢゅ ぢぇ ぢょ "
-               u"でゃ でぃ でゅ でぇ でょ びゃ びぃ びゅ びぇ びょ ぴゃ ぴぃ ぴゅ ぴぇ ぴょ "
-               u"ヴぁ ヴぃ ヴ ヴぇ ヴぉ ひゃ ひぃ ひゅ ひぇ ひょ とぁ とぃ とぅ とぇ とぉ "
-               u"どぁ どぃ どぅ どぇ どぉ じぃ くぁ くぃ くぅ くぇ くぉ すぁ すぃ すぅ すぇ すぉ "
-               u"ぐぁ ぐぃ ぐぅ ぐぇ ぐぉ つぁ つぃ つぇ つぉ ふゃ ふゅ ふょ")
+    return QString::fromUtf16(u"きゃ きぃ きゅ きぇ きょ しゃ しぃ しゅ しぇ しょ ちゃ ちぃ ちゅ ちぇ ちょ "
+                              u"てゃ てぃ てゅ てぇ てょ にゃ にぃ にゅ にぇ にょ みゃ みぃ みゅ みぇ みょ "
+                              u"りゃ りぃ りゅ りぇ りょ うぁ うぃ うぇ うぉ ふぁ ふぃ ふぅ ふぇ ふぉ "
+                              u"ぎゃ ぎぃ ぎゅ ぎぇ ぎょ じゃ じゅ じぇ じょ ぢゃ ぢぃ ぢゅ ぢぇ ぢょ "
+                              u"でゃ でぃ でゅ でぇ でょ びゃ びぃ びゅ びぇ びょ ぴゃ ぴぃ ぴゅ ぴぇ ぴょ "
+                              u"ヴぁ ヴぃ ヴ ヴぇ ヴぉ ひゃ ひぃ ひゅ ひぇ ひょ とぁ とぃ とぅ とぇ とぉ "
+                              u"どぁ どぃ どぅ どぇ どぉ じぃ くぁ くぃ くぅ くぇ くぉ すぁ すぃ すぅ すぇ すぉ "
+                              u"ぐぁ ぐぃ ぐぅ ぐぇ ぐぉ つぁ つぃ つぇ つぉ ふゃ ふゅ ふょ")
         .split(u' ');
 }
 
@@ -75,7 +74,8 @@ void makekanarandom(QStringList& tangolist, qint16& tangocount)
 void makekanaallrandom(QStringList& tangolist, qint16& tangocount)
 {
     QStringList entries;
-    for (QChar c : basesequence() + QString::fromUtf16(u"ゃゅょぁぃぅぇぉっ")) entries << wordentry(QString(c), QString(c));
+    for (QChar c : basesequence() + QString::fromUtf16(u"ゃゅょぁぃぅぇぉっ"))
+        entries << wordentry(QString(c), QString(c));
     storelist(tangolist, tangocount, entries);
 }
 

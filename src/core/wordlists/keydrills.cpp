@@ -1,6 +1,6 @@
 // The eight key-drill lists: every entry is one character typed and one shown.
-#include "wordlists/storeentries.h"
-#include "wordlists/wordlists.h"
+#include "core/wordlists/storeentries.h"
+#include "core/wordlists/wordlists.h"
 
 namespace n7v {
 
@@ -8,10 +8,9 @@ namespace {
 
 // The symbols of the symbol drill, in drill order. The quotes are the curly
 // ones (U+2019, U+2018, U+201D) and the yen sign is the full-width U+FFE5.
-const char16_t kigousymbols[] =
-    u"\uFF01\uFF03\uFF04\uFF05\u2019\uFF08\uFF09\uFF1D\uFF5E\uFF5C\u2018"
-    u"\uFF5B\uFF0B\uFF0A\uFF5D\uFF1C\uFF1E\uFF1F\uFF0D\uFF3E\uFFE5\uFF20"
-    u"\u300C\uFF1B\uFF1A\u300D\u3001\u3002\uFF06\u201D\uFF0F";
+const char16_t kigousymbols[] = u"\uFF01\uFF03\uFF04\uFF05\u2019\uFF08\uFF09\uFF1D\uFF5E\uFF5C\u2018"
+                                u"\uFF5B\uFF0B\uFF0A\uFF5D\uFF1C\uFF1E\uFF1F\uFF0D\uFF3E\uFFE5\uFF20"
+                                u"\u300C\uFF1B\uFF1A\u300D\u3001\u3002\uFF06\u201D\uFF0F";
 
 // The full-width small letter or capital of a letter 'a' to 'z'.
 QChar smallletter(char letter) { return QChar(0xFF41 + (letter - 'a')); }
@@ -22,8 +21,7 @@ QString selfentry(QChar c) { return wordentry(QString(c), QString(c)); }
 QStringList letterswithcapitalshown(const char* letters)
 {
     QStringList entries;
-    for (const char* p = letters; *p; ++p)
-        entries << wordentry(QString(smallletter(*p)), QString(capitalletter(*p)));
+    for (const char* p = letters; *p; ++p) entries << wordentry(QString(smallletter(*p)), QString(capitalletter(*p)));
     return entries;
 }
 

@@ -1,7 +1,7 @@
 // The place-name list, stored in its final form in two parts.
-#include "wordlists/embeddedlist.h"
-#include "wordlists/storeentries.h"
-#include "wordlists/wordlists.h"
+#include "core/wordlists/embeddedlist.h"
+#include "core/wordlists/storeentries.h"
+#include "core/wordlists/wordlists.h"
 
 namespace n7v {
 

@@ -1,4 +1,4 @@
-#include "wordlists/storeentries.h"
+#include "core/wordlists/storeentries.h"
 
 namespace n7v {
 
@@ -15,9 +15,6 @@ void storelist(QStringList& tangolist, qint16& tangocount, const QStringList& en
     tangocount = static_cast<qint16>(entries.size());
 }
 
-QString wordentry(const QString& reading, const QString& display)
-{
-    return reading + QChar(0x3000) + display;
-}
+QString wordentry(const QString& reading, const QString& display) { return reading + QChar(0x3000) + display; }
 
 }  // namespace n7v

@@ -17,20 +17,20 @@
 namespace n7v {
 
 // Key drills: one character to type, one character shown.
-void makenumber(QStringList& tangolist, qint16& tangocount);         // 10: "０　零" .. "９　九"
-void makekigou(QStringList& tangolist, qint16& tangocount);          // 31 symbols
+void makenumber(QStringList& tangolist, qint16& tangocount);  // 10: "０　零" .. "９　九"
+void makekigou(QStringList& tangolist, qint16& tangocount);  // 31 symbols
 void makealphabetsuuji(QStringList& tangolist, qint16& tangocount);  // 36: letters, then 1..9, 0
-void makeallkey(QStringList& tangolist, qint16& tangocount);         // 92: small, capital, digits, symbols
-void makealphabet(QStringList& tangolist, qint16& tangocount);       // 26: "ａ　Ａ" .. "ｚ　Ｚ"
+void makeallkey(QStringList& tangolist, qint16& tangocount);  // 92: small, capital, digits, symbols
+void makealphabet(QStringList& tangolist, qint16& tangocount);  // 26: "ａ　Ａ" .. "ｚ　Ｚ"
 void makerightalphabet(QStringList& tangolist, qint16& tangocount);  // 11 right-hand letters
-void makeleftalphabet(QStringList& tangolist, qint16& tangocount);   // 15 left-hand letters
-void makealphabet2(QStringList& tangolist, qint16& tangocount);      // 52: "ａ　ａ" .. "Ｚ　Ｚ"
+void makeleftalphabet(QStringList& tangolist, qint16& tangocount);  // 15 left-hand letters
+void makealphabet2(QStringList& tangolist, qint16& tangocount);  // 52: "ａ　ａ" .. "Ｚ　Ｚ"
 
 // Kana drills.
-void makerandom(QStringList& tangolist, qint16& tangocount);         // 72 kana, katakana shown
-void makekanarandom(QStringList& tangolist, qint16& tangocount);     // 71 kana for kana input
+void makerandom(QStringList& tangolist, qint16& tangocount);  // 72 kana, katakana shown
+void makekanarandom(QStringList& tangolist, qint16& tangocount);  // 71 kana for kana input
 void makekanaallrandom(QStringList& tangolist, qint16& tangocount);  // 81 kana with the small kana
-void makeallrandom(QStringList& tangolist, qint16& tangocount);      // 187: 72 kana, 115 kana pairs
+void makeallrandom(QStringList& tangolist, qint16& tangocount);  // 187: 72 kana, 115 kana pairs
 
 // English words: `makeenglish` stores the first 2500 stored words, lets
 // `makeenglishrest` store the others from slot 2500, sets the count and then

@@ -1,4 +1,4 @@
-#include "common/controls.h"
+#include "ui/common/controls.h"
 
 #include "platform/twips.h"
 
@@ -26,8 +26,10 @@ QLabel* makelabel(QWidget* parent, const QString& text, double left, double top,
 {
     auto* label = new QLabel(text, parent);
     movetwips(*label, left, top);
-    if (width > 0 && height > 0) placetwips(*label, left, top, width, height);
-    else label->adjustSize();
+    if (width > 0 && height > 0)
+        placetwips(*label, left, top, width, height);
+    else
+        label->adjustSize();
     return label;
 }
 

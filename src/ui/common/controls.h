@@ -18,10 +18,9 @@ void placetwips(QWidget& control, double left, double top, double width, double 
 void movetwips(QWidget& control, double left, double top);
 
 QPushButton* makebutton(QWidget* parent, const QString& caption, double left, double top,
-                        double width = buttonWidthTwips, double height = buttonHeightTwips);
+    double width = buttonWidthTwips, double height = buttonHeightTwips);
 // A label at (left, top); sized to its text when width and height are 0.
-QLabel* makelabel(QWidget* parent, const QString& text, double left, double top, double width = 0,
-                  double height = 0);
+QLabel* makelabel(QWidget* parent, const QString& text, double left, double top, double width = 0, double height = 0);
 // A label that holds a value for other windows and is never shown.
 QLabel* makehiddenlabel(QWidget* parent, const QString& name);
 

@@ -1,6 +1,6 @@
-#include "common/frametable.h"
+#include "ui/common/frametable.h"
 
-#include "common/windowframe.h"
+#include "ui/common/windowframe.h"
 
 #include "platform/twips.h"
 
@@ -11,10 +11,10 @@ namespace n7v {
 namespace {
 
 FrameRow row(const char* window, const char* parent, bool locks, Placement placement, CaptionRule caption,
-             const QString& ownText, int width = 9915, int height = 7635)
+    const QString& ownText, int width = 9915, int height = 7635)
 {
-    return FrameRow{QString::fromLatin1(window), QString::fromLatin1(parent), locks, placement, caption, ownText, width,
-                    height};
+    return FrameRow{
+        QString::fromLatin1(window), QString::fromLatin1(parent), locks, placement, caption, ownText, width, height};
 }
 
 FrameRow smallRow(const char* window, const char* parent, CaptionRule caption, const QString& ownText)
@@ -31,7 +31,8 @@ const QList<FrameRow>& frametable()
     static const QList<FrameRow> rows = {
         row("frmbase", "frmtitle", false, P::OverParent, C::BuiltByWindow, {}),
         row("frmscore", "frmbase", false, P::OverParent, C::BuiltByWindow, {}, 9915, 9600),
-        row("frmkeysetting", "frmtitle", true, P::OverParent, C::TitleAndOwnText, QStringLiteral("初期ローマ字表示設定")),
+        row("frmkeysetting", "frmtitle", true, P::OverParent, C::TitleAndOwnText,
+            QStringLiteral("初期ローマ字表示設定")),
         row("frmwindowsitisetting", "frmtitle", true, P::OverParent, C::TitleAndOwnText,
             QStringLiteral("各文字表示設定")),
         row("frmjisakusetting", "frmtitle", true, P::OverParent, C::TitleAndOwnText, QStringLiteral("自作ワード設定")),
@@ -74,8 +75,10 @@ void applyframe(QWidget& window, QWidget* parent, QStringView name)
         if (parent && r.placement == Placement::BelowParent3300) window.move(window.x(), window.y() + px(3300));
     }
     copytitleicon(window);
-    if (r.caption == CaptionRule::TitleAndOwnText) makecaption(window, r.ownText);
-    else if (r.caption == CaptionRule::DesignCaption) window.setWindowTitle(r.ownText);
+    if (r.caption == CaptionRule::TitleAndOwnText)
+        makecaption(window, r.ownText);
+    else if (r.caption == CaptionRule::DesignCaption)
+        window.setWindowTitle(r.ownText);
 }
 
 }  // namespace n7v

@@ -11,25 +11,25 @@ class QWidget;
 namespace n7v {
 
 enum class Placement {
-    NotPlaced,        // small window: the windowing system places it
-    OverParent,       // full-size: Top and Left of the parent
+    NotPlaced,  // small window: the windowing system places it
+    OverParent,  // full-size: Top and Left of the parent
     BelowParent3300,  // the parent's Left, 3300 twips below the parent's Top
 };
 
 enum class CaptionRule {
     TitleAndOwnText,  // title caption, "　", ownText
-    BuiltByWindow,    // the window builds it from the mode (game, score and ranking windows)
-    DesignCaption,    // ownText as it stands, not built from the title
+    BuiltByWindow,  // the window builds it from the mode (game, score and ranking windows)
+    DesignCaption,  // ownText as it stands, not built from the title
 };
 
 struct FrameRow {
     QString window;
-    QString parent;     // the window it locks or is placed on
+    QString parent;  // the window it locks or is placed on
     bool locksParent;
     Placement placement;
     CaptionRule caption;
     QString ownText;
-    int widthTwips;     // client area; 0 for small windows (their own layout sets it)
+    int widthTwips;  // client area; 0 for small windows (their own layout sets it)
     int heightTwips;
 };
 

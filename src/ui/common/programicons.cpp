@@ -1,4 +1,4 @@
-#include "common/programicons.h"
+#include "ui/common/programicons.h"
 
 #include <QFont>
 #include <QLinearGradient>

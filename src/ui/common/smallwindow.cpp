@@ -1,8 +1,8 @@
-#include "common/smallwindow.h"
+#include "ui/common/smallwindow.h"
 
-#include "common/frametable.h"
-#include "common/windowframe.h"
 #include "platform/twips.h"
+#include "ui/common/frametable.h"
+#include "ui/common/windowframe.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -12,9 +12,10 @@
 namespace n7v {
 
 SmallWindow::SmallWindow(QStringView name, QWidget* parent, int widthTwips, int heightTwips)
-    : QWidget(dialogowner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                                 | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      lockedParent_(parent)
+    : QWidget(dialogowner(),
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
+    , lockedParent_(parent)
 {
     setObjectName(name.toString());
     setAttribute(Qt::WA_DeleteOnClose);

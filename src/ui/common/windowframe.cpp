@@ -1,6 +1,6 @@
-#include "common/windowframe.h"
+#include "ui/common/windowframe.h"
 
-#include "common/settings.h"
+#include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
 

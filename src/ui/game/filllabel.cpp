@@ -1,8 +1,9 @@
-#include "game/filllabel.h"
+#include "ui/game/filllabel.h"
 
 namespace n7v {
 
-FillLabel::FillLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent)
+FillLabel::FillLabel(QWidget* parent, const QString& caption)
+    : QLabel(caption, parent)
 {
     setAutoFillBackground(false);
 }

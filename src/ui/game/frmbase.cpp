@@ -1,11 +1,11 @@
-#include "game/frmbase.h"
+#include "ui/game/frmbase.h"
 
-#include "common/numbertext.h"
-#include "common/windowframe.h"
-#include "game/gameround.h"
-#include "game/playsurface.h"
+#include "core/common/numbertext.h"
+#include "core/game/gameround.h"
 #include "platform/twips.h"
-#include "title/frmtitle.h"
+#include "ui/common/windowframe.h"
+#include "ui/game/playsurface.h"
+#include "ui/title/frmtitle.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -30,7 +30,8 @@ void showtitle(bool shown)
 
 }  // namespace
 
-frmbase::frmbase(QWidget* parent) : QWidget(parent, Qt::Window)
+frmbase::frmbase(QWidget* parent)
+    : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -2,13 +2,13 @@
 // The game window: opens on the mode the title window chose, counts down, takes the
 // player's keys into the typing engine, draws the question lines, the live figures
 // and the keyboard guide, and hands a finished game to the records.
-#include "common/settings.h"
-#include "game/gamestate.h"
-#include "game/keyboardguide.h"
-#include "game/questionlines.h"
+#include "core/common/settings.h"
+#include "core/game/gamestate.h"
+#include "core/romaji/typinggame.h"
 #include "platform/keytranslator.h"
 #include "platform/mediaplayer.h"
-#include "romaji/typinggame.h"
+#include "ui/game/keyboardguide.h"
+#include "ui/game/questionlines.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -100,8 +100,8 @@ public:
 
     // Lays the three lines out at their offsets (twips below the top of the lines'
     // area, 1080, or below the window's top in small-window mode).
-    void placequestionlines(const std::array<int, 3>& scrollOffsets, const std::array<int, 3>& fixedOffsets,
-                            bool smallWindow);
+    void placequestionlines(
+        const std::array<int, 3>& scrollOffsets, const std::array<int, 3>& fixedOffsets, bool smallWindow);
     // Small-window mode: the four figures in the top row, the rest out of view.
     void applysmallwindow(const QString& caption);
     void setbackcolour(const QColor& colour);

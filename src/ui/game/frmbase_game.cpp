@@ -1,14 +1,14 @@
 // Start, countdown, play, abort and the end of a game in the game window.
-#include "game/frmbase.h"
+#include "ui/game/frmbase.h"
 
-#include "common/numbertext.h"
-#include "common/passwords.h"
-#include "game/finishgame.h"
-#include "game/gameround.h"
-#include "game/modesetup.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "records/frmscore.h"
+#include "core/common/numbertext.h"
+#include "core/common/passwords.h"
+#include "core/game/finishgame.h"
+#include "core/game/gameround.h"
+#include "core/game/modesetup.h"
+#include "core/platform/clock.h"
+#include "core/platform/random.h"
+#include "ui/records/frmscore.h"
 
 #include <QApplication>
 
@@ -37,8 +37,8 @@ void frmbase::preparemode()
     settings.keyviewflags = KeyViewFlags::fromValues(readKeyview().keyviewflags);
     settings.nyuuryoku = inputmethodof(state_.nyuuryoku);
     settings.folder = state_.folder;
-    settings.pcdemonstration = pcdemonstrationapplies(state_.jisaku.pcdemo == 1, state_.folder,
-                                                      passwordEntered(readPasswordIni(), passwordCount));
+    settings.pcdemonstration = pcdemonstrationapplies(
+        state_.jisaku.pcdemo == 1, state_.folder, passwordEntered(readPasswordIni(), passwordCount));
     keylayout_ = settings.nyuuryoku == InputMethod::kana ? KeyLayout::PhysicalJis : KeyLayout::PrintedCharacters;
     game_ = std::make_unique<TypingGame>(settings);
 }
@@ -100,8 +100,7 @@ void frmbase::startround()
     n7v::startround(state_, appRandom());
     if (state_.fuseiflag == 1) showfusei();
     const QuestionText& text = state_.text;
-    game_->startgame({text.kanastream, text.displaystream, segmentlengthsof(text.segmentstream)},
-                     state_.clearmojisuu);
+    game_->startgame({text.kanastream, text.displaystream, segmentlengthsof(text.segmentstream)}, state_.clearmojisuu);
     markstart(state_, game_->statistics().starttime(), game_->clockstart());
     showlines();
     showfigures();
@@ -164,10 +163,7 @@ void frmbase::endgame()
     cmdbreak->setEnabled(false);
 }
 
-void frmbase::showresult()
-{
-    resultwindow_ = &frmscore::showresult(*this, *lblfolder);
-}
+void frmbase::showresult() { resultwindow_ = &frmscore::showresult(*this, *lblfolder); }
 
 // The records were edited: the window becomes the notice and offers no way on.
 void frmbase::showfusei()

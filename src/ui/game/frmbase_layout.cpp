@@ -1,8 +1,8 @@
 // Where every control of the game window stands, in twips.
-#include "common/controls.h"
-#include "game/frmbase.h"
-#include "game/playsurface.h"
 #include "platform/twips.h"
+#include "ui/common/controls.h"
+#include "ui/game/frmbase.h"
+#include "ui/game/playsurface.h"
 
 namespace n7v {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr int linesTop = 1080;
 
 QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height = 285,
-                  double pointSize = 11.25, bool bold = false)
+    double pointSize = 11.25, bool bold = false)
 {
     QLabel* label = makelabel(parent, text, left, top, width, height);
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -124,8 +124,8 @@ void frmbase::buildtotals()
     lblkeikenhit = makeLabel(this, QString(), 3900, lower, 1800);
 }
 
-void frmbase::placequestionlines(const std::array<int, 3>& scrollOffsets, const std::array<int, 3>& fixedOffsets,
-                                 bool smallWindow)
+void frmbase::placequestionlines(
+    const std::array<int, 3>& scrollOffsets, const std::array<int, 3>& fixedOffsets, bool smallWindow)
 {
     const int base = smallWindow ? 0 : linesTop;
     for (QuestionLine line : allQuestionLines) {
@@ -142,9 +142,9 @@ void frmbase::applysmallwindow(const QString& caption)
     lblhiraganahit->move(pxPoint(600, 0));
     lblsokudo->move(pxPoint(1330, 0));
     lblsokudohiragana->move(pxPoint(2000, 0));
-    for (QLabel* label : {Label15, lblkeikenkaisuu, Label3, lblesckaisuu, Label16, lblkeikenros, Label9,
-                          lblkeikenhit, Label14, Label20, Label24, Label25, Label26, Label2, Label19, Label,
-                          lblseigoritu, lbltime, lblhits, lblclearmojisuu, Label6, lblkeikensec})
+    for (QLabel* label : {Label15, lblkeikenkaisuu, Label3, lblesckaisuu, Label16, lblkeikenros, Label9, lblkeikenhit,
+             Label14, Label20, Label24, Label25, Label26, Label2, Label19, Label, lblseigoritu, lbltime, lblhits,
+             lblclearmojisuu, Label6, lblkeikensec})
         label->move(label->x(), px(2000));
     setFixedSize(pxSize(smallWidthTwips, smallHeightTwips));
     setWindowTitle(caption);

@@ -1,4 +1,4 @@
-#include "game/keyboardguide.h"
+#include "ui/game/keyboardguide.h"
 
 #include "platform/colours.h"
 #include "platform/twips.h"
@@ -13,8 +13,15 @@ const QString keyFontName = QStringLiteral("ＭＳ Ｐゴシック");
 double captionPointSize(int code)
 {
     switch (code) {
-    case 2: case 9: case 10: case 14: case 19: case 96: return 8.25;
-    case 1: case 20: case 25: return 6.75;
+    case 2:
+    case 9:
+    case 10:
+    case 14:
+    case 19:
+    case 96: return 8.25;
+    case 1:
+    case 20:
+    case 25: return 6.75;
     case 18: return 6.0;
     case 8: return 5.25;
     default: return code >= 97 && code <= 105 ? 6.75 : 9.0;
@@ -34,14 +41,14 @@ struct KeyRow {
 
 }  // namespace
 
-KeyboardGuide::KeyboardGuide(QWidget* window) : window_(window)
+KeyboardGuide::KeyboardGuide(QWidget* window)
+    : window_(window)
 {
     buildTypingKeys();
     buildDecorationKeys();
-    const int design[10][4] = {{0, 0, 0, 0},
-                               {3000, 5160, 3000, 4680}, {3240, 5160, 3240, 5640}, {3360, 6120, 3360, 5640},
-                               {3600, 6120, 3600, 6600}, {3960, 7080, 3960, 6600}, {3000, 5160, 3240, 5160},
-                               {3240, 5640, 3360, 5640}, {3360, 6120, 3600, 6120}, {3600, 6600, 3960, 6600}};
+    const int design[10][4] = {{0, 0, 0, 0}, {3000, 5160, 3000, 4680}, {3240, 5160, 3240, 5640},
+        {3360, 6120, 3360, 5640}, {3600, 6120, 3600, 6600}, {3960, 7080, 3960, 6600}, {3000, 5160, 3240, 5160},
+        {3240, 5640, 3360, 5640}, {3360, 6120, 3600, 6120}, {3600, 6600, 3960, 6600}};
     for (int k = 1; k <= 9; ++k) lines_[k] = QLine(design[k][0], design[k][1], design[k][2], design[k][3]);
 }
 
@@ -65,13 +72,13 @@ void KeyboardGuide::buildTypingKeys()
 {
     const KeyRow rows[] = {
         {4680, 720, {49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 222, 220},
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"}},
+            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"}},
         {5160, 960, {81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 192, 219},
-         {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "@", "["}},
+            {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "@", "["}},
         {5640, 1080, {65, 83, 68, 70, 71, 72, 74, 75, 76, 187, 186, 221},
-         {"A", "S", "D", "F", "G", "H", "J", "K", "L", "；", "：", "]"}},
+            {"A", "S", "D", "F", "G", "H", "J", "K", "L", "；", "：", "]"}},
         {6120, 1320, {90, 88, 67, 86, 66, 78, 77, 188, 190, 191, 0},
-         {"Z", "X", "C", "V", "B", "N", "M", "、", "。", "/", "_"}},
+            {"Z", "X", "C", "V", "B", "N", "M", "、", "。", "/", "_"}},
     };
     for (const KeyRow& row : rows)
         for (int i = 0; i < row.codes.size(); ++i) addKey(row.codes[i], row.captions[i], row.left + 480 * i, row.top);

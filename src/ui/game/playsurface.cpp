@@ -1,15 +1,17 @@
-#include "game/playsurface.h"
+#include "ui/game/playsurface.h"
 
-#include "game/keyboardguide.h"
-#include "game/questionlines.h"
 #include "platform/twips.h"
+#include "ui/game/keyboardguide.h"
+#include "ui/game/questionlines.h"
 
 #include <QPainter>
 
 namespace n7v {
 
 PlaySurface::PlaySurface(QWidget* window, const QuestionLines& lines, const KeyboardGuide& guide)
-    : QWidget(window), lines_(lines), guide_(guide)
+    : QWidget(window)
+    , lines_(lines)
+    , guide_(guide)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -1,4 +1,4 @@
-#include "game/questionlines.h"
+#include "ui/game/questionlines.h"
 
 #include "platform/colours.h"
 #include "platform/twips.h"
@@ -67,8 +67,8 @@ QuestionLines::QuestionLines(QWidget* window)
                 if (i == 0) cell->hide();  // the spare element lies outside the row
                 line.cells[row][i] = cell;
             }
-            line.arrows[row] = makeMarkLabel(window, row == 0 ? rightArrow : QString(),
-                                             colourFromNumber(look.arrowColour));
+            line.arrows[row]
+                = makeMarkLabel(window, row == 0 ? rightArrow : QString(), colourFromNumber(look.arrowColour));
         }
         line.marker = makeMarkLabel(window, scrollMarker, colourFromNumber(look.arrowColour));
         setFontName(which, QStringLiteral("ＭＳ ゴシック"));
@@ -95,10 +95,7 @@ void QuestionLines::setFontName(QuestionLine which, const QString& name)
         for (FillLabel* cell : row) cell->setFont(font);
 }
 
-QRect QuestionLines::erasedArea(const QRect& band) const
-{
-    return band.adjusted(-5, -3, 0, 0);
-}
+QRect QuestionLines::erasedArea(const QRect& band) const { return band.adjusted(-5, -3, 0, 0); }
 
 void QuestionLines::drawScrolling(QuestionLine which, const QString& text)
 {

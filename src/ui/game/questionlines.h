@@ -2,7 +2,7 @@
 // The three question lines of the play screen (romaji, hiragana, display text), each
 // shown as a scrolling line drawn into a band of the window and as two fixed rows of
 // 18 cells with an arrow on the active row.
-#include "game/filllabel.h"
+#include "ui/game/filllabel.h"
 
 #include <QRect>
 #include <array>
@@ -13,8 +13,8 @@ class QPainter;
 namespace n7v {
 
 enum class QuestionLine { Romaji = 0, Hiragana = 1, Display = 2 };
-constexpr std::array<QuestionLine, 3> allQuestionLines = {QuestionLine::Romaji, QuestionLine::Hiragana,
-                                                          QuestionLine::Display};
+constexpr std::array<QuestionLine, 3> allQuestionLines
+    = {QuestionLine::Romaji, QuestionLine::Hiragana, QuestionLine::Display};
 
 constexpr int cellsPerRow = 18;
 constexpr double questionPointSize = 15.75;

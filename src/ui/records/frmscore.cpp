@@ -1,15 +1,15 @@
-#include "records/frmscore.h"
+#include "ui/records/frmscore.h"
 
-#include "common/controls.h"
-#include "common/settings.h"
-#include "common/frametable.h"
+#include "core/common/settings.h"
+#include "core/records/speedgraph.h"
 #include "platform/colours.h"
-#include "common/windowframe.h"
 #include "platform/twips.h"
-#include "records/labelclick.h"
-#include "records/speedgraph.h"
-#include "records/speedgraphview.h"
-#include "title/frmtitle.h"
+#include "ui/common/controls.h"
+#include "ui/common/frametable.h"
+#include "ui/common/windowframe.h"
+#include "ui/records/labelclick.h"
+#include "ui/records/speedgraphview.h"
+#include "ui/title/frmtitle.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,7 +66,11 @@ QList<Rule> windowRules()
 // Paints the rules over the background picture and under the labels.
 class TableLines final : public QWidget {
 public:
-    explicit TableLines(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    explicit TableLines(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -163,11 +167,20 @@ void frmscore::buildgamelabels()
         double left, top;
     };
     const Caption captions[] = {
-        {u"累積時間", 840, 120},    {u"累積ロス時間", 4680, 120}, {u"総合打鍵数", 840, 360},
-        {u"Esc回数", 4680, 360},    {u"今回の成績", 120, 720},    {u"順位", 1320, 720},
-        {u"タイム", 4560, 720},      {u"分速打鍵数", 7080, 720},   {u"レベル", 1320, 960},
-        {u"ミス", 4560, 960},        {u"クリア文字数", 7080, 960}, {u"打鍵数", 1320, 1200},
-        {u"正誤率", 4560, 1200},     {u"(←クリック）", 1440, 4080},
+        {u"累積時間", 840, 120},
+        {u"累積ロス時間", 4680, 120},
+        {u"総合打鍵数", 840, 360},
+        {u"Esc回数", 4680, 360},
+        {u"今回の成績", 120, 720},
+        {u"順位", 1320, 720},
+        {u"タイム", 4560, 720},
+        {u"分速打鍵数", 7080, 720},
+        {u"レベル", 1320, 960},
+        {u"ミス", 4560, 960},
+        {u"クリア文字数", 7080, 960},
+        {u"打鍵数", 1320, 1200},
+        {u"正誤率", 4560, 1200},
+        {u"(←クリック）", 1440, 4080},
     };
     for (const Caption& c : captions) makelabel(content_, QString::fromUtf16(c.text), c.left, c.top);
     lblkeikensec = valuelabel(content_, 2040, 120, 2520);
@@ -200,10 +213,18 @@ void frmscore::buildtable()
         double left, top, width;
     };
     const Heading headings[] = {
-        {u"順位", 120, 4590, 0},          {u"分速　文字数", 720, 4440, 540}, {u"タイム", 1440, 4590, 0},
-        {u"レベル", 2160, 4590, 0},        {u"速度（打／分）", 4320, 4380, 0}, {u"平均", 4080, 4620, 0},
-        {u"最高", 4800, 4620, 0},          {u"最低", 5520, 4620, 0},           {u"打鍵数", 6120, 4590, 0},
-        {u"miss", 6840, 4590, 0},          {u"正誤率", 7440, 4590, 0},         {u"日付", 8160, 4590, 0},
+        {u"順位", 120, 4590, 0},
+        {u"分速　文字数", 720, 4440, 540},
+        {u"タイム", 1440, 4590, 0},
+        {u"レベル", 2160, 4590, 0},
+        {u"速度（打／分）", 4320, 4380, 0},
+        {u"平均", 4080, 4620, 0},
+        {u"最高", 4800, 4620, 0},
+        {u"最低", 5520, 4620, 0},
+        {u"打鍵数", 6120, 4590, 0},
+        {u"miss", 6840, 4590, 0},
+        {u"正誤率", 7440, 4590, 0},
+        {u"日付", 8160, 4590, 0},
     };
     for (const Heading& h : headings) {
         QLabel* label = makelabel(content_, QString::fromUtf16(h.text), h.left, h.top, h.width, h.width ? 360 : 0);
@@ -218,11 +239,16 @@ void frmscore::buildtable()
             bool number;
         };
         const Cell cells[] = {
-            {lblfunkanmojirank, 600, 660, true},      {lblsegettimerank, 1320, 660, true},
-            {lbllevelrank, 2160, 1740, false},        {lblhitkanbyouhrank, 3960, 660, true},
-            {lblhitkanbyoutoprank, 4680, 660, true},  {lblhitkanbyoubottomrank, 5400, 660, true},
-            {lblscorerank, 6240, 450, true},          {lblmissrank, 6840, 420, true},
-            {lblseigoriturank, 7320, 660, false},     {lblnowrank, 8160, 1755, false},
+            {lblfunkanmojirank, 600, 660, true},
+            {lblsegettimerank, 1320, 660, true},
+            {lbllevelrank, 2160, 1740, false},
+            {lblhitkanbyouhrank, 3960, 660, true},
+            {lblhitkanbyoutoprank, 4680, 660, true},
+            {lblhitkanbyoubottomrank, 5400, 660, true},
+            {lblscorerank, 6240, 450, true},
+            {lblmissrank, 6840, 420, true},
+            {lblseigoriturank, 7320, 660, false},
+            {lblnowrank, 8160, 1755, false},
         };
         for (const Cell& c : cells) {
             c.column[r] = valuelabel(content_, c.left, top, c.width);
@@ -267,8 +293,9 @@ void frmscore::applyframesteps()
     applyframe(*this, gamewindow_, u"frmscore");
     if (gamewindow_) setWindowIcon(gamewindow_->windowIcon());
     const frmtitle* title = frmtitle::instance();
-    const QString caption = (title ? title->windowTitle() + QChar(0x3000) + title->lblcmdcaption->text() : QString(QChar(0x3000))) +
-                            QStringLiteral(u" スコア");
+    const QString caption
+        = (title ? title->windowTitle() + QChar(0x3000) + title->lblcmdcaption->text() : QString(QChar(0x3000)))
+        + QStringLiteral(u" スコア");
     setWindowTitle(caption);
     if (QWidget* frame = dialogowner()) frame->setWindowTitle(caption);
 }
@@ -323,10 +350,18 @@ void frmscore::showrecords(const ResultRecords& records)
 void frmscore::showtexts(const ResultScreenText& t)
 {
     const std::pair<QLabel*, QString> labels[] = {
-        {lblkeikensec, t.keikensec}, {lblkeikenros, t.keikenros}, {lblkeikenhit, t.keikenhit},
-        {lblesckaisuu, t.esckaisuu}, {rank, t.rank},              {lblsegettime, t.segettime},
-        {lblfunkanhith, t.funkanhit}, {level, t.level},          {miss, t.miss},
-        {lblhiraganahit, t.hiraganahit}, {hit, t.hit},           {seigoritu, t.seigoritu},
+        {lblkeikensec, t.keikensec},
+        {lblkeikenros, t.keikenros},
+        {lblkeikenhit, t.keikenhit},
+        {lblesckaisuu, t.esckaisuu},
+        {rank, t.rank},
+        {lblsegettime, t.segettime},
+        {lblfunkanhith, t.funkanhit},
+        {level, t.level},
+        {miss, t.miss},
+        {lblhiraganahit, t.hiraganahit},
+        {hit, t.hit},
+        {seigoritu, t.seigoritu},
     };
     for (const auto& [label, value] : labels) label->setText(value);
     for (int r = 0; r < resultRankRows; ++r) {
@@ -352,7 +387,8 @@ void frmscore::showtexts(const ResultScreenText& t)
 void frmscore::applybackground()
 {
     applyhaikei(*this, *imghaikei);
-    if (imghaikei->isVisibleTo(this) && imghaikei->hasScaledContents()) imghaikei->resize(pxSize(pictureWidth, pictureHeight));
+    if (imghaikei->isVisibleTo(this) && imghaikei->hasScaledContents())
+        imghaikei->resize(pxSize(pictureWidth, pictureHeight));
     const QColor colour = palette().color(QPalette::Window);
     for (QWidget* w : std::initializer_list<QWidget*>{framegraph, txtdakenkey}) {
         QPalette palette = w->palette();
@@ -381,8 +417,10 @@ void frmscore::applysmallwindow()
 void frmscore::lblbyoutikuseki6_Click()
 {
     ++byoutikusekicount;
-    if (byoutikusekicount % 2 == 1) framegraph->showSixthSeconds();
-    else framegraph->showSixthSpeeds();
+    if (byoutikusekicount % 2 == 1)
+        framegraph->showSixthSeconds();
+    else
+        framegraph->showSixthSpeeds();
 }
 
 // Keys, kana, display text, then back to the ranking table; only the step to the
@@ -436,7 +474,7 @@ void frmscore::fittospace()
 }
 
 // The small-window "<<" has no work: the screen has only the one small view.
-void frmscore::lbltiisaku_Click() {}
+void frmscore::lbltiisaku_Click() { }
 
 void frmscore::cmdreturn_Click() { close(); }
 
@@ -457,11 +495,8 @@ void frmscore::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        cmdreturn->click();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Enter: cmdreturn->click(); return;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

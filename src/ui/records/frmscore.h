@@ -13,7 +13,7 @@
 //
 // The label is read at every load, so the screen always reads the folder the game
 // window holds at that moment. A test passes any widget and label it likes.
-#include "records/resultscreentext.h"
+#include "core/records/resultscreentext.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "records/labelclick.h"
+#include "ui/records/labelclick.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -11,7 +11,11 @@ namespace {
 class ClickFilter final : public QObject {
 public:
     ClickFilter(QLabel* label, std::function<void()> handler)
-        : QObject(label), label_(label), handler_(std::move(handler)) {}
+        : QObject(label)
+        , label_(label)
+        , handler_(std::move(handler))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -1,11 +1,11 @@
-#include "records/speedgraphview.h"
+#include "ui/records/speedgraphview.h"
 
-#include "common/controls.h"
+#include "core/records/graphbox.h"
+#include "core/records/graphtooltip.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
-#include "records/graphbox.h"
-#include "records/graphtooltip.h"
-#include "records/labelclick.h"
+#include "ui/common/controls.h"
+#include "ui/records/labelclick.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -67,8 +67,7 @@ void SpeedGraphView::buildLabels()
     lblhitkanbyoutop = makelabel(this, QString(), 120, 360, axisLabelWidth, 240);
     lblhitkanbyoubottom = makelabel(this, QString(), 120, 1920, axisLabelWidth, 240);
     lblhhitkanbyou = makelabel(this, QString(), averageLabelLeft, 1200, 600, 240);
-    for (QLabel* label : {lblhitkanbyoutop, lblhitkanbyoubottom})
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    for (QLabel* label : {lblhitkanbyoutop, lblhitkanbyoubottom}) label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblsegettime2 = makelabel(this, QString(), graphbox::right, 480, 675, 240);
     makelabel(this, QStringLiteral("0"), 9720, 1920);
     makelabel(this, QStringLiteral("0"), graphbox::left, countTop);
@@ -88,7 +87,8 @@ void SpeedGraphView::buildLegend()
     struct Place {
         double left, top;
     };
-    const std::array<Place, 5> places = {{{2040, legendTop}, {120, 0}, {4440, legendTop}, {8880, 0}, {6840, legendTop}}};
+    const std::array<Place, 5> places
+        = {{{2040, legendTop}, {120, 0}, {4440, legendTop}, {8880, 0}, {6840, legendTop}}};
     const auto& legend = SpeedGraph::legend();
     for (int i = 0; i < legend.size(); ++i) {
         dot(this, legend[i].colour, places[i].left, places[i].top);
@@ -99,7 +99,8 @@ void SpeedGraphView::buildLegend()
 void SpeedGraphView::buildTooltip()
 {
     for (std::size_t s = 0; s < allGraphSeries.size(); ++s) {
-        markers[s] = makelabel(this, QStringLiteral(u"●"), 0, 0, graphtooltipbox::markerSize, graphtooltipbox::markerSize);
+        markers[s]
+            = makelabel(this, QStringLiteral(u"●"), 0, 0, graphtooltipbox::markerSize, graphtooltipbox::markerSize);
         const GraphLegendEntry& entry = SpeedGraph::legend()[static_cast<int>(s)];
         setTextColour(markers[s], entry.colour);
         QFont small = markers[s]->font();
@@ -165,7 +166,7 @@ void SpeedGraphView::paintEvent(QPaintEvent*)
 
         // The noisy raw intervals first, so that the means stay readable over them.
         for (GraphSeries series : {GraphSeries::Elapsed, GraphSeries::SixthSpeed, GraphSeries::Interval,
-                                   GraphSeries::CumulativeMean, GraphSeries::RecentMean}) {
+                 GraphSeries::CumulativeMean, GraphSeries::RecentMean}) {
             painter.setPen(linePen(seriesColour(series)));
             for (const GraphSegment& s : graph_.segments(series))
                 if (s.drawn) painter.drawLine(QLineF(s.x1, s.y1, s.x2, s.y2));

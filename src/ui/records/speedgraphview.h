@@ -4,7 +4,7 @@
 // axis, average and legend labels, the row of sixths under the box, and the
 // tooltip with its cursor line and markers while the mouse is over the box.
 // Everything is placed in twips of this area.
-#include "records/speedgraph.h"
+#include "core/records/speedgraph.h"
 
 #include <QWidget>
 
@@ -33,7 +33,7 @@ public:
     QLabel* lblhhitkanbyou;
     QLabel* lblsegettime2;
     std::array<QLabel*, 7> lblbyoutikuseki6{};  // (0) heading, (1)..(6) the sixths
-    std::array<QLabel*, 7> lbl10daken{};        // (1)..(6) keystroke counts at the sixth ends; (0) unused
+    std::array<QLabel*, 7> lbl10daken{};  // (1)..(6) keystroke counts at the sixth ends; (0) unused
     QLabel* lbltooltip;
     std::array<QLabel*, 5> markers{};  // in the order of allGraphSeries
 

@@ -1,14 +1,15 @@
-#include "title/frmabout.h"
+#include "ui/title/frmabout.h"
 
-#include "common/controls.h"
-#include "common/windowframe.h"
 #include "platform/twips.h"
+#include "ui/common/controls.h"
+#include "ui/common/windowframe.h"
 
 #include <QLabel>
 
 namespace n7v {
 
-frmabout::frmabout() : SmallWindow(u"frmabout", titlewindow(), 4545, 3045)
+frmabout::frmabout()
+    : SmallWindow(u"frmabout", titlewindow(), 4545, 3045)
 {
     imgicon = new QLabel(this);
     placetwips(*imgicon, 120, 960, 720, 720);

@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the program's icon (the title window's, whichever it is now), name
 // and version; closed by its close box.
-#include "common/smallwindow.h"
+#include "ui/common/smallwindow.h"
 
 class QLabel;
 

@@ -1,11 +1,11 @@
-#include "title/frmmini.h"
+#include "ui/title/frmmini.h"
 
-#include "common/controls.h"
-#include "common/programicons.h"
-#include "common/settings.h"
-#include "common/windowframe.h"
+#include "core/common/settings.h"
 #include "platform/twips.h"
-#include "title/frmtitle.h"
+#include "ui/common/controls.h"
+#include "ui/common/programicons.h"
+#include "ui/common/windowframe.h"
+#include "ui/title/frmtitle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,7 +24,8 @@ QLabel* makewrappedlabel(QWidget* parent, const QString& text, double left, doub
 }
 }  // namespace
 
-frmmini::frmmini() : SmallWindow(u"frmmini", titlewindow(), 7005, 5190)
+frmmini::frmmini()
+    : SmallWindow(u"frmmini", titlewindow(), 7005, 5190)
 {
     buildControls();
     setcancelbutton(cmdreturn);
@@ -40,13 +41,13 @@ void frmmini::buildControls()
     placetwips(*chkminiari, 600, 720, 255, 255);
     Label9 = makelabel(this, QStringLiteral("省スペースモード"), 960, 720);
     Label8 = makelabel(this, QStringLiteral("★注意★"), 240, 1080);
-    Label6 = makewrappedlabel(
-        this,
-        QStringLiteral("設定後、表示したい文字を各文字表示設定の太線のすぐ下に移動させてください。移動させてない場合は表示されません。"),
+    Label6 = makewrappedlabel(this,
+        QStringLiteral("設定後、表示したい文字を各文字表示設定の太線のすぐ下に移動させてください。移動させてない場合は"
+                       "表示されません。"),
         480, 1320, 6375, 360);
-    Label7 = makewrappedlabel(
-        this,
-        QStringLiteral("タイプ終了後小さなウィンドウが出てきます。成績を見たい場合はクリックしてください。また、標準モードと同じように、そのウィンドウは[Esc]で消せます。"),
+    Label7 = makewrappedlabel(this,
+        QStringLiteral("タイプ終了後小さなウィンドウが出てきます。成績を見たい場合はクリックしてください。また、標準モ"
+                       "ードと同じように、そのウィンドウは[Esc]で消せます。"),
         480, 1680, 6375, 540);
     Label5 = makelabel(this, QStringLiteral("おまけ設定"), 120, 2280);
     Label3 = makelabel(this, QStringLiteral("省スペースモード時のフォームアイコン"), 240, 2640);
@@ -66,8 +67,10 @@ void frmmini::Form_Load()
     const MiniSettings setting = readMini();
     miniari = setting.miniari;
     minicaption = setting.minicaption;
-    if (miniari == 1) chkminiari->setChecked(true);
-    else if (miniari == 0) chkminiari->setChecked(false);
+    if (miniari == 1)
+        chkminiari->setChecked(true);
+    else if (miniari == 0)
+        chkminiari->setChecked(false);
     txtminicaption->setText(minicaption);
 }
 

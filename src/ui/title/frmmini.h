@@ -2,7 +2,7 @@
 // The small-window mode window: switches the mode on or off and sets the caption
 // shown while it is on; OK saves both in mini.ini and at once gives the title window
 // and the frame the small-window icon and caption (or the normal icon back).
-#include "common/smallwindow.h"
+#include "ui/common/smallwindow.h"
 
 #include <QString>
 

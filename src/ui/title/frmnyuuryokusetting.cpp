@@ -1,9 +1,9 @@
-#include "title/frmnyuuryokusetting.h"
+#include "ui/title/frmnyuuryokusetting.h"
 
-#include "common/controls.h"
-#include "common/settings.h"
-#include "common/windowframe.h"
-#include "title/frmtitle.h"
+#include "core/common/settings.h"
+#include "ui/common/controls.h"
+#include "ui/common/windowframe.h"
+#include "ui/title/frmtitle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +20,8 @@ QRadioButton* makeoption(QWidget* parent, double left, double top)
 }
 }  // namespace
 
-frmnyuuryokusetting::frmnyuuryokusetting() : SmallWindow(u"frmnyuuryokusetting", titlewindow(), 6045, 3975)
+frmnyuuryokusetting::frmnyuuryokusetting()
+    : SmallWindow(u"frmnyuuryokusetting", titlewindow(), 6045, 3975)
 {
     cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 2640, 3360);
     cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4320, 3360);
@@ -42,8 +43,10 @@ frmnyuuryokusetting::frmnyuuryokusetting() : SmallWindow(u"frmnyuuryokusetting",
 void frmnyuuryokusetting::Form_Load()
 {
     nyuuryoku = readRomakana().nyuuryoku;
-    if (nyuuryoku == QLatin1String("roma")) oproma->setChecked(true);
-    else if (nyuuryoku == QLatin1String("kana")) opkana->setChecked(true);
+    if (nyuuryoku == QLatin1String("roma"))
+        oproma->setChecked(true);
+    else if (nyuuryoku == QLatin1String("kana"))
+        opkana->setChecked(true);
 }
 
 void frmnyuuryokusetting::oproma_Click() { nyuuryoku = QStringLiteral("roma"); }
@@ -56,8 +59,10 @@ void frmnyuuryokusetting::cmddesire_Click()
     if (!writeRomakana(RomakanaSettings{nyuuryoku}, &error)) return showwriteerror(error);
     Form_Unload();
     if (frmtitle* title = frmtitle::instance()) {
-        if (nyuuryoku == QLatin1String("roma")) title->lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
-        else if (nyuuryoku == QLatin1String("kana")) title->lblnyuuryoku->setText(QStringLiteral("かな入力"));
+        if (nyuuryoku == QLatin1String("roma"))
+            title->lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
+        else if (nyuuryoku == QLatin1String("kana"))
+            title->lblnyuuryoku->setText(QStringLiteral("かな入力"));
     }
     close();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The input method window: romaji or JIS kana input, saved in romakana.ini on OK,
 // which also updates the title window's input-method label.
-#include "common/smallwindow.h"
+#include "ui/common/smallwindow.h"
 
 #include <QString>
 

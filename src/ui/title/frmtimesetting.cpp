@@ -1,9 +1,9 @@
-#include "title/frmtimesetting.h"
+#include "ui/title/frmtimesetting.h"
 
-#include "common/controls.h"
-#include "common/numbertext.h"
-#include "common/settings.h"
-#include "common/windowframe.h"
+#include "core/common/numbertext.h"
+#include "core/common/settings.h"
+#include "ui/common/controls.h"
+#include "ui/common/windowframe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,8 @@ int countdownseconds(const QString& text)
     return static_cast<int>(seconds);
 }
 
-frmtimesetting::frmtimesetting() : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230)
+frmtimesetting::frmtimesetting()
+    : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230)
 {
     cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 3000, 3600);
     cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4680, 3600);

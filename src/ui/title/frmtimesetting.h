@@ -1,7 +1,7 @@
 #pragma once
 // The countdown window: the seconds (1 to 9) the game window counts down after Start,
 // saved in timesetting.ini on OK.
-#include "common/smallwindow.h"
+#include "ui/common/smallwindow.h"
 
 class QLabel;
 class QLineEdit;

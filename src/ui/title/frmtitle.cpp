@@ -1,20 +1,20 @@
-#include "title/frmtitle.h"
+#include "ui/title/frmtitle.h"
 
-#include "common/controls.h"
-#include "common/modetable.h"
-#include "common/passwords.h"
-#include "common/programicons.h"
-#include "common/settings.h"
-#include "common/windowframe.h"
-#include "platform/clock.h"
+#include "core/common/modetable.h"
+#include "core/common/passwords.h"
+#include "core/common/settings.h"
+#include "core/platform/clock.h"
+#include "core/platform/random.h"
 #include "platform/movieplayer.h"
-#include "platform/random.h"
 #include "platform/twips.h"
-#include "title/frmabout.h"
-#include "title/frmmini.h"
-#include "title/frmnyuuryokusetting.h"
-#include "title/frmtimesetting.h"
-#include "title/gamewindowopener.h"
+#include "ui/common/controls.h"
+#include "ui/common/programicons.h"
+#include "ui/common/windowframe.h"
+#include "ui/title/frmabout.h"
+#include "ui/title/frmmini.h"
+#include "ui/title/frmnyuuryokusetting.h"
+#include "ui/title/frmtimesetting.h"
+#include "ui/title/gamewindowopener.h"
 
 #include <QDir>
 #include <QLabel>
@@ -72,7 +72,7 @@ struct SettingsButtonLayout {
 // Buttons whose windows are not part of the program yet have no handler.
 const SettingsButtonLayout settingsButtonLayout[] = {
     {&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting", u"入力方式設定(&1)", 5760, 4080,
-     &frmtitle::cmdnyuuryokusetting_Click},
+        &frmtitle::cmdnyuuryokusetting_Click},
     {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, nullptr},
     {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800, nullptr},
     {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, nullptr},
@@ -87,7 +87,8 @@ const SettingsButtonLayout settingsButtonLayout[] = {
 
 }  // namespace
 
-frmtitle::frmtitle(QWidget* parent) : QWidget(parent)
+frmtitle::frmtitle(QWidget* parent)
+    : QWidget(parent)
 {
     settitlewindow(this);
     setObjectName(QStringLiteral("frmtitle"));
@@ -118,9 +119,9 @@ void frmtitle::buildControls()
 
     // cmdflash comes first so that it holds the focus: Enter during the intro ends
     // the intro instead of pressing a mode button.
-    cmdflash = makebutton(this,
-                          QStringLiteral("ダミーコマンド（フラッシュ実行時エンターでゲームがスタートしないように）"),
-                          2520, 8000, 5055, 375);
+    cmdflash
+        = makebutton(this, QStringLiteral("ダミーコマンド（フラッシュ実行時エンターでゲームがスタートしないように）"),
+            2520, 8000, 5055, 375);
     connect(cmdflash, &QPushButton::clicked, this, &frmtitle::cmdflash_Click);
 
     lblnyuuryoku = makelabel(this, QStringLiteral("入力方式"), 360, 120, 3500, 420);
@@ -131,8 +132,8 @@ void frmtitle::buildControls()
     Label1 = makelabel(this, QStringLiteral("起動開始時間"), 6960, 0);
     // Wide enough for the whole date and time in the window's font.
     lbltimestart = makelabel(this, QString(), 8040, 0, 1935, 255);
-    Label4 = makelabel(this, QStringLiteral("フリーズした時はAlt+F4またはAlt+Ctrl+Deleteで強制終了させてください。"), 0,
-                       7440);
+    Label4 = makelabel(
+        this, QStringLiteral("フリーズした時はAlt+F4またはAlt+Ctrl+Deleteで強制終了させてください。"), 0, 7440);
 
     txtmessage = new QLineEdit(this);
     txtmessage->setObjectName(QStringLiteral("txtmessage"));
@@ -208,8 +209,10 @@ void frmtitle::Form_Load()
     applypassword();
 
     readromakana();
-    if (nyuuryoku == QLatin1String("roma")) lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
-    else if (nyuuryoku == QLatin1String("kana")) lblnyuuryoku->setText(QStringLiteral("カナ入力"));
+    if (nyuuryoku == QLatin1String("roma"))
+        lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
+    else if (nyuuryoku == QLatin1String("kana"))
+        lblnyuuryoku->setText(QStringLiteral("カナ入力"));
 
     // A missing or unreadable title picture leaves the window without one.
     imghaikei->setPixmap(QPixmap(QStringLiteral("data/data/title.gif")));

@@ -11,7 +11,7 @@
 //   timermessage                                           the game window's return
 //                                                          button starts it again
 //   lblnyuuryoku, the mode buttons, icon8k                 written by settings windows
-#include "title/tipticker.h"
+#include "ui/title/tipticker.h"
 
 #include <QIcon>
 #include <QString>

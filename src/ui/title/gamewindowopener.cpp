@@ -1,4 +1,4 @@
-#include "title/gamewindowopener.h"
+#include "ui/title/gamewindowopener.h"
 
 namespace n7v {
 

@@ -1,4 +1,4 @@
-#include "title/mdi.h"
+#include "ui/title/mdi.h"
 
 #include "platform/twips.h"
 
@@ -9,7 +9,8 @@
 
 namespace n7v {
 
-mdi::mdi(QWidget* parent) : QMainWindow(parent)
+mdi::mdi(QWidget* parent)
+    : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("MDIForm"));
     setBackgroundRole(QPalette::Dark);  // the application-workspace colour behind the title window

@@ -1,7 +1,7 @@
 #pragma once
 // The tip ticker of the title window, without the window: a greeting, then endless
 // randomly drawn tips scrolling one character per step through a 50-character view.
-#include "platform/random.h"
+#include "core/platform/random.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@ struct TipTicker {
     static constexpr int viewLength = 50;
     static constexpr int listSize = 101;  // only the first `messagecount` are drawn
 
-    QString tickertext;       // the text not yet scrolled away
+    QString tickertext;  // the text not yet scrolled away
     QStringList messagelist;  // the tips, then empty entries
     qint16 messagecount = 0;
 

@@ -1,5 +1,5 @@
-#include "platform/clock.h"
-#include "platform/random.h"
+#include "core/platform/clock.h"
+#include "core/platform/random.h"
 
 #include <gtest/gtest.h>
 

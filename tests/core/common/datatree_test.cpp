@@ -1,8 +1,8 @@
-#include "common/codepage.h"
-#include "common/datatree.h"
-#include "common/modetable.h"
-#include "common/resetstate.h"
-#include "common/settings.h"
+#include "core/common/codepage.h"
+#include "core/common/datatree.h"
+#include "core/common/modetable.h"
+#include "core/common/resetstate.h"
+#include "core/common/settings.h"
 #include "datadir_fixture.h"
 
 #include <QDirIterator>
@@ -51,7 +51,7 @@ QMap<QString, QByteArray> filesBelow(const QString& folder)
     return files;
 }
 
-class DataTree : public n7v::testing::InTemporaryDirectory {};
+class DataTree : public n7v::testing::InTemporaryDirectory { };
 
 }  // namespace
 

@@ -1,7 +1,7 @@
-#include "common/modetable.h"
-#include "common/codepage.h"
-#include "common/passwords.h"
-#include "common/recordfile.h"
+#include "core/common/codepage.h"
+#include "core/common/modetable.h"
+#include "core/common/passwords.h"
+#include "core/common/recordfile.h"
 #include "datadir_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +11,26 @@ using namespace n7v;
 TEST(ModeTable, FolderNumbersOfAllTwentyModes)
 {
     const QList<std::pair<QString, QString>> expected = {
-        {"data/tango/", "104"},        {"data/kanatango/", "145"},     {"data/random/", "114"},
-        {"data/kanarandom/", "155"},   {"data/allrandom/", "145"},     {"data/kanaallrandom/", "186"},
-        {"data/jisaku/", "115"},       {"data/kanajisaku/", "156"},    {"data/place/", "102"},
-        {"data/kanaplace/", "143"},    {"data/number/", "115"},        {"data/tenkey/", "116"},
-        {"data/kigou/", "104"},        {"data/allkey/", "114"},        {"data/alphabetsuuji/", "189"},
-        {"data/english/", "125"},      {"data/alphabet/", "133"},      {"data/rightalphabet/", "187"},
-        {"data/leftalphabet/", "176"}, {"data/alphabet2/", "138"},
+        {"data/tango/", "104"},
+        {"data/kanatango/", "145"},
+        {"data/random/", "114"},
+        {"data/kanarandom/", "155"},
+        {"data/allrandom/", "145"},
+        {"data/kanaallrandom/", "186"},
+        {"data/jisaku/", "115"},
+        {"data/kanajisaku/", "156"},
+        {"data/place/", "102"},
+        {"data/kanaplace/", "143"},
+        {"data/number/", "115"},
+        {"data/tenkey/", "116"},
+        {"data/kigou/", "104"},
+        {"data/allkey/", "114"},
+        {"data/alphabetsuuji/", "189"},
+        {"data/english/", "125"},
+        {"data/alphabet/", "133"},
+        {"data/rightalphabet/", "187"},
+        {"data/leftalphabet/", "176"},
+        {"data/alphabet2/", "138"},
     };
     ASSERT_EQ(modetable().size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -51,7 +64,7 @@ TEST(ModeTable, PairedButtonsFollowTheInputMethod)
     EXPECT_EQ(findMode("data/nothing/"), nullptr);
 }
 
-class PasswordIni : public n7v::testing::InTemporaryDirectory {};
+class PasswordIni : public n7v::testing::InTemporaryDirectory { };
 
 TEST_F(PasswordIni, EntriesMatchOnlyExactly)
 {
@@ -74,7 +87,8 @@ TEST_F(PasswordIni, WritesTwelvePrintLinesAndReadsThemBack)
     entries.passentry[1] = password(1);
     entries.passentry[12] = password(12);
     ASSERT_TRUE(writePasswordIni(entries));
-    QByteArray expected = QByteArray("\x83\x4c\x81\x5b\x83\x7b\x81\x5b\x83\x68\x82\xcc\x90\x58\x82\xd6\x82\xa8\x82\xa9\x82\xa6\x82\xe8\x82\xbe\r\n");
+    QByteArray expected = QByteArray(
+        "\x83\x4c\x81\x5b\x83\x7b\x81\x5b\x83\x68\x82\xcc\x90\x58\x82\xd6\x82\xa8\x82\xa9\x82\xa6\x82\xe8\x82\xbe\r\n");
     expected += QByteArray("\r\n").repeated(10);
     expected += QByteArray("\x82\xa0\x82\xc1\x82\xbd\x82\xa9\x82\x9f\x81\x60\r\n");
     EXPECT_EQ(bytesOf("data/setting/password.ini"), expected);

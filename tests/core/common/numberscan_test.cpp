@@ -1,4 +1,4 @@
-#include "common/numbertext.h"
+#include "core/common/numbertext.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ TEST(ReadsAsNumber, AcceptsExactlyOneNumberWithBlanksAround)
         EXPECT_TRUE(readsAsNumber(text, &number)) << text.toStdString();
         EXPECT_DOUBLE_EQ(number, expected) << text.toStdString();
     }
-    for (const QString& text : {u""_s, u"."_s, u"-"_s, u"1e"_s, u"1e+"_s, u"1 2"_s, u"1.2.3"_s, u"１２"_s, u"12a"_s, u"e5"_s})
+    for (const QString& text :
+        {u""_s, u"."_s, u"-"_s, u"1e"_s, u"1e+"_s, u"1 2"_s, u"1.2.3"_s, u"１２"_s, u"12a"_s, u"e5"_s})
         EXPECT_FALSE(readsAsNumber(text)) << text.toStdString();
 }
 

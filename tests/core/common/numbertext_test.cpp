@@ -1,4 +1,4 @@
-#include "common/numbertext.h"
+#include "core/common/numbertext.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ struct NumberTextRow {
     const char* plain;
 };
 
-class NumberText : public ::testing::TestWithParam<NumberTextRow> {};
+class NumberText : public ::testing::TestWithParam<NumberTextRow> { };
 
 TEST_P(NumberText, StrAndPlainText)
 {
@@ -20,20 +20,17 @@ TEST_P(NumberText, StrAndPlainText)
     EXPECT_EQ(plainText(row.number).toStdString(), row.plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, NumberText,
-    ::testing::Values(NumberTextRow{"zero", 0, " 0", "0"},
-                      NumberTextRow{"whole", 3, " 3", "3"},
-                      NumberTextRow{"below_one_has_no_zero_in_Str", 0.49, " .49", "0.49"},
-                      NumberTextRow{"negative_fraction", -0.5, "-.5", "-0.5"},
-                      NumberTextRow{"negative_whole", -12, "-12", "-12"},
-                      NumberTextRow{"fifteen_digits_hide_binary_noise", 0.1 + 0.2, " .3", "0.3"},
-                      NumberTextRow{"third", 1.0 / 3, " .333333333333333", "0.333333333333333"},
-                      NumberTextRow{"small_uses_exponent", 1e-05, " 1E-05", "1E-05"},
-                      NumberTextRow{"ten_thousandth_stays_plain", 0.0001, " .0001", "0.0001"},
-                      NumberTextRow{"fraction_with_whole", 123456.789, " 123456.789", "123456.789"},
-                      NumberTextRow{"large_uses_exponent", 1.5e20, " 1.5E+20", "1.5E+20"},
-                      NumberTextRow{"fifteen_digit_whole", 999999999999999.0, " 999999999999999", "999999999999999"}),
+INSTANTIATE_TEST_SUITE_P(Rows, NumberText,
+    ::testing::Values(NumberTextRow{"zero", 0, " 0", "0"}, NumberTextRow{"whole", 3, " 3", "3"},
+        NumberTextRow{"below_one_has_no_zero_in_Str", 0.49, " .49", "0.49"},
+        NumberTextRow{"negative_fraction", -0.5, "-.5", "-0.5"}, NumberTextRow{"negative_whole", -12, "-12", "-12"},
+        NumberTextRow{"fifteen_digits_hide_binary_noise", 0.1 + 0.2, " .3", "0.3"},
+        NumberTextRow{"third", 1.0 / 3, " .333333333333333", "0.333333333333333"},
+        NumberTextRow{"small_uses_exponent", 1e-05, " 1E-05", "1E-05"},
+        NumberTextRow{"ten_thousandth_stays_plain", 0.0001, " .0001", "0.0001"},
+        NumberTextRow{"fraction_with_whole", 123456.789, " 123456.789", "123456.789"},
+        NumberTextRow{"large_uses_exponent", 1.5e20, " 1.5E+20", "1.5E+20"},
+        NumberTextRow{"fifteen_digit_whole", 999999999999999.0, " 999999999999999", "999999999999999"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberText, IntegersKeepEveryDigit)
@@ -52,10 +49,18 @@ struct FormatRow {
 TEST(NumberText, FormatRoundsHalvesAwayFromZeroOnTheDecimalForm)
 {
     const FormatRow rows[] = {
-        {2.345, "0.00", "2.35"},    {2.344, "0.00", "2.34"},   {0.0005, "0.000", "0.001"},
-        {57.0, "0.00", "57.00"},    {0.187, "0.000", "0.187"}, {99.999, "0.00", "100.00"},
-        {-1.005, "0.00", "-1.01"},  {-0.001, "0.00", "0.00"},  {5, "00", "05"},
-        {125, "00", "125"},         {2.5, "0", "3"},           {1e-05, "0.000", "0.000"},
+        {2.345, "0.00", "2.35"},
+        {2.344, "0.00", "2.34"},
+        {0.0005, "0.000", "0.001"},
+        {57.0, "0.00", "57.00"},
+        {0.187, "0.000", "0.187"},
+        {99.999, "0.00", "100.00"},
+        {-1.005, "0.00", "-1.01"},
+        {-0.001, "0.00", "0.00"},
+        {5, "00", "05"},
+        {125, "00", "125"},
+        {2.5, "0", "3"},
+        {1e-05, "0.000", "0.000"},
         {123456.789, "0.00", "123456.79"},
     };
     for (const FormatRow& row : rows)

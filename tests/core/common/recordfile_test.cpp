@@ -1,5 +1,5 @@
-#include "common/codepage.h"
-#include "common/recordfile.h"
+#include "core/common/codepage.h"
+#include "core/common/recordfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@ struct LineRow {
     QByteArray printStyle;
 };
 
-class LineBytes : public ::testing::TestWithParam<LineRow> {};
+class LineBytes : public ::testing::TestWithParam<LineRow> { };
 
 TEST_P(LineBytes, WriteAndPrintStyle)
 {
@@ -32,26 +32,19 @@ TEST_P(LineBytes, WriteAndPrintStyle)
     EXPECT_EQ(print.bytes(), row.printStyle + "\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, LineBytes,
-    ::testing::Values(
-        LineRow{"nothing", {}, "", ""},
-        LineRow{"empty_value", {value()}, "", ""},
-        LineRow{"zero", {0}, "0", " 0 "},
-        LineRow{"integers", {1, -2, 3}, "1,-2,3", " 1 -2  3 "},
-        LineRow{"fraction", {0.5}, "0.5", " .5 "},
-        LineRow{"negative_fraction", {-0.25}, "-0.25", "-.25 "},
-        LineRow{"tiny", {1e-05}, "1E-05", " 1E-05 "},
-        LineRow{"noise_hidden", {0.1 + 0.2}, "0.3", " .3 "},
+INSTANTIATE_TEST_SUITE_P(Rows, LineBytes,
+    ::testing::Values(LineRow{"nothing", {}, "", ""}, LineRow{"empty_value", {value()}, "", ""},
+        LineRow{"zero", {0}, "0", " 0 "}, LineRow{"integers", {1, -2, 3}, "1,-2,3", " 1 -2  3 "},
+        LineRow{"fraction", {0.5}, "0.5", " .5 "}, LineRow{"negative_fraction", {-0.25}, "-0.25", "-.25 "},
+        LineRow{"tiny", {1e-05}, "1E-05", " 1E-05 "}, LineRow{"noise_hidden", {0.1 + 0.2}, "0.3", " .3 "},
         LineRow{"text", {u"Ｃ級"}, "\"\x82\x62\x8b\x89\"", "\x82\x62\x8b\x89"},
-        LineRow{"empty_text", {u""}, "\"\"", ""},
-        LineRow{"text_with_comma", {u"a,b"}, "\"a,b\"", "a,b"},
+        LineRow{"empty_text", {u""}, "\"\"", ""}, LineRow{"text_with_comma", {u"a,b"}, "\"a,b\"", "a,b"},
         LineRow{"quote_becomes_closing_quote", {u"say \"hi\""}, "\"say \x81\x68hi\x81\x68\"", "say \"hi\""},
         LineRow{"date", {aDate}, "#2004-01-15 21:03:44#", "2004/01/15 21:03:44"},
         LineRow{"mixed", {1, u"98.50%", 2.25, aDate}, "1,\"98.50%\",2.25,#2004-01-15 21:03:44#",
-                " 1 98.50% 2.25 2004/01/15 21:03:44"},
+            " 1 98.50% 2.25 2004/01/15 21:03:44"},
         LineRow{"code_page_specials", {u"～－￥・ｱｶﾞ"}, "\"\x81\x60\x81\x7c\x81\x8f\x81\x45\xb1\xb6\xde\"",
-                "\x81\x60\x81\x7c\x81\x8f\x81\x45\xb1\xb6\xde"}),
+            "\x81\x60\x81\x7c\x81\x8f\x81\x45\xb1\xb6\xde"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -64,7 +57,7 @@ struct ReadRow {
     QList<value> expected;  // compared by kind and text
 };
 
-class ReadValues : public ::testing::TestWithParam<ReadRow> {};
+class ReadValues : public ::testing::TestWithParam<ReadRow> { };
 
 TEST_P(ReadValues, ValuesComeBackInOrder)
 {
@@ -79,17 +72,13 @@ TEST_P(ReadValues, ValuesComeBackInOrder)
     EXPECT_TRUE(reader.ok()) << reader.problems();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ReadValues,
-    ::testing::Values(
-        ReadRow{"quoted_text_keeps_its_comma", "\"a,b\"\r\n", {u"a,b"}},
+INSTANTIATE_TEST_SUITE_P(Rows, ReadValues,
+    ::testing::Values(ReadRow{"quoted_text_keeps_its_comma", "\"a,b\"\r\n", {u"a,b"}},
         ReadRow{"print_line_of_three_numbers", " 1  2  3 \r\n", {1, 2, 3}},
         ReadRow{"empty_line_is_empty", "\r\n5\r\n", {value(), 5}},
         ReadRow{"empty_fields", ",,\r\n", {value(), value(), value()}},
-        ReadRow{"values_cross_line_ends", "1,2\r\n3\r\n", {1, 2, 3}},
-        ReadRow{"lf_line_ends", "1\n\"x\"\n", {1, u"x"}},
-        ReadRow{"legacy_point_first", ".12\r\n", {0.12}},
-        ReadRow{"legacy_exponent", "5E-04\r\n", {0.0005}},
+        ReadRow{"values_cross_line_ends", "1,2\r\n3\r\n", {1, 2, 3}}, ReadRow{"lf_line_ends", "1\n\"x\"\n", {1, u"x"}},
+        ReadRow{"legacy_point_first", ".12\r\n", {0.12}}, ReadRow{"legacy_exponent", "5E-04\r\n", {0.0005}},
         ReadRow{"legacy_date_only", "#2004-01-15#\r\n", {QDateTime(QDate(2004, 1, 15), QTime(0, 0))}},
         ReadRow{"date_time", "#2004-01-15 21:03:44#\r\n", {aDate}},
         ReadRow{"number_in_quotes_is_text", "\"300\"\r\n", {u"300"}},
@@ -150,12 +139,12 @@ TEST(RecordReader, ReadingPastTheEndGivesFallbacksAndReportsAShortFile)
 TEST(RecordReader, TypedReadsReportTheWrongKind)
 {
     RecordReader in = RecordReader::fromBytes("abc\r\n\r\n\"12\"\r\n2.5\r\n#2004-01-15#\r\n");
-    EXPECT_EQ(in.readNumber(9), 9);       // a text
+    EXPECT_EQ(in.readNumber(9), 9);  // a text
     EXPECT_EQ(in.problems(), RecordReader::wrongKind);
-    EXPECT_EQ(in.readInteger(9), 9);      // empty
-    EXPECT_EQ(in.readInteger(9), 12);     // a number in quotes counts
-    EXPECT_EQ(in.readInteger(9), 2);      // rounds half to even
-    EXPECT_EQ(in.readText(u"d"_qs), "d"); // a date is no text
+    EXPECT_EQ(in.readInteger(9), 9);  // empty
+    EXPECT_EQ(in.readInteger(9), 12);  // a number in quotes counts
+    EXPECT_EQ(in.readInteger(9), 2);  // rounds half to even
+    EXPECT_EQ(in.readText(u"d"_qs), "d");  // a date is no text
     EXPECT_FALSE(in.wasShort());
 }
 

@@ -1,7 +1,7 @@
-#include "common/codepage.h"
-#include "common/levelnames.h"
-#include "common/recordfile.h"
-#include "common/settings.h"
+#include "core/common/codepage.h"
+#include "core/common/levelnames.h"
+#include "core/common/recordfile.h"
+#include "core/common/settings.h"
 #include "datadir_fixture.h"
 
 #include <functional>
@@ -30,7 +30,8 @@ struct DefaultFile {
 template <typename S>
 DefaultFile defaultFile(const char* name, const QString& path, bool (*write)(const S&, QString*), S (*read)(int*))
 {
-    return {name, path, [write] { return write(S{}, nullptr); }, [write, read] { return write(read(nullptr), nullptr); }};
+    return {
+        name, path, [write] { return write(S{}, nullptr); }, [write, read] { return write(read(nullptr), nullptr); }};
 }
 
 const QList<DefaultFile>& defaultFiles()
@@ -61,11 +62,11 @@ TEST_F(Settings, DefaultsAreWrittenByteForByte)
     EXPECT_EQ(bytesOf(settingsPath::mini), " 0 \r\nN7V\r\n");
     ASSERT_TRUE(writeKeyview({}));
     EXPECT_EQ(bytesOf(settingsPath::keyview),
-              "1,0,0,1,0,1,0,0,1,1,0,1,0,0,1,0,1,0,1,0,1,0,0,1,0,0,1,0,1,0,1,0,1,0,0,1,0,0,1,0\r\n");
+        "1,0,0,1,0,1,0,0,1,1,0,1,0,0,1,0,1,0,1,0,1,0,0,1,0,0,1,0,1,0,1,0,1,0,0,1,0,0,1,0\r\n");
     ASSERT_TRUE(writeWindowsiti({}));
     EXPECT_EQ(bytesOf(settingsPath::windowsiti),
-              " 0  480  960 \r\n 1440  2160  2880 \r\n 1  1  1 \r\n 1  1  1 \r\n"
-                  + cp932(u"ＭＳ ゴシック\r\nＭＳ ゴシック\r\nＭＳ ゴシック\r\nnihongo\r\nにほんご\r\n日本語\r\n"_qs));
+        " 0  480  960 \r\n 1440  2160  2880 \r\n 1  1  1 \r\n 1  1  1 \r\n"
+            + cp932(u"ＭＳ ゴシック\r\nＭＳ ゴシック\r\nＭＳ ゴシック\r\nnihongo\r\nにほんご\r\n日本語\r\n"_qs));
     ASSERT_TRUE(writeHaikei({}));
     EXPECT_EQ(bytesOf(settingsPath::haikei), " 8404992 \r\n\r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
     ASSERT_TRUE(writeAnimeSetting({}));
@@ -195,14 +196,14 @@ TEST(FingerChart, EveryTypingKeyHasAFingerColourAndBothHandsMirror)
 {
     const auto colors = defaultKeyColors();
     const int typingKeys[] = {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105,
-                              189, 222, 220, 192, 219, 187, 186, 221, 188, 190, 191, 0, 16, 17};
+        189, 222, 220, 192, 219, 187, 186, 221, 188, 190, 191, 0, 16, 17};
     for (const int code : typingKeys) EXPECT_NE(colors[code], 16777215) << code;
     for (int code = 65; code <= 90; ++code) EXPECT_NE(colors[code], 16777215) << code;
     EXPECT_EQ(colors['A'], colors[186]);  // left little, right little
     EXPECT_EQ(colors['F'], colors['J']);  // both index fingers
-    EXPECT_EQ(colors[2], colors[3]);      // the Enter pieces share one colour
+    EXPECT_EQ(colors[2], colors[3]);  // the Enter pieces share one colour
     EXPECT_EQ(colors[3], colors[26]);
-    EXPECT_EQ(colors[40], colors[95]);    // the thumb swatch shows the space bar's colour
+    EXPECT_EQ(colors[40], colors[95]);  // the thumb swatch shows the space bar's colour
     EXPECT_NE(colors['F'], colors['D']);
 }
 

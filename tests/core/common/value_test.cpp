@@ -1,4 +1,4 @@
-#include "common/value.h"
+#include "core/common/value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/checknumber.h"
+#include "core/game/checknumber.h"
 
 #include <gtest/gtest.h>
 

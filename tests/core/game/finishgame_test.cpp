@@ -1,8 +1,8 @@
 #include "gamefixture.h"
 
-#include "game/checknumber.h"
-#include "game/recordset.h"
-#include "game/recordtransaction.h"
+#include "core/game/checknumber.h"
+#include "core/game/recordset.h"
+#include "core/game/recordtransaction.h"
 
 namespace n7v::testing_game {
 namespace {
@@ -11,7 +11,7 @@ const QString crlf = u"\r\n"_s;
 
 QString lines(const QStringList& items) { return items.join(crlf) + crlf; }
 
-class FinishGame : public GameFixture {};
+class FinishGame : public GameFixture { };
 
 TEST_F(FinishGame, FirstGameOnAResetModeWritesEveryFile)
 {
@@ -29,8 +29,8 @@ TEST_F(FinishGame, FirstGameOnAResetModeWritesEveryFile)
     EXPECT_EQ(file(u"allhiraganahit.dat"_s), lines({u"300"_s}));
     EXPECT_EQ(file(u"allhitkanbyoutop.dat"_s), lines({u"1"_s}));
     EXPECT_EQ(file(u"allhitkanbyoubottom.dat"_s), lines({u"1"_s}));
-    EXPECT_EQ(file(u"temp.dat"_s), lines({u"57"_s, u"1"_s, u"57"_s, level, u"300"_s, u"\"57.00%\""_s, u"43"_s,
-                                         u"1"_s, u"1"_s}));
+    EXPECT_EQ(file(u"temp.dat"_s),
+        lines({u"57"_s, u"1"_s, u"57"_s, level, u"300"_s, u"\"57.00%\""_s, u"43"_s, u"1"_s, u"1"_s}));
 
     const QString statusnumber = statusnumberof(state_.records, 104);
     EXPECT_EQ(file(u"statusnumber.dat"_s),
@@ -39,7 +39,8 @@ TEST_F(FinishGame, FirstGameOnAResetModeWritesEveryFile)
 
     RirekiRow row{1, 57, u" 26.  二段"_s, 1, 1, 57, 43, 300, {}, 1, {}};
     const QString rireki = rirekinumberof(row, 104);
-    EXPECT_EQ(file(u"allrireki.dat"_s), crlf + lines({u"1,57,"_s + level + u",1,1,57,43,300,"_s + now + u",1,\""_s + rireki + u"\""_s}));
+    EXPECT_EQ(file(u"allrireki.dat"_s),
+        crlf + lines({u"1,57,"_s + level + u",1,1,57,43,300,"_s + now + u",1,\""_s + rireki + u"\""_s}));
 
     QStringList intervals{u"0"_s};
     for (int k = 1; k <= 57; ++k) intervals << u"1"_s;
@@ -49,8 +50,8 @@ TEST_F(FinishGame, FirstGameOnAResetModeWritesEveryFile)
     EXPECT_EQ(file(u"seimituhitkanbyou.dat"_s), lines(intervals));
     // keys: hits - shifthits + romaoffset = 56 characters (the whole line here);
     // kana: kanapos - 1 = 3; display: segmentpos = 2.
-    EXPECT_EQ(file(u"dakenkey.dat"_s), lines({u"nihonnekosakura"_s, state_.text.kanastream.left(3),
-                                           state_.text.displaystream.left(2)}));
+    EXPECT_EQ(file(u"dakenkey.dat"_s),
+        lines({u"nihonnekosakura"_s, state_.text.kanastream.left(3), state_.text.displaystream.left(2)}));
     EXPECT_EQ(file(u"seimituhitkanbyourank/seimituhitkanbyou 1.dat"_s), file(u"seimituhitkanbyou.dat"_s));
     EXPECT_EQ(file(u"dakenkeyrank/dakenkey 1.dat"_s), file(u"dakenkey.dat"_s));
     EXPECT_EQ(file(u"seimituhitkanbyourank/seimituhitkanbyou 2.dat"_s), crlf);
@@ -124,7 +125,8 @@ TEST_F(FinishGame, TamperedSetWritesOnlyTheLastGameFilesAndGivesTheNotice)
     EXPECT_EQ(changedFiles(before, snapshot(u"data"_s)),
         (QStringList{u"data/tango/dakenkey.dat"_s, u"data/tango/seimituhitkanbyou.dat"_s}));
     EXPECT_EQ(result.message,
-        u"不正な処理がされました。正常な処理でこの画面が出た方は以下の数値とお使いのＰＣ情報（OS,CPU,メモリetc)をお知らせください。"
+        u"不正な処理がされました。正常な処理でこの画面が出た方は以下の数値とお使いのＰＣ情報（OS,CPU,メモリetc)"
+        u"をお知らせください。"
         u"　　(A)/0.000　　(B)/57.000　　(C)/ 57　　(D)/21:04:59　　(E)/1.00"_s);
 }
 
@@ -139,7 +141,7 @@ TEST_F(FinishGame, ClocksMayDifferByOneSecondAndNoMore)
     Play tooFar;
     tooFar.hits = 50;
     tooFar.romaline = u"late"_s;
-    tooFar.milliseconds = 56999;        // 56.999 s against 58 s by the time of day
+    tooFar.milliseconds = 56999;  // 56.999 s against 58 s by the time of day
     tooFar.timeOfDayShiftMs = 1001;
     const FinishResult result = play(tooFar);
     EXPECT_EQ(result.outcome, FinishResult::flagged);

@@ -1,13 +1,13 @@
 #pragma once
 // A temporary data tree holding one mode in its empty state, a manual clock
 // and helpers that play a game through the core and read the files back.
-#include "common/codepage.h"
-#include "common/resetstate.h"
-#include "game/finishgame.h"
-#include "game/gameround.h"
-#include "game/modesetup.h"
-#include "platform/clock.h"
-#include "platform/random.h"
+#include "core/common/codepage.h"
+#include "core/common/resetstate.h"
+#include "core/game/finishgame.h"
+#include "core/game/gameround.h"
+#include "core/game/modesetup.h"
+#include "core/platform/clock.h"
+#include "core/platform/random.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -63,9 +63,9 @@ inline QStringList changedFiles(const QMap<QString, QString>& before, const QMap
 struct Play {
     qint64 hits = 57;
     qint64 miss = 43;
-    qint64 milliseconds = 57000;       // by the millisecond clock
-    qint64 timeOfDayShiftMs = 0;       // time of day moved against the millisecond clock
-    QList<double> intervals;           // s(0) .. s(hits); all 1 s when empty
+    qint64 milliseconds = 57000;  // by the millisecond clock
+    qint64 timeOfDayShiftMs = 0;  // time of day moved against the millisecond clock
+    QList<double> intervals;  // s(0) .. s(hits); all 1 s when empty
     QString romaline = u"nihonnekosakura"_s;
 };
 

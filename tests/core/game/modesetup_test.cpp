@@ -1,6 +1,6 @@
 #include "gamefixture.h"
 
-#include "game/customwords.h"
+#include "core/game/customwords.h"
 
 namespace n7v::testing_game {
 namespace {
@@ -11,7 +11,7 @@ struct SetupRow {
     int tangocount;
 };
 
-class ModeSetup : public ::testing::TestWithParam<SetupRow> {};
+class ModeSetup : public ::testing::TestWithParam<SetupRow> { };
 
 TEST_P(ModeSetup, SetsClearCountAndPreparesTheList)
 {
@@ -39,10 +39,9 @@ TEST_P(ModeSetup, SetsClearCountAndPreparesTheList)
 INSTANTIATE_TEST_SUITE_P(EveryBuiltInMode, ModeSetup,
     ::testing::Values(SetupRow{"data/kigou/", 200, 2015}, SetupRow{"data/allkey/", 200, 2024},
         SetupRow{"data/alphabetsuuji/", 200, 2016}, SetupRow{"data/number/", 200, 2000},
-        SetupRow{"data/tenkey/", 200, 2000}, SetupRow{"data/kanaplace/", 300, 3149},
-        SetupRow{"data/place/", 300, 3149}, SetupRow{"data/kanaallrandom/", 200, 2025},
-        SetupRow{"data/kanarandom/", 200, 2059}, SetupRow{"data/kanatango/", 300, 1295},
-        SetupRow{"data/tango/", 300, 1295}, SetupRow{"data/random/", 200, 2016},
+        SetupRow{"data/tenkey/", 200, 2000}, SetupRow{"data/kanaplace/", 300, 3149}, SetupRow{"data/place/", 300, 3149},
+        SetupRow{"data/kanaallrandom/", 200, 2025}, SetupRow{"data/kanarandom/", 200, 2059},
+        SetupRow{"data/kanatango/", 300, 1295}, SetupRow{"data/tango/", 300, 1295}, SetupRow{"data/random/", 200, 2016},
         SetupRow{"data/allrandom/", 200, 2057}, SetupRow{"data/english/", 400, 4954},
         SetupRow{"data/alphabet2/", 200, 2028}, SetupRow{"data/alphabet/", 200, 2002},
         SetupRow{"data/rightalphabet/", 200, 2002}, SetupRow{"data/leftalphabet/", 200, 2010}),
@@ -131,9 +130,9 @@ TEST_F(CustomWords, AtMost5000Words)
 TEST_F(CustomWords, ClearCountMustBeAWholeNumberFrom1To32767)
 {
     const QString words = u"あいうえおかきくけこさしすせそたちつてと\r\n-\r\n\r\n"_s;  // 2000 x 20 kana
-    const std::pair<value, bool> counts[] = {{value(u"300"_s), true}, {value(300), true}, {value(1), true},
-        {value(32767), true}, {value(0), false}, {value(32768), false}, {value(1.5), false},
-        {value(u"abc"_s), false}, {value(), false}, {value(-3), false}};
+    const std::pair<value, bool> counts[]
+        = {{value(u"300"_s), true}, {value(300), true}, {value(1), true}, {value(32767), true}, {value(0), false},
+            {value(32768), false}, {value(1.5), false}, {value(u"abc"_s), false}, {value(), false}, {value(-3), false}};
     for (const auto& [count, ok] : counts) {
         state_.jisaku.jisakumojisuu = count;
         const SetupResult result = setupWith(words);

@@ -1,6 +1,6 @@
 #include "gamefixture.h"
 
-#include "game/recordset.h"
+#include "core/game/recordset.h"
 
 namespace n7v::testing_game {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/wordprep.h"
+#include "core/game/wordprep.h"
 
-#include "platform/random.h"
+#include "core/platform/random.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ struct RepeatRow {
     int expected;
 };
 
-class RepeatTango : public testing::TestWithParam<RepeatRow> {};
+class RepeatTango : public testing::TestWithParam<RepeatRow> { };
 
 TEST_P(RepeatTango, GrowsToWholeCopiesOfAtLeast2000)
 {
@@ -47,12 +47,10 @@ TEST_P(RepeatTango, GrowsToWholeCopiesOfAtLeast2000)
 
 // Sizes of every built-in list that is repeated, and the large lists that are not.
 INSTANTIATE_TEST_SUITE_P(BuiltInSizes, RepeatTango,
-    testing::Values(RepeatRow{"digits", 10, 2000}, RepeatRow{"rightHand", 11, 2002},
-        RepeatRow{"leftHand", 15, 2010}, RepeatRow{"letters", 26, 2002},
-        RepeatRow{"symbols", 31, 2015}, RepeatRow{"lettersAndDigits", 36, 2016},
-        RepeatRow{"smallAndCapitals", 52, 2028}, RepeatRow{"kana72", 72, 2016},
-        RepeatRow{"allKeys", 92, 2024}, RepeatRow{"kana187", 187, 2057},
-        RepeatRow{"one", 1, 2000}, RepeatRow{"exactly2000", 2000, 2000},
+    testing::Values(RepeatRow{"digits", 10, 2000}, RepeatRow{"rightHand", 11, 2002}, RepeatRow{"leftHand", 15, 2010},
+        RepeatRow{"letters", 26, 2002}, RepeatRow{"symbols", 31, 2015}, RepeatRow{"lettersAndDigits", 36, 2016},
+        RepeatRow{"smallAndCapitals", 52, 2028}, RepeatRow{"kana72", 72, 2016}, RepeatRow{"allKeys", 92, 2024},
+        RepeatRow{"kana187", 187, 2057}, RepeatRow{"one", 1, 2000}, RepeatRow{"exactly2000", 2000, 2000},
         RepeatRow{"japaneseWords", 1295, 1295 * 2}, RepeatRow{"english", 4954, 4954}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -65,8 +63,8 @@ TEST(RepeatTangoEmpty, RefusesInsteadOfLoopingForever)
 
 TEST(SplitAndSegment, SplitsAtFirstSpaceAndCountsGroups)
 {
-    const WordLists words = prepared({u"きょう・と　京都"_s, u"ねこ　猫"_s, u"か・な　仮名"_s,
-        u"あ・い　表示に　空白"_s, u"空白なし"_s, u"　空"_s});
+    const WordLists words = prepared(
+        {u"きょう・と　京都"_s, u"ねこ　猫"_s, u"か・な　仮名"_s, u"あ・い　表示に　空白"_s, u"空白なし"_s, u"　空"_s});
     EXPECT_EQ(words.readinglist, (QStringList{u"きょう・と"_s, u"ねこ"_s, u"か・な"_s, u"あ・い"_s, {}, {}}));
     EXPECT_EQ(words.displaylist, (QStringList{u"京都"_s, u"猫"_s, u"仮名"_s, u"表示に　空白"_s, {}, u"空"_s}));
     EXPECT_EQ(words.kanalist, (QStringList{u"きょうと"_s, u"ねこ"_s, u"かな"_s, u"あい"_s, {}, {}}));

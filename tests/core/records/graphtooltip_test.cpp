@@ -1,4 +1,4 @@
-#include "records/graphtooltip.h"
+#include "core/records/graphtooltip.h"
 #include "smallgame.h"
 
 #include <gtest/gtest.h>
@@ -66,13 +66,14 @@ TEST(GraphTooltip, ValuesAndMarkersAtAKeystroke)
 {
     const GraphTooltip tip = graphTooltipAt(smallGraph(), 5100, 1000);
     ASSERT_EQ(tip.keystroke, 12);
-    EXPECT_EQ(tip.lines, (QStringList{
-                             QStringLiteral(u"打鍵数　　      ：12"),
-                             QStringLiteral(u"真打／分       ：240.00"),      // 60 / .25
-                             QStringLiteral(u"打／分　        ：192.00"),      // 60 / (3.75 / 12)
-                             QStringLiteral(u"平均（打／分） ：192.00"),
-                             QStringLiteral(u"経過時間(秒)  ：3.750"),
-                         }));
+    EXPECT_EQ(tip.lines,
+        (QStringList{
+            QStringLiteral(u"打鍵数　　      ：12"),
+            QStringLiteral(u"真打／分       ：240.00"),  // 60 / .25
+            QStringLiteral(u"打／分　        ：192.00"),  // 60 / (3.75 / 12)
+            QStringLiteral(u"平均（打／分） ：192.00"),
+            QStringLiteral(u"経過時間(秒)  ：3.750"),
+        }));
     EXPECT_DOUBLE_EQ(tip.cursorX, 5040);
     struct Marker {
         bool inSight;
@@ -80,10 +81,10 @@ TEST(GraphTooltip, ValuesAndMarkersAtAKeystroke)
     };
     const Marker expected[] = {
         {true, 2055 - 1600 * (.5 - .25) / .375 - 70},  // interval
-        {false, 0},                                     // no 20-keystroke mean before keystroke 22
-        {true, -4345 - 70},                             // cumulative mean, above the box
-        {true, 2055 - 1600 * 3.75 / 8.75 - 70},         // elapsed
-        {true, 455 - 70},                               // end of the fastest sixth
+        {false, 0},  // no 20-keystroke mean before keystroke 22
+        {true, -4345 - 70},  // cumulative mean, above the box
+        {true, 2055 - 1600 * 3.75 / 8.75 - 70},  // elapsed
+        {true, 455 - 70},  // end of the fastest sixth
     };
     for (int s = 0; s < 5; ++s) {
         SCOPED_TRACE(s);
@@ -100,20 +101,20 @@ TEST(GraphTooltip, FirstKeystrokeShowsOnlyTheElapsedMarker)
     const GraphTooltip tip = graphTooltipAt(smallGraph(), 1190, 1000);
     EXPECT_EQ(tip.lines[1], QStringLiteral(u"真打／分       ：60.00"));
     EXPECT_EQ(tip.lines[4], QStringLiteral(u"経過時間(秒)  ：1.000"));
-    for (const GraphMarker& marker : tip.markers)
-        EXPECT_EQ(marker.inSight, marker.series == GraphSeries::Elapsed);
+    for (const GraphMarker& marker : tip.markers) EXPECT_EQ(marker.inSight, marker.series == GraphSeries::Elapsed);
 }
 
 TEST(GraphTooltip, KeystrokeZeroShowsOnlyTheCount)
 {
     const GraphTooltip tip = graphTooltipAt(smallGraph(), 840, 1000);
-    EXPECT_EQ(tip.lines, (QStringList{
-                             QStringLiteral(u"打鍵数　　      ：0"),
-                             QStringLiteral(u"真打／分       ："),
-                             QStringLiteral(u"打／分　        ："),
-                             QStringLiteral(u"平均（打／分） ："),
-                             QStringLiteral(u"経過時間(秒)  ："),
-                         }));
+    EXPECT_EQ(tip.lines,
+        (QStringList{
+            QStringLiteral(u"打鍵数　　      ：0"),
+            QStringLiteral(u"真打／分       ："),
+            QStringLiteral(u"打／分　        ："),
+            QStringLiteral(u"平均（打／分） ："),
+            QStringLiteral(u"経過時間(秒)  ："),
+        }));
     for (const GraphMarker& marker : tip.markers) EXPECT_FALSE(marker.inSight);
 }
 

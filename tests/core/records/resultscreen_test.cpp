@@ -1,6 +1,6 @@
-#include "records/resultrecords.h"
-#include "records/resultscreentext.h"
-#include "records/timetext.h"
+#include "core/records/resultrecords.h"
+#include "core/records/resultscreentext.h"
+#include "core/records/timetext.h"
 #include "shared/resultfolder.h"
 
 #include <QFile>
@@ -124,7 +124,8 @@ TEST(ResultRecords, ReadsTheFilesOfAFinishedGame)
     EXPECT_EQ(r.rows[9].level, QStringLiteral(u"Ｌ10"));
     EXPECT_EQ(r.rows[0].now, QDateTime(QDate(2026, 1, 16), QTime(21, 3, 44)));
     EXPECT_EQ(r.intervals.size(), 31);  // s(0..30), not the check number after them
-    EXPECT_EQ(r.dakenkeylines, (std::array<QString, 3>{"konnnitiha", QStringLiteral(u"こんにちは"), QStringLiteral(u"今日は")}));
+    EXPECT_EQ(r.dakenkeylines,
+        (std::array<QString, 3>{"konnnitiha", QStringLiteral(u"こんにちは"), QStringLiteral(u"今日は")}));
 }
 
 TEST(ResultRecords, MissingAndShortFilesAreNamed)
@@ -147,6 +148,7 @@ TEST(ResultRecords, MissingAndShortFilesAreNamed)
     EXPECT_EQ(r.damagedFiles, (QStringList{"allmiss.dat", "seimituhitkanbyou.dat", "dakenkey.dat"}));
     EXPECT_TRUE(r.intervals.isEmpty());  // a short interval list draws no graph
     EXPECT_EQ(damagedFilesMessage(r.damagedFiles),
-              QStringLiteral(u"記録ファイルが見つからないか、途中で切れています：allmiss.dat、seimituhitkanbyou.dat、dakenkey.dat"));
+        QStringLiteral(
+            u"記録ファイルが見つからないか、途中で切れています：allmiss.dat、seimituhitkanbyou.dat、dakenkey.dat"));
     EXPECT_EQ(damagedFilesMessage({}), "");
 }

@@ -6,15 +6,15 @@
 //   sixth 3: .125, .25, .125, .25 = .75 s   sixth 6: .375 x 4 = 1.5 s
 // 8.75 s in all; intervals 2..24 lie between .125 and .5; the 20-keystroke means
 // m(21..24) are .33125, .3375, .33125, .3375, so top .33125 and bottom .3375.
-#include "records/speedgraph.h"
+#include "core/records/speedgraph.h"
 
 namespace n7v::fixtures {
 
 inline SpeedGraphInput smallGame()
 {
     SpeedGraphInput in;
-    in.intervals = {0,  1,  .25, .5, .25, .25, .25, .25, .25, .125, .25,  .125, .25,
-                    .5, .5, .5,  .5, .25, .25, .5,  .5,  .375, .375, .375, .375};
+    in.intervals = {0, 1, .25, .5, .25, .25, .25, .25, .25, .125, .25, .125, .25, .5, .5, .5, .5, .25, .25, .5, .5,
+        .375, .375, .375, .375};
     in.keystrokes = 24;
     in.seconds = 8.75;
     in.fastestMean = .33125;

@@ -1,5 +1,5 @@
-#include "records/graphbox.h"
-#include "records/speedgraph.h"
+#include "core/records/graphbox.h"
+#include "core/records/speedgraph.h"
 #include "smallgame.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST(SpeedGraph, AxisAndAverageTextsOfTheSmallGame)
     EXPECT_EQ(graph.fastestMeanText(), "181.13");  // 60 / .33125
     EXPECT_EQ(graph.slowestMeanText(), "177.78");  // 60 / .3375
     EXPECT_EQ(graph.secondsText(), "8.75");
-    EXPECT_EQ(graph.averageText(), "164.57");      // 60 / (8.75 / 24)
+    EXPECT_EQ(graph.averageText(), "164.57");  // 60 / (8.75 / 24)
     // The average interval .364583 is slower than the bottom of the mean scale:
     // 2055 - 1600 x (.3375 - .364583) / .00625
     EXPECT_NEAR(graph.averageY(), 8988.333, 1e-3);
@@ -109,7 +109,8 @@ TEST(SpeedGraph, SegmentEndPoints)
         {"first 20-keystroke mean", GraphSeries::RecentMean, 22, 8190, 455, 8540, 2055},
         {"last 20-keystroke mean", GraphSeries::RecentMean, 24, 8890, 455, 9240, 2055},
         // cumulative c(11) = 3.5 / 11 and c(12) = .3125 lie above the top: not capped
-        {"cumulative above the top", GraphSeries::CumulativeMean, 12, 4690, 2055 - 1600 * (.3375 - 3.5 / 11) / .00625, 5040, -4345},
+        {"cumulative above the top", GraphSeries::CumulativeMean, 12, 4690, 2055 - 1600 * (.3375 - 3.5 / 11) / .00625,
+            5040, -4345},
         // elapsed: 2055 - 1600 x e / 8.75
         {"elapsed from 0", GraphSeries::Elapsed, 1, 840, 2055, 1190, 2055 - 1600 / 8.75},
         {"elapsed to the end", GraphSeries::Elapsed, 24, 8890, 2055 - 1600 * 8.375 / 8.75, 9240, 455},
@@ -117,7 +118,8 @@ TEST(SpeedGraph, SegmentEndPoints)
         {"second point of a sixth", GraphSeries::SixthSpeed, 2, 1190, 1980, 1540, 1815},
         // 60 x 16 / (2 x 4) = 120 of 320
         {"end of sixth 1", GraphSeries::SixthSpeed, 4, 1890, 2055 - 1600 * (60 * 9 / (1.75 * 4)) / 320, 2240, 1455},
-        {"end of the fastest sixth at the top", GraphSeries::SixthSpeed, 12, 4690, 2055 - 1600 * (60 * 9 / (.5 * 4)) / 320, 5040, 455},
+        {"end of the fastest sixth at the top", GraphSeries::SixthSpeed, 12, 4690,
+            2055 - 1600 * (60 * 9 / (.5 * 4)) / 320, 5040, 455},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -52,7 +52,7 @@ TEST(Advance, DisplayLineFollowsTheSegments)
     // 日本 (に・ほん) and 語 (ご), each followed by a separator.
     TypingDriver driver;
     const GameText text{QString::fromUtf16(u"にほん　ご　"), QString::fromUtf16(u"日本　語　"),
-                        segmentlengthsof(QStringLiteral(" 1 2 1 1 1"))};
+        segmentlengthsof(QStringLiteral(" 1 2 1 1 1"))};
     EXPECT_EQ(text.segmentlengths, QList<int>({1, 2, 1, 1, 1}));
     driver.start(text, 6);
     EXPECT_TRUE(driver.type(u'n').kanapassed == 0);

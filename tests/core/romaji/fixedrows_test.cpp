@@ -1,5 +1,5 @@
 // The fixed rows of a question line: blocks of 18 cells, arrows and miss fills.
-#include "romaji/fixedrows.h"
+#include "core/romaji/fixedrows.h"
 #include "typingtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ QString letters(int count)
 QString rowtext(const FixedRows& rows, int row)
 {
     QString text;
-    for (int cell = 1; cell <= FixedRows::cellcount; ++cell) text += rows.caption(row, cell) ? QChar(rows.caption(row, cell)) : u'.';
+    for (int cell = 1; cell <= FixedRows::cellcount; ++cell)
+        text += rows.caption(row, cell) ? QChar(rows.caption(row, cell)) : u'.';
     return text;
 }
 

@@ -1,5 +1,5 @@
 // Hit statistics against a manual clock: intervals, 20-hit means, speeds.
-#include "romaji/hitstatistics.h"
+#include "core/romaji/hitstatistics.h"
 
 #include <gtest/gtest.h>
 

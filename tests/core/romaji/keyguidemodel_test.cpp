@@ -1,5 +1,5 @@
 // The keyboard guide: the label of each key and where the fill goes.
-#include "romaji/keyguidemodel.h"
+#include "core/romaji/keyguidemodel.h"
 #include "typingtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +20,23 @@ TEST(KeyGuide, KeyLabelMap)
     const auto roma = InputMethod::roma;
     const auto kana = InputMethod::kana;
     const LabelRow rows[] = {
-        {u'a', roma, false, 65, false},  {u'A', roma, false, 65, true},   {u'_', roma, false, 95, false},
-        {u'?', roma, false, 191, true},  {u'!', roma, false, 49, true},   {u'7', roma, true, 103, false},
-        {u'7', roma, false, 55, false},  {u'\\', roma, false, 220, false}, {u'|', roma, false, 220, true},
-        {u'ﾛ', kana, false, 0, false},   {u'ｯ', kana, false, 90, true},   {u'ﾞ', kana, false, 192, false},
-        {u'ｰ', kana, false, 220, false}, {u'ｦ', kana, false, 48, true},   {u'3', kana, false, 51, false},
-        {u'ﾛ', roma, false, -1, false},  {0, roma, false, -1, false},
+        {u'a', roma, false, 65, false},
+        {u'A', roma, false, 65, true},
+        {u'_', roma, false, 95, false},
+        {u'?', roma, false, 191, true},
+        {u'!', roma, false, 49, true},
+        {u'7', roma, true, 103, false},
+        {u'7', roma, false, 55, false},
+        {u'\\', roma, false, 220, false},
+        {u'|', roma, false, 220, true},
+        {u'ﾛ', kana, false, 0, false},
+        {u'ｯ', kana, false, 90, true},
+        {u'ﾞ', kana, false, 192, false},
+        {u'ｰ', kana, false, 220, false},
+        {u'ｦ', kana, false, 48, true},
+        {u'3', kana, false, 51, false},
+        {u'ﾛ', roma, false, -1, false},
+        {0, roma, false, -1, false},
     };
     for (const LabelRow& row : rows) {
         const KeyLabel label = keylabelof(row.key, row.input, row.tenkey);

@@ -86,7 +86,8 @@ TEST(KeyJudge, TheKeyThatReachesTheClearCountEndsTheGameAndTakesItsTime)
     EXPECT_TRUE(outcome.finished);
     EXPECT_TRUE(driver.game.cleared());
     EXPECT_DOUBLE_EQ(driver.game.segettime(), 4.25);
-    EXPECT_EQ(driver.game.dakenkeylines(), QStringList({"kaki", QString::fromUtf16(u"かき"), QString::fromUtf16(u"かき")}));
+    EXPECT_EQ(
+        driver.game.dakenkeylines(), QStringList({"kaki", QString::fromUtf16(u"かき"), QString::fromUtf16(u"かき")}));
 }
 
 struct AccuracyRow {
@@ -98,8 +99,14 @@ struct AccuracyRow {
 TEST(KeyJudge, AccuracyTextIsExactAndCutToHundredths)
 {
     const AccuracyRow rows[] = {
-        {39, 1, " 97.5%"}, {2, 1, " 66.66%"}, {1, 200, " .49%"}, {10, 0, " 100%"},
-        {57, 43, " 57%"},  {0, 3, " 0%"},     {1, 19, " 5%"},    {200, 1, " 99.5%"},
+        {39, 1, " 97.5%"},
+        {2, 1, " 66.66%"},
+        {1, 200, " .49%"},
+        {10, 0, " 100%"},
+        {57, 43, " 57%"},
+        {0, 3, " 0%"},
+        {1, 19, " 5%"},
+        {200, 1, " 99.5%"},
     };
     for (const AccuracyRow& row : rows)
         EXPECT_EQ(accuracytext(row.hits, row.miss), QString::fromLatin1(row.text)) << row.hits << "/" << row.miss;

@@ -1,5 +1,5 @@
 // The key line of a game: typed through the engine with the expected keys.
-#include "romaji/keyline.h"
+#include "core/romaji/keyline.h"
 #include "typingtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +9,7 @@ namespace {
 
 using S = Spelling;
 
-KeyViewFlags flagswith(const std::vector<Spelling>& preferred)
-{
-    return testing::settingswith(preferred).keyviewflags;
-}
+KeyViewFlags flagswith(const std::vector<Spelling>& preferred) { return testing::settingswith(preferred).keyviewflags; }
 
 QString romaji(const char16_t* kana, const std::vector<Spelling>& preferred = {})
 {
@@ -31,11 +28,12 @@ TEST(KeyLine, FollowsThePreferredSpellings)
     const KeyLineRow rows[] = {
         {"first spellings", u"しゃしんをとった", {}, "syasinwototta"},
         {"three-key spellings", u"しゃしん",
-         {S::shi, S::sha, S::tsu, S::chi, S::hu, S::zi, S::nn, S::xn, S::fwa, S::whi, S::qwi, S::zya, S::cha, S::qwa},
-         "shashinn"},
+            {S::shi, S::sha, S::tsu, S::chi, S::hu, S::zi, S::nn, S::xn, S::fwa, S::whi, S::qwi, S::zya, S::cha,
+                S::qwa},
+            "shashinn"},
         {"short spellings", u"しつふぁうぃくぃじゃくぁち", {}, "situfawiqijaqati"},
-        {"long spellings", u"しつふぁうぃくぃじゃくぁち", {S::shi, S::tsu, S::fwa, S::whi, S::qwi, S::jya, S::kwa, S::chi},
-         "shitsufwawhiqwijyakwachi"},
+        {"long spellings", u"しつふぁうぃくぃじゃくぁち",
+            {S::shi, S::tsu, S::fwa, S::whi, S::qwi, S::jya, S::kwa, S::chi}, "shitsufwawhiqwijyakwachi"},
         {"fu small u under fa", u"ふぅ", {S::fa}, "fwu"},
         {"fu small u under fwa", u"ふぅ", {S::fwa}, "fwu"},
         {"n before ka", u"んか", {S::n}, "nka"},

@@ -1,6 +1,6 @@
 // The spelling preferences as read from keyview.ini.
-#include "common/settings.h"
-#include "romaji/keyviewflags.h"
+#include "core/common/settings.h"
+#include "core/romaji/keyviewflags.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ using S = Spelling;
 TEST(KeyViewFlags, ReadsTheFortyValuesInFileOrder)
 {
     std::array<qint64, KeyViewFlags::count> values{};
-    values[2] = 1;   // ci
-    values[8] = 1;   // sha
+    values[2] = 1;  // ci
+    values[8] = 1;  // sha
     values[13] = 1;  // xn
     values[34] = 1;  // ltu
     values[39] = 2;  // only 1 counts

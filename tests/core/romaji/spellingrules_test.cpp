@@ -21,7 +21,7 @@ struct SpellingRow {
 
 std::ostream& operator<<(std::ostream& out, const SpellingRow& row) { return out << row.name; }
 
-class SpellingRules : public ::testing::TestWithParam<SpellingRow> {};
+class SpellingRules : public ::testing::TestWithParam<SpellingRow> { };
 
 TEST_P(SpellingRules, AcceptsRefusesAndKeepsTheLinePosition)
 {
@@ -148,7 +148,7 @@ const SpellingRow rows[] = {
     {"kya_refuses_ki", u"きゃ", {}, u"ki", {1, -1}},
     {"va_two_keys", u"ヴぁ", {}, u"va", {1, 2}},
     {"thi_dhi_twu_dwu_who_tsa", u"てぃでぃとぅどぅうぉつぁ", {}, u"thidhitwudwuwhotsa",
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
     // a character without a key of its own gets one
     {"small_ya_alone_xya", u"ゃ", {}, u"xya", {1, 2, 3}},
     {"small_ya_alone_lya", u"ゃ", {}, u"lya", {1, 2, 3}},
@@ -160,7 +160,7 @@ const SpellingRow rows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Groups, SpellingRules, ::testing::ValuesIn(rows),
-                         [](const ::testing::TestParamInfo<SpellingRow>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SpellingRow>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace n7v

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers that drive a whole game key by key with a manual clock.
-#include "platform/clock.h"
-#include "romaji/keymaps.h"
-#include "romaji/typinggame.h"
+#include "core/platform/clock.h"
+#include "core/romaji/keymaps.h"
+#include "core/romaji/typinggame.h"
 
 #include <QString>
 
@@ -46,7 +46,10 @@ inline GameText plaintext(const QString& kana)
 
 class TypingDriver {
 public:
-    explicit TypingDriver(EngineSettings settings = {}) : game(std::move(settings), clock) {}
+    explicit TypingDriver(EngineSettings settings = {})
+        : game(std::move(settings), clock)
+    {
+    }
 
     void start(const GameText& text, int clearmojisuu)
     {
@@ -74,8 +77,10 @@ inline EngineSettings settingswith(const std::vector<Spelling>& preferred, Input
     EngineSettings settings;
     settings.nyuuryoku = input;
     for (Spelling s : preferred) {
-        if (s == Spelling::xn) settings.keyviewflags.set(s, true);
-        else settings.keyviewflags.prefer(s);
+        if (s == Spelling::xn)
+            settings.keyviewflags.set(s, true);
+        else
+            settings.keyviewflags.prefer(s);
     }
     return settings;
 }

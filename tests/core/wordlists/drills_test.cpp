@@ -1,4 +1,4 @@
-#include "wordlists/wordlists.h"
+#include "core/wordlists/wordlists.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ struct DrillCase {
 
 void PrintTo(const DrillCase& c, std::ostream* os) { *os << c.name; }
 
-class DrillList : public testing::TestWithParam<DrillCase> {};
+class DrillList : public testing::TestWithParam<DrillCase> { };
 
 }  // namespace
 
@@ -49,7 +49,8 @@ TEST_P(DrillList, FillsItsSlotsSetsTheCountAndLeavesTheRest)
     ASSERT_EQ(list.tangocount, c.count);
     ASSERT_EQ(list.tangolist.size(), 5001);
     for (int i = c.count; i < 5001; ++i) ASSERT_EQ(list.tangolist[i], untouched) << "slot " << i;
-    for (const auto& [slot, entry] : c.expectedslots) EXPECT_EQ(list.tangolist[slot], QString::fromUtf8(entry)) << "slot " << slot;
+    for (const auto& [slot, entry] : c.expectedslots)
+        EXPECT_EQ(list.tangolist[slot], QString::fromUtf8(entry)) << "slot " << slot;
 }
 
 TEST_P(DrillList, GrowsAShortListToItsCount)
@@ -75,33 +76,35 @@ TEST_P(DrillList, HasNoRepeatedEntryAndOneGroupPerShownCharacter)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Builders, DrillList,
-    testing::Values(
-        DrillCase{"number", makenumber, 10, {{0, "０　零"}, {4, "４　四"}, {9, "９　九"}}},
-        DrillCase{"kigou", makekigou, 31, {{0, "！　！"}, {4, "’　’"}, {8, "～　～"}, {10, "‘　‘"},
-                                           {18, "－　－"}, {20, "￥　￥"}, {29, "”　”"}, {30, "／　／"}}},
-        DrillCase{"alphabetsuuji", makealphabetsuuji, 36, {{0, "ａ　Ａ"}, {25, "ｚ　Ｚ"}, {26, "１　１"}, {35, "０　０"}}},
-        DrillCase{"allkey", makeallkey, 92, {{0, "ａ　ａ"}, {26, "Ａ　Ａ"}, {51, "Ｚ　Ｚ"}, {52, "１　１"}, {61, "０　０"},
-                                            {62, "！　！"}, {90, "＆　＆"}, {91, "”　”"}}},
+INSTANTIATE_TEST_SUITE_P(Builders, DrillList,
+    testing::Values(DrillCase{"number", makenumber, 10, {{0, "０　零"}, {4, "４　四"}, {9, "９　九"}}},
+        DrillCase{"kigou", makekigou, 31,
+            {{0, "！　！"}, {4, "’　’"}, {8, "～　～"}, {10, "‘　‘"}, {18, "－　－"}, {20, "￥　￥"}, {29, "”　”"},
+                {30, "／　／"}}},
+        DrillCase{
+            "alphabetsuuji", makealphabetsuuji, 36, {{0, "ａ　Ａ"}, {25, "ｚ　Ｚ"}, {26, "１　１"}, {35, "０　０"}}},
+        DrillCase{"allkey", makeallkey, 92,
+            {{0, "ａ　ａ"}, {26, "Ａ　Ａ"}, {51, "Ｚ　Ｚ"}, {52, "１　１"}, {61, "０　０"}, {62, "！　！"},
+                {90, "＆　＆"}, {91, "”　”"}}},
         DrillCase{"alphabet", makealphabet, 26, {{0, "ａ　Ａ"}, {7, "ｈ　Ｈ"}, {25, "ｚ　Ｚ"}}},
         DrillCase{"rightalphabet", makerightalphabet, 11, {{0, "ｈ　Ｈ"}, {9, "ｕ　Ｕ"}, {10, "ｙ　Ｙ"}}},
         DrillCase{"leftalphabet", makeleftalphabet, 15, {{0, "ａ　Ａ"}, {7, "ｑ　Ｑ"}, {14, "ｚ　Ｚ"}}},
         DrillCase{"alphabet2", makealphabet2, 52, {{0, "ａ　ａ"}, {25, "ｚ　ｚ"}, {26, "Ａ　Ａ"}, {51, "Ｚ　Ｚ"}}},
-        DrillCase{"random", makerandom, 72, {{0, "あ　ア"}, {44, "を　ヲ"}, {45, "ん　ン"}, {46, "が　ガ"},
-                                            {70, "ぽ　ポ"}, {71, "ヴ　ヴ"}}},
-        DrillCase{"kanarandom", makekanarandom, 71, {{0, "あ　ア"}, {43, "わ　ワ"}, {44, "ヴ　ヴ"}, {45, "ん　ン"},
-                                                    {46, "が　ガ"}, {70, "ぽ　ポ"}}},
-        DrillCase{"kanaallrandom", makekanaallrandom, 81, {{0, "あ　あ"}, {44, "を　を"}, {71, "ヴ　ヴ"},
-                                                          {72, "ゃ　ゃ"}, {80, "っ　っ"}}},
-        DrillCase{"allrandom", makeallrandom, 187, {{0, "あ　ア"}, {70, "ぽ　ポ"}, {71, "き・ゃ　キャ"},
-                                                   {106, "う・ぁ　ウァ"}, {144, "ヴ・ぁ　ヴァ"}, {146, "ヴ　ヴ"},
-                                                   {164, "じ・ぃ　ジィ"}, {186, "ふ・ょ　フョ"}}}),
+        DrillCase{"random", makerandom, 72,
+            {{0, "あ　ア"}, {44, "を　ヲ"}, {45, "ん　ン"}, {46, "が　ガ"}, {70, "ぽ　ポ"}, {71, "ヴ　ヴ"}}},
+        DrillCase{"kanarandom", makekanarandom, 71,
+            {{0, "あ　ア"}, {43, "わ　ワ"}, {44, "ヴ　ヴ"}, {45, "ん　ン"}, {46, "が　ガ"}, {70, "ぽ　ポ"}}},
+        DrillCase{"kanaallrandom", makekanaallrandom, 81,
+            {{0, "あ　あ"}, {44, "を　を"}, {71, "ヴ　ヴ"}, {72, "ゃ　ゃ"}, {80, "っ　っ"}}},
+        DrillCase{"allrandom", makeallrandom, 187,
+            {{0, "あ　ア"}, {70, "ぽ　ポ"}, {71, "き・ゃ　キャ"}, {106, "う・ぁ　ウァ"}, {144, "ヴ・ぁ　ヴァ"},
+                {146, "ヴ　ヴ"}, {164, "じ・ぃ　ジィ"}, {186, "ふ・ょ　フョ"}}}),
     [](const testing::TestParamInfo<DrillCase>& info) { return std::string(info.param.name); });
 
 TEST(KeyDrills, SymbolDrillHoldsExactlyTheseSymbolsInOrder)
 {
-    const QStringList expected = words("！ ＃ ＄ ％ ’ （ ） ＝ ～ ｜ ‘ ｛ ＋ ＊ ｝ ＜ ＞ ？ － ＾ ￥ ＠ 「 ； ： 」 、 。 ＆ ” ／");
+    const QStringList expected
+        = words("！ ＃ ＄ ％ ’ （ ） ＝ ～ ｜ ‘ ｛ ＋ ＊ ｝ ＜ ＞ ？ － ＾ ￥ ＠ 「 ； ： 」 、 。 ＆ ” ／");
     QStringList symbols;
     for (const QString& entry : build(makekigou).entries()) symbols << entry.left(1);
     EXPECT_EQ(symbols, expected);
@@ -115,7 +118,7 @@ TEST(KeyDrills, AllKeysHasEveryDrillKeyButTheSolidus)
 {
     const QStringList allkey = build(makeallkey).entries();
     const QStringList expected = build(makealphabet2).entries() + build(makealphabetsuuji).entries().mid(26)
-                                 + build(makekigou).entries().mid(0, 30);
+        + build(makekigou).entries().mid(0, 30);
     EXPECT_EQ(allkey, expected);
     EXPECT_FALSE(allkey.contains(QString::fromUtf8("／　／")));
 }

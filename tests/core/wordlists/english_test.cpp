@@ -1,7 +1,7 @@
+#include "core/wordlists/embeddedlist.h"
+#include "core/wordlists/wordlists.h"
 #include "listrules.h"
 #include "shapecheck.h"
-#include "wordlists/embeddedlist.h"
-#include "wordlists/wordlists.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,8 @@ TEST(EnglishData, KeepsEveryRuleOfTheStoredWords)
 // every length within 15% (at least 10 words) of it, the mean within 0.2.
 TEST(EnglishData, HasTheShapeOfAGeneralVocabulary)
 {
-    const listrules::Histogram wanted{{1, 2},    {2, 38},   {3, 272}, {4, 797}, {5, 836}, {6, 815},
-                                      {7, 708},  {8, 555},  {9, 383}, {10, 274}, {11, 143}, {12, 75},
-                                      {13, 38},  {14, 15},  {15, 1},  {16, 2}};
+    const listrules::Histogram wanted{{1, 2}, {2, 38}, {3, 272}, {4, 797}, {5, 836}, {6, 815}, {7, 708}, {8, 555},
+        {9, 383}, {10, 274}, {11, 143}, {12, 75}, {13, 38}, {14, 15}, {15, 1}, {16, 2}};
     const QStringList words = storedenglish();
     listrules::expectclose(listrules::wordlengths(words), wanted, "words");
     double total = 0;
@@ -57,8 +56,8 @@ TEST(MakeEnglish, WritesHyphensFullStopsAndSingleLettersInFullWidth)
     QStringList tangolist;
     qint16 tangocount = 0;
     makeenglish(tangolist, tangocount);
-    for (const char* entry : {"ｘ・－・ｒ・ａ・ｙ　Ｘ－ＲＡＹ", "ｅ・ｔ・ｃ・．　ＥＴＣ．", "ｉ　Ｉ", "ｄ・ｏ・ｎ・ｔ　ＤＯＮＴ",
-                              "ｇ・ｏ・ｏ・ｄ・－・ｂ・ｙ・ｅ　ＧＯＯＤ－ＢＹＥ"})
+    for (const char* entry : {"ｘ・－・ｒ・ａ・ｙ　Ｘ－ＲＡＹ", "ｅ・ｔ・ｃ・．　ＥＴＣ．", "ｉ　Ｉ",
+             "ｄ・ｏ・ｎ・ｔ　ＤＯＮＴ", "ｇ・ｏ・ｏ・ｄ・－・ｂ・ｙ・ｅ　ＧＯＯＤ－ＢＹＥ"})
         EXPECT_TRUE(tangolist.contains(QString::fromUtf8(entry))) << entry;
 }
 

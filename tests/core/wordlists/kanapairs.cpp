@@ -1,6 +1,6 @@
 #include "kanapairs.h"
 
-#include "wordlists/wordlists.h"
+#include "core/wordlists/wordlists.h"
 
 namespace n7v::listrules {
 

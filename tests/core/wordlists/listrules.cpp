@@ -11,10 +11,10 @@ namespace {
 
 const QChar ideographicspace(0x3000);
 const QChar groupmark(0x30FB);
-const QChar longvowel(0x30FC);    // ー
-const QChar repeatmark(0x3005);   // 々
-const QChar smallke(0x30F6);      // ヶ
-const QChar capitalke(0x30B1);    // ケ
+const QChar longvowel(0x30FC);  // ー
+const QChar repeatmark(0x3005);  // 々
+const QChar smallke(0x30F6);  // ヶ
+const QChar capitalke(0x30B1);  // ケ
 
 const QString kanatable = QString::fromUtf16(
     u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん");
@@ -26,7 +26,10 @@ const QString semivoiced = QString::fromUtf16(u"ぱぴぷぺぽ");
 
 bool ishiragana(QChar c) { return c >= QChar(0x3041) && c <= QChar(0x3093); }
 bool iskatakana(QChar c) { return c >= QChar(0x30A1) && c <= QChar(0x30F6); }
-bool iskanji(QChar c) { return (c >= QChar(0x4E00) && c <= QChar(0x9FFF)) || (c >= QChar(0x3400) && c <= QChar(0x4DBF)); }
+bool iskanji(QChar c)
+{
+    return (c >= QChar(0x4E00) && c <= QChar(0x9FFF)) || (c >= QChar(0x3400) && c <= QChar(0x4DBF));
+}
 QChar hiraganaof(QChar katakana) { return QChar(katakana.unicode() - 0x60); }
 
 // Where a kana stands in the order of the kana table: by its plain form, an
@@ -81,7 +84,10 @@ struct Limits {
 
 class Checker {
 public:
-    explicit Checker(QStringList& violations) : violations_(violations) {}
+    explicit Checker(QStringList& violations)
+        : violations_(violations)
+    {
+    }
     void fail(const QString& rule, const QString& entry) { violations_ << rule + QStringLiteral(": ") + entry; }
     void require(bool ok, const QString& rule, const QString& entry)
     {
@@ -152,16 +158,16 @@ void checkgroups(const Entry& e, bool placenames, Checker& check)
 
 // っ needs a consonant after it; small kana must complete one of the engine's pairs.
 void checksounds(const QString& kana, const QString& afterxtu, const QString& smallpaired, const KanaPairs& pairs,
-                 const QString& entry, Checker& check)
+    const QString& entry, Checker& check)
 {
     for (qsizetype i = 0; i < kana.size(); ++i) {
         const QChar c = kana[i];
         if (c == QChar(0x3063))
             check.require(i + 1 < kana.size() && afterxtu.contains(kana[i + 1]),
-                          QStringLiteral("sounds: っ without a consonant after it"), entry);
+                QStringLiteral("sounds: っ without a consonant after it"), entry);
         if (smallpaired.contains(c))
             check.require(i > 0 && pairs.contains(kana.mid(i - 1, 2)),
-                          QStringLiteral("sounds: small kana forms no kana pair"), entry);
+                QStringLiteral("sounds: small kana forms no kana pair"), entry);
     }
 }
 
@@ -180,7 +186,7 @@ void checkunique(const QList<Entry>& entries, Checker& check)
 QList<Entry> parseall(const QStringList& texts, const Limits& limits, Checker& check)
 {
     check.require(texts.size() == limits.count,
-                  QStringLiteral("count: %1 entries, %2 wanted").arg(texts.size()).arg(limits.count), QString());
+        QStringLiteral("count: %1 entries, %2 wanted").arg(texts.size()).arg(limits.count), QString());
     QList<Entry> entries;
     for (const QString& text : texts) {
         Entry e;
@@ -206,8 +212,8 @@ QStringList englishviolations(const QStringList& words, int count)
 {
     QStringList violations;
     Checker check(violations);
-    check.require(words.size() == count, QStringLiteral("count: %1 words, %2 wanted").arg(words.size()).arg(count),
-                  QString());
+    check.require(
+        words.size() == count, QStringLiteral("count: %1 words, %2 wanted").arg(words.size()).arg(count), QString());
     static const QRegularExpression form(QStringLiteral("^[a-z](?:[a-z]|-(?=[a-z]))*\\.?$"));
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& w = words[i];
@@ -231,20 +237,26 @@ QStringList tangoviolations(const QStringList& texts, int count, const KanaPairs
     for (const Entry& e : entries) {
         const QString kana = e.kana();
         checkgroups(e, false, check);
-        check.require(charactersoutside(kana, [](QChar c) {
-                          return (ishiragana(c) && !QString::fromUtf16(u"ぅぇゎゐゑを").contains(c)) || c == longvowel;
-                      }).isEmpty(),
-                      QStringLiteral("characters: reading holds a character outside the list's kana"), e.text);
-        check.require(charactersoutside(e.display, [](QChar c) {
-                          return iskanji(c) || ishiragana(c) || (iskatakana(c) && c != smallke && c != QChar(0x30F5))
-                                 || c == longvowel || c == repeatmark;
-                      }).isEmpty(),
-                      QStringLiteral("characters: display holds a character outside kanji and kana"), e.text);
+        check.require(charactersoutside(kana,
+                          [](QChar c) {
+                              return (ishiragana(c) && !QString::fromUtf16(u"ぅぇゎゐゑを").contains(c))
+                                  || c == longvowel;
+                          })
+                          .isEmpty(),
+            QStringLiteral("characters: reading holds a character outside the list's kana"), e.text);
+        check.require(charactersoutside(e.display,
+                          [](QChar c) {
+                              return iskanji(c) || ishiragana(c)
+                                  || (iskatakana(c) && c != smallke && c != QChar(0x30F5)) || c == longvowel
+                                  || c == repeatmark;
+                          })
+                          .isEmpty(),
+            QStringLiteral("characters: display holds a character outside kanji and kana"), e.text);
         checksounds(kana, xtufollowers, QString::fromUtf16(u"ゃゅょぁぃぉ"), pairs, e.text, check);
         for (qsizetype i = 0; i + 1 < kana.size(); ++i)
             if (kana[i] == QChar(0x3093))
-                check.require(!nobeforen.contains(kana[i + 1]), QStringLiteral("sounds: ん before a vowel or や row"),
-                              e.text);
+                check.require(
+                    !nobeforen.contains(kana[i + 1]), QStringLiteral("sounds: ん before a vowel or や row"), e.text);
         const int initial = kanaorder(kana[0]);
         check.require(initial >= previousinitial, QStringLiteral("order: initial out of kana-table order"), e.text);
         previousinitial = initial;
@@ -260,25 +272,29 @@ QStringList placeviolations(const QStringList& texts, int count, const KanaPairs
     const QList<Entry> entries = parseall(texts, Limits{count, 5, 4, 9, 18}, check);
     const QString xtufollowers = QString::fromUtf16(u"かきくけこさしすせそたちつてとぱぴぷぺぽ");
     const QString digitsentry = QString::fromUtf16(u"２・３・く　２３区");
-    check.require(!texts.isEmpty() && texts[0] == digitsentry, QStringLiteral("order: digits entry not first"),
-                  texts.value(0));
+    check.require(
+        !texts.isEmpty() && texts[0] == digitsentry, QStringLiteral("order: digits entry not first"), texts.value(0));
     qint64 previouskey = -1;
     for (qsizetype n = 0; n < entries.size(); ++n) {
         const Entry& e = entries[n];
         const QString kana = e.kana();
         const bool isdigitsentry = e.text == digitsentry;
         checkgroups(e, true, check);
-        check.require(charactersoutside(kana, [&](QChar c) {
-                          return (ishiragana(c) && !QString::fromUtf16(u"ぁぃぅぇぉゎゐゑを").contains(c))
-                                 || (isdigitsentry && (c == u'２' || c == u'３'));
-                      }).isEmpty(),
-                      QStringLiteral("characters: reading holds a character outside the list's kana"), e.text);
-        check.require(charactersoutside(e.display, [&](QChar c) {
-                          return iskanji(c) || ishiragana(c) || c == repeatmark
-                                 || QString::fromUtf16(u"キケコザセツニノマヶ").contains(c)
-                                 || (isdigitsentry && (c == u'２' || c == u'３'));
-                      }).isEmpty(),
-                      QStringLiteral("characters: display holds a character outside the list's set"), e.text);
+        check.require(charactersoutside(kana,
+                          [&](QChar c) {
+                              return (ishiragana(c) && !QString::fromUtf16(u"ぁぃぅぇぉゎゐゑを").contains(c))
+                                  || (isdigitsentry && (c == u'２' || c == u'３'));
+                          })
+                          .isEmpty(),
+            QStringLiteral("characters: reading holds a character outside the list's kana"), e.text);
+        check.require(charactersoutside(e.display,
+                          [&](QChar c) {
+                              return iskanji(c) || ishiragana(c) || c == repeatmark
+                                  || QString::fromUtf16(u"キケコザセツニノマヶ").contains(c)
+                                  || (isdigitsentry && (c == u'２' || c == u'３'));
+                          })
+                          .isEmpty(),
+            QStringLiteral("characters: display holds a character outside the list's set"), e.text);
         checksounds(kana, xtufollowers, QString::fromUtf16(u"ゃゅょ"), pairs, e.text, check);
         if (isdigitsentry) continue;
         const qint64 key = qint64(kanaorder(kana[0])) * 1000000 + (kana.size() > 1 ? kanaorder(kana[1]) : 0);

@@ -24,15 +24,15 @@ using Histogram = std::map<int, int>;
 struct Shape {
     Histogram displaylengths;  // display characters per entry
     Histogram readinglengths;  // kana per reading, without the group marks
-    Histogram grouplengths;    // kana per group, over all groups
+    Histogram grouplengths;  // kana per group, over all groups
     double meanreading = 0;
     std::map<QString, int> kinds;  // entries by the scripts of their display ("kanji+hiragana")
-    int endinginn = 0;             // readings ending in ん
-    int nbeforenarow = 0;          // readings with ん before a kana of the な row
-    int nbeforevowel = 0;          // readings with ん before a vowel or a kana of the や row
-    int withlongvowel = 0;         // readings holding ー
-    int differentkanji = 0;        // kanji over all display texts
-    int sharedreadings = 0;        // readings that two or more entries have
+    int endinginn = 0;  // readings ending in ん
+    int nbeforenarow = 0;  // readings with ん before a kana of the な row
+    int nbeforevowel = 0;  // readings with ん before a vowel or a kana of the や row
+    int withlongvowel = 0;  // readings holding ー
+    int differentkanji = 0;  // kanji over all display texts
+    int sharedreadings = 0;  // readings that two or more entries have
 };
 
 Shape shapeof(const QStringList& entries);

@@ -33,7 +33,7 @@ QStringList violationsof(const Fixture& f)
     return {};
 }
 
-class ListChecker : public testing::TestWithParam<Fixture> {};
+class ListChecker : public testing::TestWithParam<Fixture> { };
 
 }  // namespace
 
@@ -57,10 +57,8 @@ TEST(ListChecker, CountsAgainstTheWantedNumber)
     EXPECT_FALSE(placeviolations({QString::fromUtf8("２・３・く　２３区")}, 2, {}).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, ListChecker,
-    testing::Values(
-        Fixture{"EnglishSound", List::english, "a|dont|etc.|good-bye|i|x-ray|zoom", ""},
+INSTANTIATE_TEST_SUITE_P(Fixtures, ListChecker,
+    testing::Values(Fixture{"EnglishSound", List::english, "a|dont|etc.|good-bye|i|x-ray|zoom", ""},
         Fixture{"EnglishRepeatedWordSideBySide", List::english, "bank|bank|bear", ""},
         Fixture{"EnglishCapital", List::english, "Apple", "characters"},
         Fixture{"EnglishApostrophe", List::english, "don't", "characters"},
@@ -71,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"EnglishOtherOneLetterWord", List::english, "b", "limits"},
         Fixture{"EnglishOutOfOrder", List::english, "bear|bank", "order"},
         Fixture{"TangoSound", List::tango,
-                "あい・じょう　愛情|あたた・か・い　暖かい|い・や・お・う・な・し・に　いやおうなしに|"
-                "がっ・こう　学校|こ・ん・ぴ・ゅ・ー・た・ー　コンピューター|こ・ん・に・ち・は　こんにちは|"
-                "じょう・しゅう・はん　常習犯|の・ー・べ・る・しょう　ノーベル賞|ひと・びと　人々",
-                ""},
+            "あい・じょう　愛情|あたた・か・い　暖かい|い・や・お・う・な・し・に　いやおうなしに|"
+            "がっ・こう　学校|こ・ん・ぴ・ゅ・ー・た・ー　コンピューター|こ・ん・に・ち・は　こんにちは|"
+            "じょう・しゅう・はん　常習犯|の・ー・べ・る・しょう　ノーベル賞|ひと・びと　人々",
+            ""},
         Fixture{"TangoNoIdeographicSpace", List::tango, "あいじょう愛情", "form"},
         Fixture{"TangoTwoIdeographicSpaces", List::tango, "あい・じょう　愛情　", "form"},
         Fixture{"TangoEmptyGroup", List::tango, "あい・・じょう　愛情", "form"},
@@ -97,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"TangoDisplayTwice", List::tango, "あい・じょう　愛情|あいじ・ょう　愛情", "uniqueness"},
         Fixture{"TangoEntryTwice", List::tango, "か　蚊|か　蚊", "uniqueness"},
         Fixture{"PlaceSound", List::place,
-                "２・３・く　２３区|あか・どまり　赤泊|くっ・ち・ゃん　倶知安|こ・ざ　コザ|さ・ざ　佐々|"
-                "せき・が・はら　関ケ原|ひ・た・ち・な・か　ひたちなか|みっ・か・び　三ケ日|みやこの・じょう　都城|"
-                "みょう・こう・こう・げん　妙高高原",
-                ""},
+            "２・３・く　２３区|あか・どまり　赤泊|くっ・ち・ゃん　倶知安|こ・ざ　コザ|さ・ざ　佐々|"
+            "せき・が・はら　関ケ原|ひ・た・ち・な・か　ひたちなか|みっ・か・び　三ケ日|みやこの・じょう　都城|"
+            "みょう・こう・こう・げん　妙高高原",
+            ""},
         Fixture{"PlaceDigitsNotFirst", List::place, "あか・どまり　赤泊|２・３・く　２３区", "order"},
         Fixture{"PlaceSecondKanaOutOfOrder", List::place, "２・３・く　２３区|あき　秋|あか　赤", "order"},
         Fixture{"PlaceKeMisread", List::place, "２・３・く　２３区|せき・け・はら　関ケ原", "grouping"},

@@ -1,8 +1,8 @@
+#include "core/wordlists/embeddedlist.h"
+#include "core/wordlists/wordlists.h"
 #include "kanapairs.h"
 #include "listrules.h"
 #include "shapecheck.h"
-#include "wordlists/embeddedlist.h"
-#include "wordlists/wordlists.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(PlaceData, HasTheShapeOfMunicipalityNames)
     const Shape shape = shapeof(storedplaces());
     expectclose(shape.displaylengths, {{1, 50}, {2, 2387}, {3, 654}, {4, 55}, {5, 3}}, "display texts");
     expectclose(shape.readinglengths,
-                {{1, 1}, {2, 310}, {3, 1083}, {4, 1172}, {5, 386}, {6, 145}, {7, 46}, {8, 5}, {9, 1}}, "readings");
+        {{1, 1}, {2, 310}, {3, 1083}, {4, 1172}, {5, 386}, {6, 145}, {7, 46}, {8, 5}, {9, 1}}, "readings");
     expectclose(shape.grouplengths, {{1, 2740}, {2, 3860}, {3, 415}, {4, 6}}, "groups");
     EXPECT_NEAR(shape.meanreading, 3.7, 0.2);
 }
@@ -38,12 +38,9 @@ TEST(PlaceData, HasTheShapeOfMunicipalityNames)
 TEST(PlaceData, HasTheSoundsKindsAndVarietyOfMunicipalityNames)
 {
     const Shape shape = shapeof(storedplaces());
-    expectclose(shape.kinds, {{QStringLiteral("kanji"), 3092},
-                              {QStringLiteral("kanji+katakana"), 38},
-                              {QStringLiteral("digit+kanji"), 1},
-                              {QStringLiteral("hiragana"), 12},
-                              {QStringLiteral("kanji+hiragana"), 3},
-                              {QStringLiteral("katakana"), 3}});
+    expectclose(shape.kinds,
+        {{QStringLiteral("kanji"), 3092}, {QStringLiteral("kanji+katakana"), 38}, {QStringLiteral("digit+kanji"), 1},
+            {QStringLiteral("hiragana"), 12}, {QStringLiteral("kanji+hiragana"), 3}, {QStringLiteral("katakana"), 3}});
     expectclose(shape.endinginn, 85, "readings ending in ん");
     expectclose(shape.nbeforenarow, 22, "readings with ん before the な row");
     expectclose(shape.nbeforevowel, 11, "readings with ん before a vowel or the や row");

@@ -1,8 +1,8 @@
+#include "core/wordlists/embeddedlist.h"
+#include "core/wordlists/wordlists.h"
 #include "kanapairs.h"
 #include "listrules.h"
 #include "shapecheck.h"
-#include "wordlists/embeddedlist.h"
-#include "wordlists/wordlists.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,10 @@ TEST(TangoData, KeepsEveryRuleOfTheJapaneseWords)
 TEST(TangoData, HasTheShapeOfEverydayVocabulary)
 {
     const Shape shape = shapeof(storedtango());
-    expectclose(shape.displaylengths, {{1, 132}, {2, 718}, {3, 248}, {4, 129}, {5, 48}, {6, 15}, {7, 5}},
-                "display texts");
-    expectclose(shape.readinglengths, {{1, 8}, {2, 168}, {3, 434}, {4, 470}, {5, 159}, {6, 43}, {7, 12}, {8, 1}},
-                "readings");
+    expectclose(
+        shape.displaylengths, {{1, 132}, {2, 718}, {3, 248}, {4, 129}, {5, 48}, {6, 15}, {7, 5}}, "display texts");
+    expectclose(
+        shape.readinglengths, {{1, 8}, {2, 168}, {3, 434}, {4, 470}, {5, 159}, {6, 43}, {7, 12}, {8, 1}}, "readings");
     expectclose(shape.grouplengths, {{1, 1925}, {2, 1061}, {3, 204}, {4, 3}}, "groups");
     EXPECT_NEAR(shape.meanreading, 3.6, 0.2);
 }
@@ -37,11 +37,9 @@ TEST(TangoData, HasTheShapeOfEverydayVocabulary)
 TEST(TangoData, HasTheSoundsKindsAndVarietyOfEverydayVocabulary)
 {
     const Shape shape = shapeof(storedtango());
-    expectclose(shape.kinds, {{QStringLiteral("kanji"), 766},
-                              {QStringLiteral("kanji+hiragana"), 228},
-                              {QStringLiteral("katakana"), 160},
-                              {QStringLiteral("hiragana"), 139},
-                              {QStringLiteral("kanji+katakana"), 2}});
+    expectclose(shape.kinds,
+        {{QStringLiteral("kanji"), 766}, {QStringLiteral("kanji+hiragana"), 228}, {QStringLiteral("katakana"), 160},
+            {QStringLiteral("hiragana"), 139}, {QStringLiteral("kanji+katakana"), 2}});
     expectclose(shape.endinginn, 120, "readings ending in ん");
     expectclose(shape.nbeforenarow, 10, "readings with ん before the な row");
     EXPECT_EQ(shape.nbeforevowel, 0);

@@ -1,6 +1,6 @@
-#include "common/windowframe.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/windowframe.h"
 
 #include <QDir>
 #include <QFile>

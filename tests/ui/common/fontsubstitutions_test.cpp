@@ -1,4 +1,4 @@
-#include "common/fontsubstitutions.h"
+#include "ui/common/fontsubstitutions.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
-#include "common/frametable.h"
-#include "common/programicons.h"
-#include "common/windowframe.h"
 #include "platform/twips.h"
+#include "ui/common/frametable.h"
+#include "ui/common/programicons.h"
+#include "ui/common/windowframe.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -60,10 +60,7 @@ TEST_F(WindowFrame, CaptionAndIconFollowTheTitleAtOpening)
     EXPECT_EQ(next.windowTitle(), QStringLiteral("abc　省スペース設定"));
 }
 
-TEST_F(WindowFrame, SmallWindowsBelongToTheFrameNotTheTitle)
-{
-    EXPECT_EQ(dialogowner(), frame.get());
-}
+TEST_F(WindowFrame, SmallWindowsBelongToTheFrameNotTheTitle) { EXPECT_EQ(dialogowner(), frame.get()); }
 
 TEST_F(WindowFrame, FullSizeWindowLiesExactlyOverItsParent)
 {
@@ -93,7 +90,7 @@ struct RowCase {
     const char16_t* caption;  // after applyframe, for a title caption "T"
 };
 
-class FrameRows : public testing::TestWithParam<RowCase> {};
+class FrameRows : public testing::TestWithParam<RowCase> { };
 
 TEST_P(FrameRows, LockAndCaptionFollowTheTable)
 {
@@ -107,15 +104,12 @@ TEST_P(FrameRows, LockAndCaptionFollowTheTable)
     settitlewindow(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, FrameRows,
+INSTANTIATE_TEST_SUITE_P(Windows, FrameRows,
     testing::Values(RowCase{"frmnyuuryokusetting", true, u"T　入力方式の設定"},
-                    RowCase{"frmtimesetting", true, u"T　開始カウント設定"},
-                    RowCase{"frmmini", true, u"T　省スペース設定"}, RowCase{"frmabout", true, u"About"},
-                    RowCase{"frmpassword", true, u"T　パスワード設定"},
-                    RowCase{"frmscorechoose", true, u"T　成績表示選択"},
-                    RowCase{"frmscorederite", true, u"成績削除確認"}, RowCase{"frmbase", false, u""},
-                    RowCase{"frmscore2", false, u""}, RowCase{"frmrankother", false, u""}),
+        RowCase{"frmtimesetting", true, u"T　開始カウント設定"}, RowCase{"frmmini", true, u"T　省スペース設定"},
+        RowCase{"frmabout", true, u"About"}, RowCase{"frmpassword", true, u"T　パスワード設定"},
+        RowCase{"frmscorechoose", true, u"T　成績表示選択"}, RowCase{"frmscorederite", true, u"成績削除確認"},
+        RowCase{"frmbase", false, u""}, RowCase{"frmscore2", false, u""}, RowCase{"frmrankother", false, u""}),
     [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "gamewindowfixture.h"
 
-#include "common/modetable.h"
+#include "core/common/modetable.h"
 #include "platform/twips.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QFile>
+#include <QKeyEvent>
 
 namespace n7v {
 namespace {
@@ -14,13 +14,18 @@ namespace {
 int clearcountof(const QString& folder)
 {
     static const QHash<QString, int> counts = {
-        {"data/kanaplace/", 300}, {"data/place/", 300}, {"data/kanatango/", 300}, {"data/tango/", 300},
-        {"data/english/", 400},   {"data/kanajisaku/", 300}, {"data/jisaku/", 300},
+        {"data/kanaplace/", 300},
+        {"data/place/", 300},
+        {"data/kanatango/", 300},
+        {"data/tango/", 300},
+        {"data/english/", 400},
+        {"data/kanajisaku/", 300},
+        {"data/jisaku/", 300},
     };
     return counts.value(folder, 200);
 }
 
-class EveryMode : public GameWindowTest, public ::testing::WithParamInterface<int> {};
+class EveryMode : public GameWindowTest, public ::testing::WithParamInterface<int> { };
 
 TEST_P(EveryMode, OpensWithItsCaptionAndClearCount)
 {

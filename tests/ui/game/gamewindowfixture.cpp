@@ -1,13 +1,13 @@
 #include "gamewindowfixture.h"
 
-#include "common/codepage.h"
-#include "common/fontsubstitutions.h"
-#include "common/datatree.h"
-#include "common/modetable.h"
-#include "common/recordfile.h"
+#include "core/common/codepage.h"
+#include "core/common/datatree.h"
+#include "core/common/modetable.h"
+#include "core/common/recordfile.h"
 #include "platform/keytranslator.h"
 #include "platform/scriptedplayer.h"
-#include "title/gamewindowopener.h"
+#include "ui/common/fontsubstitutions.h"
+#include "ui/title/gamewindowopener.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -75,7 +75,9 @@ void GameWindowTest::type(QChar character)
 {
     const JisKey jis = jisKeyForCharacter(character);
     const bool space = character == u'_';
-    const int key = space ? int(Qt::Key_Space) : character.isLetter() ? character.toUpper().unicode() : character.unicode();
+    const int key = space      ? int(Qt::Key_Space)
+        : character.isLetter() ? character.toUpper().unicode()
+                               : character.unicode();
     const Qt::KeyboardModifiers modifiers = jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier;
     QKeyEvent event(QEvent::KeyPress, key, modifiers, space ? QStringLiteral(" ") : QString(character));
     QApplication::sendEvent(window.data(), &event);

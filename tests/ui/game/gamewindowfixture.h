@@ -2,20 +2,20 @@
 // A game window opened the way the title window's mode buttons open it, over the
 // frame and title window of the program, in a temporary folder holding a fresh data
 // tree, with a hand-driven clock, fixed random numbers and scripted music.
-#include "common/settings.h"
-#include "game/frmbase.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "title/frmtitle.h"
-#include "title/mdi.h"
+#include "core/common/settings.h"
+#include "core/platform/clock.h"
+#include "core/platform/random.h"
+#include "ui/game/frmbase.h"
+#include "ui/title/frmtitle.h"
+#include "ui/title/mdi.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace n7v {
 

@@ -1,9 +1,9 @@
 // The result screen after a game played through the game window, key by key.
-#include "game/frmbase.h"
 #include "platform/twips.h"
-#include "records/frmscore.h"
-#include "records/speedgraphview.h"
+#include "ui/game/frmbase.h"
 #include "ui/game/gamewindowfixture.h"
+#include "ui/records/frmscore.h"
+#include "ui/records/speedgraphview.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
-#include "platform/twips.h"
-#include "records/frmscore.h"
-#include "records/speedgraphview.h"
-#include "common/settings.h"
+#include "core/common/settings.h"
 #include "platform/colours.h"
+#include "platform/twips.h"
 #include "shared/resultfolder.h"
+#include "ui/records/frmscore.h"
+#include "ui/records/speedgraphview.h"
 
 #include <QDir>
 #include <QFile>

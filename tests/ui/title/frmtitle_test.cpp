@@ -1,6 +1,6 @@
-#include "title/frmtitle.h"
+#include "ui/title/frmtitle.h"
 
-#include "common/passwords.h"
+#include "core/common/passwords.h"
 #include "platform/movieplayer.h"
 #include "platform/twips.h"
 #include "titlefixture.h"
@@ -29,8 +29,7 @@ TEST_F(TitleWindow, WithoutPasswordsOnlyFourModesAreEnabledAndAllFifteenShown)
     frmtitle& t = openTitle();
     EXPECT_EQ(t.modebuttons().size(), 15);
     for (QPushButton* b : t.modebuttons()) EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
-    EXPECT_EQ(enabledModeButtons(t),
-              (QSet<QString>{"cmdtango", "cmdenglish", "cmdrightalphabet", "cmdleftalphabet"}));
+    EXPECT_EQ(enabledModeButtons(t), (QSet<QString>{"cmdtango", "cmdenglish", "cmdrightalphabet", "cmdleftalphabet"}));
     EXPECT_FALSE(t.cmdjisakusetting->isHidden());
 }
 
@@ -64,7 +63,7 @@ struct PasswordCase {
     QSet<QString> enables;
 };
 
-class TitlePasswords : public TitleWindowTest, public testing::WithParamInterface<PasswordCase> {};
+class TitlePasswords : public TitleWindowTest, public testing::WithParamInterface<PasswordCase> { };
 
 TEST_P(TitlePasswords, EachEntryEnablesExactlyItsButtons)
 {
@@ -77,15 +76,14 @@ TEST_P(TitlePasswords, EachEntryEnablesExactlyItsButtons)
     EXPECT_EQ(enabledModeButtons(t), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, TitlePasswords,
+INSTANTIATE_TEST_SUITE_P(Entries, TitlePasswords,
     testing::Values(PasswordCase{"Random", 1, {"cmdrandom"}}, PasswordCase{"Alphabet", 2, {"cmdalphabet"}},
-                    PasswordCase{"BothDigitModes", 3, {"cmdnumber", "cmdtenkey"}},
-                    PasswordCase{"AlphabetDigits", 4, {"cmdalphabetsuuji"}}, PasswordCase{"Symbols", 5, {"cmdkigou"}},
-                    PasswordCase{"Alphabet2", 6, {"cmdalphabet2"}}, PasswordCase{"Custom", 7, {"cmdjisaku"}},
-                    PasswordCase{"Places", 8, {"cmdplace"}}, PasswordCase{"NineEnablesNothing", 9, {}},
-                    PasswordCase{"AllKeys", 10, {"cmdallkey"}}, PasswordCase{"AllRandom", 11, {"cmdallrandom"}},
-                    PasswordCase{"TwelveIsNotAMode", 12, {}}),
+        PasswordCase{"BothDigitModes", 3, {"cmdnumber", "cmdtenkey"}},
+        PasswordCase{"AlphabetDigits", 4, {"cmdalphabetsuuji"}}, PasswordCase{"Symbols", 5, {"cmdkigou"}},
+        PasswordCase{"Alphabet2", 6, {"cmdalphabet2"}}, PasswordCase{"Custom", 7, {"cmdjisaku"}},
+        PasswordCase{"Places", 8, {"cmdplace"}}, PasswordCase{"NineEnablesNothing", 9, {}},
+        PasswordCase{"AllKeys", 10, {"cmdallkey"}}, PasswordCase{"AllRandom", 11, {"cmdallrandom"}},
+        PasswordCase{"TwelveIsNotAMode", 12, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InputMethodCase {
@@ -94,25 +92,26 @@ struct InputMethodCase {
     const char16_t* label;
 };
 
-class TitleInputMethod : public TitleWindowTest, public testing::WithParamInterface<InputMethodCase> {};
+class TitleInputMethod : public TitleWindowTest, public testing::WithParamInterface<InputMethodCase> { };
 
 TEST_P(TitleInputMethod, LabelShowsTheSavedMethod)
 {
-    if (GetParam().file.isEmpty()) QFile::remove("data/setting/romakana.ini");
-    else writeBytes("data/setting/romakana.ini", GetParam().file);
+    if (GetParam().file.isEmpty())
+        QFile::remove("data/setting/romakana.ini");
+    else
+        writeBytes("data/setting/romakana.ini", GetParam().file);
     EXPECT_EQ(openTitle().lblnyuuryoku->text(), QString::fromUtf16(GetParam().label));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TitleInputMethod,
-                         testing::Values(InputMethodCase{"Roma", "\"roma\"\r\n", u"ローマ字入力"},
-                                         InputMethodCase{"Kana", "\"kana\"\n", u"カナ入力"},
-                                         InputMethodCase{"Capitals", "\"ROMA\"\r\n", u"入力方式"},
-                                         InputMethodCase{"Missing", "", u"ローマ字入力"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(InputMethodCase{"Roma", "\"roma\"\r\n", u"ローマ字入力"},
+        InputMethodCase{"Kana", "\"kana\"\n", u"カナ入力"}, InputMethodCase{"Capitals", "\"ROMA\"\r\n", u"入力方式"},
+        InputMethodCase{"Missing", "", u"ローマ字入力"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The intro ends on its timer, on a click on the movie and on Enter, which lands on
 // the out-of-view dummy button rather than on a mode button.
-class TitleIntro : public TitleWindowTest, public testing::WithParamInterface<const char*> {};
+class TitleIntro : public TitleWindowTest, public testing::WithParamInterface<const char*> { };
 
 TEST_P(TitleIntro, EndsOnEachOfItsEvents)
 {

@@ -1,6 +1,6 @@
-#include "common/passwords.h"
-#include "title/frmtitle.h"
+#include "core/common/passwords.h"
 #include "titlefixture.h"
+#include "ui/title/frmtitle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ struct HandoverCase {
     const char* foldernumber;
 };
 
-class ModeHandover : public HandoverTest, public testing::WithParamInterface<HandoverCase> {};
+class ModeHandover : public HandoverTest, public testing::WithParamInterface<HandoverCase> { };
 
 TEST_P(ModeHandover, ButtonHandsItsRowToTheGameWindowAndStopsTheTicker)
 {
@@ -49,28 +49,27 @@ TEST_P(ModeHandover, ButtonHandsItsRowToTheGameWindowAndStopsTheTicker)
     EXPECT_TRUE(t.isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ModeHandover,
+INSTANTIATE_TEST_SUITE_P(Modes, ModeHandover,
     testing::Values(HandoverCase{"cmdtango", "roma", "data/tango/", u"日本語", "104"},
-                    HandoverCase{"cmdtango", "kana", "data/kanatango/", u"かな日本語", "145"},
-                    HandoverCase{"cmdrandom", "roma", "data/random/", u"日本語ランダム", "114"},
-                    HandoverCase{"cmdrandom", "kana", "data/kanarandom/", u"かな日本語ランダム", "155"},
-                    HandoverCase{"cmdallrandom", "roma", "data/allrandom/", u"all日本語ランダム", "145"},
-                    HandoverCase{"cmdallrandom", "kana", "data/kanaallrandom/", u"かなall日本語ランダム", "186"},
-                    HandoverCase{"cmdjisaku", "roma", "data/jisaku/", u"自作ワード", "115"},
-                    HandoverCase{"cmdjisaku", "kana", "data/kanajisaku/", u"かな自作ワード", "156"},
-                    HandoverCase{"cmdplace", "roma", "data/place/", u"日本国地名", "102"},
-                    HandoverCase{"cmdplace", "kana", "data/kanaplace/", u"かな日本国地名", "143"},
-                    HandoverCase{"cmdnumber", "kana", "data/number/", u"最上段数字", "115"},
-                    HandoverCase{"cmdtenkey", "roma", "data/tenkey/", u"テンキー数字", "116"},
-                    HandoverCase{"cmdkigou", "kana", "data/kigou/", u"記号", "104"},
-                    HandoverCase{"cmdallkey", "roma", "data/allkey/", u"全てのキー", "114"},
-                    HandoverCase{"cmdalphabetsuuji", "kana", "data/alphabetsuuji/", u"アルファベット数字", "189"},
-                    HandoverCase{"cmdenglish", "roma", "data/english/", u"英語", "125"},
-                    HandoverCase{"cmdalphabet", "kana", "data/alphabet/", u"アルファベット", "133"},
-                    HandoverCase{"cmdrightalphabet", "roma", "data/rightalphabet/", u"右手アルファベット", "187"},
-                    HandoverCase{"cmdleftalphabet", "kana", "data/leftalphabet/", u"左手アルファベット", "176"},
-                    HandoverCase{"cmdalphabet2", "roma", "data/alphabet2/", u"大小アルファベット", "138"}),
+        HandoverCase{"cmdtango", "kana", "data/kanatango/", u"かな日本語", "145"},
+        HandoverCase{"cmdrandom", "roma", "data/random/", u"日本語ランダム", "114"},
+        HandoverCase{"cmdrandom", "kana", "data/kanarandom/", u"かな日本語ランダム", "155"},
+        HandoverCase{"cmdallrandom", "roma", "data/allrandom/", u"all日本語ランダム", "145"},
+        HandoverCase{"cmdallrandom", "kana", "data/kanaallrandom/", u"かなall日本語ランダム", "186"},
+        HandoverCase{"cmdjisaku", "roma", "data/jisaku/", u"自作ワード", "115"},
+        HandoverCase{"cmdjisaku", "kana", "data/kanajisaku/", u"かな自作ワード", "156"},
+        HandoverCase{"cmdplace", "roma", "data/place/", u"日本国地名", "102"},
+        HandoverCase{"cmdplace", "kana", "data/kanaplace/", u"かな日本国地名", "143"},
+        HandoverCase{"cmdnumber", "kana", "data/number/", u"最上段数字", "115"},
+        HandoverCase{"cmdtenkey", "roma", "data/tenkey/", u"テンキー数字", "116"},
+        HandoverCase{"cmdkigou", "kana", "data/kigou/", u"記号", "104"},
+        HandoverCase{"cmdallkey", "roma", "data/allkey/", u"全てのキー", "114"},
+        HandoverCase{"cmdalphabetsuuji", "kana", "data/alphabetsuuji/", u"アルファベット数字", "189"},
+        HandoverCase{"cmdenglish", "roma", "data/english/", u"英語", "125"},
+        HandoverCase{"cmdalphabet", "kana", "data/alphabet/", u"アルファベット", "133"},
+        HandoverCase{"cmdrightalphabet", "roma", "data/rightalphabet/", u"右手アルファベット", "187"},
+        HandoverCase{"cmdleftalphabet", "kana", "data/leftalphabet/", u"左手アルファベット", "176"},
+        HandoverCase{"cmdalphabet2", "roma", "data/alphabet2/", u"大小アルファベット", "138"}),
     [](const auto& info) { return std::string(info.param.button) + "_" + info.param.nyuuryoku; });
 
 TEST_F(HandoverTest, InputMethodChangedOnDiskTakesEffectAtTheNextClick)

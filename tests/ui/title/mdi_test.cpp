@@ -1,5 +1,5 @@
 #include "platform/twips.h"
-#include "title/mdi.h"
+#include "ui/title/mdi.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "common/programicons.h"
-#include "title/frmabout.h"
-#include "title/frmmini.h"
-#include "title/frmnyuuryokusetting.h"
-#include "title/frmtimesetting.h"
 #include "titlefixture.h"
+#include "ui/common/programicons.h"
+#include "ui/title/frmabout.h"
+#include "ui/title/frmmini.h"
+#include "ui/title/frmnyuuryokusetting.h"
+#include "ui/title/frmtimesetting.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,8 +17,7 @@
 namespace n7v {
 namespace {
 
-template <typename Window>
-Window* openWindow()
+template <typename Window> Window* openWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<Window*>(w); found && found->isVisible()) return found;
@@ -26,8 +25,7 @@ Window* openWindow()
 }
 
 // Presses the title's button and returns the small window it opened.
-template <typename Window>
-QPointer<Window> pressAndFind(QPushButton* button)
+template <typename Window> QPointer<Window> pressAndFind(QPushButton* button)
 {
     button->click();
     return openWindow<Window>();
@@ -62,7 +60,7 @@ protected:
 };
 
 // Each small window disables the title exactly while it is open, however it closes.
-class SmallWindowClosing : public SmallWindows, public testing::WithParamInterface<const char*> {};
+class SmallWindowClosing : public SmallWindows, public testing::WithParamInterface<const char*> { };
 
 TEST_P(SmallWindowClosing, TitleIsDisabledExactlyWhileOpenAndNoFileChangesWithoutOk)
 {
@@ -139,7 +137,7 @@ struct CountdownCase {
     QByteArray saved;
 };
 
-class CountdownOk : public SmallWindows, public testing::WithParamInterface<CountdownCase> {};
+class CountdownOk : public SmallWindows, public testing::WithParamInterface<CountdownCase> { };
 
 TEST_P(CountdownOk, SavesTheClampedWholeSeconds)
 {
@@ -152,15 +150,11 @@ TEST_P(CountdownOk, SavesTheClampedWholeSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CountdownOk,
-                         testing::Values(CountdownCase{"Fraction", u"3.9", "3\r\n"},
-                                         CountdownCase{"TooLarge", u"12", "9\r\n"},
-                                         CountdownCase{"Zero", u"0", "1\r\n"},
-                                         CountdownCase{"NegativeFraction", u"-0.5", "1\r\n"},
-                                         CountdownCase{"NotANumber", u"abc", "1\r\n"},
-                                         CountdownCase{"NumberThenText", u"5秒", "5\r\n"},
-                                         CountdownCase{"Huge", u"1e300", "9\r\n"},
-                                         CountdownCase{"Blank", u"", "1\r\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(CountdownCase{"Fraction", u"3.9", "3\r\n"}, CountdownCase{"TooLarge", u"12", "9\r\n"},
+        CountdownCase{"Zero", u"0", "1\r\n"}, CountdownCase{"NegativeFraction", u"-0.5", "1\r\n"},
+        CountdownCase{"NotANumber", u"abc", "1\r\n"}, CountdownCase{"NumberThenText", u"5秒", "5\r\n"},
+        CountdownCase{"Huge", u"1e300", "9\r\n"}, CountdownCase{"Blank", u"", "1\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmallWindows, CountdownShowsTheSavedValueAsStrAndOkKeepsIt)
 {

@@ -1,4 +1,4 @@
-#include "title/tipticker.h"
+#include "ui/title/tipticker.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,9 @@ TEST(TipTicker, FirstStepAppendsATipDropsOneSpaceAndShowsFifty)
     TipTicker ticker = startedTicker();
     FixedRandom random({0.0});  // tip 0
     const QString shown = ticker.step(random);
-    const QString expectedText = QString(17, ideographicSpace) + QStringLiteral("Ｎ７Ｖを起動頂き有難う御座います　開発状況：９０％完成")
-                                 + tickerseparator() + ticker.messagelist[0];
+    const QString expectedText = QString(17, ideographicSpace)
+        + QStringLiteral("Ｎ７Ｖを起動頂き有難う御座います　開発状況：９０％完成") + tickerseparator()
+        + ticker.messagelist[0];
     EXPECT_EQ(ticker.tickertext, expectedText);
     EXPECT_EQ(shown, expectedText.left(50));
 }
@@ -53,7 +54,7 @@ struct TopUpCase {
     bool toppedUp;
 };
 
-class TipTickerTopUp : public testing::TestWithParam<TopUpCase> {};
+class TipTickerTopUp : public testing::TestWithParam<TopUpCase> { };
 
 TEST_P(TipTickerTopUp, AppendsOnlyAtFiftyOrFewer)
 {
@@ -62,15 +63,14 @@ TEST_P(TipTickerTopUp, AppendsOnlyAtFiftyOrFewer)
     FixedRandom random({7.0 / 44});  // tip 7
     const QString shown = ticker.step(random);
     const int expectedLength = GetParam().length - 1
-                               + (GetParam().toppedUp ? int(tickerseparator().size() + ticker.messagelist[7].size()) : 0);
+        + (GetParam().toppedUp ? int(tickerseparator().size() + ticker.messagelist[7].size()) : 0);
     EXPECT_EQ(ticker.tickertext.size(), expectedLength);
     EXPECT_EQ(shown, ticker.tickertext.left(50));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, TipTickerTopUp,
-                         testing::Values(TopUpCase{"Fifty", 50, true}, TopUpCase{"FiftyOne", 51, false},
-                                         TopUpCase{"Empty", 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(TopUpCase{"Fifty", 50, true}, TopUpCase{"FiftyOne", 51, false}, TopUpCase{"Empty", 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TipTicker, EmptyTipPutsTwoSeparatorsTogether)
 {

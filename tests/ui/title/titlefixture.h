@@ -1,12 +1,12 @@
 #pragma once
 // A fresh play folder in a temporary directory, as the program creates it at start,
 // and a frame holding the title window, for window tests.
-#include "common/datatree.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "title/frmtitle.h"
-#include "title/gamewindowopener.h"
-#include "title/mdi.h"
+#include "core/common/datatree.h"
+#include "core/platform/clock.h"
+#include "core/platform/random.h"
+#include "ui/title/frmtitle.h"
+#include "ui/title/gamewindowopener.h"
+#include "ui/title/mdi.h"
 
 #include <QDir>
 #include <QFile>
