@@ -23,5 +23,7 @@ QPushButton* makebutton(QWidget* parent, const QString& caption, double left, do
 QLabel* makelabel(QWidget* parent, const QString& text, double left, double top, double width = 0, double height = 0);
 // A label that holds a value for other windows and is never shown.
 QLabel* makehiddenlabel(QWidget* parent, const QString& name);
+// Esc anywhere in `window` presses `button` (the window's cancel button).
+void pressonescape(QWidget& window, QPushButton* button);
 
 }  // namespace n7v

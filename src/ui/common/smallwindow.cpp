@@ -1,13 +1,13 @@
 #include "ui/common/smallwindow.h"
 
 #include "platform/twips.h"
+#include "ui/common/controls.h"
 #include "ui/common/frametable.h"
 #include "ui/common/windowframe.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace n7v {
 
@@ -36,11 +36,7 @@ void SmallWindow::Form_Unload()
     if (lockedParent_) unlockparent(*lockedParent_);
 }
 
-void SmallWindow::setcancelbutton(QPushButton* button)
-{
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, button, &QPushButton::click);
-}
+void SmallWindow::setcancelbutton(QPushButton* button) { pressonescape(*this, button); }
 
 void SmallWindow::showwriteerror(const QString& error)
 {

@@ -13,6 +13,7 @@
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"
+#include "ui/title/frmpassword.h"
 #include "ui/title/frmtimesetting.h"
 #include "ui/title/gamewindowopener.h"
 
@@ -79,7 +80,8 @@ const SettingsButtonLayout settingsButtonLayout[] = {
     {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
     {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, nullptr},
     {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240, nullptr},
-    {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, nullptr},
+    {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080,
+        &frmtitle::cmdpasssetting_Click},
     {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
     {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800, nullptr},
     {&frmtitle::cmdabout, "cmdabout", u"about", 7560, 6240, &frmtitle::cmdabout_Click},
@@ -235,15 +237,25 @@ void frmtitle::applytheme()
     makemessages();
 }
 
+// The password entry that enables the mode button, or 0 when none does. Entry 12
+// belongs to the custom words, not to a mode button.
+static int unlockingentry(const ModeButtonLayout& b)
+{
+    const mode* row = modeForButton(QString::fromLatin1(b.name), QStringLiteral("roma"));
+    return row && row->passwordentry <= 11 ? row->passwordentry : 0;
+}
+
 void frmtitle::applypassword()
 {
     const PasswordEntries entries = readPasswordIni();
-    for (const ModeButtonLayout& b : modeButtonLayout) {
-        const mode* row = modeForButton(QString::fromLatin1(b.name), QStringLiteral("roma"));
-        // Entry 12 belongs to the custom words, not to a mode button.
-        if (row && row->passwordentry > 0 && row->passwordentry <= 11 && passwordEntered(entries, row->passwordentry))
-            (this->*b.member)->setEnabled(true);
-    }
+    for (const ModeButtonLayout& b : modeButtonLayout)
+        if (const int k = unlockingentry(b); k > 0 && passwordEntered(entries, k)) (this->*b.member)->setEnabled(true);
+}
+
+void frmtitle::lockpasswordbuttons()
+{
+    for (const ModeButtonLayout& b : modeButtonLayout)
+        if (unlockingentry(b) > 0) (this->*b.member)->setEnabled(false);
 }
 
 void frmtitle::makemessages() { ticker.makemessages(); }
@@ -287,5 +299,13 @@ void frmtitle::cmdnyuuryokusetting_Click() { (new frmnyuuryokusetting)->show(); 
 void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
 void frmtitle::cmdmini_Click() { (new frmmini)->show(); }
 void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
+
+void frmtitle::cmdpasssetting_Click()
+{
+    auto* window = new frmpassword(*this);
+    connect(window, &frmpassword::passwordaccepted, this, &frmtitle::applypassword);
+    connect(window, &frmpassword::passwordsreset, this, &frmtitle::lockpasswordbuttons);
+    window->show();
+}
 
 }  // namespace n7v

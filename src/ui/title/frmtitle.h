@@ -90,6 +90,8 @@ public:
     void Form_Load();
     void applytheme();
     void applypassword();
+    // Disables the mode buttons that a password enables.
+    void lockpasswordbuttons();
     void makemessages();
     void timermessage_Timer();
     void cmdflash_Click();
@@ -107,6 +109,7 @@ public:
     void cmdtimesetting_Click();
     void cmdmini_Click();
     void cmdabout_Click();
+    void cmdpasssetting_Click();
 
 private:
     void buildControls();
