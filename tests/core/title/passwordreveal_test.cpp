@@ -1,5 +1,6 @@
 #include "core/common/datadir_fixture.h"
 #include "core/title/passwordreveal.h"
+#include "shared/passwordgoals.h"
 #include "shared/savedgames.h"
 
 #include <QFile>
@@ -27,11 +28,7 @@ QList<int> shownrows(const PasswordReveal& reveal)
     return rows;
 }
 
-struct RowGoals {
-    const char* name;
-    int row;
-    QList<std::pair<QString, qint64>> atThreshold;  // every goal of the row, met exactly
-};
+using fixtures::RowGoals;
 
 class RowThresholds : public ::testing::TestWithParam<RowGoals> { };
 
@@ -47,25 +44,8 @@ TEST_P(RowThresholds, ShowAtExactlyTheThresholdAndNotJustBelowOnAnyGoal)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PasswordReveal, RowThresholds,
-    ::testing::Values(RowGoals{"Row1Tango", 1, {{u"data/tango/"_s, 150}}},
-        RowGoals{"Row1KanaTango", 1, {{u"data/kanatango/"_s, 150}}},
-        RowGoals{"Row2English", 2, {{u"data/english/"_s, 220}}},
-        RowGoals{"Row3Alphabet", 3, {{u"data/alphabet/"_s, 150}}},
-        RowGoals{"Row4Number", 4, {{u"data/number/"_s, 150}}},
-        RowGoals{"Row4Tenkey", 4, {{u"data/tenkey/"_s, 150}}},
-        RowGoals{"Row5AlphabetSuuji", 5, {{u"data/alphabetsuuji/"_s, 150}}},
-        RowGoals{"Row6Kigou", 6, {{u"data/kigou/"_s, 70}}},
-        RowGoals{"Row7", 7, {{u"data/tango/"_s, 250}, {u"data/random/"_s, 150}, {u"data/alphabet2/"_s, 120}}},
-        RowGoals{
-            "Row7KanaFolders", 7, {{u"data/kanatango/"_s, 250}, {u"data/kanarandom/"_s, 150}, {u"data/alphabet2/"_s, 120}}},
-        RowGoals{"Row8", 8, {{u"data/tango/"_s, 300}}}, RowGoals{"Row9", 9, {{u"data/kanatango/"_s, 350}}},
-        RowGoals{"Row10", 10, {{u"data/english/"_s, 700}}},
-        RowGoals{"Row11", 11, {{u"data/tango/"_s, 450}, {u"data/kanarandom/"_s, 300}}},
-        RowGoals{"Row12", 12,
-            {{u"data/kanatango/"_s, 650}, {u"data/kanaplace/"_s, 650}, {u"data/alphabet/"_s, 650},
-                {u"data/english/"_s, 850}}}),
-    [](const ::testing::TestParamInfo<RowGoals>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PasswordReveal, RowThresholds, ::testing::ValuesIn(fixtures::passwordrowgoals()),
+    [](const ::testing::TestParamInfo<RowGoals>& info) { return fixtures::rowgoalsname(info.param); });
 
 TEST(PasswordReveal, NoGamesShowNothing)
 {
