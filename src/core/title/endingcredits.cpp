@@ -28,7 +28,7 @@ QStringList developmentmachine()
                QStringLiteral("光学ドライブ　　　なし"),
                QStringLiteral("キーボード　　　　ＪＩＳ配列１０９キー"),
            }
-        + emptylines(9);
+    + emptylines(9);
 }
 
 QStringList hoursheading()
@@ -129,10 +129,7 @@ QStringList tune()
 
 }  // namespace
 
-QString endingcredits()
-{
-    return (thanks() + developmentmachine() + hoursheading() + hours() + tune()).join(u'\n');
-}
+QString endingcredits() { return (thanks() + developmentmachine() + hoursheading() + hours() + tune()).join(u'\n'); }
 
 QString endingclosing() { return QStringLiteral("ＴＨＥ　ＥＮＤ"); }
 

@@ -47,8 +47,7 @@ const std::array<QList<Goal>, passwordCount + 1>& rowgoals()
 bool goalholds(const Goal& goal, const QList<VisitedFolder>& folders)
 {
     for (const VisitedFolder& visited : folders)
-        if (visited.best && goal.folders.contains(visited.folder) && visited.best->reaches(goal.threshold))
-            return true;
+        if (visited.best && goal.folders.contains(visited.folder) && visited.best->reaches(goal.threshold)) return true;
     return false;
 }
 
@@ -61,9 +60,9 @@ bool BestGame::reaches(double threshold) const
 
 const QStringList& passwordfolders()
 {
-    static const QStringList folders = {u"data/tango/"_s, u"data/english/"_s, u"data/alphabet/"_s,
-        u"data/number/"_s, u"data/tenkey/"_s, u"data/alphabetsuuji/"_s, u"data/kigou/"_s, u"data/kanatango/"_s,
-        u"data/random/"_s, u"data/kanarandom/"_s, u"data/alphabet2/"_s, u"data/place/"_s, u"data/kanaplace/"_s};
+    static const QStringList folders = {u"data/tango/"_s, u"data/english/"_s, u"data/alphabet/"_s, u"data/number/"_s,
+        u"data/tenkey/"_s, u"data/alphabetsuuji/"_s, u"data/kigou/"_s, u"data/kanatango/"_s, u"data/random/"_s,
+        u"data/kanarandom/"_s, u"data/alphabet2/"_s, u"data/place/"_s, u"data/kanaplace/"_s};
     return folders;
 }
 

@@ -9,7 +9,8 @@ namespace n7v {
 
 namespace {
 constexpr int tickMs = 1000;
-const QString openCommand = QStringLiteral("open ") + QStringLiteral("data/data/gekkou.mid") + QStringLiteral(" alias MIDIFILE");
+const QString openCommand
+    = QStringLiteral("open ") + QStringLiteral("data/data/gekkou.mid") + QStringLiteral(" alias MIDIFILE");
 const QString playCommand = QStringLiteral("play MIDIFILE notify");
 const QString pauseCommand = QStringLiteral("Pause MIDIFILE");
 const QString closeCommand = QStringLiteral("close MIDIFILE");
@@ -18,13 +19,7 @@ const QString closeCommand = QStringLiteral("close MIDIFILE");
 frmending::frmending(QWidget& passwordscreen)
     : FullSizeWindow(u"frmending", passwordscreen)
 {
-    // The two media buttons lie below the client area, out of view; they come first
-    // in the tab order, so Enter right after opening pauses the tune.
-    Command2 = makebutton(this, QStringLiteral("一時停止"), 5520, 7800, 1215, 375);
-    Command3 = makebutton(this, QStringLiteral("停止"), 7200, 7800, 1215, 375);
-    cmdreturn = makebutton(this, QStringLiteral("戻る(&R)"), 8280, 6960, 1455, 375);
-    setcancelbutton(cmdreturn);
-
+    // The credits pass behind the return button.
     Label1 = makelabel(this, endingcredits(), 1200, CreditsScroll::startTop, 7095, 30000);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2 = makelabel(this, endingclosing(), 3120, 3720, 4095, 495);
@@ -33,6 +28,13 @@ frmending::frmending(QWidget& passwordscreen)
     Label2->setFont(closingFont);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->hide();
+
+    // The two media buttons lie below the client area, out of view; they come first
+    // in the tab order, so Enter right after opening pauses the tune.
+    Command2 = makebutton(this, QStringLiteral("一時停止"), 5520, 7800, 1215, 375);
+    Command3 = makebutton(this, QStringLiteral("停止"), 7200, 7800, 1215, 375);
+    cmdreturn = makebutton(this, QStringLiteral("戻る(&R)"), 8280, 6960, 1455, 375);
+    setcancelbutton(cmdreturn);
 
     Timer1.setInterval(tickMs);
     connect(&Timer1, &QTimer::timeout, this, &frmending::Timer1_Timer);

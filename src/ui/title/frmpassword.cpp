@@ -108,7 +108,8 @@ void frmpassword::buildControls()
     Label27 = makelabel(this, QStringLiteral("パスワード入力"), 960, 660);
     txtpassword = new QLineEdit(this);
     placetwips(*txtpassword, 2280, 600, 3495, 375);
-    lblpassok = makelabel(this, QString(), 6840, 660, 3000, 255);
+    lblpassok = makelabel(this, QString(), 6840, 600, 3000, 360);
+    lblpassok->setWordWrap(true);  // room for a message that the entry could not be saved
 
     Label28 = wrappedlabel(this,
         QStringLiteral("パスワードを表示させるためには下記の表示条件を満たしてください。"

@@ -81,8 +81,9 @@ TEST(PasswordReveal, Row11NamesTheDemonstrationWithoutRow12)
 
 TEST(PasswordReveal, EndingOpensWithRow7)
 {
-    EXPECT_TRUE(revealpasswords(speeds({{u"data/tango/"_s, 250}, {u"data/random/"_s, 150}, {u"data/alphabet2/"_s, 120}}))
-                    .endingopen());
+    EXPECT_TRUE(
+        revealpasswords(speeds({{u"data/tango/"_s, 250}, {u"data/random/"_s, 150}, {u"data/alphabet2/"_s, 120}}))
+            .endingopen());
 }
 
 TEST(PasswordReveal, AnyFolderFailingItsCheckSetsTheFlag)

@@ -6,6 +6,7 @@
 #include "ui/title/frmpassword.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -160,6 +161,37 @@ TEST_F(EndingWindow, WithoutItsTuneTheCreditsScrollSilently)
     ending->cmdreturn->click();
     unloaded();
     EXPECT_TRUE(screen->isEnabled());
+}
+
+// Pictures of the two windows inside the frame, for looking at them:
+//   N7V_SCREENSHOT_DIR=/tmp/shots xvfb-run -a build/tests/ui_tests --gtest_filter='*Screenshot*'
+// Without the variable the test only checks that the windows can be drawn.
+TEST_F(EndingWindow, ScreenshotsOfThePasswordScreenAndTheEnding)
+{
+    const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
+    auto shoot = [&](const char* name) {
+        const QPixmap shot = frame->grab();
+        EXPECT_FALSE(shot.isNull());
+        if (!folder.isEmpty()) {
+            EXPECT_TRUE(shot.save(folder + u'/' + QLatin1String(name)));
+        }
+    };
+    for (int t = 0; t < 20; ++t) ending->Timer1_Timer();
+    shoot("ending-scrolling.png");
+    for (int t = 20; t < 255; ++t) ending->Timer1_Timer();
+    shoot("ending-closing.png");
+    ending->cmdreturn->click();
+    unloaded();
+    QTest::mouseClick(screen->lblpassword[7], Qt::LeftButton);
+    screen->cmdok->click();
+    shoot("password-screen.png");
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    writeBytes("data/tango/statusnumber.dat", "\"1\"\r\n\"1\"\r\n");
+    title->cmdpasssetting->click();
+    screen = frame->findChild<frmpassword*>();
+    ASSERT_TRUE(screen);
+    shoot("password-screen-tampered.png");
 }
 
 }  // namespace
