@@ -32,7 +32,6 @@ void FullSizeWindow::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     QWidget::closeEvent(event);
-    emit closed();
 }
 
 }  // namespace n7v

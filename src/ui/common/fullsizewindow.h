@@ -1,9 +1,9 @@
 #pragma once
 // A full-size window that locks the window it lies over: it runs its frame steps
-// (lock, place over the parent, icon, caption, play background) when it is built,
-// frees its parent however it closes (return button, Esc, the close box) and then
-// reports closed(). Esc presses the button given to setcancelbutton(). Closing
-// destroys it (the window is unloaded).
+// (lock, place over the parent, icon, caption, play background) when it is built
+// and frees its parent however it closes (return button, Esc, the close box). Esc
+// presses the button given to setcancelbutton(). Closing destroys it (the window is
+// unloaded).
 //
 //   class frmpassword : public FullSizeWindow {
 //       explicit frmpassword(QWidget& title) : FullSizeWindow(u"frmpassword", title) { ... }
@@ -27,9 +27,6 @@ public:
 
     // Frees the parent (called again by the close, which is harmless).
     virtual void Form_Unload();
-
-signals:
-    void closed();
 
 protected:
     void setcancelbutton(QPushButton* button);
