@@ -69,7 +69,9 @@ const QStringList& passwordfolders()
 VisitedFolder visitfolder(const QString& folder)
 {
     const int foldernumber = makefoldernumber(folder).toInt();
-    const RecordSet set = readrecordset(folder, foldernumber);
+    // Row 1 is all the screen uses; the reader still reads and checks every row the
+    // status number covers, and a game count edited to a huge number sizes nothing.
+    const RecordSet set = readrecordset(folder, foldernumber, 1);
     VisitedFolder visited{folder, std::nullopt, set.fuseiflag};
     if (set.damaged)
         visited.fusei = !statusnumbermatches(folder, set.records, foldernumber);
