@@ -196,19 +196,40 @@ TEST_F(GameWindowTest, CustomWordsThatCannotMakeAGameKeepStartDisabled)
 namespace n7v {
 namespace {
 
-TEST_F(GameWindowTest, DamagedRecordsShowTheMessageAndSaveNothing)
+TEST_F(GameWindowTest, DamagedRecordsKeepTheirMessageAndButtonsAndSaveNothing)
 {
+    // The totals count two games while the ranking files hold none.
     QFile keiken("data/alphabet/allkeiken.ini");
     ASSERT_TRUE(keiken.open(QIODevice::WriteOnly));
-    keiken.write("\"many\"\r\n");
+    keiken.write("2\r\n150\r\n0\r\n60\r\n0\r\n");
     keiken.close();
+    const QDir folder("data/alphabet/");
+    const auto contents = [&folder] {
+        QStringList all;
+        for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
+            QFile f(file.filePath());
+            all << file.fileName() + (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString());
+        }
+        return all;
+    };
+    const QStringList before = contents();
     frmbase& w = open("data/alphabet/");
-    EXPECT_FALSE(w.lblmessage->text().isEmpty());
+    const QString message = w.lblmessage->text();
+    EXPECT_TRUE(message.contains("allsegettime.dat"));
+    startgame();
+    EXPECT_EQ(w.lblmessage->text(), message);
+    EXPECT_NE(w.txtfusei->pos(), QPoint(0, 0));
+    for (QPushButton* button : {w.cmdstart, w.cmdbreak, w.cmdreturn}) EXPECT_FALSE(button->isHidden());
+    press(Qt::Key_Escape);  // an abort saves nothing either
+    EXPECT_TRUE(w.timestart.isActive());
     startgame();
     typewholegame();
     EXPECT_EQ(w.resultwindow(), nullptr);
-    ASSERT_TRUE(keiken.open(QIODevice::ReadOnly));
-    EXPECT_EQ(keiken.readAll(), "\"many\"\r\n");
+    EXPECT_EQ(w.lblmessage->text(), message);
+    EXPECT_NE(w.txtfusei->pos(), QPoint(0, 0));
+    EXPECT_TRUE(w.cmdstart->isVisible() && w.cmdstart->isEnabled());
+    EXPECT_TRUE(w.cmdreturn->isVisible());
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(GameWindowTest, APictureThatCannotBeLoadedIsLeftOut)
