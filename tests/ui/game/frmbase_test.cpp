@@ -1,5 +1,6 @@
 #include "gamewindowfixture.h"
 
+#include "core/common/codepage.h"
 #include "core/common/modetable.h"
 #include "platform/twips.h"
 
@@ -140,6 +141,41 @@ TEST_F(GameWindowTest, EditedRecordsShowTheNoticeAndHideTheButtons)
     EXPECT_TRUE(w.cmdreturn->isHidden());
     EXPECT_EQ(w.txtfusei->pos(), QPoint(0, 0));
     EXPECT_TRUE(w.txtfusei->toPlainText().startsWith("不正な処理がされました。"));
+}
+
+struct WordFileRow {
+    const char* name;
+    QByteArray bytes;
+};
+
+TEST_F(GameWindowTest, CustomWordFilesInUtf8OrCodePage932Play)
+{
+    const QString words = QStringLiteral("日本\r\nに/ほん\r\nねこ\r\n-\r\n");
+    const WordFileRow rows[] = {
+        {"UTF-8 with byte order mark", "\xEF\xBB\xBF" + (words + "\r\n").toUtf8()},
+        {"UTF-8 without byte order mark", (words + "\r\n").toUtf8()},
+        {"code page 932", encodeCp932(words + "\r\n")},
+        {"without the closing empty line", words.toUtf8()},
+    };
+    for (const WordFileRow& row : rows) {
+        usecustomwordbytes(row.bytes, "5");
+        frmbase& w = open("data/jisaku/");
+        EXPECT_TRUE(w.lblmessage->text().isEmpty()) << row.name << " " << w.lblmessage->text().toStdString();
+        startgame();
+        ASSERT_TRUE(w.typinggame()->inplay()) << row.name;
+        EXPECT_TRUE(w.gamestate().text.kanastream.startsWith(QStringLiteral("にほん＿ねこ＿"))) << row.name;
+        typewholegame();
+        EXPECT_FALSE(w.typinggame()->inplay()) << row.name;
+        delete &w;
+    }
+}
+
+TEST_F(GameWindowTest, ACustomWordFileInNeitherEncodingNamesTheEncodingProblem)
+{
+    usecustomwordbytes(encodeCp932(QStringLiteral("日本\r\n")) + "\x81\x20\r\n\r\n", "5");
+    frmbase& w = open("data/jisaku/");
+    EXPECT_TRUE(w.lblmessage->text().contains("文字コード")) << w.lblmessage->text().toStdString();
+    EXPECT_FALSE(w.cmdstart->isEnabled());
 }
 
 TEST_F(GameWindowTest, KeyboardGuideFillFollowsTheNextKey)
