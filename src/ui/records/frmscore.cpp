@@ -484,6 +484,7 @@ void frmscore::lblreturn_Click() { close(); }
 void frmscore::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
+    emit closed();
     if (gamewindow_ && gamewindow_->isVisible()) {
         gamewindow_->activateWindow();
         gamewindow_->setFocus(Qt::OtherFocusReason);

@@ -124,6 +124,21 @@ TEST_F(GameWindowTest, AWholeGameTypedWithKeysIsSavedAndShowsTheResult)
     EXPECT_EQ(w.gamestate().records.keiken.keikenkaisuu, 1);
 }
 
+TEST_F(GameWindowTest, AfterTheResultTheFrameShowsTheGameCaptionAndTheGuideNoNextKey)
+{
+    usecustomwords("か\r\n-\r\n\r\n", "3");
+    frmbase& w = open("data/jisaku/");
+    const QString caption = frame->windowTitle();
+    startgame();
+    typewholegame();
+    ASSERT_NE(w.resultwindow(), nullptr);
+    EXPECT_TRUE(frame->windowTitle().endsWith(" スコア"));
+    for (int code : KeyboardGuide::typingKeyCodes()) EXPECT_FALSE(w.keyguide().isFilled(code)) << code;
+    w.resultwindow()->close();
+    EXPECT_EQ(frame->windowTitle(), caption);
+    EXPECT_EQ(caption, w.windowTitle());
+}
+
 TEST_F(GameWindowTest, EditedRecordsShowTheNoticeAndHideTheButtons)
 {
     frmbase* first = &open("data/alphabet/");
