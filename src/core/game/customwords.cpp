@@ -29,8 +29,9 @@ bool readbytes(const QString& path, QByteArray& bytes, QString& message)
         return false;
     }
     if (!info.isFile()) {
-        message = u"「%1」はフォルダーか装置で、自作ワードファイルとして読めません。自作ワード設定でファイルを選び直してください。"_s
-                      .arg(path);
+        message
+            = u"「%1」はフォルダーか装置で、自作ワードファイルとして読めません。自作ワード設定でファイルを選び直してください。"_s
+                  .arg(path);
         return false;
     }
     const QString toolarge
@@ -108,15 +109,16 @@ CustomWordFile readcustomwordfile(const QString& path)
     // The first empty display line, or the end of the file, ends the list.
     for (qsizetype i = 0; i < lines.size() && !lines.at(i).isEmpty(); i += 2) {
         if (file.words.size() == jisakuwordlimit)
-            return refusal(
-                u"自作ワードファイル「%1」の単語が多すぎます。%2語までにしてください。"_s.arg(path).arg(jisakuwordlimit));
+            return refusal(u"自作ワードファイル「%1」の単語が多すぎます。%2語までにしてください。"_s.arg(path).arg(
+                jisakuwordlimit));
         if (i + 1 == lines.size())
             return refusal(u"自作ワードファイル「%1」の最後の単語に読みの行がありません。"_s.arg(path));
         for (qsizetype line = i; line <= i + 1; ++line)
             if (lines.at(line).size() > jisakulinelimit)
-                return refusal(u"自作ワードファイル「%1」の%2行目が長すぎます。1行は%3文字までにしてください。"_s.arg(path)
-                                   .arg(line + 1)
-                                   .arg(jisakulinelimit));
+                return refusal(
+                    u"自作ワードファイル「%1」の%2行目が長すぎます。1行は%3文字までにしてください。"_s.arg(path)
+                        .arg(line + 1)
+                        .arg(jisakulinelimit));
         file.words.append({lines.at(i), jisakureading(lines.at(i), lines.at(i + 1))});
     }
     if (file.words.isEmpty()) return refusal(u"自作ワードファイル「%1」に単語がありません。"_s.arg(path));

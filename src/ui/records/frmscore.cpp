@@ -93,8 +93,8 @@ QLabel* valuelabel(QWidget* parent, double left, double top, double width)
 class OverlayScrollBars final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-        QStyleHintReturn* returnData) const override
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
     {
         if (hint == SH_ScrollBar_Transient) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
@@ -171,7 +171,8 @@ void frmscore::buildscrollarea()
     scrollarea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* overlay = new OverlayScrollBars;
     overlay->setParent(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{scrollarea, scrollarea->verticalScrollBar()}) w->setStyle(overlay);
+    for (QWidget* w : std::initializer_list<QWidget*>{scrollarea, scrollarea->verticalScrollBar()})
+        w->setStyle(overlay);
     scrollarea->setFocusPolicy(Qt::NoFocus);  // Tab keeps going between the buttons only
     scrollarea->setBackgroundRole(QPalette::Window);
     scrollarea->setWidget(content_);

@@ -103,8 +103,8 @@ TEST_F(PasswordIni, WritesTwelvePrintLinesAndReadsThemBack)
 TEST_F(PasswordIni, AnEntryWithABlankAroundItInTheFileMatchesNothing)
 {
     writeBytes("data/setting/password.ini",
-        QByteArray("\r\n").repeated(7) + encodeCp932(password(8) + u' ') + "\r\n"
-            + encodeCp932(u' ' + password(9)) + "\r\n" + QByteArray("\r\n").repeated(3));
+        QByteArray("\r\n").repeated(7) + encodeCp932(password(8) + u' ') + "\r\n" + encodeCp932(u' ' + password(9))
+            + "\r\n" + QByteArray("\r\n").repeated(3));
     const PasswordEntries entries = readPasswordIni();
     EXPECT_EQ(entries.passentry[8], password(8) + u' ');
     EXPECT_FALSE(passwordEntered(entries, 8));

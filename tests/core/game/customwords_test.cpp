@@ -1,6 +1,6 @@
 #include "core/common/codepage.h"
-#include "core/game/customwords.h"
 #include "core/common/datadir_fixture.h"
+#include "core/game/customwords.h"
 
 #include <QFile>
 
