@@ -123,7 +123,6 @@ private:
     void startmusic();
     void endgame();
     void showresult();
-    void resultclosed();
     void showcaptiononframe();
     void showfusei();
     void showmessage(const QString& message);

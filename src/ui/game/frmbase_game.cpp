@@ -168,12 +168,10 @@ void frmbase::showresult()
 {
     frmscore& screen = frmscore::showresult(*this, *lblfolder);
     resultwindow_ = &screen;
-    connect(&screen, &frmscore::closed, this, &frmbase::resultclosed, Qt::UniqueConnection);
+    // The screen gives the frame its own caption; back in this window, the frame
+    // shows this window's again.
+    connect(&screen, &frmscore::closed, this, &frmbase::showcaptiononframe, Qt::UniqueConnection);
 }
-
-// The result screen gave the frame its own caption; back in this window, the frame
-// shows this window's again.
-void frmbase::resultclosed() { showcaptiononframe(); }
 
 // The records were edited: the window becomes the notice and offers no way on.
 void frmbase::showfusei()
