@@ -25,5 +25,8 @@ QLabel* makelabel(QWidget* parent, const QString& text, double left, double top,
 QLabel* makehiddenlabel(QWidget* parent, const QString& name);
 // Esc anywhere in `window` presses `button` (the window's cancel button).
 void pressonescape(QWidget& window, QPushButton* button);
+// Sets a label's text; where the label's width cannot hold the text in the type the
+// label was designed with, the type shrinks until it does, so a figure is never cut.
+void setfittedtext(QLabel& label, const QString& text);
 
 }  // namespace n7v
