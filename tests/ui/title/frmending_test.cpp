@@ -5,6 +5,7 @@
 #include "ui/title/frmending.h"
 #include "ui/title/frmpassword.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -131,6 +132,22 @@ TEST_F(EndingWindow, EnterPausesAndEscCloses)
     EXPECT_EQ(tune, (tuneStarted + QStringList{u"pause"_s, u"close"_s}));
     EXPECT_TRUE(screen->isEnabled());
     EXPECT_TRUE(screen->isVisible()) << "Esc reached the ending only";
+}
+
+TEST_F(EndingWindow, OnlyTheEndingTakesAccessKeys)
+{
+    writeBytes("data/setting/password.ini", (QStringLiteral("\r\n").repeated(6) + u"x\r\n"_s).toLatin1());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);  // the password screen's reset
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);  // its ending button
+    QTest::qWait(200);  // longer than an access key's animated click
+    EXPECT_EQ(readBytes("data/setting/password.ini"), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\nx\r\n"));
+    EXPECT_EQ(frame->findChildren<frmending*>().size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // 戻る(&R)
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ending || !ending->isVisible(); }));  // an access key clicks animated
+    unloaded();
+    EXPECT_TRUE(screen->isEnabled());
 }
 
 TEST_F(EndingWindow, OpeningAgainStartsFromTheTop)
