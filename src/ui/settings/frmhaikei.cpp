@@ -68,7 +68,7 @@ void frmhaikei::buildcontrols()
     placetwips(*txtbackcolor, 1440, 540, 1215, 315);
     Label27 = makelabel(this, QStringLiteral("(デフォルト　804000)"), 2760, 570);
     Label26 = makelabel(this, QStringLiteral("(黒000000～FFFFFF白)"), 2760, 810);
-    cmdbackcolor = makebutton(this, QStringLiteral("ダイアログから変更(&D)"), 1440, 960, 2295, 375);
+    cmdbackcolor = makebutton(this, QStringLiteral("ダイアログから変更(&D)"), 1440, 1080, 2295, 375);
 
     makelabel(this, QStringLiteral("背景画像"), 360, 1560);
     txthaikeiimage = new QLineEdit(this);

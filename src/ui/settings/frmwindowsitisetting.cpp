@@ -88,8 +88,9 @@ void frmwindowsitisetting::buildlegend()
 
 void frmwindowsitisetting::buildfontrows()
 {
-    makelabel(this, QStringLiteral("フォント変更設定"), 6480, 60);
-    makelabel(this, QStringLiteral("(デフォルト　ＭＳ　ゴシック)"), 7800, 60);
+    // The note stands on its own line: beside the heading it would run off the window.
+    makelabel(this, QStringLiteral("フォント変更設定"), 6480, 0);
+    makelabel(this, QStringLiteral("(デフォルト　ＭＳ　ゴシック)"), 7080, 150);
     QLabel** labels[] = {&lblfontenglish, &lblfonthiragana, &lblfontkanji};
     QLineEdit** boxes[] = {&txtfontenglish, &txtfonthiragana, &txtfontkanji};
     QPushButton** buttons[] = {&cmdfontenglish, &cmdfonthiragana, &cmdfontkanji};
