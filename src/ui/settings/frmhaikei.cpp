@@ -27,10 +27,10 @@ constexpr qint64 whiteColour = 16777215;
 qint64 backcolorfromhex(const QString& text, qint64 current)
 {
     const QString digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 8) return current;
-    bool ok = false;
-    const quint32 bits = digits.toUInt(&ok, 16);
-    if (!ok) return current;
+    const auto isHexDigit = [](QChar c) { return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F'); };
+    if (digits.isEmpty() || digits.size() > 8 || !std::all_of(digits.begin(), digits.end(), isHexDigit))
+        return current;
+    const quint32 bits = digits.toUInt(nullptr, 16);
     return std::clamp<qint64>(static_cast<qint32>(bits), 0, whiteColour);
 }
 
