@@ -27,7 +27,9 @@ constexpr qint64 whiteColour = 16777215;
 qint64 backcolorfromhex(const QString& text, qint64 current)
 {
     const QString digits = text.trimmed();
-    const auto isHexDigit = [](QChar c) { return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F'); };
+    const auto isHexDigit = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'F');
+    };
     if (digits.isEmpty() || digits.size() > 8 || !std::all_of(digits.begin(), digits.end(), isHexDigit))
         return current;
     const quint32 bits = digits.toUInt(nullptr, 16);

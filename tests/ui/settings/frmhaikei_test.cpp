@@ -27,7 +27,7 @@ class HexColour : public testing::TestWithParam<HexCase> { };
 
 TEST_P(HexColour, ReadsAsASigned32BitNumberWithinTheColourRange)
 {
-    EXPECT_EQ(backcolorfromhex(QString::fromLatin1(GetParam().text), 1234), GetParam().expected);
+    EXPECT_EQ(backcolorfromhex(QString::fromUtf8(GetParam().text), 1234), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HexColour,
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HexColour,
         HexCase{"OneAboveWhite", "1000000", 16777215}, HexCase{"LargestPositive", "7FFFFFFF", 16777215},
         HexCase{"MinusOne", "FFFFFFFF", 0}, HexCase{"MostNegative", "80000000", 0}, HexCase{"LowerCase", "ff", 255},
         HexCase{"Blanks", " 804000 ", 8404992}, HexCase{"Empty", "", 1234}, HexCase{"NotHexadecimal", "80G000", 1234},
-        HexCase{"Prefixed", "0x10", 1234}, HexCase{"Signed", "-1", 1234}, HexCase{"NineDigits", "000000001", 1234}),
+        HexCase{"Prefixed", "0x10", 1234}, HexCase{"WideDigits", "\xef\xbc\x98", 1234}, HexCase{"Signed", "-1", 1234}, HexCase{"NineDigits", "000000001", 1234}),
     [](const testing::TestParamInfo<HexCase>& info) { return info.param.name; });
 
 TEST(HexColour, IsShownInUpperCaseWithoutLeadingZeros)
