@@ -3,8 +3,8 @@
 // (lock, placement, icon, caption, and unless it paints its own, the play
 // background) when it is built, frees its parent however it closes (OK, cancel or
 // the close box) and tells its owner through signals. Esc presses the button given
-// to setcancelbutton(), and only while the window holds the focus. Closing destroys
-// it (the window is unloaded).
+// to setcancelbutton(), Enter the button that has the focus, and only while the
+// window holds the focus. Closing destroys it (the window is unloaded).
 //
 //   auto* window = new frmkeysetting(titlewindow());
 //   connect(window, &FramedWindow::saved, ...);   // OK wrote the window's file
@@ -49,6 +49,7 @@ protected:
     // Ends the window after OK saved: tells the owner, frees the parent, closes.
     void closesaved();
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showmessage(const QString& text);

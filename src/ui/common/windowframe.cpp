@@ -3,6 +3,7 @@
 #include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/windowstack.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -18,7 +19,11 @@ QPointer<QWidget> registeredTitle;
 
 QWidget* titlewindow() { return registeredTitle.data(); }
 
-void settitlewindow(QWidget* title) { registeredTitle = title; }
+void settitlewindow(QWidget* title)
+{
+    registeredTitle = title;
+    if (title) joinwindowstack(*title);
+}
 
 QWidget* dialogowner()
 {
@@ -27,9 +32,9 @@ QWidget* dialogowner()
     return title->window();
 }
 
-void lockparent(QWidget& parent) { parent.setEnabled(false); }
+void lockparent(QWidget& parent) { setwindowlocked(parent, true); }
 
-void unlockparent(QWidget& parent) { parent.setEnabled(true); }
+void unlockparent(QWidget& parent) { setwindowlocked(parent, false); }
 
 void copytitleicon(QWidget& window)
 {
@@ -89,6 +94,7 @@ void makefullsize(QWidget& window, int widthTwips, int heightTwips)
     window.setBackgroundRole(QPalette::Window);
     window.setFixedSize(pxSize(widthTwips, heightTwips));
     window.raise();
+    joinwindowstack(window);
 }
 
 }  // namespace n7v
