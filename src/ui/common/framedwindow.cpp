@@ -44,6 +44,19 @@ void FramedWindow::setcancelbutton(QPushButton* button)
     connect(esc, &QShortcut::activated, button, &QPushButton::click);
 }
 
+void FramedWindow::setfirstfocus(QWidget* control)
+{
+    firstfocus_ = control;
+    control->setFocus();
+}
+
+void FramedWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A full-size window shows inside the frame, whose focus may still lie elsewhere.
+    if (firstfocus_) firstfocus_->setFocus(Qt::OtherFocusReason);
+}
+
 void FramedWindow::showwriteerror(const QString& error)
 {
     showmessage(QStringLiteral("設定を保存できませんでした。") + error);

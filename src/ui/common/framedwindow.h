@@ -43,6 +43,8 @@ protected:
         Background background = standardBackground);
 
     void setcancelbutton(QPushButton* button);
+    // The control that has the focus whenever the window shows (OK, first in the tab order).
+    void setfirstfocus(QWidget* control);
     void showwriteerror(const QString& error);
     // Reports a settings file read with problems; the window shows its defaults.
     void showreadproblem(const QString& path, int problems);
@@ -50,11 +52,13 @@ protected:
     void closesaved();
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showmessage(const QString& text);
 
     QPointer<QWidget> lockedParent_;
+    QPointer<QWidget> firstfocus_;
     bool closedOnce_ = false;
 };
 

@@ -70,10 +70,7 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
     showhaikeipicture(imghaikei, picture, haikei.haikeiautosize == 1, haikei.haikeitop, haikei.haikeileft);
 }
 
-QPixmap haikeipicture(const QString& path)
-{
-    return QFileInfo(path).isFile() ? QPixmap(path) : QPixmap();
-}
+QPixmap haikeipicture(const QString& path) { return QFileInfo(path).isFile() ? QPixmap(path) : QPixmap(); }
 
 void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, double top, double left)
 {

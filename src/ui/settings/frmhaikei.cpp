@@ -16,9 +16,9 @@
 
 namespace n7v {
 
-const QString haikeiPictureFilter = QStringLiteral(
-    "JPEG ｲﾒｰｼﾞ(*.jpg)|*.jpg|GIF ｲﾒｰｼﾞ (*.gif)|*.gif|ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp *.dib)|*.bmp;*.dib|"
-    "ﾒﾀﾌｧｲﾙ (*.wmf *.emf)|*.wmf;*.emf|ｱｲｺﾝ (*.ico *.cur)|*.ico;*.cur|すべてのファイル (*.*)|*.*|");
+const QString haikeiPictureFilter
+    = QStringLiteral("JPEG ｲﾒｰｼﾞ(*.jpg)|*.jpg|GIF ｲﾒｰｼﾞ (*.gif)|*.gif|ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp *.dib)|*.bmp;*.dib|"
+                     "ﾒﾀﾌｧｲﾙ (*.wmf *.emf)|*.wmf;*.emf|ｱｲｺﾝ (*.ico *.cur)|*.ico;*.cur|すべてのファイル (*.*)|*.*|");
 
 namespace {
 constexpr qint64 whiteColour = 16777215;
@@ -27,11 +27,9 @@ constexpr qint64 whiteColour = 16777215;
 qint64 backcolorfromhex(const QString& text, qint64 current)
 {
     const QString digits = text.trimmed();
-    const auto isHexDigit = [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'F');
-    };
-    if (digits.isEmpty() || digits.size() > 8 || !std::all_of(digits.begin(), digits.end(), isHexDigit))
-        return current;
+    const auto isHexDigit
+        = [](QChar c) { return (c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'F'); };
+    if (digits.isEmpty() || digits.size() > 8 || !std::all_of(digits.begin(), digits.end(), isHexDigit)) return current;
     const quint32 bits = digits.toUInt(nullptr, 16);
     return std::clamp<qint64>(static_cast<qint32>(bits), 0, whiteColour);
 }
@@ -53,7 +51,7 @@ frmhaikei::frmhaikei(QWidget* parent)
     imghaikei->setToolTip(QStringLiteral("画像を動かせます"));
     imghaikei->setCursor(Qt::SizeAllCursor);
     Form_Load();
-    cmdderire->setFocus();
+    setfirstfocus(cmdderire);
 }
 
 void frmhaikei::buildcontrols()
@@ -187,21 +185,13 @@ bool frmhaikei::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != imghaikei) return FramedWindow::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const auto at = [mouse] {
-        return QPointF(twips(qRound(mouse->position().x())), twips(qRound(mouse->position().y())));
-    };
+    const auto at
+        = [mouse] { return QPointF(twips(qRound(mouse->position().x())), twips(qRound(mouse->position().y()))); };
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        imghaikei_MouseDown(at().x(), at().y());
-        return true;
-    case QEvent::MouseMove:
-        imghaikei_MouseMove(at().x(), at().y());
-        return true;
-    case QEvent::MouseButtonRelease:
-        imghaikei_MouseUp();
-        return true;
-    default:
-        return FramedWindow::eventFilter(watched, event);
+    case QEvent::MouseButtonPress: imghaikei_MouseDown(at().x(), at().y()); return true;
+    case QEvent::MouseMove: imghaikei_MouseMove(at().x(), at().y()); return true;
+    case QEvent::MouseButtonRelease: imghaikei_MouseUp(); return true;
+    default: return FramedWindow::eventFilter(watched, event);
     }
 }
 

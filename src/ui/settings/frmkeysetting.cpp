@@ -23,20 +23,21 @@ constexpr int columnLeft[] = {480, 3840};
 constexpr int columnWidth[] = {3240, 5520};
 
 // Members in the order of keyviewoptions().
-QRadioButton* frmkeysetting::* const optionMembers[] = {&frmkeysetting::opka, &frmkeysetting::opca,
-    &frmkeysetting::opsi, &frmkeysetting::opshi, &frmkeysetting::opci, &frmkeysetting::opse, &frmkeysetting::opce,
-    &frmkeysetting::opti, &frmkeysetting::opchi, &frmkeysetting::optu, &frmkeysetting::optsu, &frmkeysetting::opfu,
-    &frmkeysetting::ophu, &frmkeysetting::opn, &frmkeysetting::opnn, &frmkeysetting::opnnxn, &frmkeysetting::opxn,
-    &frmkeysetting::opji, &frmkeysetting::opzi, &frmkeysetting::opsha, &frmkeysetting::opsya, &frmkeysetting::opja,
-    &frmkeysetting::opzya, &frmkeysetting::opjya, &frmkeysetting::optya, &frmkeysetting::opcya,
-    &frmkeysetting::opcha, &frmkeysetting::opfa, &frmkeysetting::opfwa, &frmkeysetting::opwi, &frmkeysetting::opwhi,
-    &frmkeysetting::opqa, &frmkeysetting::opqwa, &frmkeysetting::opkwa, &frmkeysetting::opqi, &frmkeysetting::opqwi,
-    &frmkeysetting::opxa, &frmkeysetting::opla, &frmkeysetting::optt, &frmkeysetting::opxtu, &frmkeysetting::opltu};
+QRadioButton* frmkeysetting::*const optionMembers[] = {&frmkeysetting::opka, &frmkeysetting::opca, &frmkeysetting::opsi,
+    &frmkeysetting::opshi, &frmkeysetting::opci, &frmkeysetting::opse, &frmkeysetting::opce, &frmkeysetting::opti,
+    &frmkeysetting::opchi, &frmkeysetting::optu, &frmkeysetting::optsu, &frmkeysetting::opfu, &frmkeysetting::ophu,
+    &frmkeysetting::opn, &frmkeysetting::opnn, &frmkeysetting::opnnxn, &frmkeysetting::opxn, &frmkeysetting::opji,
+    &frmkeysetting::opzi, &frmkeysetting::opsha, &frmkeysetting::opsya, &frmkeysetting::opja, &frmkeysetting::opzya,
+    &frmkeysetting::opjya, &frmkeysetting::optya, &frmkeysetting::opcya, &frmkeysetting::opcha, &frmkeysetting::opfa,
+    &frmkeysetting::opfwa, &frmkeysetting::opwi, &frmkeysetting::opwhi, &frmkeysetting::opqa, &frmkeysetting::opqwa,
+    &frmkeysetting::opkwa, &frmkeysetting::opqi, &frmkeysetting::opqwi, &frmkeysetting::opxa, &frmkeysetting::opla,
+    &frmkeysetting::optt, &frmkeysetting::opxtu, &frmkeysetting::opltu};
 
 const char16_t* const noteTexts[] = {
     u"「っ」以外の全てのキーはリアルタイムで変更可能です。",
     u"例えば「し」をsiと設定すると「し」のローマ字表示がsiとなりますが、shi、でもciでも打てます。",
-    u"「っ」は「次子音」と設定すると「xtu」と「ltu」では打てません。逆に「xtu」か「ltu」と設定すると「次子音」では打てません。",
+    u"「っ」は「次子音」と設定すると「xtu」と「ltu」では打てません。逆に「xtu」か「ltu」と設定すると「次子音」では打て"
+    u"ません。",
     u"「xtu」と「ltu」はリアルタイムで変更可能です。",
 };
 
@@ -61,7 +62,7 @@ frmkeysetting::frmkeysetting(QWidget* parent)
     connect(cmddesire, &QPushButton::clicked, this, &frmkeysetting::cmddesire_Click);
     connect(cmdreturn, &QPushButton::clicked, this, &frmkeysetting::cmdreturn_Click);
     Form_Load();
-    cmddesire->setFocus();
+    setfirstfocus(cmddesire);
 }
 
 void frmkeysetting::buildframes()

@@ -27,8 +27,8 @@ struct LineRow {
     const char16_t* caption;
     double height;
 };
-constexpr LineRow lineRows[] = {{u"①スクロール", 495}, {u"②スクロール", 495}, {u"③スクロール", 495},
-    {u"①固定", 735}, {u"②固定", 735}, {u"③固定", 735}};
+constexpr LineRow lineRows[] = {{u"①スクロール", 495}, {u"②スクロール", 495}, {u"③スクロール", 495}, {u"①固定", 735},
+    {u"②固定", 735}, {u"③固定", 735}};
 
 constexpr double fontRowTops[] = {360, 960, 1560};
 
@@ -65,7 +65,7 @@ frmwindowsitisetting::frmwindowsitisetting(QWidget* parent)
     connect(cmdderire, &QPushButton::clicked, this, &frmwindowsitisetting::cmdderire_Click);
     connect(cmdbreak, &QPushButton::clicked, this, &frmwindowsitisetting::cmdbreak_Click);
     Form_Load();
-    cmdderire->setFocus();
+    setfirstfocus(cmdderire);
 }
 
 void frmwindowsitisetting::buildlegend()
@@ -74,8 +74,8 @@ void frmwindowsitisetting::buildlegend()
     for (const auto& row : legend) {
         double left = 120;
         for (int column = 0; column < 6; ++column) {
-            QLabel* cell = makelabel(this, QString::fromUtf16(row[column]), left, top, legendColumnWidths[column],
-                legendRowHeight);
+            QLabel* cell = makelabel(
+                this, QString::fromUtf16(row[column]), left, top, legendColumnWidths[column], legendRowHeight);
             cell->setFrameStyle(QFrame::Box | QFrame::Plain);
             cell->setAlignment(Qt::AlignCenter);
             // Neighbouring cells share their one-pixel line.
@@ -133,8 +133,8 @@ void frmwindowsitisetting::buildlines()
     QFont lineFont(defaultLineFont);
     lineFont.setPointSizeF(15.75);
     for (int line = 0; line < 6; ++line) {
-        auto* label = makelabel(this, QString::fromUtf16(lineRows[line].caption), 120, 0, lineLabelWidth,
-            lineRows[line].height);
+        auto* label = makelabel(
+            this, QString::fromUtf16(lineRows[line].caption), 120, 0, lineLabelWidth, lineRows[line].height);
         label->setFont(lineFont);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -223,17 +223,10 @@ bool frmwindowsitisetting::eventFilter(QObject* watched, QEvent* event)
     if (line < 0) return FramedWindow::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        lblline_MouseDown(line, twips(qRound(mouse->position().y())));
-        return true;
-    case QEvent::MouseMove:
-        lblline_MouseMove(line, twips(qRound(mouse->position().y())));
-        return true;
-    case QEvent::MouseButtonRelease:
-        lblline_MouseUp(line);
-        return true;
-    default:
-        return FramedWindow::eventFilter(watched, event);
+    case QEvent::MouseButtonPress: lblline_MouseDown(line, twips(qRound(mouse->position().y()))); return true;
+    case QEvent::MouseMove: lblline_MouseMove(line, twips(qRound(mouse->position().y()))); return true;
+    case QEvent::MouseButtonRelease: lblline_MouseUp(line); return true;
+    default: return FramedWindow::eventFilter(watched, event);
     }
 }
 

@@ -10,13 +10,13 @@
 #include "ui/common/controls.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
+#include "ui/settings/frmhaikei.h"
+#include "ui/settings/frmkeysetting.h"
+#include "ui/settings/frmwindowsitisetting.h"
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"
 #include "ui/title/frmtimesetting.h"
-#include "ui/settings/frmhaikei.h"
-#include "ui/settings/frmkeysetting.h"
-#include "ui/settings/frmwindowsitisetting.h"
 #include "ui/title/gamewindowopener.h"
 
 #include <QDir>
@@ -76,8 +76,7 @@ struct SettingsButtonLayout {
 const SettingsButtonLayout settingsButtonLayout[] = {
     {&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting", u"入力方式設定(&1)", 5760, 4080,
         &frmtitle::cmdnyuuryokusetting_Click},
-    {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440,
-        &frmtitle::cmdkeysetting_Click},
+    {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, &frmtitle::cmdkeysetting_Click},
     {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800,
         &frmtitle::cmdwindowitisetting_Click},
     {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, nullptr},

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, HexColour,
         HexCase{"OneAboveWhite", "1000000", 16777215}, HexCase{"LargestPositive", "7FFFFFFF", 16777215},
         HexCase{"MinusOne", "FFFFFFFF", 0}, HexCase{"MostNegative", "80000000", 0}, HexCase{"LowerCase", "ff", 255},
         HexCase{"Blanks", " 804000 ", 8404992}, HexCase{"Empty", "", 1234}, HexCase{"NotHexadecimal", "80G000", 1234},
-        HexCase{"Prefixed", "0x10", 1234}, HexCase{"WideDigits", "\xef\xbc\x98", 1234}, HexCase{"Signed", "-1", 1234}, HexCase{"NineDigits", "000000001", 1234}),
+        HexCase{"Prefixed", "0x10", 1234}, HexCase{"WideDigits", "\xef\xbc\x98", 1234}, HexCase{"Signed", "-1", 1234},
+        HexCase{"NineDigits", "000000001", 1234}),
     [](const testing::TestParamInfo<HexCase>& info) { return info.param.name; });
 
 TEST(HexColour, IsShownInUpperCaseWithoutLeadingZeros)
@@ -76,8 +77,8 @@ protected:
 
 TEST_F(BackgroundWindow, TypedColoursAreClampedOnOkAndTextThatIsNoColourKeepsTheSwatch)
 {
-    const std::pair<const char*, const char*> rows[] = {
-        {"FFFFFFFF", " 0 "}, {"1000000", " 16777215 "}, {"zz", " 8404992 "}, {"", " 8404992 "}};
+    const std::pair<const char*, const char*> rows[]
+        = {{"FFFFFFFF", " 0 "}, {"1000000", " 16777215 "}, {"zz", " 8404992 "}, {"", " 8404992 "}};
     for (const auto& [typed, written] : rows) {
         QPointer<frmhaikei> w = open(HaikeiSettings{});
         ASSERT_TRUE(w);

@@ -55,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, KeyviewClicks,
                         }()},
         ClickCase{"XnThenNnLeavesFlag14AtZero", flagsOf({{14, 0}}, 2), {"opxn", "opnnxn"}, flagsOf({{14, 0}}, 2)},
         ClickCase{"XnSetsFlag14Alone", flagsOf({}, 2), {"opxn"}, flagsOf({{14, 1}}, 2)},
-        ClickCase{"ThreeOptionGroupClearsBothOthers", flagsOf({}, 2), {"opkwa"},
-            flagsOf({{36, 0}, {37, 0}, {38, 1}}, 2)},
-        ClickCase{"TwoOptionGroupKeepsValuesOfOtherGroupsAsRead", flagsOf({}, 7), {"ophu"}, flagsOf({{4, 0}, {5, 1}}, 7)},
+        ClickCase{
+            "ThreeOptionGroupClearsBothOthers", flagsOf({}, 2), {"opkwa"}, flagsOf({{36, 0}, {37, 0}, {38, 1}}, 2)},
+        ClickCase{
+            "TwoOptionGroupKeepsValuesOfOtherGroupsAsRead", flagsOf({}, 7), {"ophu"}, flagsOf({{4, 0}, {5, 1}}, 7)},
         ClickCase{"ClickingTheChosenOptionAgainChangesNothing", defaultKeyviewFlags(), {"optt", "optt"},
             defaultKeyviewFlags()}),
     [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });

@@ -6,6 +6,7 @@
 #include "ui/settings/frmkeysetting.h"
 #include "ui/settings/frmwindowsitisetting.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
@@ -24,26 +25,36 @@ struct WindowCase {
     std::function<FramedWindow*()> find;
     std::function<QPushButton*(FramedWindow&)> ok;
     std::function<QPushButton*(FramedWindow&)> cancel;
+    Qt::Key titleAccessKey;
+    int count;  // open windows of the kind
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 template <typename W>
 WindowCase windowCase(const char* name, QPushButton* frmtitle::*button, const QString& file, const QString& caption,
-    QPushButton* W::*ok, QPushButton* W::*cancel)
+    QPushButton* W::*ok, QPushButton* W::*cancel, Qt::Key titleAccessKey)
 {
     return WindowCase{name, button, file, caption, [] { return static_cast<FramedWindow*>(shownwindow<W>()); },
         [ok](FramedWindow& w) { return static_cast<W&>(w).*ok; },
-        [cancel](FramedWindow& w) { return static_cast<W&>(w).*cancel; }};
+        [cancel](FramedWindow& w) { return static_cast<W&>(w).*cancel; }, titleAccessKey, 0};
+}
+
+template <typename W> int openCount()
+{
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (W* w : top->findChildren<W*>()) count += w->isVisible() ? 1 : 0;
+    return count;
 }
 
 const WindowCase windowCases[] = {
     windowCase("Keysetting", &frmtitle::cmdkeysetting, settingsPath::keyview, QStringLiteral("初期ローマ字表示設定"),
-        &frmkeysetting::cmddesire, &frmkeysetting::cmdreturn),
-    windowCase("Windowsiti", &frmtitle::cmdwindowitisetting, settingsPath::windowsiti,
-        QStringLiteral("各文字表示設定"), &frmwindowsitisetting::cmdderire, &frmwindowsitisetting::cmdbreak),
+        &frmkeysetting::cmddesire, &frmkeysetting::cmdreturn, Qt::Key_2),
+    windowCase("Windowsiti", &frmtitle::cmdwindowitisetting, settingsPath::windowsiti, QStringLiteral("各文字表示設定"),
+        &frmwindowsitisetting::cmdderire, &frmwindowsitisetting::cmdbreak, Qt::Key_3),
     windowCase("Haikei", &frmtitle::cmdhaikeisetting, settingsPath::haikei, QStringLiteral("プレイ背景設定"),
-        &frmhaikei::cmdderire, &frmhaikei::cmdbreak),
+        &frmhaikei::cmdderire, &frmhaikei::cmdbreak, Qt::Key_V),
 };
 
 class DisplaySettingsWindow : public SettingsWindowTest, public testing::WithParamInterface<WindowCase> {
@@ -108,6 +119,35 @@ TEST_P(DisplaySettingsWindow, CancelEscAndTheCloseBoxLeaveTheFileAndFreeTheTitle
     }
 }
 
+TEST_P(DisplaySettingsWindow, KeysReachOnlyTheWindowInFrontAndEnterPressesTheFocusedButton)
+{
+    writeBytes(GetParam().file, "\r\n");
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QPointer<FramedWindow> window = open();
+    ASSERT_TRUE(window);
+    const auto count
+        = [] { return openCount<frmkeysetting>() + openCount<frmwindowsitisetting>() + openCount<frmhaikei>(); };
+    // The title's own access key for this window opens no second one (a button
+    // pressed by its access key clicks a moment later).
+    QTest::keyClick(QApplication::focusWidget(), GetParam().titleAccessKey, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(count(), 1);
+    // Enter on the focused cancel button presses it, not OK.
+    GetParam().cancel(*window)->setFocus();
+    QTest::keyClick(GetParam().cancel(*window), Qt::Key_Return);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(readBytes(GetParam().file), "\r\n");
+    EXPECT_TRUE(title->isEnabled());
+
+    // The window's own access key: 決定(&O); the button shows its press for a moment first.
+    window = open();
+    ASSERT_TRUE(window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count() == 0; }, 2000));
+    EXPECT_NE(readBytes(GetParam().file), "\r\n");
+}
+
 TEST_P(DisplaySettingsWindow, AMissingOrDamagedFileOpensWithDefaultsAndSaysSo)
 {
     for (const QByteArray& bytes : {QByteArray(), QByteArray("\xff\xfe,\"", 4)}) {
@@ -116,7 +156,8 @@ TEST_P(DisplaySettingsWindow, AMissingOrDamagedFileOpensWithDefaultsAndSaysSo)
         QPointer<FramedWindow> window = open();
         ASSERT_TRUE(window);
         EXPECT_TRUE(window->lblwriteerror->isVisible());
-        EXPECT_TRUE(window->lblwriteerror->text().contains(GetParam().file)) << window->lblwriteerror->text().toStdString();
+        EXPECT_TRUE(window->lblwriteerror->text().contains(GetParam().file))
+            << window->lblwriteerror->text().toStdString();
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
