@@ -32,6 +32,15 @@ constexpr LineRow lineRows[] = {{u"①スクロール", 495}, {u"②スクロー
 
 constexpr double fontRowTops[] = {360, 960, 1560};
 
+// The file's fields of the six lines and the three font rows, in the windows' order.
+using W = WindowsitiSettings;
+constexpr double W::*offsetFields[] = {&W::itienglishscroll, &W::itihiraganascroll, &W::itikanjiscroll,
+    &W::itienglishkotei, &W::itihiraganakotei, &W::itikanjikotei};
+constexpr qint64 W::*viewFields[] = {&W::viewenglishscroll, &W::viewhiraganascroll, &W::viewkanjiscroll,
+    &W::viewenglishkotei, &W::viewhiraganakotei, &W::viewkanjikotei};
+constexpr QString W::*fontFields[] = {&W::fontenglish, &W::fonthiragana, &W::fontkanji};
+constexpr QString W::*sampleFields[] = {&W::sampleenglish, &W::samplehiragana, &W::samplekanji};
+
 // The legend: what the three lines show in each kind of mode.
 const char16_t* const legend[4][6] = {
     {u"", u"ローマ字入力", u"かな入力", u"英語", u"数字", u"自作"},
@@ -187,19 +196,13 @@ void frmwindowsitisetting::Form_Load()
     int problems = 0;
     const WindowsitiSettings s = readWindowsiti(&problems);
     showreadproblem(settingsPath::windowsiti, problems);
-    const double offsets[] = {s.itienglishscroll, s.itihiraganascroll, s.itikanjiscroll, s.itienglishkotei,
-        s.itihiraganakotei, s.itikanjikotei};
-    const qint64 views[] = {s.viewenglishscroll, s.viewhiraganascroll, s.viewkanjiscroll, s.viewenglishkotei,
-        s.viewhiraganakotei, s.viewkanjikotei};
     for (int line = 0; line < 6; ++line) {
-        placeline(line, lineAreaTop + offsets[line]);
-        unviewboxes_[line]->setChecked(views[line] != 1);
+        placeline(line, lineAreaTop + s.*offsetFields[line]);
+        unviewboxes_[line]->setChecked(s.*viewFields[line] != 1);
     }
-    const QString fonts[] = {s.fontenglish, s.fonthiragana, s.fontkanji};
-    const QString samples[] = {s.sampleenglish, s.samplehiragana, s.samplekanji};
     for (int row = 0; row < 3; ++row) {
-        showfont(row, fonts[row]);
-        sampleboxes_[row]->setText(samples[row]);
+        showfont(row, s.*fontFields[row]);
+        sampleboxes_[row]->setText(s.*sampleFields[row]);
     }
 }
 
@@ -237,27 +240,15 @@ void frmwindowsitisetting::cmdfont_Click(int row)
 
 void frmwindowsitisetting::cmdderire_Click()
 {
-    auto offset = [this](int line) { return linetops[line] - lineAreaTop; };
-    auto view = [this](int line) -> qint64 { return unviewboxes_[line]->isChecked() ? 0 : 1; };
     WindowsitiSettings s;
-    s.itienglishscroll = offset(0);
-    s.itihiraganascroll = offset(1);
-    s.itikanjiscroll = offset(2);
-    s.itienglishkotei = offset(3);
-    s.itihiraganakotei = offset(4);
-    s.itikanjikotei = offset(5);
-    s.viewenglishscroll = view(0);
-    s.viewhiraganascroll = view(1);
-    s.viewkanjiscroll = view(2);
-    s.viewenglishkotei = view(3);
-    s.viewhiraganakotei = view(4);
-    s.viewkanjikotei = view(5);
-    s.fontenglish = fontenglish;
-    s.fonthiragana = fonthiragana;
-    s.fontkanji = fontkanji;
-    s.sampleenglish = txtfontenglish->text();
-    s.samplehiragana = txtfonthiragana->text();
-    s.samplekanji = txtfontkanji->text();
+    for (int line = 0; line < 6; ++line) {
+        s.*offsetFields[line] = linetops[line] - lineAreaTop;
+        s.*viewFields[line] = unviewboxes_[line]->isChecked() ? 0 : 1;
+    }
+    for (int row = 0; row < 3; ++row) {
+        s.*fontFields[row] = *fontvalues_[row];
+        s.*sampleFields[row] = sampleboxes_[row]->text();
+    }
     QString error;
     if (!writeWindowsiti(s, &error)) return showwriteerror(error);
     closesaved();
