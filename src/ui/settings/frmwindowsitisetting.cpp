@@ -174,9 +174,10 @@ void frmwindowsitisetting::buildlines()
     imghaikei->lower();
 }
 
-void frmwindowsitisetting::placeline(int line, double top)
+void frmwindowsitisetting::placeline(int line, double offset)
 {
-    linetops[line] = top;
+    lineoffsets[line] = offset;
+    const double top = lineAreaTop + offset;
     movetwips(*linelabels_[line], 120, top);
     movetwips(*unviewboxes_[line], checkLeft, top + boxBelowLine);
     movetwips(*hilabels_[line], hiLeft, top + boxBelowLine);
@@ -197,7 +198,7 @@ void frmwindowsitisetting::Form_Load()
     const WindowsitiSettings s = readWindowsiti(&problems);
     showreadproblem(settingsPath::windowsiti, problems);
     for (int line = 0; line < 6; ++line) {
-        placeline(line, lineAreaTop + s.*offsetFields[line]);
+        placeline(line, s.*offsetFields[line]);
         unviewboxes_[line]->setChecked(s.*viewFields[line] != 1);
     }
     for (int row = 0; row < 3; ++row) {
@@ -215,7 +216,8 @@ void frmwindowsitisetting::lblline_MouseDown(int line, double y)
 void frmwindowsitisetting::lblline_MouseMove(int line, double y)
 {
     if (!dragging_[line]) return;
-    placeline(line, draggedlinetop(linetops[line], y, dragstart_, lineRows[line].height));
+    const double top = draggedlinetop(lineAreaTop + lineoffsets[line], y, dragstart_, lineRows[line].height);
+    placeline(line, top - lineAreaTop);
 }
 
 void frmwindowsitisetting::lblline_MouseUp(int line) { dragging_[line] = false; }
@@ -242,7 +244,7 @@ void frmwindowsitisetting::cmdderire_Click()
 {
     WindowsitiSettings s;
     for (int line = 0; line < 6; ++line) {
-        s.*offsetFields[line] = linetops[line] - lineAreaTop;
+        s.*offsetFields[line] = lineoffsets[line];
         s.*viewFields[line] = unviewboxes_[line]->isChecked() ? 0 : 1;
     }
     for (int row = 0; row < 3; ++row) {

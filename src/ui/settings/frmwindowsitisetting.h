@@ -51,8 +51,10 @@ public:
     QPushButton* cmdderire;
     QPushButton* cmdbreak;
 
-    // Tops of the six line labels in twips (kept exactly; the screen rounds to pixels).
-    std::array<double, 6> linetops{};
+    // Offsets of the six lines in twips: a line label's Top less the upper thick line's.
+    // Kept as read until a drag, so OK writes an undragged offset back unchanged (the
+    // screen rounds the label's place to pixels).
+    std::array<double, 6> lineoffsets{};
 
     void Form_Load();
     // Mouse on line label `line` (0 to 5, file order); `y` in twips inside the label.
@@ -74,7 +76,7 @@ private:
     void buildlegend();
     void buildlines();
     void buildfontrows();
-    void placeline(int line, double top);
+    void placeline(int line, double offset);
     void showfont(int row, const QString& face);
 
     QList<QLabel*> linelabels_;

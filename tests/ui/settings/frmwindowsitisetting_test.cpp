@@ -46,7 +46,7 @@ protected:
     }
     static void expectRowAt(frmwindowsitisetting& w, int line, double top)
     {
-        EXPECT_EQ(w.linetops[line], top) << line;
+        EXPECT_EQ(w.lineoffsets[line] + 2400, top) << line;
         EXPECT_EQ(w.linelabels()[line]->y(), px(top)) << line;
         EXPECT_EQ(w.unviewboxes()[line]->y(), px(top + 120)) << line;
     }
@@ -57,6 +57,7 @@ TEST_F(LayoutWindow, LabelsStandAtTheirOffsetsAsReadAndDraggedOnesAreKeptWithinT
     WindowsitiSettings s;
     s.itienglishscroll = -300;  // only a file can hold an offset above the thick line
     s.itikanjikotei = 2880;
+    s.itihiraganakotei = 2160.1;  // kept exactly while not dragged
     ASSERT_TRUE(writeWindowsiti(s));
     QPointer<frmwindowsitisetting> w = open();
     ASSERT_TRUE(w);
@@ -82,6 +83,7 @@ TEST_F(LayoutWindow, LabelsStandAtTheirOffsetsAsReadAndDraggedOnesAreKeptWithinT
     EXPECT_EQ(saved.itienglishscroll, -300);
     EXPECT_EQ(saved.itihiraganascroll, 50);
     EXPECT_EQ(saved.itikanjikotei, 4515);
+    EXPECT_EQ(saved.itihiraganakotei, 2160.1);
 }
 
 TEST_F(LayoutWindow, TickedBoxesAreHiddenLinesAndOnlyAOneReadsAsShown)
