@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace n7v {
 
@@ -55,12 +54,6 @@ QLabel* makehiddenlabel(QWidget* parent, const QString& name)
     label->setObjectName(name);
     label->hide();
     return label;
-}
-
-void pressonescape(QWidget& window, QPushButton* button)
-{
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
-    QObject::connect(esc, &QShortcut::activated, button, &QPushButton::click);
 }
 
 }  // namespace n7v

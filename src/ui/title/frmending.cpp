@@ -2,6 +2,7 @@
 
 #include "ui/common/controls.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,7 +18,7 @@ const QString closeCommand = QStringLiteral("close MIDIFILE");
 }  // namespace
 
 frmending::frmending(QWidget& passwordscreen)
-    : FullSizeWindow(u"frmending", passwordscreen)
+    : FramedWindow(u"frmending", &passwordscreen, nullptr, Qt::Window)
 {
     // The credits pass behind the return button.
     Label1 = makelabel(this, endingcredits(), 1200, CreditsScroll::startTop, 7095, 30000);
@@ -35,6 +36,7 @@ frmending::frmending(QWidget& passwordscreen)
     Command3 = makebutton(this, QStringLiteral("停止"), 7200, 7800, 1215, 375);
     cmdreturn = makebutton(this, QStringLiteral("戻る(&R)"), 8280, 6960, 1455, 375);
     setcancelbutton(cmdreturn);
+    setfirstfocus(Command2);
 
     Timer1.setInterval(tickMs);
     connect(&Timer1, &QTimer::timeout, this, &frmending::Timer1_Timer);
@@ -51,13 +53,6 @@ void frmending::Form_Load()
     // A missing tune, soundfont or audio device leaves the credits silent.
     media_.send(openCommand);
     media_.send(playCommand);
-}
-
-void frmending::showEvent(QShowEvent* event)
-{
-    FullSizeWindow::showEvent(event);
-    activateWindow();
-    Command2->setFocus(Qt::OtherFocusReason);
 }
 
 void frmending::Timer1_Timer()
@@ -83,7 +78,13 @@ void frmending::cmdreturn_Click()
 void frmending::Form_Unload()
 {
     media_.send(closeCommand);
-    FullSizeWindow::Form_Unload();
+    FramedWindow::Form_Unload();
+}
+
+void frmending::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    FramedWindow::closeEvent(event);
 }
 
 }  // namespace n7v

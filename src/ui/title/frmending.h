@@ -6,7 +6,7 @@
 //   (new frmending(*passwordscreen))->show();
 #include "core/title/endingcredits.h"
 #include "platform/mediacommands.h"
-#include "ui/common/fullsizewindow.h"
+#include "ui/common/framedwindow.h"
 
 #include <QTimer>
 
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace n7v {
 
-class frmending : public FullSizeWindow {
+class frmending : public FramedWindow {
     Q_OBJECT
 public:
     explicit frmending(QWidget& passwordscreen);
@@ -34,10 +34,11 @@ public:
     void Command2_Click();
     void Command3_Click();
     void cmdreturn_Click();
-    void Form_Unload() override;
+    // Closes the tune and frees the password screen (also on the close box).
+    void Form_Unload();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     MediaCommands media_;

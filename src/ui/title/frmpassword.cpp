@@ -95,7 +95,7 @@ QLabel* wrappedlabel(QWidget* parent, const QString& text, int top, int height)
 }  // namespace
 
 frmpassword::frmpassword(QWidget& title)
-    : FullSizeWindow(u"frmpassword", title)
+    : FramedWindow(u"frmpassword", &title, nullptr, Qt::Window)
 {
     buildControls();
     Form_Load();
@@ -103,8 +103,9 @@ frmpassword::frmpassword(QWidget& title)
 
 void frmpassword::buildControls()
 {
-    // cmdok comes before the entry box in the tab order.
+    // cmdok comes before the entry box in the tab order and holds the focus at opening.
     cmdok = makebutton(this, QStringLiteral("ＯＫ(&O)"), 5880, 600, 855, 375);
+    setfirstfocus(cmdok);
     Label27 = makelabel(this, QStringLiteral("パスワード入力"), 960, 660);
     txtpassword = new QLineEdit(this);
     placetwips(*txtpassword, 2280, 600, 3495, 375);
@@ -187,13 +188,6 @@ void frmpassword::Form_Load()
     lblhatena->adjustSize();
     cmdending->setEnabled(reveal.endingopen());
     if (reveal.fuseiflag) movetwips(*lblfusei, 240, fuseiTop);
-}
-
-void frmpassword::showEvent(QShowEvent* event)
-{
-    FullSizeWindow::showEvent(event);
-    activateWindow();
-    cmdok->setFocus(Qt::OtherFocusReason);
 }
 
 void frmpassword::lblpassword_Click(int index) { txtpassword->setText(lblpassword[index]->text()); }

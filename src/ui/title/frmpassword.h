@@ -11,7 +11,7 @@
 //   connect(window, &frmpassword::passwordsreset, title, &frmtitle::lockpasswordbuttons);
 //   window->show();
 #include "core/common/passwords.h"
-#include "ui/common/fullsizewindow.h"
+#include "ui/common/framedwindow.h"
 
 #include <array>
 
@@ -22,7 +22,7 @@ class QPushButton;
 
 namespace n7v {
 
-class frmpassword : public FullSizeWindow {
+class frmpassword : public FramedWindow {
     Q_OBJECT
 public:
     explicit frmpassword(QWidget& title);
@@ -95,9 +95,6 @@ signals:
     void passwordaccepted(int k);
     // password.ini was emptied: the items the passwords unlocked are locked again.
     void passwordsreset();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();

@@ -110,6 +110,9 @@ public:
     void cmdmini_Click();
     void cmdabout_Click();
     void cmdpasssetting_Click();
+    void cmdkeysetting_Click();
+    void cmdwindowitisetting_Click();
+    void cmdhaikeisetting_Click();
 
 private:
     void buildControls();
