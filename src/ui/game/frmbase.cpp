@@ -5,21 +5,12 @@
 #include "platform/twips.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/playsurface.h"
-#include "ui/title/frmtitle.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace n7v {
 namespace {
-
-// The title window hands the chosen mode over in hidden labels named after their role.
-QString titlelabel(const char* name)
-{
-    QWidget* title = titlewindow();
-    const QLabel* label = title ? title->findChild<QLabel*>(QLatin1String(name)) : nullptr;
-    return label ? label->text() : QString();
-}
 
 // Small-window mode puts the title window out of sight while the game window is open.
 // The frame lays the title window out itself, so it is hidden rather than moved away.
@@ -30,8 +21,9 @@ void showtitle(bool shown)
 
 }  // namespace
 
-frmbase::frmbase(QWidget* parent)
+frmbase::frmbase(const ModeChoice& chosen, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , chosen_(chosen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -50,18 +42,17 @@ frmbase::~frmbase() = default;
 
 void frmbase::Form_Load()
 {
-    state_.folder = titlelabel("lblfolder");
-    lblfolder->setText(state_.folder);
-    state_.foldernumber = titlelabel("lblfoldernumber").toInt();
+    state_.folder = chosen_.lblfolder;
+    state_.foldernumber = chosen_.lblfoldernumber.toInt();
+    state_.nyuuryoku = chosen_.nyuuryoku;
 
-    makecaption(*this, titlelabel("lblcmdcaption") + QChar(0x3000) + QStringLiteral("プレイゲーム"));
+    makecaption(*this, chosen_.lblcmdcaption + QChar(0x3000) + QStringLiteral("プレイゲーム"));
     if (QWidget* title = titlewindow()) {
         if (QWidget* frame = title->window(); frame != title) frame->setWindowTitle(windowTitle());
         placeonparent(*this, *title);
     }
     copytitleicon(*this);
 
-    state_.nyuuryoku = readRomakana().nyuuryoku;
     loadrecords(state_);
     readsettings();
     layoutlines();
@@ -136,11 +127,7 @@ void frmbase::showtotals()
 
 void frmbase::showmessage(const QString& message) { lblmessage->setText(message); }
 
-void frmbase::cmdreturn_Click()
-{
-    if (auto* title = qobject_cast<frmtitle*>(titlewindow())) title->timermessage.start();
-    close();
-}
+void frmbase::cmdreturn_Click() { close(); }
 
 // The window takes the keys as soon as it shows, before any button could.
 void frmbase::showEvent(QShowEvent* event)
@@ -154,6 +141,7 @@ void frmbase::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     event->accept();
+    emit closed();
 }
 
 void frmbase::Form_Unload()

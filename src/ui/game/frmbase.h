@@ -1,9 +1,11 @@
 #pragma once
 // The game window: opens on the mode the title window chose, counts down, takes the
 // player's keys into the typing engine, draws the question lines, the live figures
-// and the keyboard guide, and hands a finished game to the records.
+// and the keyboard guide, and hands a finished game to the records and the result
+// screen. It tells its owner when it has closed (`closed`).
 #include "core/common/settings.h"
 #include "core/game/gamestate.h"
+#include "core/game/modechoice.h"
 #include "core/romaji/typinggame.h"
 #include "platform/keytranslator.h"
 #include "platform/mediaplayer.h"
@@ -25,9 +27,11 @@ class PlaySurface;
 class frmbase : public QWidget {
     Q_OBJECT
 public:
-    // Opens on the mode held by the title window's hidden labels (titlewindow()).
-    explicit frmbase(QWidget* parent = nullptr);
+    // Opens on the chosen mode, over the title window (titlewindow()).
+    explicit frmbase(const ModeChoice& chosen, QWidget* parent = nullptr);
     ~frmbase() override;
+
+    const ModeChoice& modechoice() const { return chosen_; }
 
     // Events of the window.
     void cmdstart_Click();
@@ -87,7 +91,6 @@ public:
     QLabel* Label16;
     QLabel* lblkeikenhit;
     QLabel* Label9;
-    QLabel* lblfolder;
     QLabel* lblmessage;
     QLabel* imghaikei;
     QPlainTextEdit* txtfusei;
@@ -105,6 +108,10 @@ public:
     // Small-window mode: the four figures in the top row, the rest out of view.
     void applysmallwindow(const QString& caption);
     void setbackcolour(const QColor& colour);
+
+signals:
+    // The window has closed (by its return button, or with the frame).
+    void closed();
 
 protected:
     bool event(QEvent* event) override;
@@ -139,6 +146,7 @@ private:
     void buildfigures();
     void buildtotals();
 
+    const ModeChoice chosen_;
     GameState state_;
     std::unique_ptr<TypingGame> game_;
     WindowsitiSettings windowsiti_;

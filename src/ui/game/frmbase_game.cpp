@@ -35,7 +35,7 @@ void frmbase::preparemode()
     }
     EngineSettings settings;
     settings.keyviewflags = KeyViewFlags::fromValues(readKeyview().keyviewflags);
-    settings.nyuuryoku = inputmethodof(state_.nyuuryoku);
+    settings.nyuuryoku = state_.nyuuryoku;
     settings.folder = state_.folder;
     settings.pcdemonstration = pcdemonstrationapplies(
         state_.jisaku.pcdemo == 1, state_.folder, passwordEntered(readPasswordIni(), passwordCount));
@@ -163,7 +163,7 @@ void frmbase::endgame()
     cmdbreak->setEnabled(false);
 }
 
-void frmbase::showresult() { resultwindow_ = &frmscore::showresult(*this, *lblfolder); }
+void frmbase::showresult() { resultwindow_ = &frmscore::showresult(*this, chosen_); }
 
 // The records were edited: the window becomes the notice and offers no way on.
 void frmbase::showfusei()

@@ -3,6 +3,7 @@
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
+#include "core/game/modechoice.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
 #include "platform/movieplayer.h"
@@ -10,6 +11,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
+#include "ui/game/frmbase.h"
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"
@@ -144,10 +146,6 @@ void frmtitle::buildControls()
     buildModeButtons();
     buildSettingsButtons();
 
-    lblfolder = makehiddenlabel(this, QStringLiteral("lblfolder"));
-    lblcmdcaption = makehiddenlabel(this, QStringLiteral("lblcmdcaption"));
-    lblfoldernumber = makehiddenlabel(this, QStringLiteral("lblfoldernumber"));
-    lbl8k2ch = makehiddenlabel(this, QStringLiteral("lbl8k2ch"));
     lbl8k = makehiddenlabel(this, QStringLiteral("lbl8k"));
     lbl2ch = makehiddenlabel(this, QStringLiteral("lbl2ch"));
     icon8k = programicon();
@@ -169,7 +167,7 @@ void frmtitle::buildModeButtons()
     for (const ModeButtonLayout& b : modeButtonLayout) {
         QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
         button->setObjectName(QString::fromLatin1(b.name));
-        const mode* row = modeForButton(button->objectName(), QStringLiteral("roma"));
+        const mode* row = modeForButton(button->objectName(), InputMethod::roma);
         button->setEnabled(row && row->passwordentry == 0);
         button->setVisible(!b.hiddenAtDesign);
         this->*b.member = button;
@@ -209,9 +207,9 @@ void frmtitle::Form_Load()
     applypassword();
 
     readromakana();
-    if (nyuuryoku == QLatin1String("roma"))
+    if (nyuuryoku == InputMethod::roma)
         lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
-    else if (nyuuryoku == QLatin1String("kana"))
+    else if (nyuuryoku == InputMethod::kana)
         lblnyuuryoku->setText(QStringLiteral("カナ入力"));
 
     // A missing or unreadable title picture leaves the window without one.
@@ -239,7 +237,7 @@ void frmtitle::applypassword()
 {
     const PasswordEntries entries = readPasswordIni();
     for (const ModeButtonLayout& b : modeButtonLayout) {
-        const mode* row = modeForButton(QString::fromLatin1(b.name), QStringLiteral("roma"));
+        const mode* row = modeForButton(QString::fromLatin1(b.name), InputMethod::roma);
         // Entry 12 belongs to the custom words, not to a mode button.
         if (row && row->passwordentry > 0 && row->passwordentry <= 11 && passwordEntered(entries, row->passwordentry))
             (this->*b.member)->setEnabled(true);
@@ -261,27 +259,20 @@ void frmtitle::cmdflash_Click() { endintro(); }
 void frmtitle::ShockwaveFlash1_GotFocus() { endintro(); }
 void frmtitle::timerflash_Timer() { endintro(); }
 
-void frmtitle::readromakana() { nyuuryoku = readRomakana().nyuuryoku; }
+void frmtitle::readromakana() { nyuuryoku = parseinputmethod(readRomakana().nyuuryoku); }
 
-void frmtitle::setfoldernumber()
-{
-    lblfoldernumber->setText(makefoldernumber(lblfolder->text()));
-    timermessage.stop();
-}
-
+// The input method is read again at every press, so a change on disk takes effect.
 void frmtitle::handover(const QString& button)
 {
-    const bool paired = modeForButton(button, QStringLiteral("roma")) != modeForButton(button, QStringLiteral("kana"));
-    if (paired) readromakana();
-    const mode* chosen = modeForButton(button, nyuuryoku);
+    readromakana();
+    const std::optional<ModeChoice> chosen = choosemode(button, nyuuryoku);
     // An input method that is neither romaji nor kana names no mode: no game opens.
     if (!chosen) return;
-    lblfolder->setText(chosen->folder);
-    lblcmdcaption->setText(chosen->playcaption);
-    lbl8k2ch->setText(chosen->theme);
-    setfoldernumber();
-    opengamewindow();
+    timermessage.stop();
+    if (frmbase* game = opengamewindow(*chosen)) connect(game, &frmbase::closed, this, &frmtitle::gamewindowclosed);
 }
+
+void frmtitle::gamewindowclosed() { timermessage.start(); }
 
 void frmtitle::cmdnyuuryokusetting_Click() { (new frmnyuuryokusetting)->show(); }
 void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
