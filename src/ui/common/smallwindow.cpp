@@ -56,6 +56,7 @@ void SmallWindow::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     QWidget::closeEvent(event);
+    emit closed();
 }
 
 // A focused button that is not a dialog's default passes Enter on: it presses the button.

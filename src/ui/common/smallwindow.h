@@ -3,7 +3,7 @@
 // its frame steps (lock, icon, caption, play background) when it is built and frees
 // its parent again however it closes: OK, cancel or the close box. Esc presses the
 // button given to setcancelbutton(), Enter the button that has the focus. Closing
-// destroys it (the window is unloaded).
+// destroys it (the window is unloaded) and tells the owner (`closed`).
 //
 //   class frmtimesetting : public SmallWindow {
 //       frmtimesetting() : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230) { ... }
@@ -31,6 +31,9 @@ public:
 
     // Shown when OK could not save: the window stays open and nothing else changes.
     QLabel* lblwriteerror;
+
+signals:
+    void closed();
 
 protected:
     void setcancelbutton(QPushButton* button);

@@ -111,8 +111,6 @@ frmtitle::frmtitle(QWidget* parent)
 
 frmtitle::~frmtitle() = default;
 
-frmtitle* frmtitle::instance() { return qobject_cast<frmtitle*>(titlewindow()); }
-
 void frmtitle::buildControls()
 {
     imghaikei = new QLabel(this);
@@ -226,10 +224,7 @@ void frmtitle::applytheme()
     cmdjisakusetting->show();
     setWindowIcon(icon8k);
     setWindowTitle(windowCaption);
-    if (!isWindow()) {
-        window()->setWindowIcon(windowIcon());
-        window()->setWindowTitle(windowTitle());
-    }
+    showonframe();
     makemessages();
 }
 
@@ -274,9 +269,52 @@ void frmtitle::handover(const QString& button)
 
 void frmtitle::gamewindowclosed() { timermessage.start(); }
 
-void frmtitle::cmdnyuuryokusetting_Click() { (new frmnyuuryokusetting)->show(); }
+// The frame shows the title window's caption and icon.
+void frmtitle::showonframe()
+{
+    if (isWindow()) return;
+    window()->setWindowIcon(windowIcon());
+    window()->setWindowTitle(windowTitle());
+}
+
+void frmtitle::cmdnyuuryokusetting_Click()
+{
+    auto* window = new frmnyuuryokusetting;
+    connect(window, &frmnyuuryokusetting::saved, this, &frmtitle::inputmethodsaved);
+    window->show();
+}
+
 void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
-void frmtitle::cmdmini_Click() { (new frmmini)->show(); }
+
+void frmtitle::cmdmini_Click()
+{
+    auto* window = new frmmini;
+    connect(window, &frmmini::saved, this, &frmtitle::minisaved);
+    window->show();
+}
+
 void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
+
+// A text that names no input method leaves the label as it is.
+void frmtitle::inputmethodsaved(std::optional<InputMethod> saved)
+{
+    if (saved == InputMethod::roma)
+        lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
+    else if (saved == InputMethod::kana)
+        lblnyuuryoku->setText(QStringLiteral("かな入力"));
+}
+
+// Small-window mode gives the title window (and so every window opened later) its
+// icon and caption; switched off, the icon comes back and the caption stays.
+void frmtitle::minisaved(const MiniSettings& mini)
+{
+    if (mini.miniari == 1) {
+        setWindowIcon(miniicon());
+        setWindowTitle(mini.minicaption);
+    } else {
+        setWindowIcon(icon8k);
+    }
+    showonframe();
+}
 
 }  // namespace n7v

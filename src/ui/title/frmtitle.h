@@ -7,6 +7,7 @@
 // What other windows use of it (through titlewindow(), ui/common/windowframe.h):
 //   windowTitle(), windowIcon(), pos()                     caption, icon, Top/Left
 #include "core/common/inputmethod.h"
+#include "core/common/settings.h"
 #include "ui/title/tipticker.h"
 
 #include <QIcon>
@@ -29,9 +30,6 @@ class frmtitle : public QWidget {
 public:
     explicit frmtitle(QWidget* parent = nullptr);
     ~frmtitle() override;
-
-    // The title window of the running program, or nullptr.
-    static frmtitle* instance();
 
     // Theme switches ("1", "0").
     QLabel* lbl8k;
@@ -103,7 +101,12 @@ public:
     void cmdmini_Click();
     void cmdabout_Click();
 
+    // What the settings windows report.
+    void inputmethodsaved(std::optional<InputMethod> saved);
+    void minisaved(const MiniSettings& mini);
+
 private:
+    void showonframe();
     void buildControls();
     void buildModeButtons();
     void buildSettingsButtons();
