@@ -70,6 +70,11 @@ const mode* modeForButton(const QString& titlebutton, std::optional<InputMethod>
     return nullptr;
 }
 
+bool isjisakufolder(const QString& folder)
+{
+    return folder == QLatin1String("data/jisaku/") || folder == QLatin1String("data/kanajisaku/");
+}
+
 QString makefoldernumber(const QString& folder)
 {
     qint64 sum = 0;

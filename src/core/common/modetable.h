@@ -34,6 +34,10 @@ const mode* findMode(const QString& folder);
 // paired button gets no input method (romakana.ini holds neither "roma" nor "kana").
 const mode* modeForButton(const QString& titlebutton, std::optional<InputMethod> nyuuryoku);
 
+// True for the two custom-word mode folders ("data/jisaku/", "data/kanajisaku/"),
+// whose words, clear count, levels and music come from jisakusetting.ini.
+bool isjisakufolder(const QString& folder);
+
 // The first three characters of the decimal sum of the folder text's
 // code-page-932 character codes, read as a number and written back as text.
 QString makefoldernumber(const QString& folder);

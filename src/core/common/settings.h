@@ -46,8 +46,13 @@ struct RomakanaSettings {
 
 // timesetting.ini: one write-style number.
 struct TimeSettings {
-    qint64 starttimekankaku = 3;  // countdown seconds, 1 to 9 as the window writes it
+    qint64 starttimekankaku = 3;  // countdown seconds, 1 to 9 (clampcountdown)
 };
+
+// The countdown is whole seconds from 1 to 9: a number rounded down and kept within
+// them ("3.9" gives 3, 12 gives 9, -0.5 gives 1). The countdown window clamps what it
+// saves and readTimeSetting() what it reads, so no file makes an endless countdown.
+qint64 clampcountdown(double seconds);
 
 // mini.ini: two print-style lines.
 struct MiniSettings {

@@ -1,5 +1,6 @@
 #include "core/game/customwords.h"
 
+#include "core/common/modetable.h"
 #include "core/common/recordfile.h"
 
 namespace n7v {
@@ -54,6 +55,11 @@ CustomWordsResult readjisaku(const QString& jisakuword, WordLists& words)
     words.tangolist = entries;
     words.tangocount = qint16(entries.size());
     return {true, QString()};
+}
+
+bool playsjisakumusic(const QString& folder, const JisakuSettings& jisaku)
+{
+    return isjisakufolder(folder) && jisaku.jisakumusicsaisei == 1;
 }
 
 }  // namespace n7v

@@ -2,6 +2,7 @@
 
 #include "core/common/numbertext.h"
 #include "core/game/gameround.h"
+#include "core/game/linelayout.h"
 #include "platform/twips.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/playsurface.h"
@@ -98,18 +99,13 @@ void frmbase::readsettings()
 void frmbase::layoutlines()
 {
     const WindowsitiSettings& w = windowsiti_;
-    const std::array<int, 3> scroll = {int(w.itienglishscroll), int(w.itihiraganascroll), int(w.itikanjiscroll)};
-    const std::array<int, 3> fixed = {int(w.itienglishkotei), int(w.itihiraganakotei), int(w.itikanjikotei)};
-    placequestionlines(scroll, fixed, mini_.miniari == 1);
-    viewscroll_ = {w.viewenglishscroll == 1, w.viewhiraganascroll == 1, w.viewkanjiscroll == 1};
-    viewkotei_ = {w.viewenglishkotei == 1, w.viewhiraganakotei == 1, w.viewkanjikotei == 1};
+    const LineLayout layout = linelayout(w, keyhairetu_.keyguide == 1);
+    placequestionlines(layout.scroll, layout.fixed, mini_.miniari == 1);
+    viewscroll_ = layout.viewscroll;
+    viewkotei_ = layout.viewkotei;
     const std::array<QString, 3> fonts = {w.fontenglish, w.fonthiragana, w.fontkanji};
     for (QuestionLine line : allQuestionLines) {
         const auto i = static_cast<size_t>(line);
-        if (keyhairetu_.keyguide == 1) {
-            if (scroll[i] > 3120) viewscroll_[i] = false;
-            if (fixed[i] > 2880) viewkotei_[i] = false;
-        }
         lines_->setFontName(line, fonts[i]);
         lines_->marker(line)->setText(viewscroll_[i] ? QStringLiteral("＞") : QString());
         if (!viewkotei_[i]) lines_->blankRows(line, true);

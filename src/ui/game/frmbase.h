@@ -138,7 +138,6 @@ private:
     void showfixedrows(QuestionLine line, const FixedRows& rows);
     void showfigures();
     void showkeyguide();
-    bool isjisakumode() const;
     bool viewscroll(QuestionLine line) const { return viewscroll_[static_cast<size_t>(line)]; }
     bool viewkotei(QuestionLine line) const { return viewkotei_[static_cast<size_t>(line)]; }
 

@@ -3,9 +3,11 @@
 
 #include "core/common/numbertext.h"
 #include "core/common/passwords.h"
+#include "core/game/customwords.h"
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
 #include "core/game/modesetup.h"
+#include "core/game/playedgame.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
 #include "ui/records/frmscore.h"
@@ -18,11 +20,6 @@ namespace {
 QString captionof(char16_t character) { return character ? QString(QChar(character)) : QString(); }
 
 }  // namespace
-
-bool frmbase::isjisakumode() const
-{
-    return state_.folder == QLatin1String("data/jisaku/") || state_.folder == QLatin1String("data/kanajisaku/");
-}
 
 // The set-up of the mode; a mode that cannot make a game keeps Start disabled.
 void frmbase::preparemode()
@@ -76,7 +73,7 @@ void frmbase::resetgame()
 
 void frmbase::startmusic()
 {
-    if (!isjisakumode() || state_.jisaku.jisakumusicsaisei != 1) return;
+    if (!playsjisakumusic(state_.folder, state_.jisaku)) return;
     mediajisakumusic->open(state_.jisaku.jisakumusic);
     mediajisakumusic->play();
 }
@@ -99,8 +96,7 @@ void frmbase::startround()
 {
     n7v::startround(state_, appRandom());
     if (state_.fuseiflag == 1) showfusei();
-    const QuestionText& text = state_.text;
-    game_->startgame({text.kanastream, text.displaystream, segmentlengthsof(text.segmentstream)}, state_.clearmojisuu);
+    game_->startgame(gametextof(state_.text), state_.clearmojisuu);
     markstart(state_, game_->statistics().starttime(), game_->clockstart());
     showlines();
     showfigures();
@@ -133,21 +129,8 @@ void frmbase::cmdbreak_Click()
 // The clear count is reached: the records are written and the result shown.
 void frmbase::endgame()
 {
-    if (isjisakumode() && state_.jisaku.jisakumusicsaisei == 1) mediajisakumusic->stop();
-    GameFigures figures;
-    const HitStatistics& stats = game_->statistics();
-    figures.hits = stats.hits();
-    figures.miss = stats.miss();
-    figures.shifthits = stats.shifthits();
-    figures.seimituhitkanbyou = stats.seimituhitkanbyou();
-    figures.segettime = game_->segettime();
-    figures.romaline = game_->romaline();
-    figures.romaoffset = game_->romaoffset();
-    figures.kanacopy = game_->engine().kanacopy();
-    figures.kanapos = game_->kanapos();
-    figures.displaystream = state_.text.displaystream;
-    figures.segmentpos = game_->segmentpos();
-    const FinishResult result = finishgame(state_, figures);
+    if (playsjisakumusic(state_.folder, state_.jisaku)) mediajisakumusic->stop();
+    const FinishResult result = finishgame(state_, figuresof(*game_, state_.text));
     switch (result.outcome) {
     case FinishResult::saved:
         lblkeikenkaisuu->setText(Str(state_.records.keiken.keikenkaisuu) + QStringLiteral("回"));

@@ -64,6 +64,14 @@ TEST(ModeTable, PairedButtonsFollowTheInputMethod)
     EXPECT_EQ(findMode("data/nothing/"), nullptr);
 }
 
+TEST(ModeTable, OnlyTheTwoCustomWordFoldersAreCustomWordFolders)
+{
+    QStringList custom;
+    for (const mode& m : modetable())
+        if (isjisakufolder(m.folder)) custom << m.folder;
+    EXPECT_EQ(custom, QStringList({"data/jisaku/", "data/kanajisaku/"}));
+}
+
 class PasswordIni : public n7v::testing::InTemporaryDirectory { };
 
 TEST_F(PasswordIni, EntriesMatchOnlyExactly)
