@@ -15,6 +15,7 @@
 // takes its default. Arrays numbered from 1 in the files (linekeyx, gaidotext)
 // keep index 0 unused, so row k is element k. The password file is in
 // common/passwords.h.
+#include "core/common/inputmethod.h"
 #include "core/common/value.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ inline const QString defaultLineFont = QStringLiteral("ＭＳ ゴシック");
 
 // romakana.ini: one write-style text.
 struct RomakanaSettings {
-    QString nyuuryoku = QStringLiteral("roma");  // "roma" or "kana" (other texts are kept)
+    QString nyuuryoku = inputmethodtext(InputMethod::roma);  // "roma" or "kana" (other texts are kept)
 };
 
 // timesetting.ini: one write-style number.
