@@ -11,17 +11,6 @@
 #include <QKeyEvent>
 
 namespace n7v {
-namespace {
-
-// Small-window mode puts the title window out of sight while the game window is open.
-// The frame lays the title window out itself, so it is hidden rather than moved away.
-void showtitle(bool shown)
-{
-    if (QWidget* title = titlewindow()) title->setVisible(shown);
-}
-
-}  // namespace
-
 frmbase::frmbase(const ModeChoice& chosen, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , chosen_(chosen)
@@ -59,11 +48,7 @@ void frmbase::Form_Load()
     layoutlines();
     applyhaikei(*this, *imghaikei);
     setbackcolour(palette().color(QPalette::Window));
-    if (mini_.miniari == 1) {
-        applysmallwindow(mini_.minicaption);
-        showtitle(false);
-        titlehidden_ = true;
-    }
+    if (issmallwindow()) applysmallwindow(mini_.minicaption);
     for (QuestionLine line : allQuestionLines) lines_->blankRows(line, false);
     lblnexttype->clear();
     lblnexttype2->clear();
@@ -133,17 +118,11 @@ void frmbase::showEvent(QShowEvent* event)
     setFocus(Qt::OtherFocusReason);
 }
 
+// The owner (the title window) shows itself again and restarts its ticker.
 void frmbase::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
     event->accept();
     emit closed();
-}
-
-void frmbase::Form_Unload()
-{
-    if (titlehidden_) showtitle(true);
-    titlehidden_ = false;
 }
 
 bool frmbase::event(QEvent* event)

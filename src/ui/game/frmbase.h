@@ -32,6 +32,8 @@ public:
     ~frmbase() override;
 
     const ModeChoice& modechoice() const { return chosen_; }
+    // Small-window mode: the window is the strip of four figures.
+    bool issmallwindow() const { return mini_.miniari == 1; }
 
     // Events of the window.
     void cmdstart_Click();
@@ -121,7 +123,6 @@ protected:
 
 private:
     void Form_Load();
-    void Form_Unload();
     void readsettings();
     void layoutlines();
     void preparemode();
@@ -155,7 +156,6 @@ private:
     std::array<bool, 3> viewkotei_{};
     KeyLayout keylayout_ = KeyLayout::PrintedCharacters;
     qint64 countdown_ = 0;
-    bool titlehidden_ = false;
     QPointer<QWidget> resultwindow_;
 
     std::unique_ptr<QuestionLines> lines_;

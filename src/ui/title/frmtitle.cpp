@@ -262,12 +262,24 @@ void frmtitle::handover(const QString& button)
     readromakana();
     const std::optional<ModeChoice> chosen = choosemode(button, nyuuryoku);
     // An input method that is neither romaji nor kana names no mode: no game opens.
-    if (!chosen) return;
-    timermessage.stop();
-    if (frmbase* game = opengamewindow(*chosen)) connect(game, &frmbase::closed, this, &frmtitle::gamewindowclosed);
+    if (chosen) playmode(*chosen);
 }
 
-void frmtitle::gamewindowclosed() { timermessage.start(); }
+void frmtitle::playmode(const ModeChoice& chosen)
+{
+    timermessage.stop();
+    frmbase* game = opengamewindow(chosen);
+    if (!game) return;
+    connect(game, &frmbase::closed, this, &frmtitle::gamewindowclosed);
+    // The frame lays the title window out itself, so it is hidden rather than moved away.
+    if (game->issmallwindow()) hide();
+}
+
+void frmtitle::gamewindowclosed()
+{
+    show();
+    timermessage.start();
+}
 
 // The frame shows the title window's caption and icon.
 void frmtitle::showonframe()

@@ -8,6 +8,7 @@
 //   windowTitle(), windowIcon(), pos()                     caption, icon, Top/Left
 #include "core/common/inputmethod.h"
 #include "core/common/settings.h"
+#include "core/game/modechoice.h"
 #include "ui/title/tipticker.h"
 
 #include <QIcon>
@@ -91,9 +92,12 @@ public:
 
     // The mode buttons, in the order of the layout, by name.
     QList<QPushButton*> modebuttons() const;
-    // Hands the mode of the named mode button to a new game window and stops the ticker.
+    // Hands the mode of the named mode button to a new game window (playmode).
     void handover(const QString& button);
-    // The game window has closed: the ticker runs again.
+    // Opens the game window on a mode. The ticker stops until the game window has
+    // closed; a game window in small-window mode puts the title out of sight meanwhile.
+    void playmode(const ModeChoice& chosen);
+    // The game window has closed: the title shows and the ticker runs again.
     void gamewindowclosed();
 
     void cmdnyuuryokusetting_Click();

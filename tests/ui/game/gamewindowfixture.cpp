@@ -49,8 +49,8 @@ frmbase& GameWindowTest::open(const QString& folder)
 {
     const mode* row = findMode(folder);
     const InputMethod input = inputmethodof(readRomakana().nyuuryoku);
-    opengamewindow(row ? playchoice(*row, input)
-                       : ModeChoice{folder, makefoldernumber(folder), QString(), input, QStringLiteral("8k")});
+    title->playmode(row ? playchoice(*row, input)
+                        : ModeChoice{folder, makefoldernumber(folder), QString(), input, QStringLiteral("8k")});
     return *window;
 }
 
