@@ -37,10 +37,9 @@ void frmbase::Form_Load()
     state_.nyuuryoku = chosen_.nyuuryoku;
 
     makecaption(*this, chosen_.lblcmdcaption + QChar(0x3000) + QStringLiteral("プレイゲーム"));
-    if (QWidget* title = titlewindow()) {
-        if (QWidget* frame = title->window(); frame != title) frame->setWindowTitle(windowTitle());
-        placeonparent(*this, *title);
-    }
+    framecaption_ = windowTitle();
+    showcaptiononframe();
+    if (QWidget* title = titlewindow()) placeonparent(*this, *title);
     copytitleicon(*this);
 
     loadrecords(state_);
@@ -107,6 +106,13 @@ void frmbase::showtotals()
 }
 
 void frmbase::showmessage(const QString& message) { lblmessage->setText(message); }
+
+void frmbase::showcaptiononframe()
+{
+    QWidget* title = titlewindow();
+    if (QWidget* frame = title ? title->window() : nullptr; frame && frame != title)
+        frame->setWindowTitle(framecaption_);
+}
 
 void frmbase::cmdreturn_Click() { close(); }
 

@@ -131,6 +131,7 @@ private:
     void startmusic();
     void endgame();
     void showresult();
+    void showcaptiononframe();
     void showfusei();
     void showmessage(const QString& message);
     void showtotals();
@@ -156,6 +157,7 @@ private:
     std::array<bool, 3> viewkotei_{};
     KeyLayout keylayout_ = KeyLayout::PrintedCharacters;
     qint64 countdown_ = 0;
+    QString framecaption_;  // the frame's caption while this window is in front
     QPointer<QWidget> resultwindow_;
 
     std::unique_ptr<QuestionLines> lines_;

@@ -130,6 +130,7 @@ void frmbase::cmdbreak_Click()
 void frmbase::endgame()
 {
     if (playsjisakumusic(state_.folder, state_.jisaku)) mediajisakumusic->stop();
+    if (keyhairetu_.keyguide == 1) guide_->clear();  // no key is next once the game is over
     const FinishResult result = finishgame(state_, figuresof(*game_, state_.text));
     switch (result.outcome) {
     case FinishResult::saved:
@@ -146,7 +147,14 @@ void frmbase::endgame()
     cmdbreak->setEnabled(false);
 }
 
-void frmbase::showresult() { resultwindow_ = &frmscore::showresult(*this, chosen_); }
+void frmbase::showresult()
+{
+    frmscore& screen = frmscore::showresult(*this, chosen_);
+    resultwindow_ = &screen;
+    // The screen gives the frame its own caption; back in this window, the frame
+    // shows this window's again.
+    connect(&screen, &frmscore::closed, this, &frmbase::showcaptiononframe, Qt::UniqueConnection);
+}
 
 // The records were edited: the window becomes the notice and offers no way on.
 void frmbase::showfusei()
