@@ -4,7 +4,6 @@
 #include "core/common/modetable.h"
 #include "core/common/settings.h"
 #include "platform/keytranslator.h"
-#include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/frmbase.h"
@@ -66,12 +65,8 @@ struct BenchGame {
         jisaku.jisakumojisuu = value(QStringLiteral("5000"));
         writeJisakuSetting(jisaku);
         title.setWindowTitle(QStringLiteral("N7V"));
-        makehiddenlabel(&title, QStringLiteral("lblfolder"))->setText(QStringLiteral("data/jisaku/"));
-        makehiddenlabel(&title, QStringLiteral("lblcmdcaption"))->setText(QStringLiteral("自作"));
-        makehiddenlabel(&title, QStringLiteral("lblfoldernumber"))
-            ->setText(makefoldernumber(QStringLiteral("data/jisaku/")));
         settitlewindow(&title);
-        window = new frmbase;
+        window = new frmbase(playchoice(*findMode(QStringLiteral("data/jisaku/")), InputMethod::roma));
         window->show();
         // Nothing is painted until the window system shows the window.
         QElapsedTimer waited;

@@ -2,11 +2,6 @@
 
 namespace n7v {
 
-InputMethod inputmethodof(const QString& nyuuryoku)
-{
-    return nyuuryoku == QLatin1String("kana") ? InputMethod::kana : InputMethod::roma;
-}
-
 KeyEngine::KeyEngine(const KeyViewFlags& keyviewflags, InputMethod nyuuryoku)
     : flags_(keyviewflags)
     , input_(nyuuryoku)

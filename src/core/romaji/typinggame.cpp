@@ -1,5 +1,6 @@
 #include "core/romaji/typinggame.h"
 
+#include "core/common/modetable.h"
 #include "core/romaji/keyline.h"
 #include "core/romaji/keymaps.h"
 
@@ -9,16 +10,11 @@ namespace {
 
 constexpr char16_t shiftkeycharacter = 0x10;  // the character of the Shift key's code
 
-bool iscustomwordfolder(const QString& folder)
-{
-    return folder == QLatin1String("data/jisaku/") || folder == QLatin1String("data/kanajisaku/");
-}
-
 }  // namespace
 
 bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool password12entered)
 {
-    return pcdemo && iscustomwordfolder(folder) && password12entered;
+    return pcdemo && isjisakufolder(folder) && password12entered;
 }
 
 QList<int> segmentlengthsof(const QString& segmentstream)
