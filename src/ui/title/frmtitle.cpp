@@ -10,6 +10,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
+#include "ui/records/recordwindows.h"
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"
@@ -77,7 +78,7 @@ const SettingsButtonLayout settingsButtonLayout[] = {
     {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800, nullptr},
     {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, nullptr},
     {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
-    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, nullptr},
+    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, &frmtitle::cmdscorechoose_Click},
     {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240, nullptr},
     {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, nullptr},
     {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
@@ -287,5 +288,6 @@ void frmtitle::cmdnyuuryokusetting_Click() { (new frmnyuuryokusetting)->show(); 
 void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
 void frmtitle::cmdmini_Click() { (new frmmini)->show(); }
 void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
+void frmtitle::cmdscorechoose_Click() { openrecordchooser(this); }
 
 }  // namespace n7v

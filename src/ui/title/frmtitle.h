@@ -107,6 +107,7 @@ public:
     void cmdtimesetting_Click();
     void cmdmini_Click();
     void cmdabout_Click();
+    void cmdscorechoose_Click();
 
 private:
     void buildControls();
