@@ -63,8 +63,8 @@ struct RankedFolder {
 
     void writeCopies(RecordTransaction& change, qint64 r) const
     {
-        change.rewrite(seimituhitkanbyoucopy(folder, r),
-            intervalbytes(intervals(r), seimitunumberof(intervals(r), foldernumber)));
+        change.rewrite(
+            seimituhitkanbyoucopy(folder, r), intervalbytes(intervals(r), seimitunumberof(intervals(r), foldernumber)));
         change.rewrite(dakenkeycopy(folder, r), dakenkeybytes(dakenkeylines(r)));
     }
 };

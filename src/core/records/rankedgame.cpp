@@ -9,10 +9,7 @@
 
 namespace n7v {
 
-QString RankedGame::intervalFileName(qint64 rank)
-{
-    return seimituhitkanbyoucopy(QString(), rank);
-}
+QString RankedGame::intervalFileName(qint64 rank) { return seimituhitkanbyoucopy(QString(), rank); }
 
 QString RankedGame::dakenkeyFileName(qint64 rank) { return dakenkeycopy(QString(), rank); }
 
@@ -25,8 +22,10 @@ RankedGame readrankedgame(const QString& folder, int foldernumber, const Ranking
     const qint64 keystrokes = std::clamp<qint64>(figures.score, 0, std::numeric_limits<int>::max());
 
     const IntervalFile intervals = readintervalfile(folder + RankedGame::intervalFileName(rank), keystrokes);
-    if (intervals.damaged || !row) game.damagedFiles.append(RankedGame::intervalFileName(rank));
-    else if (!intervalfiletrusted(intervals, foldernumber)) game.fuseiflag = true;
+    if (intervals.damaged || !row)
+        game.damagedFiles.append(RankedGame::intervalFileName(rank));
+    else if (!intervalfiletrusted(intervals, foldernumber))
+        game.fuseiflag = true;
 
     RecordReader typed(folder + RankedGame::dakenkeyFileName(rank));
     for (QString& line : game.dakenkeylines) line = typed.readLine();

@@ -19,6 +19,10 @@ namespace n7v {
 
 int frmhitkanbyou::dakenkeycount = 0;
 
+namespace {
+constexpr double legendTop = 2400;
+}
+
 frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ranking)
     : choice(choice)
     , r(rank)
@@ -30,6 +34,11 @@ frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ran
     imghaikei = new QLabel(this);
     graph = new SpeedGraphView(this);
     placetwips(*graph, 0, 0, widthTwips, heightTwips);
+    // The legend row under the graph leaves room for the two step buttons at its right end.
+    graph->moveLegendEntry(GraphSeries::Interval, 1920, legendTop);
+    graph->moveLegendEntry(GraphSeries::CumulativeMean, 3720, legendTop);
+    graph->moveLegendEntry(GraphSeries::SixthSpeed, 5520, legendTop);
+    graph->legendtexts[static_cast<std::size_t>(GraphSeries::SixthSpeed)]->setText(QStringLiteral(u"区間打鍵数/分"));
 
     lblfusei = makelabel(this, QString(), 0, 0, 9975, 2655);
     lblfusei->setAlignment(Qt::AlignCenter);
@@ -120,10 +129,7 @@ void frmhitkanbyou::lbldakenkey_Click()
     if (dakenkeycount >= 4) dakenkeycount = 0;
 }
 
-void frmhitkanbyou::settypedview(bool open)
-{
-    setFixedSize(pxSize(widthTwips, open ? openHeightTwips : heightTwips));
-}
+void frmhitkanbyou::settypedview(bool open) { setFixedSize(pxSize(widthTwips, open ? openHeightTwips : heightTwips)); }
 
 void frmhitkanbyou::Form_Unload()
 {

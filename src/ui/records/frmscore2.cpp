@@ -29,21 +29,22 @@ struct Column {
     std::array<QLabel*, frmscore2::rows> frmscore2::*cells;
     const char16_t* heading;
     double left, width;
+    double headingWidth;  // a heading wider than this wraps onto a second line
     bool number;
 };
 
 const Column columns[] = {
-    {&frmscore2::lblrank, u"順位", 0, 495, true},
-    {&frmscore2::lblfunkanmojirank, u"分速　文字数", 600, 615, true},
-    {&frmscore2::lblsegettimerank, u"タイム", 1320, 615, true},
-    {&frmscore2::lbllevelrank, u"レベル", 2160, 1935, false},
-    {&frmscore2::lblhitkanbyouhrank, u"平均", 3960, 615, true},
-    {&frmscore2::lblhitkanbyoutoprank, u"最高", 4680, 615, true},
-    {&frmscore2::lblhitkanbyoubottomrank, u"最低", 5400, 615, true},
-    {&frmscore2::lblscorerank, u"打鍵数", 6240, 375, true},
-    {&frmscore2::lblmissrank, u"miss", 6840, 375, true},
-    {&frmscore2::lblseigoriturank, u"正誤率", 7320, 615, false},
-    {&frmscore2::lblnowrank, u"日付", 8160, 1575, false},
+    {&frmscore2::lblrank, u"順位", 0, 495, 495, true},
+    {&frmscore2::lblfunkanmojirank, u"分速　文字数", 600, 615, 615, true},
+    {&frmscore2::lblsegettimerank, u"タイム", 1320, 615, 615, true},
+    {&frmscore2::lbllevelrank, u"レベル", 2160, 1935, 1935, false},
+    {&frmscore2::lblhitkanbyouhrank, u"平均", 3960, 615, 615, true},
+    {&frmscore2::lblhitkanbyoutoprank, u"最高", 4680, 615, 615, true},
+    {&frmscore2::lblhitkanbyoubottomrank, u"最低", 5400, 615, 615, true},
+    {&frmscore2::lblscorerank, u"打鍵数", 6240, 375, 600, true},
+    {&frmscore2::lblmissrank, u"miss", 6840, 375, 480, true},
+    {&frmscore2::lblseigoriturank, u"正誤率", 7320, 780, 780, false},
+    {&frmscore2::lblnowrank, u"日付", 8160, 1755, 1755, false},
 };
 
 QLabel* cell(QWidget* parent, double left, double top, double width, bool number)
@@ -82,9 +83,19 @@ void frmscore2::buildtable()
     lbldamaged->setStyleSheet(QStringLiteral("color: #c00000"));
     lbldamaged->hide();
     for (const Column& c : columns) {
-        makelabel(this, QString::fromUtf16(c.heading), c.left, firstRowTop - rowStep - 30, c.width + 100, cellHeight);
-        for (int k = 0; k < rows; ++k) (this->*c.cells)[k] = cell(this, c.left, firstRowTop + rowStep * k, c.width, c.number);
+        // Headings too long for their column take two lines above it ("分速" over "文字数").
+        QLabel* heading = makelabel(
+            this, QString::fromUtf16(c.heading), c.left, firstRowTop - 2 * rowStep - 30, c.headingWidth, 2 * rowStep);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        heading->setWordWrap(true);
+        heading->setAttribute(Qt::WA_TransparentForMouseEvents);  // the speed header above stays clickable
+        for (int k = 0; k < rows; ++k)
+            (this->*c.cells)[k] = cell(this, c.left, firstRowTop + rowStep * k, c.width, c.number);
     }
+    // The date and time fill their column in a slightly smaller type.
+    QFont dateFont = font();
+    dateFont.setPixelSize(11);
+    for (QLabel* date : lblnowrank) date->setFont(dateFont);
     for (int k = 0; k < rows; ++k) {
         lblrank[k]->setCursor(Qt::PointingHandCursor);
         onlabelclick(lblrank[k], [this, k] { lblrank_Click(k); });
@@ -147,7 +158,7 @@ void frmscore2::applyframesteps()
 SpeedUnit frmscore2::speedunit() const
 {
     return lblsokudo->text() == speedUnitCaption(SpeedUnit::SecondsPerKey) ? SpeedUnit::SecondsPerKey
-                                                                            : SpeedUnit::KeysPerMinute;
+                                                                           : SpeedUnit::KeysPerMinute;
 }
 
 void frmscore2::loadranking()

@@ -52,8 +52,7 @@ const ModeButtonLayout modeButtonLayout[] = {
         5160, true},
     {&frmscorechoose::cmdrightalphabet, "cmdrightalphabet", u"右手アルファベット(&S)", u"data/rightalphabet/", 5640,
         false},
-    {&frmscorechoose::cmdleftalphabet, "cmdleftalphabet", u"左手アルファベット(&T)", u"data/leftalphabet/", 5640,
-        true},
+    {&frmscorechoose::cmdleftalphabet, "cmdleftalphabet", u"左手アルファベット(&T)", u"data/leftalphabet/", 5640, true},
 };
 
 // The mode as the score windows name it: the chooser's caption column of the mode table.
@@ -96,8 +95,8 @@ void frmscorechoose::buildControls()
         this->*b.member = button;
         modebuttons_.append(button);
     }
-    cmdall1rank
-        = makebutton(this, QStringLiteral(u"全成績、実績一覧(&Z)"), leftColumn, 6360, modeButtonWidth, modeButtonHeight);
+    cmdall1rank = makebutton(
+        this, QStringLiteral(u"全成績、実績一覧(&Z)"), leftColumn, 6360, modeButtonWidth, modeButtonHeight);
     connect(cmdall1rank, &QPushButton::clicked, this, &frmscorechoose::cmdall1rank_Click);
 }
 

@@ -51,12 +51,14 @@ RankingRowText speeds(const char* funkanmoji, const char* average, const char* b
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, RankingSpeeds,
-    ::testing::Values(SpeedCase{"PerMinute", 60, 500, SpeedUnit::KeysPerMinute, speeds("300.00", "500.00", "480.00", "240.00")},
+    ::testing::Values(
+        SpeedCase{"PerMinute", 60, 500, SpeedUnit::KeysPerMinute, speeds("300.00", "500.00", "480.00", "240.00")},
         SpeedCase{"SecondsPerKey", 60, 500, SpeedUnit::SecondsPerKey, speeds("300.00", "0.120", "0.125", "0.250")},
         SpeedCase{"NoTimePerMinute", 0, 500, SpeedUnit::KeysPerMinute, speeds("", "", "", "")},
         SpeedCase{"NoTimeSecondsPerKeyKeepsStoredIntervals", 0, 500, SpeedUnit::SecondsPerKey,
             speeds("", "", "0.125", "0.250")},
-        SpeedCase{"NoKeystrokesSecondsPerKey", 60, 0, SpeedUnit::SecondsPerKey, speeds("300.00", "", "0.125", "0.250")}),
+        SpeedCase{
+            "NoKeystrokesSecondsPerKey", 60, 0, SpeedUnit::SecondsPerKey, speeds("300.00", "", "0.125", "0.250")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RankingCaptions, UnitCaptionsToggleAndTheGraphCaptionCarriesTheRank)
@@ -64,7 +66,8 @@ TEST(RankingCaptions, UnitCaptionsToggleAndTheGraphCaptionCarriesTheRank)
     EXPECT_EQ(speedUnitCaption(SpeedUnit::KeysPerMinute), QStringLiteral(u"速度（打／分）"));
     EXPECT_EQ(speedUnitCaption(otherSpeedUnit(SpeedUnit::KeysPerMinute)), QStringLiteral(u"速度（秒／打）"));
     EXPECT_EQ(otherSpeedUnit(SpeedUnit::SecondsPerKey), SpeedUnit::KeysPerMinute);
-    EXPECT_EQ(rankedGraphCaption(QStringLiteral(u"日本語ローマ字"), 3), QStringLiteral(u"日本語ローマ字 3位の打鍵速度グラフ"));
+    EXPECT_EQ(rankedGraphCaption(QStringLiteral(u"日本語ローマ字"), 3),
+        QStringLiteral(u"日本語ローマ字 3位の打鍵速度グラフ"));
     EXPECT_EQ(rankTooltip(21), QStringLiteral(u" 21位の秒間打鍵速度グラフを表示"));
     const RankingTotalsText totals = rankingTotalsText({12, 3400, 2, 3725, 0});
     EXPECT_EQ(totals.keikenkaisuu, QStringLiteral(u" 12回"));
@@ -118,7 +121,8 @@ TEST_F(RankingFolder, ReadsRowsAndVerifiesTheStatusNumber)
     EXPECT_FALSE(ranking.rowText(46, SpeedUnit::KeysPerMinute).has_value());
     EXPECT_FALSE(ranking.rowText(0, SpeedUnit::KeysPerMinute).has_value());
 
-    fixtures::changeCharacter(folder + "statusnumber.dat", 1, bytesOf(folder + "statusnumber.dat")[1] == '1' ? '2' : '1');
+    fixtures::changeCharacter(
+        folder + "statusnumber.dat", 1, bytesOf(folder + "statusnumber.dat")[1] == '1' ? '2' : '1');
     EXPECT_TRUE(read().fuseiflag());
 }
 

@@ -81,7 +81,8 @@ TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
     EXPECT_FALSE(title->isEnabled());
     EXPECT_EQ(chooser->windowTitle(), title->windowTitle() + idsp + QStringLiteral(u"成績表示選択"));
     EXPECT_EQ(chooser->modebuttons().size(), 20);
-    for (QPushButton* button : chooser->modebuttons()) EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
+    for (QPushButton* button : chooser->modebuttons())
+        EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
     EXPECT_TRUE(chooser->cmdall1rank->isVisible());
     QSignalSpy all(chooser, &frmscorechoose::allRequested);
     chooser->cmdall1rank->click();
@@ -158,7 +159,8 @@ TEST_P(RankingPages, NextAndPreviousShowEveryRankAndStopAtTheRules)
     }
     EXPECT_EQ(pages, c.pages);
     EXPECT_EQ(ranking->lblrank[0]->text(), c.lastPageFirstRank);
-    EXPECT_EQ(ranking->lblrank[0]->toolTip(), QStringLiteral(" %1位の秒間打鍵速度グラフを表示").arg(c.lastPageFirstRank));
+    EXPECT_EQ(
+        ranking->lblrank[0]->toolTip(), QStringLiteral(" %1位の秒間打鍵速度グラフを表示").arg(c.lastPageFirstRank));
     const QStringList scores = column(ranking->lblscorerank);
     EXPECT_EQ(scores.count(QString()), frmscore2::rows - c.lastPageGames);
     for (int k = 1; k < pages; ++k) ranking->cmdx20b->click();
@@ -219,14 +221,14 @@ TEST_F(RankingWindows, OneChangedStatusDigitShowsFuseiHidesButtonsAndStillDelete
     const QString status = mode.folder + "statusnumber.dat";
     fixtures::changeCharacter(status, 1, readBytes(status)[1] == '1' ? '2' : '1');
     ASSERT_TRUE(openRanking());
-    for (QLabel* total : {ranking->lblkeikenkaisuu, ranking->lblkeikenhit, ranking->lblesckaisuu,
-             ranking->lblkeikensec, ranking->lblkeikenros})
+    for (QLabel* total : {ranking->lblkeikenkaisuu, ranking->lblkeikenhit, ranking->lblesckaisuu, ranking->lblkeikensec,
+             ranking->lblkeikenros})
         EXPECT_EQ(total->text(), QStringLiteral(u"不正"));
     const QStringList fusei(frmscore2::rows, QStringLiteral(u"不正"));
-    for (const auto* cells : {&ranking->lblrank, &ranking->lblfunkanmojirank, &ranking->lblsegettimerank,
-             &ranking->lbllevelrank, &ranking->lblhitkanbyouhrank, &ranking->lblhitkanbyoutoprank,
-             &ranking->lblhitkanbyoubottomrank, &ranking->lblscorerank, &ranking->lblmissrank,
-             &ranking->lblseigoriturank, &ranking->lblnowrank})
+    for (const auto* cells :
+        {&ranking->lblrank, &ranking->lblfunkanmojirank, &ranking->lblsegettimerank, &ranking->lbllevelrank,
+            &ranking->lblhitkanbyouhrank, &ranking->lblhitkanbyoutoprank, &ranking->lblhitkanbyoubottomrank,
+            &ranking->lblscorerank, &ranking->lblmissrank, &ranking->lblseigoriturank, &ranking->lblnowrank})
         EXPECT_EQ(column(*cells), fusei);
     for (QPushButton* hidden : {ranking->cmdx20b, ranking->cmdx20n, ranking->cmdrankother, ranking->cmdrireki})
         EXPECT_FALSE(hidden->isVisible());
@@ -293,7 +295,8 @@ TEST_F(RankingWindows, DeletionWritesTheResetStateRemovesTheCopiesAndWipesTheTab
         {"dakenkeyrank/dakenkey 1.dat", "\r\n"},
     };
     for (const auto& [name, bytes] : reset) EXPECT_EQ(readBytes(mode.folder + name), bytes) << name;
-    EXPECT_EQ(QDir(mode.folder + "seimituhitkanbyourank").entryList(QDir::Files), QStringList{"seimituhitkanbyou 1.dat"});
+    EXPECT_EQ(
+        QDir(mode.folder + "seimituhitkanbyourank").entryList(QDir::Files), QStringList{"seimituhitkanbyou 1.dat"});
     EXPECT_EQ(QDir(mode.folder + "dakenkeyrank").entryList(QDir::Files), QStringList{"dakenkey 1.dat"});
 
     EXPECT_TRUE(ranking->lbltimederitei->isVisible());
@@ -365,7 +368,8 @@ TEST_F(RankingWindows, RankClickOpensTheGraphOfThatRankFromItsCopies)
     EXPECT_EQ(ranking->lblranks, 23);
     EXPECT_EQ(graph->r, 23);
     EXPECT_FALSE(ranking->isEnabled());
-    EXPECT_EQ(graph->windowTitle(), title->windowTitle() + idsp + QStringLiteral(u"日本語ローマ字 23位の打鍵速度グラフ"));
+    EXPECT_EQ(
+        graph->windowTitle(), title->windowTitle() + idsp + QStringLiteral(u"日本語ローマ字 23位の打鍵速度グラフ"));
     EXPECT_EQ(graph->graph->graph().keystrokes(), 43);
     EXPECT_EQ(graph->graph->lblsegettime2->text(), "21.5");
     EXPECT_FALSE(graph->lblfusei->isVisible());
@@ -441,6 +445,43 @@ TEST_F(RankingWindows, EditedOrDamagedCopyShowsAMessageUntilAGoodRank)
     EXPECT_TRUE(graph->lblfusei->text().contains("seimituhitkanbyou 5.dat"));
     graph->cmdrankn->click();
     EXPECT_FALSE(graph->lblfusei->isVisible());
+}
+
+// Pictures of the four windows, for looking at them:
+//   N7V_SCREENSHOT_DIR=/tmp/shots xvfb-run -a build/tests/ui_tests --gtest_filter='*Screenshot*'
+// Without the variable the test only checks that the windows can be drawn.
+TEST_F(RankingWindows, ScreenshotsOfTheFourWindows)
+{
+    mode.write();
+    QList<double> varied = {0};
+    for (int k = 1; k <= 21; ++k) varied.append(.3 + .05 * (k * 7 % 9));
+    writeBytes(
+        seimituhitkanbyoucopy(mode.folder, 1), intervalbytes(varied, seimitunumberof(varied, mode.foldernumber)));
+    const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
+    auto save = [&](QWidget& w, const char* name) {
+        const QPixmap shot = w.grab();
+        EXPECT_FALSE(shot.isNull());
+        if (!folder.isEmpty()) {
+            EXPECT_TRUE(shot.save(folder + "/" + name));
+        }
+    };
+    title->cmdscorechoose->click();
+    chooser = find<frmscorechoose>();
+    ASSERT_TRUE(chooser);
+    save(*frame, "record-chooser.png");
+    chooser->cmdtango->click();
+    ranking = find<frmscore2>();
+    ASSERT_TRUE(ranking);
+    save(*frame, "ranking-window.png");
+    QPointer<frmhitkanbyou> graph = clickRank(0);
+    ASSERT_TRUE(graph);
+    QTest::mouseClick(graph->lbldakenkey, Qt::LeftButton);
+    save(*graph, "ranked-game-graph.png");
+    graph->close();
+    ranking->cmdderite->click();
+    frmscorederite* confirm = find<frmscorederite>();
+    ASSERT_TRUE(confirm);
+    save(*confirm, "record-deletion.png");
 }
 
 }  // namespace
