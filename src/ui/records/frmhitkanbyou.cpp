@@ -5,7 +5,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
 #include "ui/common/windowframe.h"
-#include "ui/records/frontkeys.h"
+#include "ui/records/bringtofront.h"
 #include "ui/records/labelclick.h"
 #include "ui/records/speedgraphview.h"
 

@@ -5,9 +5,9 @@
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
 #include "ui/common/windowframe.h"
+#include "ui/records/bringtofront.h"
 #include "ui/records/frmhitkanbyou.h"
 #include "ui/records/frmscorederite.h"
-#include "ui/records/frontkeys.h"
 #include "ui/records/labelclick.h"
 
 #include <QCloseEvent>
@@ -149,7 +149,6 @@ void frmscore2::Form_Load()
 void frmscore2::applyframesteps()
 {
     applyframe(*this, chooser_, u"frmscore2");
-    takekeysonlyinfront(*this);
     makecaption(*this, choice.lblcmdcaption + QChar(0x3000) + QStringLiteral(u"成績"));
     if (QWidget* frame = dialogowner()) frame->setWindowTitle(windowTitle());
     applyhaikei(*this, *imghaikei);

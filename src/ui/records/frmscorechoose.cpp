@@ -4,7 +4,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
 #include "ui/common/windowframe.h"
-#include "ui/records/frontkeys.h"
+#include "ui/records/bringtofront.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -105,7 +105,6 @@ QList<QPushButton*> frmscorechoose::modebuttons() const { return modebuttons_; }
 void frmscorechoose::Form_Load()
 {
     applyframe(*this, title_, u"frmscorechoose");
-    takekeysonlyinfront(*this);
     applyhaikei(*this, *imghaikei);
     enablemodebuttons();
 }

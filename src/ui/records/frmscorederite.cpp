@@ -2,7 +2,7 @@
 
 #include "core/common/resetstate.h"
 #include "ui/common/controls.h"
-#include "ui/records/frontkeys.h"
+#include "ui/records/bringtofront.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "core/common/resetstate.h"
 #include "platform/twips.h"
 #include "shared/rankedfolder.h"
+#include "ui/common/windowstack.h"
 #include "ui/records/frmhitkanbyou.h"
 #include "ui/records/frmscore2.h"
 #include "ui/records/frmscorechoose.h"
@@ -97,14 +98,15 @@ TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
     EXPECT_EQ(ranking->windowTitle(),
         title->windowTitle() + idsp + QStringLiteral(u"日本語かな") + idsp + QStringLiteral(u"成績"));
     EXPECT_EQ(frame->windowTitle(), ranking->windowTitle());
-    EXPECT_TRUE(chooser->isEnabled());
+    EXPECT_TRUE(iswindowcovered(*chooser));  // not locked: only covered by the window in front
     EXPECT_EQ(ranking->pos(), chooser->pos());
 
     // Esc reaches only the window in front: first the ranking, then the chooser.
     QTest::keyClick(ranking->cmdreturn, Qt::Key_Escape);
     settle();
     EXPECT_FALSE(ranking);
-    EXPECT_TRUE(chooser && chooser->isVisible());
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    EXPECT_TRUE(chooser->isEnabled());
     chooser->cmdallrandom->click();
     ranking = find<frmscore2>();
     ASSERT_TRUE(ranking);
