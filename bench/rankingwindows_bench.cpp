@@ -1,5 +1,6 @@
 // Opening the ranking window and the ranked-game graph window on a mode that holds
 // 99,999 ranked games (target: each under 0.3 s).
+#include "benchapplication.h"
 #include "core/common/datatree.h"
 #include "core/platform/clock.h"
 #include "shared/rankedfolder.h"
@@ -15,23 +16,12 @@ namespace {
 
 using namespace n7v;
 
-QApplication& rankingApplication()
-{
-    static int argc = 1;
-    static char name[] = "n7v_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    static auto* app = new QApplication(argc, argv);  // never destroyed, like Qt's own statics
-    return *app;
-}
-
 constexpr qint64 rankedGames = 99999;
 
 // The full mode, with the per-rank copies of the first and the last rank only
 // (the windows read no other copy).
 struct FullRanking {
-    QApplication& app = rankingApplication();
+    QApplication& app = bench::application();
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
     fixtures::RankedFolder mode;

@@ -9,8 +9,6 @@
 #include "ui/records/labelclick.h"
 #include "ui/records/speedgraphview.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,13 +22,10 @@ constexpr double legendTop = 2400;
 }
 
 frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ranking)
-    : choice(choice)
+    : RecordWindow(u"frmhitkanbyou", ranking)
+    , choice(choice)
     , r(rank)
-    , ranking_(ranking)
 {
-    setObjectName(QStringLiteral("frmhitkanbyou"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     imghaikei = new QLabel(this);
     graph = new SpeedGraphView(this);
     placetwips(*graph, 0, 0, widthTwips, heightTwips);
@@ -65,7 +60,7 @@ frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ran
 
 void frmhitkanbyou::Form_Load()
 {
-    applyframe(*this, ranking_, u"frmhitkanbyou");
+    applyframe(*this, opener(), u"frmhitkanbyou");
     makebordered();
     applyhaikei(*this, *imghaikei);
     settypedview(false);
@@ -130,23 +125,5 @@ void frmhitkanbyou::lbldakenkey_Click()
 }
 
 void frmhitkanbyou::settypedview(bool open) { setFixedSize(pxSize(widthTwips, open ? openHeightTwips : heightTwips)); }
-
-void frmhitkanbyou::Form_Unload()
-{
-    if (ranking_) unlockparent(*ranking_);
-}
-
-void frmhitkanbyou::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) return (void)close();
-    QWidget::keyPressEvent(event);
-}
-
-void frmhitkanbyou::closeEvent(QCloseEvent* event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
-    emit closed();
-}
 
 }  // namespace n7v

@@ -11,9 +11,7 @@
 #include "core/game/modechoice.h"
 #include "core/records/rankedgame.h"
 #include "core/records/ranking.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "ui/records/recordwindow.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,7 +21,7 @@ namespace n7v {
 
 class SpeedGraphView;
 
-class frmhitkanbyou : public QWidget {
+class frmhitkanbyou : public RecordWindow {
     Q_OBJECT
 public:
     frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ranking);
@@ -35,7 +33,6 @@ public:
     void cmdrankn_Click();
     void cmdrankb_Click();
     void lbldakenkey_Click();
-    void Form_Unload();
 
     static constexpr int widthTwips = 9915;
     static constexpr int heightTwips = 2625;  // the typed-text view closed
@@ -59,18 +56,9 @@ public:
     QPlainTextEdit* txtdakenkey;
     QLabel* lblfusei;
 
-signals:
-    void closed();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void settypedview(bool open);
     void makebordered();
-
-    QPointer<QWidget> ranking_;
 };
 
 }  // namespace n7v

@@ -10,8 +10,6 @@
 #include "ui/records/frmscorederite.h"
 #include "ui/records/labelclick.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -57,16 +55,14 @@ QLabel* cell(QWidget* parent, double left, double top, double width, bool number
 }  // namespace
 
 frmscore2::frmscore2(const ModeChoice& choice, QWidget* chooser)
-    : choice(choice)
-    , chooser_(chooser)
+    : RecordWindow(u"frmscore2", chooser)
+    , choice(choice)
 {
-    setObjectName(QStringLiteral("frmscore2"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     imghaikei = new QLabel(this);
     buildtable();
     buildtotals();
     buildbuttons();
+    setescbutton(cmdreturn);
     timederite.setInterval(wipeIntervalMs);
     connect(&timederite, &QTimer::timeout, this, &frmscore2::timederite_Timer);
     Form_Load();
@@ -148,7 +144,7 @@ void frmscore2::Form_Load()
 // The chooser is not locked; the caption names the mode and also goes to the frame.
 void frmscore2::applyframesteps()
 {
-    applyframe(*this, chooser_, u"frmscore2");
+    applyframe(*this, opener(), u"frmscore2");
     makecaption(*this, choice.lblcmdcaption + QChar(0x3000) + QStringLiteral(u"成績"));
     if (QWidget* frame = dialogowner()) frame->setWindowTitle(windowTitle());
     applyhaikei(*this, *imghaikei);
@@ -314,24 +310,6 @@ void frmscore2::cmdreturn_Click()
 {
     Form_Unload();
     close();
-}
-
-void frmscore2::Form_Unload()
-{
-    if (chooser_) unlockparent(*chooser_);
-}
-
-void frmscore2::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) return cmdreturn->click();
-    QWidget::keyPressEvent(event);
-}
-
-void frmscore2::closeEvent(QCloseEvent* event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
-    emit closed();
 }
 
 }  // namespace n7v

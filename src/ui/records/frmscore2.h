@@ -10,10 +10,10 @@
 //   ranking->Show();
 #include "core/game/modechoice.h"
 #include "core/records/ranking.h"
+#include "ui/records/recordwindow.h"
 
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 #include <array>
 
@@ -25,7 +25,7 @@ namespace n7v {
 class frmhitkanbyou;
 class frmscorederite;
 
-class frmscore2 : public QWidget {
+class frmscore2 : public RecordWindow {
     Q_OBJECT
 public:
     // `chooser` is the window it lies over and enables again when it closes.
@@ -46,7 +46,6 @@ public:
     void cmdderite_Click();
     void cmdreturn_Click();
     void timederite_Timer();
-    void Form_Unload();
 
     static constexpr int rows = rankingPageRows;
 
@@ -92,11 +91,6 @@ public:
 signals:
     void rankotherRequested(const n7v::ModeChoice& choice);
     void rirekiRequested(const n7v::ModeChoice& choice);
-    void closed();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildtable();
@@ -109,8 +103,6 @@ private:
     void showdamage();
     void startwipe();
     std::array<QLabel*, 11> rowcells(int index) const;
-
-    QPointer<QWidget> chooser_;
 };
 
 }  // namespace n7v

@@ -6,8 +6,6 @@
 #include "ui/common/windowframe.h"
 #include "ui/records/bringtofront.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -71,12 +69,10 @@ ModeChoice choiceOf(const QString& folder)
 }  // namespace
 
 frmscorechoose::frmscorechoose(QWidget* title)
-    : title_(title)
+    : RecordWindow(u"frmscorechoose", title)
 {
-    setObjectName(QStringLiteral("frmscorechoose"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     buildControls();
+    setescbutton(cmdreturn);
     Form_Load();
 }
 
@@ -104,7 +100,7 @@ QList<QPushButton*> frmscorechoose::modebuttons() const { return modebuttons_; }
 
 void frmscorechoose::Form_Load()
 {
-    applyframe(*this, title_, u"frmscorechoose");
+    applyframe(*this, opener(), u"frmscorechoose");
     applyhaikei(*this, *imghaikei);
     enablemodebuttons();
 }
@@ -129,24 +125,6 @@ void frmscorechoose::cmdreturn_Click()
 {
     Form_Unload();
     close();
-}
-
-void frmscorechoose::Form_Unload()
-{
-    if (title_) unlockparent(*title_);
-}
-
-void frmscorechoose::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) return cmdreturn->click();
-    QWidget::keyPressEvent(event);
-}
-
-void frmscorechoose::closeEvent(QCloseEvent* event)
-{
-    Form_Unload();
-    QWidget::closeEvent(event);
-    emit closed();
 }
 
 }  // namespace n7v

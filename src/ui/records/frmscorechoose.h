@@ -9,17 +9,16 @@
 //   connect(chooser, &frmscorechoose::modeChosen, ...);   // open the ranking window
 //   chooser->Show();
 #include "core/game/modechoice.h"
+#include "ui/records/recordwindow.h"
 
 #include <QList>
-#include <QPointer>
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
 
 namespace n7v {
 
-class frmscorechoose : public QWidget {
+class frmscorechoose : public RecordWindow {
     Q_OBJECT
 public:
     // `title` is the window it locks and takes its place from.
@@ -32,7 +31,6 @@ public:
     void cmdmode_Click(const QString& folder);
     void cmdall1rank_Click();
     void cmdreturn_Click();
-    void Form_Unload();
 
     // The last mode chosen (the chooser's hidden labels).
     ModeChoice choice;
@@ -67,16 +65,10 @@ public:
 signals:
     void modeChosen(const n7v::ModeChoice& choice);
     void allRequested();
-    void closed();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
 
-    QPointer<QWidget> title_;
     QList<QPushButton*> modebuttons_;
 };
 

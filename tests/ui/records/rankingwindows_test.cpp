@@ -4,6 +4,7 @@
 #include "core/common/resetstate.h"
 #include "platform/twips.h"
 #include "shared/rankedfolder.h"
+#include "shared/resetfolder.h"
 #include "ui/common/windowstack.h"
 #include "ui/records/frmhitkanbyou.h"
 #include "ui/records/frmscore2.h"
@@ -277,26 +278,9 @@ TEST_F(RankingWindows, DeletionWritesTheResetStateRemovesTheCopiesAndWipesTheTab
     EXPECT_FALSE(confirm);
     EXPECT_TRUE(ranking->isEnabled());
 
-    const std::pair<const char*, QByteArray> reset[] = {
-        {"allkeiken.ini", "0\r\n0\r\n0\r\n0\r\n0\r\n"},
-        {"allsegettime.dat", "\r\n"},
-        {"score.dat", "0\r\n"},
-        {"alllevel.dat", "\"\"\r\n"},
-        {"allmiss.dat", "0\r\n"},
-        {"allseigoritu.dat", "\"\"\r\n"},
-        {"allnow.dat", "\"\"\r\n"},
-        {"allhiraganahit.dat", "0\r\n"},
-        {"allhitkanbyoutop.dat", "\r\n"},
-        {"allhitkanbyoubottom.dat", "\r\n"},
-        {"statusnumber.dat", " 0 \r\n 0 \r\n"},
-        {"allrireki.dat", "\r\n"},
-        {"temp.dat", "\r\n"},
-        {"seimituhitkanbyou.dat", "\r\n"},
-        {"dakenkey.dat", "\r\n"},
-        {"seimituhitkanbyourank/seimituhitkanbyou 1.dat", "\r\n"},
-        {"dakenkeyrank/dakenkey 1.dat", "\r\n"},
-    };
-    for (const auto& [name, bytes] : reset) EXPECT_EQ(readBytes(mode.folder + name), bytes) << name;
+    const auto& reset = fixtures::expectedResetFolder();
+    for (auto file = reset.begin(); file != reset.end(); ++file)
+        EXPECT_EQ(readBytes(mode.folder + file.key()), file.value()) << file.key().toStdString();
     EXPECT_EQ(
         QDir(mode.folder + "seimituhitkanbyourank").entryList(QDir::Files), QStringList{"seimituhitkanbyou 1.dat"});
     EXPECT_EQ(QDir(mode.folder + "dakenkeyrank").entryList(QDir::Files), QStringList{"dakenkey 1.dat"});
