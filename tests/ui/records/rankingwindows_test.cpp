@@ -15,6 +15,7 @@
 
 #include <QDirIterator>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -362,6 +363,8 @@ TEST_F(RankingWindows, RankClickOpensTheGraphOfThatRankFromItsCopies)
     EXPECT_TRUE(graph->cmdrankb->isVisible());
     EXPECT_TRUE(graph->cmdrankn->isVisible());
     EXPECT_EQ(graph->height(), px(frmhitkanbyou::heightTwips));
+    EXPECT_TRUE(graph->isWindow());  // a small window with a border and a close box
+    EXPECT_EQ(graph->pos(), ranking->mapToGlobal(QPoint(0, 0)) + QPoint(0, px(3300)));
 
     // The typed-text view opens on the keys, and its counter carries on across ranks.
     QTest::mouseClick(graph->lbldakenkey, Qt::LeftButton);
@@ -389,7 +392,10 @@ TEST_F(RankingWindows, RankClickOpensTheGraphOfThatRankFromItsCopies)
     QTest::mouseClick(graph->lbldakenkey, Qt::LeftButton);
     EXPECT_EQ(graph->lbldakenkey->text(), QStringLiteral(u"打鍵文字表示"));
     EXPECT_EQ(graph->height(), px(frmhitkanbyou::heightTwips));
-    graph->close();
+    QTest::keyClick(graph, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(graph);
+    EXPECT_TRUE(ranking->isEnabled());
 
     ranking->cmdx20n->click();
     ranking->cmdx20n->click();
@@ -417,6 +423,12 @@ TEST_F(RankingWindows, EditedOrDamagedCopyShowsAMessageUntilAGoodRank)
     QPointer<frmhitkanbyou> graph = clickRank(1);
     ASSERT_TRUE(graph);
     EXPECT_FALSE(graph->lblfusei->isVisible());
+    const QPoint overBox = pxPoint(5040, 1200);  // inside the graph box, on the window itself
+    QMouseEvent move(
+        QEvent::MouseMove, overBox, graph->mapToGlobal(overBox), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(graph->graph, &move);
+    EXPECT_TRUE(graph->graph->tooltipShown());
+    EXPECT_TRUE(graph->graph->lbltooltip->text().startsWith(QStringLiteral(u"打鍵数")));
     graph->cmdrankn->click();
     EXPECT_EQ(graph->r, 3);
     EXPECT_TRUE(graph->lblfusei->isVisible());
