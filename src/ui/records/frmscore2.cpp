@@ -88,10 +88,6 @@ void frmscore2::buildtable()
         for (int k = 0; k < rows; ++k)
             (this->*c.cells)[k] = cell(this, c.left, firstRowTop + rowStep * k, c.width, c.number);
     }
-    // The date and time fill their column in a slightly smaller type.
-    QFont dateFont = font();
-    dateFont.setPixelSize(11);
-    for (QLabel* date : lblnowrank) date->setFont(dateFont);
     for (int k = 0; k < rows; ++k) {
         lblrank[k]->setCursor(Qt::PointingHandCursor);
         onlabelclick(lblrank[k], [this, k] { lblrank_Click(k); });
@@ -211,30 +207,34 @@ void frmscore2::showrankpage()
     timederite.stop();
 }
 
+// Where a cell's width cannot hold its figure (a long date, a five-digit count), its
+// type shrinks so that the figure shows whole.
 void frmscore2::showrow(int index, qint64 rank, const std::optional<RankingRowText>& text)
 {
     const RankingRowText t = text.value_or(RankingRowText{});
-    lblrank[index]->setText(plainText(rank));
-    lblfunkanmojirank[index]->setText(t.funkanmoji);
-    lblsegettimerank[index]->setText(t.segettime);
-    lbllevelrank[index]->setText(t.level);
-    lblhitkanbyouhrank[index]->setText(t.hitkanbyouh);
-    lblhitkanbyoutoprank[index]->setText(t.hitkanbyoutop);
-    lblhitkanbyoubottomrank[index]->setText(t.hitkanbyoubottom);
-    lblscorerank[index]->setText(t.score);
-    lblmissrank[index]->setText(t.miss);
-    lblseigoriturank[index]->setText(t.seigoritu);
-    lblnowrank[index]->setText(t.now);
+    const std::pair<QLabel*, QString> cells[] = {
+        {lblrank[index], plainText(rank)},
+        {lblfunkanmojirank[index], t.funkanmoji},
+        {lblsegettimerank[index], t.segettime},
+        {lbllevelrank[index], t.level},
+        {lblhitkanbyouhrank[index], t.hitkanbyouh},
+        {lblhitkanbyoutoprank[index], t.hitkanbyoutop},
+        {lblhitkanbyoubottomrank[index], t.hitkanbyoubottom},
+        {lblscorerank[index], t.score},
+        {lblmissrank[index], t.miss},
+        {lblseigoriturank[index], t.seigoritu},
+        {lblnowrank[index], t.now},
+    };
+    for (const auto& [cell, value] : cells) setfittedtext(*cell, value);
 }
 
 void frmscore2::showspeeds(int index, qint64 rank)
 {
     const SpeedCells speeds = ranking.speedCellsOf(rank, speedunit()).value_or(SpeedCells{});
-    lblhitkanbyouhrank[index]->setText(speeds.average);
-    lblhitkanbyoutoprank[index]->setText(speeds.best);
-    lblhitkanbyoubottomrank[index]->setText(speeds.worst);
+    setfittedtext(*lblhitkanbyouhrank[index], speeds.average);
+    setfittedtext(*lblhitkanbyoutoprank[index], speeds.best);
+    setfittedtext(*lblhitkanbyoubottomrank[index], speeds.worst);
 }
-
 void frmscore2::lblsokudo_Click()
 {
     lblsokudo->setText(speedUnitCaption(otherSpeedUnit(speedunit())));
