@@ -10,7 +10,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
-#include "ui/records/recordwindows.h"
+#include "ui/records/openrecordchooser.h"
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"

@@ -1,4 +1,4 @@
-#include "ui/records/recordwindows.h"
+#include "ui/records/openrecordchooser.h"
 
 #include "ui/records/frmscore2.h"
 #include "ui/records/frmscorechoose.h"
