@@ -1,4 +1,5 @@
 // Key event in, game window repainted: one key in the middle of a custom-word game.
+#include "benchapplication.h"
 #include "core/common/codepage.h"
 #include "core/common/datatree.h"
 #include "core/common/modetable.h"
@@ -23,17 +24,6 @@ namespace {
 
 using namespace n7v;
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "n7v_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: Qt's own statics may be gone by the time static objects end.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // Counts the paint events a widget receives.
 struct PaintCounter : QObject {
     qint64 paints = 0;
@@ -45,7 +35,7 @@ struct PaintCounter : QObject {
 };
 
 struct BenchGame {
-    QApplication& app = application();
+    QApplication& app = bench::application();
     QTemporaryDir dir;
     QWidget title;
     frmbase* window = nullptr;

@@ -28,6 +28,8 @@ struct ModeChoice {
 
 // The choice of a mode row, captioned as the title window and the game window say it.
 ModeChoice playchoice(const mode& row, InputMethod nyuuryoku);
+// The choice of a mode row, captioned as the score windows say it ("日本語ローマ字").
+ModeChoice scorechoice(const mode& row);
 
 // The mode a title button opens with the input method of romakana.ini (none when the
 // file holds neither "roma" nor "kana"): nothing when a paired button gets no input

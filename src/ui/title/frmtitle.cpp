@@ -15,6 +15,7 @@
 #include "ui/settings/frmhaikei.h"
 #include "ui/settings/frmkeysetting.h"
 #include "ui/settings/frmwindowsitisetting.h"
+#include "ui/records/openrecordchooser.h"
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"
@@ -84,7 +85,7 @@ const SettingsButtonLayout settingsButtonLayout[] = {
         &frmtitle::cmdwindowitisetting_Click},
     {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, nullptr},
     {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
-    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, nullptr},
+    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, &frmtitle::cmdscorechoose_Click},
     {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240, nullptr},
     {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, &frmtitle::cmdpasssetting_Click},
     {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
@@ -355,5 +356,6 @@ void frmtitle::minisaved(const MiniSettings& mini)
     }
     showonframe();
 }
+void frmtitle::cmdscorechoose_Click() { openrecordchooser(this); }
 
 }  // namespace n7v

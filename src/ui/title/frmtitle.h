@@ -114,6 +114,7 @@ public:
     // What the settings windows report.
     void inputmethodsaved(std::optional<InputMethod> saved);
     void minisaved(const MiniSettings& mini);
+    void cmdscorechoose_Click();
 
 private:
     void showonframe();
