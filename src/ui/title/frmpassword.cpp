@@ -20,6 +20,9 @@ constexpr int passwordLeft = 6000;
 constexpr int tableLeft = 240;
 constexpr int tableWidth = 9435;
 constexpr int goalSpacing = 180;  // between the goal labels of one row
+constexpr int cellHeight = 210;
+constexpr int cellGap = 60;  // between a cell's text and the next column
+constexpr int passwordWidth = 2940;  // up to 閉鎖 at the right end of row 9
 constexpr int fuseiTop = 2000;  // over the table
 
 using Member = QLabel* frmpassword::*;
@@ -82,6 +85,14 @@ void gridline(QWidget* parent, int top)
     auto* line = new QFrame(parent);
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
     placetwips(*line, tableLeft, top, tableWidth, 15);
+}
+
+// A table cell whose type shrinks where its column cannot hold the text.
+QLabel* celllabel(QWidget* parent, const QString& text, int left, int top, int width)
+{
+    QLabel* label = makelabel(parent, QString(), left, top, width, cellHeight);
+    setfittedtext(*label, text);
+    return label;
 }
 
 QLabel* wrappedlabel(QWidget* parent, const QString& text, int top, int height)
@@ -165,13 +176,15 @@ void frmpassword::buildTable()
 
     for (int k = 1; k <= passwordCount; ++k) {
         const RowLayout& row = rowLayout[k - 1];
-        this->*row.item = makelabel(this, QString::fromUtf16(row.itemText), itemLeft, row.top);
+        this->*row.item
+            = celllabel(this, QString::fromUtf16(row.itemText), itemLeft, row.top, goalLeft - itemLeft - cellGap);
         int top = row.top;
         for (const GoalLabel& goal : row.goals) {
-            this->*goal.member = makelabel(this, QString::fromUtf16(goal.text), goalLeft, top);
+            this->*goal.member
+                = celllabel(this, QString::fromUtf16(goal.text), goalLeft, top, passwordLeft - goalLeft - cellGap);
             top += goalSpacing;
         }
-        lblpassword[k] = makelabel(this, QStringLiteral("PASSLEVEL%1").arg(k), passwordLeft, row.top, 3600, 210);
+        lblpassword[k] = celllabel(this, QStringLiteral("PASSLEVEL%1").arg(k), passwordLeft, row.top, passwordWidth);
         lblpassword[k]->setCursor(Qt::PointingHandCursor);
         onlabelclick(lblpassword[k], [this, k] { lblpassword_Click(k); });
     }
@@ -183,9 +196,8 @@ void frmpassword::Form_Load()
     passentry = readPasswordIni();
     const PasswordReveal reveal = readpasswordreveal();
     for (int k = 1; k <= passwordCount; ++k)
-        if (reveal.shown[k]) lblpassword[k]->setText(password(k));
-    if (reveal.demonamed()) lblhatena->setText(QStringLiteral("ＰＣデモンストレーション"));
-    lblhatena->adjustSize();
+        if (reveal.shown[k]) setfittedtext(*lblpassword[k], password(k));
+    if (reveal.demonamed()) setfittedtext(*lblhatena, QStringLiteral("ＰＣデモンストレーション"));
     cmdending->setEnabled(reveal.endingopen());
     if (reveal.fuseiflag) movetwips(*lblfusei, 240, fuseiTop);
 }
@@ -205,7 +217,7 @@ void frmpassword::cmdok_Click()
         return;
     }
     passentry = entered;
-    if (k == 9) lblpassword[9]->setText(hiddenpageaddress());
+    if (k == 9) setfittedtext(*lblpassword[9], hiddenpageaddress());
     lblpassok->setText(QStringLiteral("項目出現"));
     emit passwordaccepted(k);
 }

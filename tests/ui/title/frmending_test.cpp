@@ -1,3 +1,4 @@
+#include "core/common/passwords.h"
 #include "platform/scriptedplayer.h"
 #include "platform/twips.h"
 #include "shared/savedgames.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -199,6 +201,8 @@ TEST_F(EndingWindow, ScreenshotsOfThePasswordScreenAndTheEnding)
     shoot("ending-closing.png");
     ending->cmdreturn->click();
     unloaded();
+    screen->txtpassword->setText(password(9));
+    screen->cmdok->click();
     QTest::mouseClick(screen->lblpassword[7], Qt::LeftButton);
     screen->cmdok->click();
     shoot("password-screen.png");
