@@ -18,8 +18,11 @@ qint64 perminute(double count, double seconds)
 void HitStatistics::start(qint64 now)
 {
     hits_ = miss_ = shifthits_ = 0;
-    intervals_ = {0.0};
-    means_ = {0.0};
+    // Cleared in place: a list keeps its room from one game to the next.
+    intervals_.clear();
+    intervals_.append(0.0);
+    means_.clear();
+    means_.append(0.0);
     window_ = {};
     windowsum_ = 0;
     windowhits_ = 0;

@@ -121,11 +121,6 @@ KeyLabel keylabelof(char16_t key, InputMethod nyuuryoku, bool tenkeymode)
     return label;
 }
 
-void KeyGuideModel::setfilled(int code, bool on)
-{
-    if (code >= 0 && code < int(filled_.size())) filled_[code] = on;
-}
-
 void KeyGuideModel::movekeyguide(char16_t typedkey, char16_t nextkey, InputMethod nyuuryoku, bool tenkeymode)
 {
     setfilled(keylabelof(typedkey, nyuuryoku, tenkeymode).code, false);
