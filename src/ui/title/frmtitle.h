@@ -11,6 +11,7 @@
 //   timermessage                                           the game window's return
 //                                                          button starts it again
 //   lblnyuuryoku, the mode buttons, icon8k                 written by settings windows
+#include "ui/title/tickerbox.h"
 #include "ui/title/tipticker.h"
 
 #include <QIcon>
@@ -19,7 +20,6 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace n7v {
@@ -50,7 +50,7 @@ public:
     QLabel* Label1;
     QLabel* lbltimestart;
     QLabel* Label4;
-    QLineEdit* txtmessage;
+    TickerBox* txtmessage;
     QPushButton* cmdflash;
     QTimer timerflash;
     QTimer timermessage;
