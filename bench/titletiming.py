@@ -5,15 +5,17 @@
     xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/titletiming.py idle PROGRAM... [--seconds S]
 
 startup: the time from starting a program to the mapping of its first top-level
-window (seen by xev on the root window), and the shared libraries it has loaded
-by then. The programs are started in turn, run after run, so that the load of a
-shared machine falls on all of them alike; the median of the runs is reported.
+window (seen by xev on the root window), the CPU time it has used by then (less
+noisy on a shared machine) and the shared libraries it has loaded by then. Each program has its own working directory for all its runs, and a
+first start that is not timed (the game makes its data tree there, as on the
+first start of an installation). The programs are started in turn, run after
+run, so that the load of a shared machine falls on all of them alike; the
+median of the runs is reported, with each median over the last program's.
 
 idle: the CPU time (all threads, from /proc/PID/task/*/schedstat) a program uses
 while it sits still after start-up, as a share of one core.
 
-Each program runs in a fresh temporary directory (the game makes its data tree
-there). Give several programs to compare them side by side, e.g. a build before
+Programs run in temporary directories. Give several programs to compare them side by side, e.g. a build before
 and after a change, and build/bench/n7v_startup_reference, a plain Qt Widgets
 window built like the game.
 """
@@ -75,27 +77,46 @@ def stop(process):
         process.wait()
 
 
+def timed_start(program, workdir):
+    """Milliseconds from start to the first window, CPU milliseconds used by then
+    (all threads) and the libraries loaded by then."""
+    xev = watch_maps()
+    try:
+        began = time.monotonic()
+        process = start(program, workdir)
+        mapped = wait_mapped(xev)
+        cpu = cpu_ns(process.pid) / 1e6
+        libraries = loaded_libraries(process.pid)
+        stop(process)
+    finally:
+        xev.kill()
+        xev.wait()
+    return (mapped - began) * 1000, cpu, libraries
+
+
 def startup(programs, runs):
     times = {p: [] for p in programs}
+    cpus = {p: [] for p in programs}
     libraries = {}
-    for _ in range(runs):
-        for program in programs:
-            with tempfile.TemporaryDirectory() as workdir:
-                xev = watch_maps()
-                began = time.monotonic()
-                process = start(program, workdir)
-                mapped = wait_mapped(xev)
-                times[program].append((mapped - began) * 1000)
-                libraries[program] = loaded_libraries(process.pid)
-                stop(process)
-                xev.kill()
-                xev.wait()
+    with tempfile.TemporaryDirectory() as root:
+        workdirs = {}
+        for index, program in enumerate(programs):
+            workdirs[program] = os.path.join(root, str(index))
+            os.mkdir(workdirs[program])
+            timed_start(program, workdirs[program])  # not timed: the first start makes the data tree
+        for _ in range(runs):
+            for program in programs:
+                elapsed, cpu, libraries[program] = timed_start(program, workdirs[program])
+                times[program].append(elapsed)
+                cpus[program].append(cpu)
     reference = statistics.median(times[programs[-1]])
-    print(f"{'program':60} {'median ms':>10} {'min ms':>8} {'libs':>5} {'x last':>7}")
+    cpureference = statistics.median(cpus[programs[-1]])
+    print(f"{'program':48} {'wall ms':>8} {'min':>6} {'x last':>7} {'CPU ms':>7} {'x last':>7} {'libs':>5}")
     for program in programs:
-        median = statistics.median(times[program])
-        print(f"{program:60} {median:10.1f} {min(times[program]):8.1f} {libraries[program]:5d} "
-              f"{median / reference:7.2f}")
+        wall = statistics.median(times[program])
+        cpu = statistics.median(cpus[program])
+        print(f"{program:48} {wall:8.1f} {min(times[program]):6.1f} {wall / reference:7.2f} "
+              f"{cpu:7.1f} {cpu / cpureference:7.2f} {libraries[program]:5d}")
 
 
 def idle(programs, seconds, settle):
