@@ -1,5 +1,7 @@
 #include "core/romaji/hitstatistics.h"
 
+#include "core/common/numbertext.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +12,7 @@ namespace {
 // Whole units per minute; 0 while no time has passed.
 qint64 perminute(double count, double seconds)
 {
-    return seconds > 0 ? static_cast<qint64>(std::floor(count / seconds * 60)) : 0;
+    return seconds > 0 ? static_cast<qint64>(cutDecimals(count / seconds * 60, 0)) : 0;
 }
 
 }  // namespace
