@@ -42,14 +42,14 @@ def start(program, workdir):
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def wait_mapped(xev, deadline_s=20):
+def wait_mapped(xev, program, deadline_s=20):
     end = time.monotonic() + deadline_s
     for line in xev.stdout:
         if line.startswith("MapNotify"):
             return time.monotonic()
         if time.monotonic() > end:
             break
-    raise RuntimeError("no window was mapped")
+    raise RuntimeError(f"{program}: no window was mapped (xev ended with {xev.poll()})")
 
 
 def loaded_libraries(pid):
@@ -84,7 +84,7 @@ def timed_start(program, workdir):
     try:
         began = time.monotonic()
         process = start(program, workdir)
-        mapped = wait_mapped(xev)
+        mapped = wait_mapped(xev, program)
         cpu = cpu_ns(process.pid) / 1e6
         libraries = loaded_libraries(process.pid)
         stop(process)
@@ -127,7 +127,7 @@ def idle(programs, seconds, settle):
             workdir = os.path.join(root, str(index))
             os.mkdir(workdir)
             processes.append(start(program, workdir))
-            wait_mapped(xev)
+            wait_mapped(xev, program)
         xev.kill()
         xev.wait()
         time.sleep(settle)  # the title's intro ends after 2.5 s
