@@ -24,7 +24,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -141,7 +140,7 @@ void frmtitle::buildControls()
     Label4 = makelabel(
         this, QStringLiteral("フリーズした時はAlt+F4またはAlt+Ctrl+Deleteで強制終了させてください。"), 0, 7440);
 
-    txtmessage = new QLineEdit(this);
+    txtmessage = new TickerBox(TipTicker::viewLength, this);
     txtmessage->setObjectName(QStringLiteral("txtmessage"));
     txtmessage->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     txtmessage->setFocusPolicy(Qt::ClickFocus);
@@ -247,7 +246,11 @@ void frmtitle::applypassword()
 
 void frmtitle::makemessages() { ticker.makemessages(); }
 
-void frmtitle::timermessage_Timer() { txtmessage->setText(ticker.step(appRandom())); }
+void frmtitle::timermessage_Timer()
+{
+    ticker.step(appRandom());
+    txtmessage->showtext(ticker.tickertext);
+}
 
 void frmtitle::endintro()
 {
