@@ -1,10 +1,11 @@
 // Key event in, game window repainted: one key in the middle of a custom-word game.
-#include "benchapplication.h"
 #include "core/common/codepage.h"
 #include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/settings.h"
 #include "platform/keytranslator.h"
+#include "qtbench.h"
+#include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/frmbase.h"
@@ -12,27 +13,15 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
 using namespace n7v;
-
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    qint64 paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 struct BenchGame {
     QApplication& app = bench::application();
@@ -58,11 +47,7 @@ struct BenchGame {
         settitlewindow(&title);
         window = new frmbase(playchoice(*findMode(QStringLiteral("data/jisaku/")), InputMethod::roma));
         window->show();
-        // Nothing is painted until the window system shows the window.
-        QElapsedTimer waited;
-        waited.start();
-        while (!window->windowHandle()->isExposed() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        bench::waitexposed(*window);
         window->cmdstart_Click();
         while (window->timestart.isActive()) window->timestart_Timer();
     }
@@ -91,7 +76,7 @@ void keyToRepaint(benchmark::State& state, bool full)
     BenchGame game;
     for (int i = 0; i < 500; ++i) game.typenextkey();  // into the middle of the game
     QCoreApplication::processEvents();
-    PaintCounter surfacepaints;
+    bench::PaintCounter surfacepaints;
     game.window->playsurface().installEventFilter(&surfacepaints);
     for (auto _ : state) {
         game.typenextkey();

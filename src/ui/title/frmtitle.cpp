@@ -25,7 +25,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -142,7 +141,7 @@ void frmtitle::buildControls()
     Label4 = makelabel(
         this, QStringLiteral("フリーズした時はAlt+F4またはAlt+Ctrl+Deleteで強制終了させてください。"), 0, 7440);
 
-    txtmessage = new QLineEdit(this);
+    txtmessage = new TickerBox(TipTicker::viewLength, this);
     txtmessage->setObjectName(QStringLiteral("txtmessage"));
     txtmessage->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     txtmessage->setFocusPolicy(Qt::ClickFocus);
@@ -258,7 +257,11 @@ void frmtitle::lockpasswordbuttons()
 
 void frmtitle::makemessages() { ticker.makemessages(); }
 
-void frmtitle::timermessage_Timer() { txtmessage->setText(ticker.step(appRandom())); }
+void frmtitle::timermessage_Timer()
+{
+    ticker.step(appRandom());
+    txtmessage->showtext(ticker.tickertext);
+}
 
 void frmtitle::endintro()
 {

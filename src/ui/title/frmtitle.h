@@ -9,6 +9,7 @@
 #include "core/common/inputmethod.h"
 #include "core/common/settings.h"
 #include "core/game/modechoice.h"
+#include "ui/title/tickerbox.h"
 #include "ui/title/tipticker.h"
 
 #include <QIcon>
@@ -19,7 +20,6 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace n7v {
@@ -43,7 +43,7 @@ public:
     QLabel* Label1;
     QLabel* lbltimestart;
     QLabel* Label4;
-    QLineEdit* txtmessage;
+    TickerBox* txtmessage;
     QPushButton* cmdflash;
     QTimer timerflash;
     QTimer timermessage;
