@@ -1,4 +1,5 @@
 // Key event in, game window repainted: one key in the middle of a custom-word game.
+#include "benchapp.h"
 #include "core/common/codepage.h"
 #include "core/common/datatree.h"
 #include "core/common/modetable.h"
@@ -23,17 +24,7 @@
 namespace {
 
 using namespace n7v;
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "n7v_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: Qt's own statics may be gone by the time static objects end.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
+using n7v::benchdata::application;
 
 // Counts the paint events a widget receives.
 struct PaintCounter : QObject {

@@ -3,6 +3,10 @@
 #include "core/common/numbertext.h"
 #include "core/game/recordset.h"
 
+#include <algorithm>
+#include <future>
+#include <vector>
+
 namespace n7v {
 
 namespace {
@@ -33,6 +37,31 @@ HistoryRow rowof(const HistoryGame& game, SpeedUnit unit)
     return shown;
 }
 
+// The index of the first row that fails its check, or rows.size(). Each row is
+// checked against its own values: in a file the game wrote, a row's game number
+// is its position, so this is the same test as looking the row up by its number,
+// and a row with a wrong number cannot borrow another's. A long history is
+// checked in slices side by side.
+qsizetype firstuntrusted(const QList<RirekiRow>& rows, int foldernumber)
+{
+    constexpr qsizetype sliceRows = 8192;
+    std::vector<std::future<qsizetype>> slices;
+    for (qsizetype begin = 0; begin < rows.size(); begin += sliceRows) {
+        const qsizetype end = std::min(begin + sliceRows, rows.size());
+        slices.push_back(std::async(std::launch::async, [&rows, foldernumber, begin, end] {
+            for (qsizetype i = begin; i < end; ++i)
+                if (!rirekitrusted(rows.at(i), foldernumber)) return i;
+            return end;
+        }));
+    }
+    for (std::size_t s = 0; s < slices.size(); ++s) {
+        const qsizetype stop = slices[s].get();
+        const qsizetype end = std::min(qsizetype(s + 1) * sliceRows, rows.size());
+        if (stop < end) return stop;
+    }
+    return rows.size();
+}
+
 }  // namespace
 
 QString formatnoleadingzero(double number, const QString& pattern)
@@ -49,16 +78,10 @@ QString formatnoleadingzero(double number, const QString& pattern)
 PlayHistory::PlayHistory(const QList<RirekiRow>& rows, int foldernumber)
 {
     games_.reserve(rows.size());
-    // Each row is checked against its own values: in a file the game wrote, a
-    // row's game number is its position, so this is the same test as looking the
-    // row up by its number, and a row with a wrong number cannot borrow another's.
-    for (const RirekiRow& row : rows) {
-        if (!fuseiflag_ && !rirekitrusted(row, foldernumber)) {
-            fuseiflag_ = true;
-            firstFailed_ = row.kaisuu;
-        }
-        games_.append(gameof(row));
-    }
+    for (const RirekiRow& row : rows) games_.append(gameof(row));
+    const qsizetype failed = firstuntrusted(rows, foldernumber);
+    fuseiflag_ = failed < rows.size();
+    if (fuseiflag_) firstFailed_ = rows.at(failed).kaisuu;
 }
 
 std::array<HistoryRow, historyRowsPerPage> PlayHistory::page(qint64 page, SpeedUnit unit) const
