@@ -3,6 +3,7 @@
 #include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/windowstack.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -17,7 +18,11 @@ QPointer<QWidget> registeredTitle;
 
 QWidget* titlewindow() { return registeredTitle.data(); }
 
-void settitlewindow(QWidget* title) { registeredTitle = title; }
+void settitlewindow(QWidget* title)
+{
+    registeredTitle = title;
+    if (title) joinwindowstack(*title);
+}
 
 QWidget* dialogowner()
 {
@@ -26,9 +31,9 @@ QWidget* dialogowner()
     return title->window();
 }
 
-void lockparent(QWidget& parent) { parent.setEnabled(false); }
+void lockparent(QWidget& parent) { setwindowlocked(parent, true); }
 
-void unlockparent(QWidget& parent) { parent.setEnabled(true); }
+void unlockparent(QWidget& parent) { setwindowlocked(parent, false); }
 
 void copytitleicon(QWidget& window)
 {
@@ -79,6 +84,7 @@ void makefullsize(QWidget& window, int widthTwips, int heightTwips)
     window.setBackgroundRole(QPalette::Window);
     window.setFixedSize(pxSize(widthTwips, heightTwips));
     window.raise();
+    joinwindowstack(window);
 }
 
 }  // namespace n7v
