@@ -78,7 +78,8 @@ frmall1rank::frmall1rank(QWidget* chooser)
 void frmall1rank::buildfirstview()
 {
     buildrowcaptions(this);
-    makelabel(this, QStringLiteral("分速　文字数"), 1920, headerTop);
+    QLabel* speedHeader = makelabel(this, QStringLiteral("分速　文字数"), 1920, headerTop - 240, 615, 495);
+    speedHeader->setWordWrap(true);
     makelabel(this, QStringLiteral("タイム"), 2640, headerTop);
     makelabel(this, QStringLiteral("レベル"), 3360, headerTop);
     makelabel(this, QStringLiteral("平均"), 4800, headerTop);
