@@ -43,6 +43,7 @@
 #include <QStringView>
 
 class QLabel;
+class QPixmap;
 class QWidget;
 
 namespace n7v {
@@ -62,6 +63,13 @@ void copytitleicon(QWidget& window);
 void placeonparent(QWidget& window, const QWidget& parent);
 void makecaption(QWidget& window, const QString& owntext);
 void applyhaikei(QWidget& window, QLabel& imghaikei);
+
+// The background picture of a path, or a null picture when the path names no file
+// that Qt can read as a picture (missing, a folder, another kind of file).
+QPixmap haikeipicture(const QString& path);
+// Shows `picture` in `imghaikei` at (left, top) twips, stretched to 9975 x 7695
+// twips or at its own size; a null picture hides it, leaving the back colour alone.
+void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, double top, double left);
 
 // Makes `window` a borderless child of the frame's client area with the given client
 // size in twips (default: the title window's 9915 x 7635), raised above the title and
