@@ -1,10 +1,10 @@
 // Key event in, game window repainted: one key in the middle of a custom-word game.
-#include "benchapp.h"
 #include "core/common/codepage.h"
 #include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/settings.h"
 #include "platform/keytranslator.h"
+#include "qtbench.h"
 #include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowframe.h"
@@ -13,31 +13,18 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
 using namespace n7v;
-using n7v::benchdata::application;
-
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    qint64 paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 struct BenchGame {
-    QApplication& app = application();
+    QApplication& app = bench::application();
     QTemporaryDir dir;
     QWidget title;
     frmbase* window = nullptr;
@@ -57,18 +44,10 @@ struct BenchGame {
         jisaku.jisakumojisuu = value(QStringLiteral("5000"));
         writeJisakuSetting(jisaku);
         title.setWindowTitle(QStringLiteral("N7V"));
-        makehiddenlabel(&title, QStringLiteral("lblfolder"))->setText(QStringLiteral("data/jisaku/"));
-        makehiddenlabel(&title, QStringLiteral("lblcmdcaption"))->setText(QStringLiteral("自作"));
-        makehiddenlabel(&title, QStringLiteral("lblfoldernumber"))
-            ->setText(makefoldernumber(QStringLiteral("data/jisaku/")));
         settitlewindow(&title);
-        window = new frmbase;
+        window = new frmbase(playchoice(*findMode(QStringLiteral("data/jisaku/")), InputMethod::roma));
         window->show();
-        // Nothing is painted until the window system shows the window.
-        QElapsedTimer waited;
-        waited.start();
-        while (!window->windowHandle()->isExposed() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        bench::waitexposed(*window);
         window->cmdstart_Click();
         while (window->timestart.isActive()) window->timestart_Timer();
     }
@@ -97,7 +76,7 @@ void keyToRepaint(benchmark::State& state, bool full)
     BenchGame game;
     for (int i = 0; i < 500; ++i) game.typenextkey();  // into the middle of the game
     QCoreApplication::processEvents();
-    PaintCounter surfacepaints;
+    bench::PaintCounter surfacepaints;
     game.window->playsurface().installEventFilter(&surfacepaints);
     for (auto _ : state) {
         game.typenextkey();

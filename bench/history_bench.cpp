@@ -1,8 +1,8 @@
 // Opening the play history window and the all-modes summary on a mode that
 // holds 100,000 saved games.
-#include "benchapp.h"
 #include "core/common/datatree.h"
 #include "fullmode.h"
+#include "qtbench.h"
 #include "ui/records/frmall1rank.h"
 #include "ui/records/frmrankother.h"
 #include "ui/records/frmrireki.h"
@@ -15,6 +15,7 @@ namespace {
 
 using namespace n7v;
 using namespace n7v::benchdata;
+using n7v::bench::application;
 
 constexpr qint64 games = 100000;
 

@@ -70,7 +70,7 @@ void switchcell(QString& cell, SpeedUnit to)
 {
     double shown = 0;
     const bool isNumber = readsAsNumber(cell, &shown);
-    const QString pattern = to == SpeedUnit::perMinute ? QStringLiteral("0.00") : QStringLiteral("0.000");
+    const QString pattern = to == SpeedUnit::KeysPerMinute ? QStringLiteral("0.00") : QStringLiteral("0.000");
     cell = isNumber && shown > 0 ? Format(60 / shown, pattern) : QString();
 }
 

@@ -29,19 +29,19 @@ QString secondstext(double secondsPerKey)
     return std::isfinite(secondsPerKey) ? Format(secondsPerKey, QStringLiteral("0.000")) : QString();
 }
 
-QString speedheader(SpeedUnit unit)
+QString speedUnitCaption(SpeedUnit unit)
 {
-    return unit == SpeedUnit::perMinute ? QStringLiteral("速度（打／分）") : QStringLiteral("速度（秒／打）");
+    return unit == SpeedUnit::KeysPerMinute ? QStringLiteral(u"速度（打／分）") : QStringLiteral(u"速度（秒／打）");
 }
 
-SpeedUnit otherunit(SpeedUnit unit)
+SpeedUnit otherSpeedUnit(SpeedUnit unit)
 {
-    return unit == SpeedUnit::perMinute ? SpeedUnit::secondsPerKey : SpeedUnit::perMinute;
+    return unit == SpeedUnit::KeysPerMinute ? SpeedUnit::SecondsPerKey : SpeedUnit::KeysPerMinute;
 }
 
 QString speedtext(double secondsPerKey, SpeedUnit unit)
 {
-    return unit == SpeedUnit::perMinute ? perminutetext(secondsPerKey) : secondstext(secondsPerKey);
+    return unit == SpeedUnit::KeysPerMinute ? perminutetext(secondsPerKey) : secondstext(secondsPerKey);
 }
 
 }  // namespace n7v

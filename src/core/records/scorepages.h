@@ -35,10 +35,11 @@ QString perminutetext(double secondsPerKey);
 // "0.000" seconds per keystroke, or "" when the value is not finite.
 QString secondstext(double secondsPerKey);
 
-// The two units of a speed header, and the texts the header shows.
-enum class SpeedUnit { perMinute, secondsPerKey };
-QString speedheader(SpeedUnit unit);  // "速度（打／分）", "速度（秒／打）"
-SpeedUnit otherunit(SpeedUnit unit);
+// The unit of the speed columns, named by the header above them.
+enum class SpeedUnit { KeysPerMinute, SecondsPerKey };
+QString speedUnitCaption(SpeedUnit unit);  // "速度（打／分）" or "速度（秒／打）"
+SpeedUnit otherSpeedUnit(SpeedUnit unit);
+// A mean interval in the unit: keystrokes per minute or seconds per keystroke.
 QString speedtext(double secondsPerKey, SpeedUnit unit);
 
 }  // namespace n7v

@@ -6,7 +6,6 @@
 #include "ui/common/windowframe.h"
 #include "ui/records/labelclick.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,9 +53,8 @@ void buildrowcaptions(QWidget* parent)
 }  // namespace
 
 frmall1rank::frmall1rank(QWidget* chooser)
-    : chooser_(chooser)
+    : RecordWindow(u"frmall1rank", chooser)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     imghaikei = new QLabel(this);
     buildfirstview();
     lblmessage = makelabel(this, QString(), 120, 6900, 3600, 495);
@@ -66,7 +64,7 @@ frmall1rank::frmall1rank(QWidget* chooser)
     cmdallstatus = makebutton(this, QStringLiteral("全実績一覧(&S)"), 3840, 6960, 1935, 375);
     cmdallseiseki = makebutton(this, QStringLiteral("全成績一覧(&S)"), 3840, 6960, 1935, 375);
     cmdreturn = makebutton(this, QStringLiteral("戻る(Esc)"), 8280, 6960, 1335, 375);
-    makeescapebutton(this, cmdreturn);
+    setescbutton(cmdreturn);
     imghaikei->lower();
     connect(cmdallstatus, &QPushButton::clicked, this, &frmall1rank::cmdallstatus_Click);
     connect(cmdallseiseki, &QPushButton::clicked, this, &frmall1rank::cmdallseiseki_Click);
@@ -88,7 +86,7 @@ void frmall1rank::buildfirstview()
     makelabel(this, QStringLiteral("打鍵数"), 6960, headerTop);
     makelabel(this, QStringLiteral("ミス"), 7560, headerTop);
     makelabel(this, QStringLiteral("更新日時"), 8160, headerTop);
-    lblsokudo = makelabel(this, speedheader(SpeedUnit::perMinute), 5280, 240);
+    lblsokudo = makelabel(this, speedUnitCaption(SpeedUnit::KeysPerMinute), 5280, 240);
     lblfunkanmojisuufolder = numbercolumn(this, 1920, 615);
     lblsegettimefolder = numbercolumn(this, 2640, 615);
     lbllevelfolder = numbercolumn(this, 3360, 1380, false);
@@ -135,12 +133,12 @@ void frmall1rank::buildstatusview()
 
 void frmall1rank::Form_Load()
 {
-    applyframe(*this, chooser_, u"frmall1rank");
+    applyframe(*this, opener(), u"frmall1rank");
     applyhaikei(*this, *imghaikei);
     applyhaikei(*framestatus, *imghaikei2);
     summary_ = readallmodes();
-    unit_ = SpeedUnit::perMinute;
-    lblsokudo->setText(speedheader(unit_));
+    unit_ = SpeedUnit::KeysPerMinute;
+    lblsokudo->setText(speedUnitCaption(unit_));
     cmdallseiseki->hide();
     showfirstview();
     showstatusview();
@@ -160,12 +158,12 @@ void frmall1rank::showfirstview()
 {
     for (int k = 0; k < allModesRows; ++k) {
         const AllModesRow& r = summary_.rows.at(k);
-        lblfunkanmojisuufolder[k]->setText(r.funkanmojisuufolder);
-        lblsegettimefolder[k]->setText(r.segettimefolder);
-        lbllevelfolder[k]->setText(r.levelfolder);
-        lblscorefolder[k]->setText(r.scorefolder);
-        lblmissfolder[k]->setText(r.missfolder);
-        lblnowfolder[k]->setText(r.nowfolder);
+        setfittedtext(*lblfunkanmojisuufolder[k], r.funkanmojisuufolder);
+        setfittedtext(*lblsegettimefolder[k], r.segettimefolder);
+        setfittedtext(*lbllevelfolder[k], r.levelfolder);
+        setfittedtext(*lblscorefolder[k], r.scorefolder);
+        setfittedtext(*lblmissfolder[k], r.missfolder);
+        setfittedtext(*lblnowfolder[k], r.nowfolder);
     }
     showspeedcells();
     lblallsegettimefolder->setText(summary_.sums.allsegettimefolder);
@@ -176,9 +174,9 @@ void frmall1rank::showspeedcells()
 {
     for (int k = 0; k < allModesRows; ++k) {
         const AllModesRow& r = summary_.rows.at(k);
-        lblhitkanbyouhfolder[k]->setText(r.hitkanbyouhfolder);
-        lblhitkanbyoutopfolder[k]->setText(r.hitkanbyoutopfolder);
-        lblhitkanbyoubottomfolder[k]->setText(r.hitkanbyoubottomfolder);
+        setfittedtext(*lblhitkanbyouhfolder[k], r.hitkanbyouhfolder);
+        setfittedtext(*lblhitkanbyoutopfolder[k], r.hitkanbyoutopfolder);
+        setfittedtext(*lblhitkanbyoubottomfolder[k], r.hitkanbyoubottomfolder);
     }
 }
 
@@ -186,11 +184,11 @@ void frmall1rank::showstatusview()
 {
     for (int k = 0; k < allModesRows; ++k) {
         const AllModesRow& r = summary_.rows.at(k);
-        lblkeikenkaisuu[k]->setText(r.keikenkaisuu);
-        lblesckaisuu[k]->setText(r.esckaisuu);
-        lblkeikenhit[k]->setText(r.keikenhit);
-        lblkeikensec[k]->setText(r.keikensec);
-        lblkeikenros[k]->setText(r.keikenros);
+        setfittedtext(*lblkeikenkaisuu[k], r.keikenkaisuu);
+        setfittedtext(*lblesckaisuu[k], r.esckaisuu);
+        setfittedtext(*lblkeikenhit[k], r.keikenhit);
+        setfittedtext(*lblkeikensec[k], r.keikensec);
+        setfittedtext(*lblkeikenros[k], r.keikenros);
         txtstatusnumber[k]->setText(r.statusnumber);
     }
     lblallkeikenkaisuu->setText(summary_.sums.allkeikenkaisuu);
@@ -203,8 +201,8 @@ void frmall1rank::showstatusview()
 // The unit switch converts the texts shown, as they stand.
 void frmall1rank::lblsokudo_Click()
 {
-    unit_ = otherunit(unit_);
-    lblsokudo->setText(speedheader(unit_));
+    unit_ = otherSpeedUnit(unit_);
+    lblsokudo->setText(speedUnitCaption(unit_));
     switchspeedcells(summary_.rows, unit_);
     showspeedcells();
 }
@@ -229,12 +227,5 @@ void frmall1rank::cmdallseiseki_Click()
 }
 
 void frmall1rank::cmdreturn_Click() { close(); }
-
-void frmall1rank::closeEvent(QCloseEvent* event)
-{
-    if (chooser_) unlockparent(*chooser_);
-    emit closed();
-    event->accept();
-}
 
 }  // namespace n7v

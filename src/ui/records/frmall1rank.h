@@ -4,9 +4,8 @@
 // a frame that slides in), each with a totals row. Opened from the record
 // chooser, which it locks while open; it reads the records once and writes nothing.
 #include "core/records/allmodes.h"
+#include "ui/records/recordwindow.h"
 #include "ui/records/scorewindow.h"
-
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +15,7 @@ namespace n7v {
 
 inline constexpr int allModesRows = 20;
 
-class frmall1rank : public QWidget {
+class frmall1rank : public RecordWindow {
     Q_OBJECT
 public:
     explicit frmall1rank(QWidget* chooser);
@@ -51,12 +50,6 @@ public:
     QPushButton* cmdallseiseki;
     QPushButton* cmdreturn;
 
-signals:
-    void closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildfirstview();
     void buildstatusview();
@@ -64,9 +57,8 @@ private:
     void showstatusview();
     void showspeedcells();
 
-    QWidget* chooser_;
     AllModesSummary summary_;
-    SpeedUnit unit_ = SpeedUnit::perMinute;
+    SpeedUnit unit_ = SpeedUnit::KeysPerMinute;
 };
 
 }  // namespace n7v

@@ -6,7 +6,6 @@
 #include "ui/common/frametable.h"
 #include "ui/common/windowframe.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,10 +20,9 @@ constexpr double noticeTopOutOfView = 8000;
 }  // namespace
 
 frmrankother::frmrankother(const ModeChoice& mode, QWidget* ranking)
-    : mode_(mode)
-    , ranking_(ranking)
+    : RecordWindow(u"frmrankother", ranking)
+    , mode_(mode)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     imghaikei = new QLabel(this);
     buildheaders();
     lblrank = makecolumn<itemRankingRowsPerPage>(this, 1080, rowTop, 615);
@@ -37,7 +35,7 @@ frmrankother::frmrankother(const ModeChoice& mode, QWidget* ranking)
     cmdx20b = makebutton(this, QStringLiteral("前の20位(&B)"), 6120, 6600, 1215, 255);
     cmdx20n = makebutton(this, QStringLiteral("次の20位(&N)"), 7440, 6600, 1215, 255);
     cmdreturn = makebutton(this, QStringLiteral("戻る"), 8280, 6960, 1335, 375);
-    makeescapebutton(this, cmdreturn);
+    setescbutton(cmdreturn);
     lblmessage = makelabel(this, QString(), 240, 6960, 7800, 495);
     lblmessage->setWordWrap(true);
     lblfusei = makenotice(this, QStringLiteral("不正な処理がされました。"), 0, noticeTopOutOfView, 9855, 7575);
@@ -63,7 +61,7 @@ void frmrankother::buildheaders()
 
 void frmrankother::Form_Load()
 {
-    applyframe(*this, ranking_, u"frmrankother");
+    applyframe(*this, opener(), u"frmrankother");
     setWindowTitle(titlecaption(u' ' + mode_.lblcmdcaption + QChar(0x3000) + QStringLiteral("項目別順位")));
     applyhaikei(*this, *imghaikei);
 
@@ -87,13 +85,13 @@ void frmrankother::showitempage()
     const auto rows = items_->page(page_);
     for (int d = 0; d < itemRankingRowsPerPage; ++d) {
         const ItemRankingRow& row = rows[d];
-        lblrank[d]->setText(row.rank);
-        lblfunkanhithrank[d]->setText(row.funkanhithrank);
-        lblhitkanbyouhrank[d]->setText(row.hitkanbyouhrank);
-        lblfunkanhittoprank[d]->setText(row.funkanhittoprank);
-        lblhitkanbyoutoprank[d]->setText(row.hitkanbyoutoprank);
-        lblfunkanhitbottomrank[d]->setText(row.funkanhitbottomrank);
-        lblhitkanbyoubottomrank[d]->setText(row.hitkanbyoubottomrank);
+        setfittedtext(*lblrank[d], row.rank);
+        setfittedtext(*lblfunkanhithrank[d], row.funkanhithrank);
+        setfittedtext(*lblhitkanbyouhrank[d], row.hitkanbyouhrank);
+        setfittedtext(*lblfunkanhittoprank[d], row.funkanhittoprank);
+        setfittedtext(*lblhitkanbyoutoprank[d], row.hitkanbyoutoprank);
+        setfittedtext(*lblfunkanhitbottomrank[d], row.funkanhitbottomrank);
+        setfittedtext(*lblhitkanbyoubottomrank[d], row.hitkanbyoubottomrank);
     }
     const PageButtons buttons = items_->buttons(page_);
     cmdx20b->setVisible(buttons.previous);
@@ -113,11 +111,5 @@ void frmrankother::cmdx20b_Click()
 }
 
 void frmrankother::cmdreturn_Click() { close(); }
-
-void frmrankother::closeEvent(QCloseEvent* event)
-{
-    emit closed();
-    event->accept();
-}
 
 }  // namespace n7v

@@ -4,9 +4,8 @@
 // with the chosen mode; it reads the records once and writes nothing.
 #include "core/game/modechoice.h"
 #include "core/records/itemranking.h"
+#include "ui/records/recordwindow.h"
 #include "ui/records/scorewindow.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -15,7 +14,7 @@ class QPushButton;
 
 namespace n7v {
 
-class frmrankother : public QWidget {
+class frmrankother : public RecordWindow {
     Q_OBJECT
 public:
     // `ranking` is the ranking window, whose place this window takes.
@@ -40,18 +39,11 @@ public:
     QLabel* lblmessage;  // names damaged record files under the table
     QLabel* lblfusei;
 
-signals:
-    void closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildheaders();
     void showitempage();
 
     ModeChoice mode_;
-    QWidget* ranking_;
     std::unique_ptr<ItemRanking> items_;
     qint64 page_ = 0;
     bool fuseiflag_ = false;

@@ -11,7 +11,6 @@
 #include "ui/records/kousinframe.h"
 #include "ui/records/labelclick.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,9 +22,9 @@ namespace {
 
 constexpr qint64 viewerRowLimit = 99999;
 constexpr double tableTop = 4680;
-constexpr double kousinDesignTop = 8000;
 constexpr double kousinOverTable = 4080;
 constexpr double kousinOutOfView = 10000;
+constexpr double noticeOutOfView = 8400;
 const QString showUpdates = QStringLiteral("更新履歴表示(&R)");
 const QString showHistory = QStringLiteral("履歴表示(&R)");
 
@@ -37,10 +36,9 @@ QLabel* valuelabel(QWidget* parent, double left, double top, double width)
 }  // namespace
 
 frmrireki::frmrireki(const ModeChoice& mode, QWidget* placeon)
-    : mode_(mode)
-    , placeon_(placeon)
+    : RecordWindow(u"frmrireki", placeon)
+    , mode_(mode)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     imghaikei = new QLabel(this);
     graph = new HistoryGraphView(this);
     buildgraphlabels();
@@ -48,13 +46,16 @@ frmrireki::frmrireki(const ModeChoice& mode, QWidget* placeon)
     buildtable();
     lblmessage = makelabel(this, QString(), 120, 7200, 6000, 495);
     lblmessage->setWordWrap(true);
-    lblfusei = makenotice(this, QStringLiteral("不正な処理がされました。"), 0, 8000, 9975, 7695);
+    // Parked wholly below the client area (8295 twips high), so no edge of the notice shows.
+    lblfusei = makenotice(this, QStringLiteral("不正な処理がされました。"), 0, noticeOutOfView, 9975, 7695);
     cmdx10b = makebutton(this, QStringLiteral("前の10位(&B)"), 7440, 4080, 1215, 255);
     cmdx10n = makebutton(this, QStringLiteral("次の10位(&N)"), 8640, 4080, 1215, 255);
     cmdreturn = makebutton(this, QStringLiteral("戻る(Esc)"), 8280, 7200, 1335, 375);
-    makeescapebutton(this, cmdreturn);
+    setescbutton(cmdreturn);
     framekousin = new KousinFrame(this);
-    placetwips(*framekousin, 0, kousinDesignTop, 9855, 3015);
+    // Parked below the client area until asked for: at the design's Top 8000 its
+    // headings and a page button would peek out under the buttons.
+    placetwips(*framekousin, 0, kousinOutOfView, 9855, 3015);
     cmdkirikae = makebutton(this, showUpdates, 6360, 7200, 1695, 375);
     imghaikei->lower();
     connect(cmdx10n, &QPushButton::clicked, this, &frmrireki::cmdx10n_Click);
@@ -113,7 +114,7 @@ void frmrireki::buildtable()
     makelabel(this, QStringLiteral("miss"), 6960, 4380);
     makelabel(this, QStringLiteral("順位"), 7500, 4380);
     makelabel(this, QStringLiteral("日付"), 8160, 4380);
-    lblsokudo = makelabel(this, speedheader(SpeedUnit::perMinute), 4440, 4140, 1335, 255);
+    lblsokudo = makelabel(this, speedUnitCaption(SpeedUnit::KeysPerMinute), 4440, 4140, 1335, 255);
     constexpr int n = historyRowsPerPage;
     lblrireki = makecolumn<n>(this, 0, tableTop, 495);
     lblfunkanmojirireki = makecolumn<n>(this, 600, tableTop, 615);
@@ -130,7 +131,7 @@ void frmrireki::buildtable()
 
 void frmrireki::Form_Load()
 {
-    applyframe(*this, placeon_, u"frmrireki");
+    applyframe(*this, opener(), u"frmrireki");
     setWindowTitle(titlecaption(QChar(0x3000) + mode_.lblcmdcaption + QStringLiteral("　成績")));
     applyhaikei(*this, *imghaikei);
     framekousin->setAutoFillBackground(true);
@@ -185,17 +186,17 @@ void frmrireki::showrirekipage()
     const auto rows = history_->page(rirekipage_, unit_);
     for (int e = 0; e < historyRowsPerPage; ++e) {
         const HistoryRow& r = rows[e];
-        lblrireki[e]->setText(r.rireki);
-        lblfunkanmojirireki[e]->setText(r.funkanmojirireki);
-        lblsegettimerireki[e]->setText(r.segettimerireki);
-        lbllevelrireki[e]->setText(r.levelrireki);
-        lblhitkanbyouhrireki[e]->setText(r.hitkanbyouhrireki);
-        lblhitkanbyoutoprireki[e]->setText(r.hitkanbyoutoprireki);
-        lblhitkanbyoubottomrireki[e]->setText(r.hitkanbyoubottomrireki);
-        lblscorerireki[e]->setText(r.scorerireki);
-        lblmissrireki[e]->setText(r.missrireki);
-        lblrankrireki[e]->setText(r.rankrireki);
-        lblnowrireki[e]->setText(r.nowrireki);
+        setfittedtext(*lblrireki[e], r.rireki);
+        setfittedtext(*lblfunkanmojirireki[e], r.funkanmojirireki);
+        setfittedtext(*lblsegettimerireki[e], r.segettimerireki);
+        setfittedtext(*lbllevelrireki[e], r.levelrireki);
+        setfittedtext(*lblhitkanbyouhrireki[e], r.hitkanbyouhrireki);
+        setfittedtext(*lblhitkanbyoutoprireki[e], r.hitkanbyoutoprireki);
+        setfittedtext(*lblhitkanbyoubottomrireki[e], r.hitkanbyoubottomrireki);
+        setfittedtext(*lblscorerireki[e], r.scorerireki);
+        setfittedtext(*lblmissrireki[e], r.missrireki);
+        setfittedtext(*lblrankrireki[e], r.rankrireki);
+        setfittedtext(*lblnowrireki[e], r.nowrireki);
     }
     const PageButtons buttons = history_->buttons(rirekipage_);
     cmdx10b->setVisible(buttons.previous);
@@ -214,8 +215,8 @@ void frmrireki::showfusei()
 
 void frmrireki::lblsokudo_Click()
 {
-    unit_ = otherunit(unit_);
-    lblsokudo->setText(speedheader(unit_));
+    unit_ = otherSpeedUnit(unit_);
+    lblsokudo->setText(speedUnitCaption(unit_));
     showrirekipage();
 }
 
@@ -239,11 +240,5 @@ void frmrireki::cmdkirikae_Click()
 }
 
 void frmrireki::cmdreturn_Click() { close(); }
-
-void frmrireki::closeEvent(QCloseEvent* event)
-{
-    emit closed();
-    event->accept();
-}
 
 }  // namespace n7v

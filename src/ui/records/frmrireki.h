@@ -6,9 +6,8 @@
 #include "core/game/modechoice.h"
 #include "core/records/growth.h"
 #include "core/records/playhistory.h"
+#include "ui/records/recordwindow.h"
 #include "ui/records/scorewindow.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -20,7 +19,7 @@ namespace n7v {
 class HistoryGraphView;
 class KousinFrame;
 
-class frmrireki : public QWidget {
+class frmrireki : public RecordWindow {
     Q_OBJECT
 public:
     // `placeon` is the window whose place this one takes (the ranking window).
@@ -65,12 +64,6 @@ public:
     KousinFrame* framekousin;
     QPushButton* cmdkirikae;
 
-signals:
-    void closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildgraphlabels();
     void buildstatistics();
@@ -81,11 +74,10 @@ private:
     void showfusei();
 
     ModeChoice mode_;
-    QWidget* placeon_;
     std::unique_ptr<PlayHistory> history_;
     std::unique_ptr<Growth> growth_;
     qint64 rirekipage_ = 0;
-    SpeedUnit unit_ = SpeedUnit::perMinute;
+    SpeedUnit unit_ = SpeedUnit::KeysPerMinute;
 };
 
 }  // namespace n7v

@@ -74,19 +74,19 @@ void KousinFrame::showkousinpage()
     const auto rows = growth_->page(kousinpage_);
     for (int e = 0; e < updateRowsPerPage; ++e) {
         const UpdateRow& r = rows[e];
-        lblkousin[e]->setText(r.kousin);
-        lblfunkanmojikousin[e]->setText(r.funkanmojikousin);
-        lblfunkanmojibskousin[e]->setText(r.funkanmojibskousin);
-        lblfunkanmojibsskousin[e]->setText(r.funkanmojibsskousin);
-        lblsegettimekousin[e]->setText(r.segettimekousin);
-        lblkaisuukousin[e]->setText(r.kaisuukousin);
-        lblkaisuubskousin[e]->setText(r.kaisuubskousin);
-        lblkaisuubsskousin[e]->setText(r.kaisuubsskousin);
-        lblhitkanbyouhkousin[e]->setText(r.hitkanbyouhkousin);
-        lblhitkanbyoutopkousin[e]->setText(r.hitkanbyoutopkousin);
-        lblhitkanbyoubottomkousin[e]->setText(r.hitkanbyoubottomkousin);
-        lblmisskousin[e]->setText(r.misskousin);
-        lblnowkousin[e]->setText(r.nowkousin);
+        setfittedtext(*lblkousin[e], r.kousin);
+        setfittedtext(*lblfunkanmojikousin[e], r.funkanmojikousin);
+        setfittedtext(*lblfunkanmojibskousin[e], r.funkanmojibskousin);
+        setfittedtext(*lblfunkanmojibsskousin[e], r.funkanmojibsskousin);
+        setfittedtext(*lblsegettimekousin[e], r.segettimekousin);
+        setfittedtext(*lblkaisuukousin[e], r.kaisuukousin);
+        setfittedtext(*lblkaisuubskousin[e], r.kaisuubskousin);
+        setfittedtext(*lblkaisuubsskousin[e], r.kaisuubsskousin);
+        setfittedtext(*lblhitkanbyouhkousin[e], r.hitkanbyouhkousin);
+        setfittedtext(*lblhitkanbyoutopkousin[e], r.hitkanbyoutopkousin);
+        setfittedtext(*lblhitkanbyoubottomkousin[e], r.hitkanbyoubottomkousin);
+        setfittedtext(*lblmisskousin[e], r.misskousin);
+        setfittedtext(*lblnowkousin[e], r.nowkousin);
     }
     const PageButtons buttons = growth_->buttons(kousinpage_);
     cmdx10kb->setVisible(buttons.previous);

@@ -6,10 +6,7 @@
 #include "platform/twips.h"
 
 #include <QFrame>
-#include <QKeySequence>
 #include <QLabel>
-#include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -34,12 +31,6 @@ void makegridline(QWidget* parent, double x1, double y1, double x2, double y2)
     line->setStyleSheet(QStringLiteral("background: black"));
     const QRect box = pxRect(x1, y1, x2 - x1, y2 - y1);
     line->setGeometry(box.x(), box.y(), std::max(box.width(), 1), std::max(box.height(), 1));
-}
-
-void makeescapebutton(QWidget* window, QPushButton* button)
-{
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(esc, &QShortcut::activated, button, &QPushButton::click);
 }
 
 QLabel* makenotice(QWidget* parent, const QString& text, double left, double top, double width, double height)

@@ -1,13 +1,11 @@
 #pragma once
 // Pieces the record viewers share: a row of labels of a score table, the caption
-// built from the title caption, the Esc key of the return button and the opaque
-// notice that covers a table whose records were edited.
+// built from the title caption and the opaque notice that covers a table whose records were edited.
 #include <QString>
 
 #include <array>
 
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace n7v {
@@ -26,9 +24,6 @@ QString titlecaption(const QString& rest);
 
 // A fixed horizontal or vertical grid line of a table, one pixel wide, black.
 void makegridline(QWidget* parent, double x1, double y1, double x2, double y2);
-
-// The return button of `window` answers Esc.
-void makeescapebutton(QWidget* window, QPushButton* button);
 
 // An opaque white label out of view, brought over the table by shownotice().
 QLabel* makenotice(QWidget* parent, const QString& text, double left, double top, double width, double height);

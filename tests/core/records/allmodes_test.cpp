@@ -73,11 +73,11 @@ TEST(AllModesUnit, SwitchingWorksOnTheShownTexts)
     rows[0].hitkanbyoutopfolder = u"480.00"_s;
     rows[0].hitkanbyouhfolder = u"520.00"_s;
     rows[1].hitkanbyoutopfolder = u"stale"_s;
-    switchspeedcells(rows, SpeedUnit::secondsPerKey);
+    switchspeedcells(rows, SpeedUnit::SecondsPerKey);
     EXPECT_EQ(rows[0].hitkanbyoutopfolder, u"0.125"_s);
     EXPECT_EQ(rows[0].hitkanbyouhfolder, u"0.115"_s);
     EXPECT_TRUE(rows[1].hitkanbyoutopfolder.isEmpty());
-    switchspeedcells(rows, SpeedUnit::perMinute);
+    switchspeedcells(rows, SpeedUnit::KeysPerMinute);
     EXPECT_EQ(rows[0].hitkanbyoutopfolder, u"480.00"_s);
     EXPECT_EQ(rows[0].hitkanbyouhfolder, u"521.74"_s);  // the shown texts were rounded
 }

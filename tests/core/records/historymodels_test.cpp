@@ -110,9 +110,9 @@ TEST(PlayHistory, PagesNewestFirstWithAPartlyFilledLastPage)
     for (int i = 1; i <= 25; ++i) speeds.append(100 + i);
     const PlayHistory history(historyof(speeds), foldernumber);
     ASSERT_FALSE(history.fuseiflag());
-    EXPECT_EQ(history.page(0, SpeedUnit::perMinute)[0].rireki, u"25"_s);
-    EXPECT_EQ(history.page(1, SpeedUnit::perMinute)[0].rireki, u"15"_s);
-    const auto last = history.page(2, SpeedUnit::perMinute);
+    EXPECT_EQ(history.page(0, SpeedUnit::KeysPerMinute)[0].rireki, u"25"_s);
+    EXPECT_EQ(history.page(1, SpeedUnit::KeysPerMinute)[0].rireki, u"15"_s);
+    const auto last = history.page(2, SpeedUnit::KeysPerMinute);
     EXPECT_EQ(last[4].rireki, u"1"_s);
     EXPECT_TRUE(last[5].rireki.isEmpty());
     EXPECT_FALSE(history.buttons(2).next);
@@ -127,12 +127,12 @@ TEST(PlayHistory, ShowsSpeedsInTheChosenUnitAndFractionsWithoutLeadingZero)
     row.score = 1;
     row.rirekinumber = rirekinumberof(row, foldernumber);
     const PlayHistory history({row}, foldernumber);
-    const HistoryRow perMinute = history.page(0, SpeedUnit::perMinute)[0];
+    const HistoryRow perMinute = history.page(0, SpeedUnit::KeysPerMinute)[0];
     EXPECT_EQ(perMinute.segettimerireki, u".500"_s);
     EXPECT_EQ(perMinute.funkanmojirireki, u"120.00"_s);
     EXPECT_EQ(perMinute.hitkanbyouhrireki, u"120.00"_s);
     EXPECT_EQ(perMinute.hitkanbyoutoprireki, u"480.00"_s);
-    const HistoryRow seconds = history.page(0, SpeedUnit::secondsPerKey)[0];
+    const HistoryRow seconds = history.page(0, SpeedUnit::SecondsPerKey)[0];
     EXPECT_EQ(seconds.hitkanbyouhrireki, u"0.500"_s);
     EXPECT_EQ(seconds.hitkanbyoutoprireki, u"0.125"_s);
     EXPECT_EQ(formatnoleadingzero(0.5, u".00"_s), u".50"_s);
