@@ -1,10 +1,9 @@
 #include "core/common/resetstate.h"
 
-#include "core/common/fileops.h"
 #include "core/common/recordfile.h"
+#include "core/game/recordtransaction.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace n7v {
 
@@ -22,14 +21,6 @@ ResetFile resetFile(const char* name, style lineStyle, const QList<QList<value>>
             out.printLine(line);
     }
     return {QString::fromUtf8(name), out.bytes()};
-}
-
-bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error) *error = path + QStringLiteral(": ") + file.errorString();
-    return written;
 }
 
 }  // namespace
@@ -63,18 +54,15 @@ const QList<ResetFile>& resetStateFiles()
 
 bool resetRecordSet(const QString& folder, QString* error)
 {
-    QDir().mkpath(folder);
-    for (const ResetFile& file : resetStateFiles()) {
-        const qsizetype slash = file.name.indexOf(u'/');
-        if (slash >= 0) QDir().mkpath(folder + file.name.left(slash));
-        if (slash >= 0 && !removeMatching(folder + file.name.left(slash + 1), QStringLiteral("*.dat"))) {
-            if (error)
-                *error = folder + file.name.left(slash + 1) + QStringLiteral(": a rank file could not be deleted");
-            return false;
-        }
-        if (!writeWhole(folder + file.name, file.bytes, error)) return false;
-    }
-    return true;
+    for (const QString& rankFolder : rankFolders) QDir().mkpath(folder + rankFolder);
+    // One change, so that a kill part of the way leaves the records as they
+    // were or wholly reset, never a mode with half its files emptied.
+    RecordTransaction change(folder);
+    for (const QString& rankFolder : rankFolders) change.removeAll(folder + rankFolder, QStringLiteral("*.dat"));
+    for (const ResetFile& file : resetStateFiles()) change.rewrite(folder + file.name, file.bytes);
+    if (change.commit()) return true;
+    if (error) *error = change.errorString();
+    return false;
 }
 
 }  // namespace n7v
