@@ -3,12 +3,14 @@
 // player's keys into the typing engine, draws the question lines, the live figures
 // and the keyboard guide, and hands a finished game to the records.
 #include "core/common/settings.h"
+#include "core/game/finishgame.h"
 #include "core/game/gamestate.h"
 #include "core/romaji/typinggame.h"
 #include "platform/keytranslator.h"
 #include "platform/mediaplayer.h"
 #include "ui/game/keyboardguide.h"
 #include "ui/game/questionlines.h"
+#include "ui/game/recordsaving.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -40,6 +42,8 @@ public:
     const GameState& gamestate() const { return state_; }
     const TypingGame* typinggame() const { return game_.get(); }
     QWidget* resultwindow() const { return resultwindow_; }
+    // True while the records of the game just finished are being written.
+    bool saving() const { return saving_ != nullptr; }
 
     // Client area of the play screen, and of the small window, in twips.
     static constexpr int widthTwips = 9915;
@@ -122,6 +126,8 @@ private:
     void startround();
     void startmusic();
     void endgame();
+    void savefinished(bool written, const QString& error);
+    void showoutcome(const FinishResult& result);
     void showresult();
     void showfusei();
     void showmessage(const QString& message);
@@ -150,6 +156,8 @@ private:
     qint64 countdown_ = 0;
     bool titlehidden_ = false;
     QPointer<QWidget> resultwindow_;
+    std::unique_ptr<RecordSaving> saving_;
+    FinishPlan pending_;  // the outcome the save in progress leads to
 
     std::unique_ptr<QuestionLines> lines_;
     std::unique_ptr<KeyboardGuide> guide_;
