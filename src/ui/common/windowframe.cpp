@@ -1,5 +1,6 @@
 #include "ui/common/windowframe.h"
 
+#include "core/common/fileops.h"
 #include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
@@ -59,8 +60,10 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
     window.setPalette(back);
     window.setAutoFillBackground(true);
     imghaikei.lower();
-    // A picture that cannot be loaded is left out: only the colour shows.
-    const QPixmap picture = haikei.haikeiimagenasi == 0 ? QPixmap(haikei.haikeiimage) : QPixmap();
+    // A picture that cannot be loaded is left out: only the colour shows. A
+    // path naming a FIFO or a device is never opened, where reading would block.
+    const bool usable = haikei.haikeiimagenasi == 0 && notRegularFile(haikei.haikeiimage).isEmpty();
+    const QPixmap picture = usable ? QPixmap(haikei.haikeiimage) : QPixmap();
     imghaikei.setPixmap(picture);
     imghaikei.setVisible(!picture.isNull());
     if (picture.isNull()) return;
