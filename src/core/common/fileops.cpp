@@ -116,7 +116,7 @@ QString fileErrorText(int errorNumber)
 
 QString notRegularFile(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
         return u"「%1」が見つかりません。"_s.arg(path);
     if (S_ISREG(info.st_mode)) return QString();

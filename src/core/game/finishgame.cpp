@@ -239,7 +239,8 @@ FinishPlan planfinish(GameState& state, const GameFigures& f)
     RecordSave& save = plan.save;
     save.folder = state.folder;
     save.foldernumber = state.foldernumber;
-    save.intervals = intervalbytes(state.seimituhitkanbyou, seimitunumberof(state.seimituhitkanbyou, state.foldernumber));
+    save.intervals
+        = intervalbytes(state.seimituhitkanbyou, seimitunumberof(state.seimituhitkanbyou, state.foldernumber));
     save.typed = dakenkeybytes(state.dakenkeylines);
     if (state.fuseiflag == 1) {
         plan.outcome = FinishResult::flagged;

@@ -76,8 +76,8 @@ Keiken readKeiken(const QString& folder, Damage& damage)
     damage.check(reader, u"allkeiken.ini"_s);
     // Totals are counts of games, keystrokes and seconds: a value outside what
     // fifteen digits hold cannot come from play, and sums with it could overflow.
-    for (qint64* total : {&keiken.keikenkaisuu, &keiken.keikenhit, &keiken.esckaisuu, &keiken.keikensec,
-             &keiken.keikenros}) {
+    for (qint64* total :
+        {&keiken.keikenkaisuu, &keiken.keikenhit, &keiken.esckaisuu, &keiken.keikensec, &keiken.keikenros}) {
         if (*total < 0 || *total > maxTotal) {
             damage.mark(u"allkeiken.ini"_s);
             *total = 0;
@@ -86,9 +86,9 @@ Keiken readKeiken(const QString& folder, Damage& damage)
     return keiken;
 }
 
-const QStringList rankingFiles = {u"allsegettime.dat"_s, u"score.dat"_s, u"alllevel.dat"_s, u"allmiss.dat"_s,
-    u"allnow.dat"_s, u"allseigoritu.dat"_s, u"allhiraganahit.dat"_s, u"allhitkanbyoutop.dat"_s,
-    u"allhitkanbyoubottom.dat"_s};
+const QStringList rankingFiles
+    = {u"allsegettime.dat"_s, u"score.dat"_s, u"alllevel.dat"_s, u"allmiss.dat"_s, u"allnow.dat"_s,
+        u"allseigoritu.dat"_s, u"allhiraganahit.dat"_s, u"allhitkanbyoutop.dat"_s, u"allhitkanbyoubottom.dat"_s};
 
 // The nine columns are independent files; they are read side by side, each
 // into its own field of the rows.

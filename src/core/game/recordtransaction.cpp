@@ -5,11 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QUrl>
 
+#include <atomic>
 #include <cerrno>
+#include <future>
 #include <mutex>
+#include <vector>
 
 namespace n7v {
 
@@ -127,8 +131,7 @@ public:
         }
         const QString marker = folder_ + movedMarkerName;
         if (!QFile::exists(marker)) {
-            for (const RecordJournal::Pair& m : journal_.moves)
-                if (!rename(m.first, m.second + movingSuffix, error)) return false;
+            if (!moveAll(firstHalf, error)) return false;
             for (const RecordJournal::Pair& r : journal_.removals) {
                 if (!removeMatching(folder_ + r.first, r.second)) return failed(error, r.first);
                 touched_.insert(folder_ + r.first);
@@ -139,8 +142,7 @@ public:
         } else {
             done_ += journal_.moves.size() + journal_.removals.size();
         }
-        for (const RecordJournal::Pair& m : journal_.moves)
-            if (!rename(m.second + movingSuffix, m.second, error)) return false;
+        if (!moveAll(secondHalf, error)) return false;
         for (const RecordJournal::Pair& r : journal_.rewrites)
             if (!rename(r.first, r.second, error)) return false;
         if (!syncTouched()) return failed(error, folder_);
@@ -151,6 +153,37 @@ public:
     }
 
 private:
+    enum Half { firstHalf, secondHalf };
+
+    // The renames of one half are independent of each other; those of each
+    // folder run on a thread of their own, as a folder's renames wait for one another.
+    bool moveAll(Half half, QString* error)
+    {
+        QMap<QString, QList<const RecordJournal::Pair*>> byFolder;
+        for (const RecordJournal::Pair& m : journal_.moves) byFolder[m.second.section(u'/', 0, -2)].append(&m);
+        std::vector<std::future<QString>> moved;
+        for (const auto& moves : std::as_const(byFolder)) {
+            moved.push_back(std::async(std::launch::async, [this, half, &moves] {
+                for (const RecordJournal::Pair* m : moves) {
+                    const QString from = half == firstHalf ? m->first : m->second + movingSuffix;
+                    const QString to = half == firstHalf ? m->second + movingSuffix : m->second;
+                    // A source that is gone was moved by an earlier run.
+                    if (!renameReplacing(folder_ + from, folder_ + to) && errno != ENOENT)
+                        return folder_ + from + u": "_s + fileErrorText(errno);
+                    step();
+                }
+                return QString();
+            }));
+        }
+        for (const QString& folder : byFolder.keys()) touched_.insert(folder_ + folder);
+        QString problem;
+        for (auto& done : moved)
+            if (const QString p = done.get(); problem.isEmpty()) problem = p;
+        if (problem.isEmpty()) return true;
+        if (error) *error = problem;
+        return false;
+    }
+
     // A source that is gone was moved by an earlier run.
     bool rename(const QString& from, const QString& to, QString* error)
     {
@@ -171,8 +204,8 @@ private:
 
     void step()
     {
-        ++done_;
-        if (progress_ && (done_ % 1024 == 0 || done_ == journal_.steps())) progress_(done_, journal_.steps());
+        const qint64 done = ++done_;
+        if (progress_ && (done % 1024 == 0 || done == journal_.steps())) progress_(done, journal_.steps());
     }
 
     bool failed(QString* error, const QString& path) const
@@ -185,7 +218,7 @@ private:
     const RecordJournal& journal_;
     const std::function<void(qint64, qint64)>& progress_;
     QSet<QString> touched_;
-    qint64 done_ = 0;
+    std::atomic<qint64> done_ = 0;
 };
 
 // What an earlier way of saving could leave behind: a record file set aside as
@@ -215,7 +248,10 @@ void RecordTransaction::append(const QString& path, const QByteArray& bytes) { a
 
 void RecordTransaction::move(const QString& from, const QString& to) { moves_.append({from, to}); }
 
-void RecordTransaction::removeAll(const QString& folder, const QString& pattern) { removals_.append({folder, pattern}); }
+void RecordTransaction::removeAll(const QString& folder, const QString& pattern)
+{
+    removals_.append({folder, pattern});
+}
 
 QString RecordTransaction::relative(const QString& path) const
 {
@@ -293,8 +329,7 @@ bool recoverrecords(const QString& folder, QString* error)
         // A journal that is not whole was never renamed into place by a
         // finished write; only a damaged disk leaves one, and then nothing is guessed.
         if (!journal.parse(file.readAll())) {
-            if (error)
-                *error = u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(folder + journalName);
+            if (error) *error = u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(folder + journalName);
             return false;
         }
         file.close();

@@ -27,9 +27,8 @@ RecordSaving::RecordSaving(RecordSave save, QWidget* window)
     bar_->hide();
 
     thread_ = QThread::create([this] {
-        written_ = save_.write(&error_, [this](qint64 done, qint64 total) {
-            permille_ = total > 0 ? int(done * 1000 / total) : 0;
-        });
+        written_ = save_.write(
+            &error_, [this](qint64 done, qint64 total) { permille_ = total > 0 ? int(done * 1000 / total) : 0; });
     });
     connect(thread_, &QThread::finished, this, &RecordSaving::threadfinished);
     connect(&poll_, &QTimer::timeout, this, &RecordSaving::showprogress);

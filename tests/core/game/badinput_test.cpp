@@ -58,10 +58,7 @@ TEST_P(BadInputs, GiveTheirMessageAtOnce)
 }
 
 // The window's record message for a file named in it.
-QString damaged(const char* file)
-{
-    return u"記録ファイル「%1」が読めないか壊れています"_s.arg(QLatin1String(file));
-}
+QString damaged(const char* file) { return u"記録ファイル「%1」が読めないか壊れています"_s.arg(QLatin1String(file)); }
 
 const BadInput badInputs[] = {
     {"GameCountFarBeyondTheRankingFiles", [](BadInputs&) { return totals(u"100000000000"_s); },

@@ -78,7 +78,7 @@ void firstHalf()
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, JournalRecovery,
-    ::testing::Values(Interruption{"AtTheCommitPoint", [] { }},
+    ::testing::Values(Interruption{"AtTheCommitPoint", [] {}},
         Interruption{"HistoryAppendedTwiceOver",
             [] { writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\nrow2\r\n"_s); }},
         Interruption{"PartWayThroughTheFirstRenames", [] { rename(copy(3), moving4); }},
@@ -140,7 +140,8 @@ TEST_F(Leftovers, AResetEmptiesTheRankFoldersAsOneChange)
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     ASSERT_TRUE(resetRecordSet(tango));
-    EXPECT_EQ(QDir(tango + u"seimituhitkanbyourank/"_s).entryList(QDir::Files), QStringList{u"seimituhitkanbyou 1.dat"_s});
+    EXPECT_EQ(
+        QDir(tango + u"seimituhitkanbyourank/"_s).entryList(QDir::Files), QStringList{u"seimituhitkanbyou 1.dat"_s});
     EXPECT_EQ(QDir(tango + u"dakenkeyrank/"_s).entryList(QDir::Files), QStringList{u"dakenkey 1.dat"_s});
     EXPECT_EQ(readText(copy(1)), u"\r\n"_s);
     EXPECT_EQ(readText(tango + u"allkeiken.ini"_s), u"0\r\n0\r\n0\r\n0\r\n0\r\n"_s);
