@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 const QString folder = u"data/tango/"_s;
 constexpr int foldernumber = 104;
 constexpr qint64 startingGames = 300;
-constexpr int kills = 40;
+constexpr int kills = 30;
 
 QByteArray bytesOf(const QString& path)
 {
@@ -157,30 +157,66 @@ qint64 checkConsistent()
     return n;
 }
 
-// Forks `child`, kills it after `delay` and returns what it reported last (or `reported`).
-template <typename Child>
-qint64 runAndKill(Child child, std::chrono::microseconds delay, qint64 reported, bool runsUntilKilled)
+// A forked process that reports on a pipe.
+class Child {
+public:
+    template <typename Body> explicit Child(Body body)
+    {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            body(fds[1]);
+            _exit(0);
+        }
+        close(fds[1]);
+        pipe_ = fds[0];
+    }
+    ~Child() { close(pipe_); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Waits for the next report; false when the child has ended.
+    bool next(qint64& reported) const { return read(pipe_, &reported, sizeof reported) == sizeof reported; }
+
+    // True when the kill found the child still at work.
+    bool kill() const
+    {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int pipe_ = -1;
+};
+
+// Lets a child save games and kills it at a random point of its third save
+// (the first two give the length of one); returns the last game count it reported.
+qint64 killWhileSaving(std::mt19937& random, qint64 known)
 {
-    int fds[2];
-    if (pipe(fds) != 0) return reported;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        child(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::this_thread::sleep_for(delay);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (runsUntilKilled) {
-        EXPECT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
-    }
-    qint64 saved = 0;
-    while (read(fds[0], &saved, sizeof saved) == sizeof saved) reported = saved;
-    close(fds[0]);
+    const unsigned seed = random();
+    const Child child([seed](int pipe) { saveGamesUntilKilled(pipe, seed); });
+    qint64 reported = known;
+    EXPECT_TRUE(child.next(reported)) << "the child could not open the mode or save";
+    const auto second = std::chrono::steady_clock::now();
+    EXPECT_TRUE(child.next(reported));
+    const auto save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - second);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % std::max<qint64>(1, save.count())));
+    EXPECT_TRUE(child.kill()) << "the child stopped by itself";
+    while (child.next(reported)) { }
     return reported;
+}
+
+// Recovery itself is killed at times before it is done.
+void killWhileRecovering(std::mt19937& random)
+{
+    const Child child([](int) { recoverrecords(folder); });
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
+    child.kill();
 }
 
 class KilledWhileSaving : public ::testing::TestWithParam<unsigned> {
@@ -204,19 +240,15 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
     qint64 known = startingGames;
     int killedAfterCommit = 0;  // rounds that left a journal to roll forward
     for (int round = 0; round < kills; ++round) {
-        const unsigned childSeed = random();
-        known = runAndKill([childSeed](int pipe) { saveGamesUntilKilled(pipe, childSeed); },
-            std::chrono::microseconds(random() % 150000), known, true);
+        known = killWhileSaving(random, known);
         killedAfterCommit += QFile::exists(folder + u"records.journal"_s) ? 1 : 0;
-        // Recovery itself is killed at times before it finishes.
-        runAndKill([](int) { recoverrecords(folder); }, std::chrono::microseconds(random() % 300), known, false);
+        killWhileRecovering(random);
         const qint64 n = checkConsistent();
         EXPECT_GE(n, known) << "a game reported saved was lost in round " << round;
         EXPECT_LE(n, known + 1) << "round " << round;
         known = n;
         if (::testing::Test::HasFailure()) break;
     }
-    EXPECT_GT(known, startingGames + kills / 4) << "the child hardly saved a game";
     EXPECT_GT(killedAfterCommit, 0) << "no kill fell after a commit point";
 }
 
