@@ -14,6 +14,18 @@ QString nonEmptyText(RecordReader& in, const QString& fallback)
     return text.isEmpty() ? fallback : text;
 }
 
+// A print-style text line read whole, commas, quotes and leading blanks included,
+// or the fallback when the file is short. These lines hold what the player typed or
+// chose (a picture path, a sample text), which may hold any character.
+QString rawLine(RecordReader& in, const QString& fallback)
+{
+    if (in.atEnd()) {
+        in.readLine();  // records the short file
+        return fallback;
+    }
+    return in.readLine();
+}
+
 // A value kept as read (a number or a text), or the fallback when the file is short.
 value valueOr(RecordReader& in, const value& fallback)
 {
@@ -99,9 +111,12 @@ WindowsitiSettings readWindowsiti(int* problems)
             for (qint64* view : {&s.viewenglishscroll, &s.viewhiraganascroll, &s.viewkanjiscroll, &s.viewenglishkotei,
                      &s.viewhiraganakotei, &s.viewkanjikotei})
                 *view = in.readInteger(*view);
-            for (QString* font : {&s.fontenglish, &s.fonthiragana, &s.fontkanji}) *font = nonEmptyText(in, *font);
+            for (QString* font : {&s.fontenglish, &s.fonthiragana, &s.fontkanji}) {
+                const QString face = rawLine(in, *font);
+                if (!face.isEmpty()) *font = face;
+            }
             for (QString* sample : {&s.sampleenglish, &s.samplehiragana, &s.samplekanji})
-                *sample = in.readText(*sample);
+                *sample = rawLine(in, *sample);
         });
 }
 
@@ -109,7 +124,7 @@ HaikeiSettings readHaikei(int* problems)
 {
     return readSettings<HaikeiSettings>(settingsPath::haikei, problems, [](RecordReader& in, HaikeiSettings& s) {
         s.backcolor = in.readInteger(s.backcolor);
-        s.haikeiimage = in.readText(s.haikeiimage);
+        s.haikeiimage = rawLine(in, s.haikeiimage);
         s.haikeiimagenasi = in.readInteger(s.haikeiimagenasi);
         s.haikeiautosize = in.readInteger(s.haikeiautosize);
         s.haikeitop = in.readNumber(s.haikeitop);

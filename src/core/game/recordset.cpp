@@ -35,9 +35,11 @@ struct Damage {
     }
     QString message() const
     {
-        if (!recovery.isEmpty()) return recovery + u"この種目の記録は保存されません。"_s;
-        return damaged ? u"記録ファイル「%1」が読めないか壊れています。この種目の記録は保存されません。"_s.arg(file)
-                       : QString();
+        if (!recovery.isEmpty()) return recovery + u"この種目の記録は保存されません（スタートで記録なしの練習ができます）。"_s;
+        return damaged
+            ? u"記録ファイル「%1」が読めないか壊れています。この種目の記録は保存されません（スタートで記録なしの練習ができます）。"_s
+                  .arg(file)
+            : QString();
     }
     QString recovery;  // why an interrupted save could not be finished
 

@@ -4,6 +4,7 @@
 #include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/windowstack.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -18,7 +19,11 @@ QPointer<QWidget> registeredTitle;
 
 QWidget* titlewindow() { return registeredTitle.data(); }
 
-void settitlewindow(QWidget* title) { registeredTitle = title; }
+void settitlewindow(QWidget* title)
+{
+    registeredTitle = title;
+    if (title) joinwindowstack(*title);
+}
 
 QWidget* dialogowner()
 {
@@ -27,9 +32,9 @@ QWidget* dialogowner()
     return title->window();
 }
 
-void lockparent(QWidget& parent) { parent.setEnabled(false); }
+void lockparent(QWidget& parent) { setwindowlocked(parent, true); }
 
-void unlockparent(QWidget& parent) { parent.setEnabled(true); }
+void unlockparent(QWidget& parent) { setwindowlocked(parent, false); }
 
 void copytitleicon(QWidget& window)
 {
@@ -60,17 +65,22 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
     window.setPalette(back);
     window.setAutoFillBackground(true);
     imghaikei.lower();
-    // A picture that cannot be loaded is left out: only the colour shows. A
-    // path naming a FIFO or a device is never opened, where reading would block.
-    const bool usable = haikei.haikeiimagenasi == 0 && notRegularFile(haikei.haikeiimage).isEmpty();
-    const QPixmap picture = usable ? QPixmap(haikei.haikeiimage) : QPixmap();
+    // A picture that cannot be loaded is left out: only the colour shows.
+    const QPixmap picture = haikei.haikeiimagenasi == 0 ? haikeipicture(haikei.haikeiimage) : QPixmap();
+    showhaikeipicture(imghaikei, picture, haikei.haikeiautosize == 1, haikei.haikeitop, haikei.haikeileft);
+}
+
+// A path naming a FIFO or a device is never opened, where reading would block.
+QPixmap haikeipicture(const QString& path) { return notRegularFile(path).isEmpty() ? QPixmap(path) : QPixmap(); }
+
+void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, double top, double left)
+{
     imghaikei.setPixmap(picture);
     imghaikei.setVisible(!picture.isNull());
     if (picture.isNull()) return;
-    const bool stretch = haikei.haikeiautosize == 1;
     imghaikei.setScaledContents(stretch);
     imghaikei.resize(stretch ? pxSize(haikeiWidthTwips, haikeiHeightTwips) : picture.size());
-    imghaikei.move(pxPoint(haikei.haikeileft, haikei.haikeitop));
+    imghaikei.move(pxPoint(left, top));
 }
 
 void makefullsize(QWidget& window, int widthTwips, int heightTwips)
@@ -82,6 +92,7 @@ void makefullsize(QWidget& window, int widthTwips, int heightTwips)
     window.setBackgroundRole(QPalette::Window);
     window.setFixedSize(pxSize(widthTwips, heightTwips));
     window.raise();
+    joinwindowstack(window);
 }
 
 }  // namespace n7v

@@ -129,6 +129,7 @@ private:
     void savefinished(bool written, const QString& error);
     void showoutcome(const FinishResult& result);
     void showresult();
+    void showcaptiononframe();
     void showfusei();
     void showmessage(const QString& message);
     void showtotals();
@@ -155,6 +156,7 @@ private:
     KeyLayout keylayout_ = KeyLayout::PrintedCharacters;
     qint64 countdown_ = 0;
     bool titlehidden_ = false;
+    QString framecaption_;  // the frame's caption while this window is in front
     QPointer<QWidget> resultwindow_;
     std::unique_ptr<RecordSaving> saving_;
     FinishPlan pending_;  // the outcome the save in progress leads to

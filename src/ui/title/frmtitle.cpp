@@ -10,6 +10,9 @@
 #include "ui/common/controls.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
+#include "ui/settings/frmhaikei.h"
+#include "ui/settings/frmkeysetting.h"
+#include "ui/settings/frmwindowsitisetting.h"
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"
@@ -73,15 +76,17 @@ struct SettingsButtonLayout {
 const SettingsButtonLayout settingsButtonLayout[] = {
     {&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting", u"入力方式設定(&1)", 5760, 4080,
         &frmtitle::cmdnyuuryokusetting_Click},
-    {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, nullptr},
-    {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800, nullptr},
+    {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, &frmtitle::cmdkeysetting_Click},
+    {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800,
+        &frmtitle::cmdwindowitisetting_Click},
     {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, nullptr},
     {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
     {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, nullptr},
     {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240, nullptr},
     {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, nullptr},
     {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
-    {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800, nullptr},
+    {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800,
+        &frmtitle::cmdhaikeisetting_Click},
     {&frmtitle::cmdabout, "cmdabout", u"about", 7560, 6240, &frmtitle::cmdabout_Click},
 };
 
@@ -287,5 +292,8 @@ void frmtitle::cmdnyuuryokusetting_Click() { (new frmnyuuryokusetting)->show(); 
 void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
 void frmtitle::cmdmini_Click() { (new frmmini)->show(); }
 void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
+void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(this))->show(); }
+void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(this))->show(); }
+void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(this))->show(); }
 
 }  // namespace n7v

@@ -107,6 +107,9 @@ public:
     void cmdtimesetting_Click();
     void cmdmini_Click();
     void cmdabout_Click();
+    void cmdkeysetting_Click();
+    void cmdwindowitisetting_Click();
+    void cmdhaikeisetting_Click();
 
 private:
     void buildControls();

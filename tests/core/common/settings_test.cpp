@@ -148,18 +148,33 @@ TEST_F(Settings, ValuesOfTheWrongKindTakeTheirDefaultAloneOthersAreKeptAsRead)
     EXPECT_EQ(readRomakana().nyuuryoku, "ROMA");
 }
 
-TEST_F(Settings, PrintStyleTextsComeBackCutAtTheirComma)
+TEST_F(Settings, TypedAndChosenTextsComeBackWholeWithCommasQuotesAndBlanks)
 {
     WindowsitiSettings w;
+    w.fontkanji = "Font, \"Q\"";
     w.sampleenglish = "a,b";
-    w.samplehiragana = "c";
-    w.samplekanji = "d";
+    w.samplehiragana = "  \"c\"";
+    w.samplekanji = "";
     ASSERT_TRUE(writeWindowsiti(w));
     const WindowsitiSettings back = readWindowsiti();
-    EXPECT_EQ(back.sampleenglish, "a");
-    EXPECT_EQ(back.samplehiragana, "b");
-    EXPECT_EQ(back.samplekanji, "c");
+    EXPECT_EQ(back.fontkanji, w.fontkanji);
+    EXPECT_EQ(back.sampleenglish, w.sampleenglish);
+    EXPECT_EQ(back.samplehiragana, w.samplehiragana);
+    EXPECT_EQ(back.samplekanji, "");
 
+    HaikeiSettings h;
+    h.haikeiimage = "pictures/a,b \"c\".png";
+    h.haikeiimagenasi = 0;
+    h.haikeitop = -240;
+    ASSERT_TRUE(writeHaikei(h));
+    const HaikeiSettings hback = readHaikei();
+    EXPECT_EQ(hback.haikeiimage, h.haikeiimage);
+    EXPECT_EQ(hback.haikeiimagenasi, 0);
+    EXPECT_EQ(hback.haikeitop, -240);
+}
+
+TEST_F(Settings, TheSmallWindowCaptionComesBackCutAtItsComma)
+{
     MiniSettings m{1, "abc,def"};
     ASSERT_TRUE(writeMini(m));
     EXPECT_EQ(bytesOf(settingsPath::mini), " 1 \r\nabc,def\r\n");
