@@ -35,7 +35,8 @@ struct Damage {
     }
     QString message() const
     {
-        if (!recovery.isEmpty()) return recovery + u"この種目の記録は保存されません（スタートで記録なしの練習ができます）。"_s;
+        if (!recovery.isEmpty())
+            return recovery + u"この種目の記録は保存されません（スタートで記録なしの練習ができます）。"_s;
         return damaged
             ? u"記録ファイル「%1」が読めないか壊れています。この種目の記録は保存されません（スタートで記録なしの練習ができます）。"_s
                   .arg(file)

@@ -107,7 +107,12 @@ void GameWindowTest::typewholegame(int limit)
         clock.advance(150);
         type(QChar(window->typinggame()->nextkey()));
     }
-    // The records are written off the window's thread; the result follows.
+    waitforsave();
+}
+
+// The records are written off the window's thread; the result follows.
+void GameWindowTest::waitforsave()
+{
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->saving(); }, 10000));
 }
 
