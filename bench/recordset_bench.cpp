@@ -8,6 +8,7 @@
 #include "core/game/recordtransaction.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
+#include "core/records/resultrecords.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -91,7 +92,7 @@ BENCHMARK(BM_OpenModeWith99999Games)->Unit(benchmark::kMillisecond);
 
 // One game finished on the full mode: `seconds` for the mode's kana. The time
 // measured is what the game window's thread spends (working out the game's
-// place and taking the result); the "write_s" counter is the writing of the
+// place, taking the result and reading what the result screen shows); the "write_s" counter is the writing of the
 // files, which runs on a thread of its own while a progress bar shows.
 void finishOnFullMode(benchmark::State& bench, double seconds)
 {
@@ -129,7 +130,9 @@ void finishOnFullMode(benchmark::State& bench, double seconds)
 
         window.restart();
         const FinishResult result = completefinish(state, std::move(plan), written, error);
+        const ResultRecords shown = readResultRecords(state.folder);  // the result screen opening
         onWindow += double(window.nsecsElapsed()) / 1e9;
+        if (!shown.damagedFiles.isEmpty()) bench.SkipWithError("the result screen found damage");
         bench.SetIterationTime(onWindow);
         if (result.outcome != FinishResult::saved) bench.SkipWithError(result.message.toStdString().c_str());
         bench.counters["rank"] = double(state.newrank);

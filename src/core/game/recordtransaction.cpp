@@ -42,6 +42,13 @@ QString temporaryName(const QString& relative) { return QString(relative).replac
 QByteArray encodePath(const QString& path) { return QUrl::toPercentEncoding(path); }
 QString decodePath(const QByteArray& text) { return QUrl::fromPercentEncoding(text); }
 
+// A journal is a file like any other in the data folder: one naming a path
+// outside its mode folder was not written by a save and is not carried out.
+bool insideFolder(const QString& relative)
+{
+    return !relative.isEmpty() && !QDir::isAbsolutePath(relative) && !relative.split(u'/').contains(u".."_s);
+}
+
 }  // namespace
 
 // The planned change as the journal holds it; every path is below the mode folder.
@@ -89,11 +96,12 @@ struct RecordJournal {
             if (f.first() == "append" && f.size() == 4) {
                 bool ok = false;
                 appends.append({decodePath(f.at(1)), f.at(2).toLongLong(&ok), QByteArray::fromBase64(f.at(3))});
-                if (!ok) return false;
+                if (!ok || !insideFolder(appends.last().path)) return false;
                 continue;
             }
             if (f.size() != 3) return false;
             const Pair pair{decodePath(f.at(1)), decodePath(f.at(2))};
+            if (!insideFolder(pair.first) || (f.first() != "remove" && !insideFolder(pair.second))) return false;
             if (f.first() == "move")
                 moves.append(pair);
             else if (f.first() == "remove")

@@ -135,6 +135,15 @@ TEST_F(Leftovers, AJournalThatIsNotWholeIsReportedAndNothingIsSaved)
     EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
 }
 
+TEST_F(Leftovers, AJournalNamingAFileOutsideItsModeFolderIsNotCarriedOut)
+{
+    writeText(u"outside.txt"_s, u"mine"_s);
+    writeText(tango + u"records.journal"_s, u"n7v record journal 1\nmove\t../../outside.txt\tscore.dat\nend\t2\n"_s);
+    openMode(tango, 104);
+    EXPECT_TRUE(state_.recordsdamaged);
+    EXPECT_EQ(readText(u"outside.txt"_s), u"mine"_s);
+}
+
 TEST_F(Leftovers, AResetEmptiesTheRankFoldersAsOneChange)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
