@@ -300,6 +300,18 @@ bool RecordTransaction::planJournal(RecordJournal& journal)
         }
         journal.appends.append({relative(content.path), file.size(), content.bytes});
     }
+    // A rename into a folder that is gone would look like one already done, so
+    // every folder is checked before the change is committed.
+    const auto parent = [](const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); };
+    QSet<QString> folders;
+    for (const Move& m : std::as_const(moves_)) folders.insert(parent(m.to));
+    for (const Content& content : std::as_const(rewrites_)) folders.insert(parent(content.path));
+    for (const QString& folder : std::as_const(folders)) {
+        if (!QFileInfo(folder.isEmpty() ? u"."_s : folder).isDir()) {
+            error_ = folder + u": "_s + fileErrorText(ENOENT);
+            return false;
+        }
+    }
     for (const Move& m : std::as_const(moves_)) journal.moves.append({relative(m.from), relative(m.to)});
     for (const Move& r : std::as_const(removals_)) journal.removals.append({relative(r.from), r.to});
     for (const Content& content : std::as_const(rewrites_))

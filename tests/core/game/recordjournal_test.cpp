@@ -144,6 +144,17 @@ TEST_F(Leftovers, AJournalNamingAFileOutsideItsModeFolderIsNotCarriedOut)
     EXPECT_EQ(readText(u"outside.txt"_s), u"mine"_s);
 }
 
+TEST_F(Leftovers, AMissingRankFolderFailsTheSaveBeforeAnythingChanges)
+{
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    QDir(tango + u"dakenkeyrank/"_s).removeRecursively();
+    const auto before = snapshot(u"data"_s);
+    const FinishResult result = play({});
+    EXPECT_EQ(result.outcome, FinishResult::notsaved);
+    EXPECT_TRUE(result.message.contains(u"dakenkeyrank"_s)) << result.message.toStdString();
+    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+}
+
 TEST_F(Leftovers, AResetEmptiesTheRankFoldersAsOneChange)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
