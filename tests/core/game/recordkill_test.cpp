@@ -13,6 +13,7 @@
 #include "core/platform/random.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -132,7 +133,8 @@ qint64 checkConsistent()
     const qint64 n = set.records.keiken.keikenkaisuu;
     for (const char* name : {"allsegettime.dat", "score.dat", "alllevel.dat", "allmiss.dat", "allnow.dat",
              "allseigoritu.dat", "allhiraganahit.dat", "allhitkanbyoutop.dat", "allhitkanbyoubottom.dat"})
-        EXPECT_EQ(countLines(bytesOf(folder + QLatin1String(name))), n) << name;
+        EXPECT_EQ(countLines(bytesOf(folder + QLatin1String(name))), std::max<qint64>(n, 1))
+            << name;  // empty: one line
 
     EXPECT_EQ(countLines(bytesOf(folder + u"allrireki.dat"_s)), n + 1);
     const Rireki rireki = readrireki(folder, n);
@@ -250,6 +252,34 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
         if (::testing::Test::HasFailure()) break;
     }
     EXPECT_GT(killedAfterCommit, 0) << "no kill fell after a commit point";
+}
+
+// The deletion of a mode's records, killed at a random point of its work,
+// leaves every game or none.
+TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
+{
+    std::mt19937 random(GetParam());
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(resetRecordSet(folder));
+    const qint64 reset = std::max<qint64>(1, timer.nsecsElapsed() / 1000);
+    int emptied = 0;
+    for (int round = 0; round < kills / 3; ++round) {
+        writeStartingSet();
+        const Child child([](int) { resetRecordSet(folder); });
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % reset));
+        child.kill();
+        if (readrecordset(folder, foldernumber).records.keiken.keikenkaisuu == startingGames) {
+            checkConsistent();
+            continue;
+        }
+        ++emptied;
+        EXPECT_EQ(checkConsistent(), 0);
+        EXPECT_EQ(QDir(folder + u"seimituhitkanbyourank/"_s).entryList(QDir::Files).size(), 1);
+        EXPECT_EQ(QDir(folder + u"dakenkeyrank/"_s).entryList(QDir::Files).size(), 1);
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(emptied, 0) << "no kill fell after a reset's commit point";
 }
 
 // Two runs with the kill points chosen differently.
