@@ -264,9 +264,15 @@ TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
     ASSERT_TRUE(resetRecordSet(folder));
     const qint64 reset = std::max<qint64>(1, timer.nsecsElapsed() / 1000);
     int emptied = 0;
-    for (int round = 0; round < kills / 3; ++round) {
+    // Rounds go on until one kill has fallen after the commit point.
+    for (int round = 0; (round < kills / 3 || emptied == 0) && round < 2 * kills; ++round) {
         writeStartingSet();
-        const Child child([](int) { resetRecordSet(folder); });
+        const Child child([](int pipe) {
+            const qint64 starting = 0;
+            if (write(pipe, &starting, sizeof starting) == sizeof starting) resetRecordSet(folder);
+        });
+        qint64 started = 0;
+        EXPECT_TRUE(child.next(started));
         std::this_thread::sleep_for(std::chrono::microseconds(random() % reset));
         child.kill();
         if (readrecordset(folder, foldernumber).records.keiken.keikenkaisuu == startingGames) {
