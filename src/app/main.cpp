@@ -21,7 +21,11 @@ int main(int argc, char** argv)
     const n7v::DataTreeReport tree = n7v::createMissingDataTree();
     if (!tree.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), tree.summary());
 
-    n7v::setgamewindowopener([] { (new n7v::frmbase)->show(); });
+    n7v::setgamewindowopener([](const n7v::ModeChoice& chosen) {
+        auto* game = new n7v::frmbase(chosen);
+        game->show();
+        return game;
+    });
     n7v::mdi frame;
     frame.setTitleWindow(new n7v::frmtitle(&frame));
     frame.show();

@@ -1,7 +1,10 @@
 #include "core/common/settings.h"
 
 #include "core/common/levelnames.h"
+#include "core/common/numbertext.h"
 #include "core/common/recordfile.h"
+
+#include <algorithm>
 
 namespace n7v {
 
@@ -80,10 +83,18 @@ RomakanaSettings readRomakana(int* problems)
         [](RecordReader& in, RomakanaSettings& s) { s.nyuuryoku = nonEmptyText(in, s.nyuuryoku); });
 }
 
+qint64 clampcountdown(double seconds)
+{
+    constexpr double fewest = 1;
+    constexpr double most = 9;
+    return static_cast<qint64>(std::clamp(Int(seconds), fewest, most));
+}
+
 TimeSettings readTimeSetting(int* problems)
 {
-    return readSettings<TimeSettings>(settingsPath::timesetting, problems,
-        [](RecordReader& in, TimeSettings& s) { s.starttimekankaku = in.readInteger(s.starttimekankaku); });
+    return readSettings<TimeSettings>(settingsPath::timesetting, problems, [](RecordReader& in, TimeSettings& s) {
+        s.starttimekankaku = clampcountdown(static_cast<double>(in.readInteger(s.starttimekankaku)));
+    });
 }
 
 MiniSettings readMini(int* problems)

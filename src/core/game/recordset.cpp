@@ -53,10 +53,9 @@ struct Damage {
 
 constexpr qint64 maxTotal = 999'999'999'999'999;
 
-// Every row of a ranking file takes at least one line end, so a file of fewer
-// bytes than rows cannot hold them: the count is checked before anything is
-// sized from it.
-bool holdsRows(const QString& path, qint64 rows) { return rows <= QFileInfo(path).size(); }
+// Every row of a record file takes at least one line end, so a file holds at
+// most as many rows as it has bytes: a count from a file sizes nothing beyond that.
+qint64 rowsAtMost(const QString& path, qint64 count) { return std::min(count, QFileInfo(path).size()); }
 
 // The history opens with an empty line; a file without it was not written by a save.
 bool startsWithEmptyLine(const QString& path)
@@ -98,9 +97,9 @@ const QStringList rankingFiles
 QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damage)
 {
     for (const QString& name : rankingFiles) {
-        if (!holdsRows(folder + name, count)) {
+        if (const qint64 present = rowsAtMost(folder + name, count); present < count) {
             damage.mark(name);
-            return {};
+            count = present;
         }
     }
     QList<SeisekiRow> rows(count);
@@ -195,15 +194,14 @@ Rireki readrireki(const QString& folder, qint64 count)
     Rireki rireki;
     Damage damage;
     damage.recover(folder);
-    if (damage.damaged || !holdsRows(folder + u"allrireki.dat"_s, count)) {
-        damage.mark(u"allrireki.dat"_s);
+    if (damage.damaged) {
         rireki.damaged = true;
         rireki.message = damage.message();
         return rireki;
     }
     RecordReader in(folder + u"allrireki.dat"_s);
     in.readValue();  // the empty first line
-    rireki.rows.reserve(count);
+    rireki.rows.reserve(rowsAtMost(folder + u"allrireki.dat"_s, count));
     for (qint64 i = 0; i < count && in.ok(); ++i) {
         RirekiRow row;
         row.kaisuu = in.readInteger(0);
@@ -233,13 +231,8 @@ bool rirekitrusted(const RirekiRow& row, int foldernumber)
 IntervalFile readintervalfile(const QString& path, qint64 hits)
 {
     IntervalFile file;
-    // One line per interval: a count beyond the file's size is refused unread.
-    if (hits < 0 || !holdsRows(path, hits + 1)) {
-        file.damaged = true;
-        return file;
-    }
     RecordReader in(path);
-    file.intervals.reserve(hits + 1);
+    file.intervals.reserve(rowsAtMost(path, hits + 1));
     for (qint64 k = 0; k <= hits && in.ok(); ++k) file.intervals.append(in.readNumber(0));
     file.seimitunumber = in.readText(QString());
     file.damaged = !in.ok();

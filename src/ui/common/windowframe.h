@@ -35,6 +35,14 @@
 // lockparent/unlockparent and the cover are kept apart: a covered window stays
 // disabled after an unlock until the window over it closes.
 //
+// Windows talk by values and signals: what a window needs from the one that opens it
+// is a value given to its constructor (the chosen mode is a ModeChoice,
+// core/game/modechoice.h); what happened in it (closed, saved, chosen) it reports by a
+// signal the opener connects, and the opener updates its own controls. No window
+// reads or writes another window's controls. Example: the title window's playmode()
+// opens frmbase(chosen) and restarts its ticker on frmbase::closed; frmmini::minisaved
+// hands the small-window settings to the title, which sets its own icon and caption.
+//
 // The title window registers itself (settitlewindow) when it is built; every caption
 // and icon is taken from it at the moment a window opens, so a caption changed by the
 // small-window setting reaches every window opened afterwards.

@@ -148,6 +148,27 @@ TEST_F(Settings, ValuesOfTheWrongKindTakeTheirDefaultAloneOthersAreKeptAsRead)
     EXPECT_EQ(readRomakana().nyuuryoku, "ROMA");
 }
 
+struct CountdownRow {
+    const char* name;
+    QByteArray file;
+    qint64 seconds;
+};
+
+class CountdownOnReading : public Settings, public ::testing::WithParamInterface<CountdownRow> { };
+
+// The file is read within the countdown window's range: nothing counts down for ever.
+TEST_P(CountdownOnReading, IsClampedAsTheWindowClampsWhatItSaves)
+{
+    writeBytes(settingsPath::timesetting, GetParam().file);
+    EXPECT_EQ(readTimeSetting().starttimekankaku, GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CountdownOnReading,
+    ::testing::Values(CountdownRow{"InRange", "7\r\n", 7}, CountdownRow{"Huge", "99999999999999\r\n", 9},
+        CountdownRow{"TooLarge", "10\r\n", 9}, CountdownRow{"Zero", "0\r\n", 1}, CountdownRow{"Negative", "-4\r\n", 1},
+        CountdownRow{"NotANumber", "\"abc\"\r\n", 3}, CountdownRow{"Empty", "", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Settings, TypedAndChosenTextsComeBackWholeWithCommasQuotesAndBlanks)
 {
     WindowsitiSettings w;
