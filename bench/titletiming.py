@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Start-up and idle figures of the title window, measured on a live X display.
 
     xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/titletiming.py startup PROGRAM... [--runs N]
