@@ -10,6 +10,8 @@
 #include "ui/common/controls.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
+#include "ui/settings/frmjisakusetting.h"
+#include "ui/settings/frmkeygaido.h"
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"
@@ -75,10 +77,11 @@ const SettingsButtonLayout settingsButtonLayout[] = {
         &frmtitle::cmdnyuuryokusetting_Click},
     {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, nullptr},
     {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800, nullptr},
-    {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, nullptr},
+    {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, &frmtitle::cmdkeygaido_Click},
     {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
     {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, nullptr},
-    {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240, nullptr},
+    {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240,
+        &frmtitle::cmdjisakusetting_Click},
     {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, nullptr},
     {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
     {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800, nullptr},
@@ -287,5 +290,7 @@ void frmtitle::cmdnyuuryokusetting_Click() { (new frmnyuuryokusetting)->show(); 
 void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
 void frmtitle::cmdmini_Click() { (new frmmini)->show(); }
 void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
+void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(this))->show(); }
+void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(this))->show(); }
 
 }  // namespace n7v

@@ -107,6 +107,8 @@ public:
     void cmdtimesetting_Click();
     void cmdmini_Click();
     void cmdabout_Click();
+    void cmdkeygaido_Click();
+    void cmdjisakusetting_Click();
 
 private:
     void buildControls();
