@@ -109,8 +109,8 @@ void frmkeygaido::buildcontrols()
 
     txtmessage = new QLineEdit(this);
     placetwips(*txtmessage, 240, 5760, 9435, 375);
-    makelabel(this, u"★注意★最後に必ず決定ボタンを押してください。"_s, 240, 6960);
-    makelabel(this, u"運指表作成ソフトも兼ねています。ここの画像はご自由にお使いください"_s, 240, 7260);
+    makelabel(this, u"★注意★最後に必ず決定ボタンを押してください。"_s, 240, 6360);
+    makelabel(this, u"運指表作成ソフトも兼ねています。ここの画像はご自由にお使いください"_s, 240, 6600);
     cmddesire = makebutton(this, u"決定(&O)"_s, 6000, 7080);
     cmdreturn = makebutton(this, u"キャンセル(&C)"_s, 7920, 7080);
 
