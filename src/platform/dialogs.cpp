@@ -66,8 +66,8 @@ QString QtDialogs::openFile(QWidget* parent, const QString& filter, const QStrin
 
 std::optional<qint64> QtDialogs::chooseColour(QWidget* parent, qint64 current)
 {
-    const QColor chosen = QColorDialog::getColor(colourFromNumber(current), parent, QString(),
-        QColorDialog::DontUseNativeDialog);
+    const QColor chosen
+        = QColorDialog::getColor(colourFromNumber(current), parent, QString(), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid()) return std::nullopt;
     return numberFromColour(chosen);
 }
@@ -75,8 +75,7 @@ std::optional<qint64> QtDialogs::chooseColour(QWidget* parent, qint64 current)
 std::optional<QString> QtDialogs::chooseFont(QWidget* parent, const QString& current)
 {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, QFont(current), parent, QString(),
-        QFontDialog::DontUseNativeDialog);
+    const QFont chosen = QFontDialog::getFont(&ok, QFont(current), parent, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return chosen.family();
 }

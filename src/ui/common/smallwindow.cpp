@@ -4,7 +4,9 @@
 #include "ui/common/frametable.h"
 #include "ui/common/windowframe.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -54,6 +56,15 @@ void SmallWindow::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     QWidget::closeEvent(event);
+}
+
+// A focused button that is not a dialog's default passes Enter on: it presses the button.
+void SmallWindow::keyPressEvent(QKeyEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && button && isAncestorOf(button)) return button->click();
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace n7v

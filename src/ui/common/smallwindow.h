@@ -2,7 +2,8 @@
 // A small window: a fixed-size dialog with a border, owned by the frame, that runs
 // its frame steps (lock, icon, caption, play background) when it is built and frees
 // its parent again however it closes: OK, cancel or the close box. Esc presses the
-// button given to setcancelbutton(). Closing destroys it (the window is unloaded).
+// button given to setcancelbutton(), Enter the button that has the focus. Closing
+// destroys it (the window is unloaded).
 //
 //   class frmtimesetting : public SmallWindow {
 //       frmtimesetting() : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230) { ... }
@@ -35,6 +36,7 @@ protected:
     void setcancelbutton(QPushButton* button);
     void showwriteerror(const QString& error);
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<QWidget> lockedParent_;

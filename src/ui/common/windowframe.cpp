@@ -3,6 +3,7 @@
 #include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/windowstack.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -17,7 +18,11 @@ QPointer<QWidget> registeredTitle;
 
 QWidget* titlewindow() { return registeredTitle.data(); }
 
-void settitlewindow(QWidget* title) { registeredTitle = title; }
+void settitlewindow(QWidget* title)
+{
+    registeredTitle = title;
+    if (title) joinwindowstack(*title);
+}
 
 QWidget* dialogowner()
 {
@@ -26,9 +31,9 @@ QWidget* dialogowner()
     return title->window();
 }
 
-void lockparent(QWidget& parent) { parent.setEnabled(false); }
+void lockparent(QWidget& parent) { setwindowlocked(parent, true); }
 
-void unlockparent(QWidget& parent) { parent.setEnabled(true); }
+void unlockparent(QWidget& parent) { setwindowlocked(parent, false); }
 
 void copytitleicon(QWidget& window)
 {
@@ -76,11 +81,13 @@ void makefullsize(QWidget& window, int widthTwips, int heightTwips)
     QWidget* clientArea = title && !title->isWindow() ? title->parentWidget() : nullptr;
     // A window made as a dialog of the frame already has the frame as its parent but
     // is still a window of its own: it becomes a plain child too.
-    if (clientArea && (window.parentWidget() != clientArea || window.isWindow())) window.setParent(clientArea, Qt::Widget);
+    if (clientArea && (window.parentWidget() != clientArea || window.isWindow()))
+        window.setParent(clientArea, Qt::Widget);
     // Not the frame's workspace role, which would also turn the labels' text light.
     window.setBackgroundRole(QPalette::Window);
     window.setFixedSize(pxSize(widthTwips, heightTwips));
     window.raise();
+    joinwindowstack(window);
 }
 
 }  // namespace n7v

@@ -3,6 +3,7 @@
 // opens, so that all windows look and lock the same way.
 //
 //   lockparent(parent)          disable the window that opened this one (it stays visible)
+//                               until unlockparent; a covered window stays disabled anyway
 //   unlockparent(parent)        enable it again; call it in OK, cancel/return AND in the
 //                               close handler, so the close box frees the parent too
 //   copytitleicon(window)       the title window's icon becomes this window's icon
@@ -22,6 +23,17 @@
 //   small      a fixed dialog with a border, placed by the windowing system: make it
 //              a top-level window owned by the frame (dialogowner()), never a Qt child
 //              of the window it disables, since disabling a widget disables its children.
+//
+// Only the window in front takes keys (ui/common/windowstack.h): the title window and
+// every full-size window lie in the frame's client area as a stack, and every window
+// under the front one is disabled, so its access keys, Enter, Esc and buttons do
+// nothing until it is in front again (its focus then comes back). A window gets this
+// for free: makefullsize() (and so applyframe() for a full-size row) puts it on the
+// stack, and settitlewindow() puts the title there. Small windows are top-level
+// dialogs that lock the title window (applyframe() with a locking row), so the title
+// takes no keys either while one is open; Esc and Enter reach only the dialog.
+// lockparent/unlockparent and the cover are kept apart: a covered window stays
+// disabled after an unlock until the window over it closes.
 //
 // The title window registers itself (settitlewindow) when it is built; every caption
 // and icon is taken from it at the moment a window opens, so a caption changed by the
@@ -52,7 +64,9 @@ void makecaption(QWidget& window, const QString& owntext);
 void applyhaikei(QWidget& window, QLabel& imghaikei);
 
 // Makes `window` a borderless child of the frame's client area with the given client
-// size in twips (default: the title window's 9915 x 7635), raised above the title.
+// size in twips (default: the title window's 9915 x 7635), raised above the title and
+// put on the client area's window stack: from its showing until it closes it is the
+// window in front and the windows under it take no input.
 void makefullsize(QWidget& window, int widthTwips = 9915, int heightTwips = 7635);
 
 // The stretched size of a background picture: 9975 x 7695 twips.

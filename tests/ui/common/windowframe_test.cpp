@@ -2,8 +2,11 @@
 #include "ui/common/frametable.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
+#include "ui/common/windowstack.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -111,6 +114,46 @@ INSTANTIATE_TEST_SUITE_P(Windows, FrameRows,
         RowCase{"frmscorechoose", true, u"T　成績表示選択"}, RowCase{"frmscorederite", true, u"成績削除確認"},
         RowCase{"frmbase", false, u""}, RowCase{"frmscore2", false, u""}, RowCase{"frmrankother", false, u""}),
     [](const auto& info) { return std::string(info.param.window); });
+
+}  // namespace
+}  // namespace n7v
+
+namespace n7v {
+namespace {
+
+// The window stack of the client area: the window in front alone takes input, a lock
+// and a cover are kept apart, and the focus comes back with the front.
+TEST_F(WindowFrame, OnlyTheWindowInFrontTakesInputAndGetsItsFocusBack)
+{
+    auto* titleButton = new QPushButton(title);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    titleButton->setFocus();
+    QWidget* over = new QWidget;
+    makefullsize(*over);
+    ASSERT_EQ(over->parentWidget(), clientArea);
+    over->show();
+    EXPECT_FALSE(title->isEnabled());
+    EXPECT_TRUE(iswindowcovered(*title));
+    EXPECT_TRUE(over->isEnabled());
+
+    unlockparent(*title);  // the over window's return frees its parent early
+    EXPECT_FALSE(title->isEnabled());
+    lockparent(*title);
+    over->hide();
+    EXPECT_FALSE(title->isEnabled()) << "still locked";
+    unlockparent(*title);
+    EXPECT_TRUE(title->isEnabled());
+    EXPECT_TRUE(titleButton->hasFocus());
+
+    over->show();
+    EXPECT_FALSE(title->isEnabled());
+    delete over;  // gone without a close: the title is uncovered once it is deleted
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(title->isEnabled());
+    EXPECT_FALSE(iswindowcovered(*title));
+}
 
 }  // namespace
 }  // namespace n7v

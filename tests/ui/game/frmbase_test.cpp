@@ -116,8 +116,10 @@ TEST_F(GameWindowTest, AWholeGameTypedWithKeysIsSavedAndShowsTheResult)
     EXPECT_TRUE(QFile::exists("data/jisaku/temp.dat"));
     ASSERT_NE(w.resultwindow(), nullptr);
     EXPECT_TRUE(w.resultwindow()->isVisible());
-    EXPECT_TRUE(w.cmdstart->isEnabled());
-    EXPECT_FALSE(w.cmdbreak->isEnabled());
+    // The result screen lies over the game window, which takes no input meanwhile.
+    EXPECT_FALSE(w.isEnabled());
+    EXPECT_TRUE(w.cmdstart->isEnabledTo(&w));
+    EXPECT_FALSE(w.cmdbreak->isEnabledTo(&w));
     // A key after the end is not judged: the game is saved once.
     type(u'a');
     EXPECT_EQ(w.gamestate().records.keiken.keikenkaisuu, 1);

@@ -23,6 +23,7 @@ class GameAfterSettings : public GameWindowTest {
 protected:
     template <typename Window> Window* press(QPushButton* button)
     {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         button->click();
         return title->parentWidget()->findChild<Window*>();
     }
@@ -77,6 +78,7 @@ TEST_F(GameAfterSettings, GameWindowGuideShowsTheSavedFingerChart)
     EXPECT_EQ(guide.boundaryLines().at(2).x1(), 3420 + 480);
     EXPECT_EQ(guide.boundaryLines().at(6).x2(), 3420 + 480) << "the connector from row 2 follows";
     delete window.data();
+    QCoreApplication::sendPostedEvents();  // the title comes back to the front
 
     chart = press<frmkeygaido>(title->cmdkeygaido);
     ASSERT_NE(chart, nullptr);

@@ -22,6 +22,7 @@ protected:
     // Presses the title's button and returns the window it opened.
     template <typename Window> QPointer<Window> press(QPushButton* button)
     {
+        settle();  // a window closed before is gone
         button->click();
         Window* found = title->parentWidget()->findChild<Window*>();
         return found && found->isVisible() ? found : nullptr;

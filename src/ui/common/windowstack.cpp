@@ -1,0 +1,170 @@
+#include "ui/common/windowstack.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace n7v {
+
+namespace {
+
+constexpr char lockedProperty[] = "n7vlocked";
+constexpr char stackName[] = "n7vwindowstack";
+
+bool islocked(const QWidget& window) { return window.property(lockedProperty).toBool(); }
+
+// An open window: shown, or not yet shown but not hidden by code either (it
+// shows with the client area).
+bool isopen(const QWidget& window)
+{
+    return !window.isHidden() || !window.testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+bool holdsfocus(const QWidget& window)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == &window || window.isAncestorOf(focus));
+}
+
+class WindowStack : public QObject {
+public:
+    explicit WindowStack(QWidget& container)
+        : QObject(&container)
+        , container_(container)
+    {
+        setObjectName(QLatin1String(stackName));
+    }
+
+    static WindowStack* of(const QWidget& window)
+    {
+        QWidget* container = window.isWindow() ? nullptr : window.parentWidget();
+        if (!container) return nullptr;
+        WindowStack* stack = find(*container);
+        return stack && stack->contains(window) ? stack : nullptr;
+    }
+
+    static WindowStack& ofcontainer(QWidget& container)
+    {
+        WindowStack* stack = find(container);
+        return stack ? *stack : *new WindowStack(container);
+    }
+
+    static WindowStack* find(const QWidget& container)
+    {
+        QObject* child = container.findChild<QObject*>(QLatin1String(stackName), Qt::FindDirectChildrenOnly);
+        return dynamic_cast<WindowStack*>(child);
+    }
+
+    bool contains(const QWidget& window) const
+    {
+        for (const Entry& e : entries_)
+            if (e.window == &window) return true;
+        return false;
+    }
+
+    bool covered(const QWidget& window) const
+    {
+        for (const Entry& e : entries_)
+            if (e.window == &window) return e.covered;
+        return false;
+    }
+
+    void join(QWidget& window)
+    {
+        if (contains(window)) return refresh();
+        entries_.append(Entry{&window, {}, false});
+        window.installEventFilter(this);
+        // A window deleted while open uncovers the one under it once it is gone.
+        connect(&window, &QObject::destroyed, this, [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { refresh(); }, Qt::QueuedConnection);
+        });
+        refresh();
+    }
+
+    // Enables the window in front (unless locked) and disables the rest. The focus of
+    // a window that stops taking input is kept and given back when it takes input again.
+    void refresh(const QWidget* leaving = nullptr)
+    {
+        entries_.removeIf([this](const Entry& e) { return !belongs(e); });
+        const QWidget* top = front(leaving);
+        for (Entry& e : entries_) {
+            if (e.window == leaving) continue;
+            e.covered = top && e.window != top;
+            const bool takesinput = !e.covered && !islocked(*e.window);
+            if (!takesinput && holdsfocus(*e.window)) e.focus = QApplication::focusWidget();
+            e.window->setEnabled(takesinput);
+            if (takesinput && e.focus) e.focus->setFocus(Qt::OtherFocusReason);
+            if (takesinput) e.focus = nullptr;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::ZOrderChange: refresh(); break;
+        case QEvent::Hide: refresh(static_cast<QWidget*>(watched)); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    struct Entry {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;  // the focus the window had when it was covered
+        bool covered;
+    };
+
+    // A window deleted or moved to another parent leaves the stack.
+    bool belongs(const Entry& e)
+    {
+        if (!e.window) return false;
+        if (e.window->parentWidget() == &container_ && !e.window->isWindow()) return true;
+        e.window->removeEventFilter(this);
+        return false;
+    }
+
+    // The open window raised last: the client area's children are in stacking order.
+    const QWidget* front(const QWidget* leaving) const
+    {
+        const QObjectList& children = container_.children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            const auto* w = qobject_cast<const QWidget*>(*it);
+            if (w && w != leaving && contains(*w) && isopen(*w)) return w;
+        }
+        return nullptr;
+    }
+
+    QWidget& container_;
+    QList<Entry> entries_;
+};
+
+}  // namespace
+
+void joinwindowstack(QWidget& window)
+{
+    if (window.isWindow() || !window.parentWidget()) return;
+    WindowStack::ofcontainer(*window.parentWidget()).join(window);
+}
+
+void setwindowlocked(QWidget& window, bool locked)
+{
+    window.setProperty(lockedProperty, locked);
+    if (WindowStack* stack = WindowStack::of(window))
+        stack->refresh();
+    else
+        window.setEnabled(!locked);
+}
+
+bool iswindowcovered(const QWidget& window)
+{
+    const WindowStack* stack = WindowStack::of(window);
+    return stack && stack->covered(window);
+}
+
+}  // namespace n7v

@@ -1,0 +1,31 @@
+#pragma once
+// The windows that lie in the frame's client area (the title window and every
+// full-size window over it) form a stack: the one raised last and still open is
+// the window in front. Only it takes input: every window under it is disabled,
+// so its access keys, Enter and Esc, its buttons and its mouse clicks do nothing
+// until the windows over it have closed. A window that comes to the front again
+// gets back the focus it had when it was covered.
+//
+// A window's own lock (lockparent, for a window a settings window opened from)
+// is kept apart from the cover: a window takes input when it is in front AND not
+// locked, so a small dialog that locks the title and a full-size window over it
+// never undo each other.
+//
+// Windows join by themselves: makefullsize() joins the window it places in the
+// client area, settitlewindow() joins the title window. Nothing else is needed.
+class QWidget;
+
+namespace n7v {
+
+// Puts `window` on the stack of its parent widget (the client area); a top-level
+// window has no stack and is left alone.
+void joinwindowstack(QWidget& window);
+
+// Locks or frees a window (lockparent/unlockparent). A window on a stack stays
+// disabled while another window covers it, whatever its lock.
+void setwindowlocked(QWidget& window, bool locked);
+
+// Whether `window` lies on a stack under another open window.
+bool iswindowcovered(const QWidget& window);
+
+}  // namespace n7v

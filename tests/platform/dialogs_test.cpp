@@ -1,0 +1,145 @@
+#include "platform/dialogs.h"
+#include "platform/scripteddialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace n7v {
+namespace {
+
+const QString pictureFilter
+    = QStringLiteral("JPEG ｲﾒｰｼﾞ(*.jpg)|*.jpg|GIF ｲﾒｰｼﾞ (*.gif)|*.gif|ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp *.dib)|*.bmp;*.dib|"
+                     "ﾒﾀﾌｧｲﾙ (*.wmf *.emf)|*.wmf;*.emf|ｱｲｺﾝ (*.ico *.cur)|*.ico;*.cur|すべてのファイル (*.*)|*.*|");
+
+TEST(QtFileFilter, EveryEntryKeepsItsTextAndMatchesItsPatternsInAnyCase)
+{
+    EXPECT_EQ(qtfilefilter(pictureFilter),
+        QStringLiteral("JPEG ｲﾒｰｼﾞ(*.jpg) (*.[jJ][pP][gG]);;GIF ｲﾒｰｼﾞ (*.gif) (*.[gG][iI][fF]);;"
+                       "ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp *.dib) (*.[bB][mM][pP] *.[dD][iI][bB]);;"
+                       "ﾒﾀﾌｧｲﾙ (*.wmf *.emf) (*.[wW][mM][fF] *.[eE][mM][fF]);;"
+                       "ｱｲｺﾝ (*.ico *.cur) (*.[iI][cC][oO] *.[cC][uU][rR]);;すべてのファイル (*.*) (*.*)"));
+}
+
+// Runs `answer` on the dialog once it is open; a dialog the answer left open (a
+// failed assertion) is cancelled so that the test goes on.
+template <typename Dialog> void whenDialogOpens(std::function<void(Dialog&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        Dialog* dialog = nullptr;
+        (void)QTest::qWaitFor([&] {
+            dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        });
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+}
+
+class QtOpenFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        for (const char* name : {"a.bmp", "B.BMP", "c.Dib", "d.jpg", "e.txt"}) {
+            QFile file(QString::fromLatin1(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    void TearDown() override { QDir::setCurrent(previousDir); }
+
+    QTemporaryDir folder;
+    QString previousDir;
+    QtDialogs dialogs;
+};
+
+TEST_F(QtOpenFile, ListsTheFilesOfTheChosenFilterInAnyCaseAndGivesTheFullPath)
+{
+    QStringList listed;
+    whenDialogOpens<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectNameFilter(qtfilefilter(pictureFilter).split(QStringLiteral(";;"))[2]);
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(folder.path());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) >= 3 && !model->canFetchMore(root); }));
+        for (int row = 0; row < model->rowCount(root); ++row) listed << model->index(row, 0, root).data().toString();
+        // Typed as the player would (selectFile leaves a focused name box alone).
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("B.BMP"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    const QString chosen = dialogs.openFile(nullptr, pictureFilter, QString());
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("B.BMP"), QStringLiteral("a.bmp"), QStringLiteral("c.Dib")}));
+    EXPECT_EQ(chosen, folder.filePath(QStringLiteral("B.BMP")));
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+}
+
+TEST_F(QtOpenFile, CancelGivesBackThePathItWasShown)
+{
+    whenDialogOpens<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(
+        dialogs.openFile(nullptr, pictureFilter, QStringLiteral("typed path.jpg")), QStringLiteral("typed path.jpg"));
+}
+
+TEST(QtColourAndFont, OkGivesTheChoiceAndCancelGivesNothing)
+{
+    QtDialogs dialogs;
+    whenDialogOpens<QColorDialog>([](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(255, 0, 0));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(dialogs.chooseColour(nullptr, 8404992), std::optional<qint64>(255));
+    whenDialogOpens<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.chooseColour(nullptr, 8404992), std::nullopt);
+
+    QString shownFirst;
+    whenDialogOpens<QFontDialog>([&](QFontDialog& dialog) {
+        shownFirst = dialog.currentFont().family();
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(dialogs.chooseFont(nullptr, QFont().family()), std::optional<QString>(QFont().family()));
+    EXPECT_EQ(shownFirst, QFont().family());
+    whenDialogOpens<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.chooseFont(nullptr, QFont().family()), std::nullopt);
+}
+
+TEST(ScriptedDialogsTest, AnswersInOrderThenCancelsAndRestoresQtDialogsWhenGone)
+{
+    Dialogs* before = &appDialogs();
+    {
+        ScriptedDialogs scripted;
+        EXPECT_EQ(&appDialogs(), &scripted);
+        scripted.files << QStringLiteral("/p/x.gif");
+        scripted.colours << 255;
+        scripted.fonts << QStringLiteral("IPAGothic");
+        EXPECT_EQ(appDialogs().openFile(nullptr, QStringLiteral("f|*.gif|"), QStringLiteral("old")),
+            QStringLiteral("/p/x.gif"));
+        EXPECT_EQ(
+            appDialogs().openFile(nullptr, QStringLiteral("f|*.gif|"), QStringLiteral("old")), QStringLiteral("old"));
+        EXPECT_EQ(appDialogs().chooseColour(nullptr, 1), std::optional<qint64>(255));
+        EXPECT_EQ(appDialogs().chooseColour(nullptr, 1), std::nullopt);
+        EXPECT_EQ(
+            appDialogs().chooseFont(nullptr, QStringLiteral("a")), std::optional<QString>(QStringLiteral("IPAGothic")));
+        EXPECT_EQ(scripted.log.size(), 5);
+    }
+    EXPECT_EQ(&appDialogs(), before);
+}
+
+}  // namespace
+}  // namespace n7v
