@@ -388,3 +388,38 @@ TEST_F(JisakuSettingWindow, ScreenshotOfTheWindow)
 
 }  // namespace
 }  // namespace n7v
+
+namespace n7v {
+namespace {
+
+// Access keys, Enter and Esc reach the settings window alone while it lies over the
+// title. An access key presses its button (which clicks when the press animation
+// ends), so the test looks at which buttons went down.
+TEST_F(JisakuSettingWindow, KeysReachOnlyTheWindowInFront)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QPointer<frmjisakusetting> w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()));
+    const auto altKey = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); };
+    altKey(Qt::Key_4);  // キー配列表示設定(&4) on the title
+    altKey(Qt::Key_7);  // 自作ワード設定(&7) on the title
+    EXPECT_FALSE(title->cmdkeygaido->isDown());
+    EXPECT_FALSE(title->cmdjisakusetting->isDown());
+    altKey(Qt::Key_W);  // 参照(&W)
+    EXPECT_TRUE(w->cmddialogword->isDown());
+    altKey(Qt::Key_M);  // 参照(&M)
+    EXPECT_TRUE(w->cmddialogmusic->isDown());
+
+    w->txtjisakulevel[0]->setText(u"エンター"_s);
+    w->cmddesire->setFocus();
+    QTest::keyClick(w->cmddesire, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(title->isEnabled());
+    EXPECT_EQ(readJisakuSetting().jisakulevel[0], u"エンター"_s);
+}
+
+}  // namespace
+}  // namespace n7v
