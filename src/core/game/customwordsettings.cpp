@@ -43,9 +43,6 @@ std::optional<value> savedlevelkankaku(const QString& text)
     return value(text);
 }
 
-QString levelcaption(int level, const value& levelkankaku)
-{
-    return Str(level * levelkankaku.toDouble()) + u"～"_s;
-}
+QString levelcaption(int level, const value& levelkankaku) { return Str(level * levelkankaku.toDouble()) + u"～"_s; }
 
 }  // namespace n7v

@@ -177,8 +177,8 @@ std::optional<JisakuSettings> frmjisakusetting::settingsfromcontrols()
 
     const std::optional<value> interval = savedlevelkankaku(txtlevelkankaku->text());
     if (!interval) {
-        showwriteerror(u"レベル間隔「%1」は数ではありません。1から169までの数を入れてください。"_s.arg(
-            txtlevelkankaku->text()));
+        showwriteerror(
+            u"レベル間隔「%1」は数ではありません。1から169までの数を入れてください。"_s.arg(txtlevelkankaku->text()));
         return std::nullopt;
     }
     jisaku.levelkankaku = *interval;

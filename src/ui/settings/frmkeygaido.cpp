@@ -39,10 +39,10 @@ struct LegendSwatch {
     const char16_t* finger;
 };
 
-constexpr LegendSwatch leftHand[] = {
-    {40, u"左親指"}, {41, u"左人差し指"}, {42, u"左中指"}, {43, u"左薬指"}, {44, u"左小指"}};
-constexpr LegendSwatch rightHand[] = {
-    {45, u"右親指"}, {46, u"右人差し指"}, {47, u"右中指"}, {58, u"右薬指"}, {59, u"右小指"}};
+constexpr LegendSwatch leftHand[]
+    = {{40, u"左親指"}, {41, u"左人差し指"}, {42, u"左中指"}, {43, u"左薬指"}, {44, u"左小指"}};
+constexpr LegendSwatch rightHand[]
+    = {{45, u"右親指"}, {46, u"右人差し指"}, {47, u"右中指"}, {58, u"右薬指"}, {59, u"右小指"}};
 constexpr int freeSwatches[gaidoTextCount] = {60, 61, 62, 63, 64};
 constexpr int legendLeft = 840;
 constexpr int legendPitch = 1800;

@@ -24,14 +24,6 @@ const QString settingFile = u"data/setting/jisakusetting.ini"_s;
 
 class JisakuSettingWindow : public SettingsWindowTest {
 protected:
-    void escape(frmjisakusetting& w)
-    {
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        w.txtjisakulevel[0]->setFocus();
-        QTest::keyClick(w.txtjisakulevel[0], Qt::Key_Escape);
-    }
-
     QPointer<frmjisakusetting> open() { return press<frmjisakusetting>(title->cmdjisakusetting); }
 
     // The three words of the count example: あい・う, - (display えお), か/き.
@@ -43,13 +35,7 @@ protected:
     // Opens the window, lets `edit` change it and presses OK; returns the saved settings.
     template <typename Edit> JisakuSettings saveafter(Edit edit)
     {
-        QPointer<frmjisakusetting> w = open();
-        EXPECT_TRUE(w);
-        if (!w) return {};
-        edit(*w);
-        w->cmddesire->click();
-        settle();
-        EXPECT_TRUE(w.isNull()) << "OK closes the window";
+        okafter<frmjisakusetting>(title->cmdjisakusetting, edit);
         return readJisakuSetting();
     }
 };
@@ -99,23 +85,12 @@ TEST_F(JisakuSettingWindow, OkWithoutChangesRewritesTheSameBytes)
 
 TEST_F(JisakuSettingWindow, CancelEscAndCloseChangeNothingAndUnlockTheTitle)
 {
-    const QByteArray fresh = readBytes(settingFile);
-    for (const char* how : {"cancel", "escape", "close"}) {
-        QPointer<frmjisakusetting> w = open();
-        ASSERT_TRUE(w) << how;
-        w->chkrandom->setChecked(false);
-        w->txtjisakulevel[0]->setText(u"変更"_s);
-        if (how == std::string("cancel"))
-            w->cmdreturn->click();
-        else if (how == std::string("escape"))
-            escape(*w);
-        else
-            w->close();
-        settle();
-        EXPECT_TRUE(w.isNull()) << how;
-        EXPECT_TRUE(title->isEnabled()) << how;
-        EXPECT_EQ(readBytes(settingFile), fresh) << how;
-    }
+    expectclosingwithoutokchangesnothing<frmjisakusetting>(
+        title->cmdjisakusetting, settingFile, [](frmjisakusetting& w) -> QWidget* {
+            w.chkrandom->setChecked(false);
+            w.txtjisakulevel[0]->setText(u"変更"_s);
+            return w.txtjisakulevel[0];
+        });
 }
 
 TEST_F(JisakuSettingWindow, OkSavesEveryControlInItsLine)
@@ -252,8 +227,7 @@ TEST_P(JisakuSettingRefusal, KeepsTheWindowOpenWithAMessageAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, JisakuSettingRefusal,
     ::testing::Values(RefusalCase{"MissingWordFile", nullptr, {}, true, u"300", u"12", u"missing.txt"},
-        RefusalCase{"NoClosingEmptyLine", u"open.txt", encodeCp932(u"ねこ\r\n-\r\n"_s), true, u"300", u"12",
-            u"空の行"},
+        RefusalCase{"NoClosingEmptyLine", u"open.txt", encodeCp932(u"ねこ\r\n-\r\n"_s), true, u"300", u"12", u"空の行"},
         RefusalCase{"NoWords", u"empty.txt", "\r\n", true, u"300", u"12", u"単語がありません"},
         RefusalCase{"EmptyCount", u"words.txt", {}, false, u"", u"12", u"1から32767"},
         RefusalCase{"CountNotANumber", u"words.txt", {}, false, u"三百", u"12", u"1から32767"},
@@ -281,16 +255,7 @@ TEST_F(JisakuSettingWindow, TooManyWordsForTheGameAreRefused)
 
 TEST_F(JisakuSettingWindow, AWriteThatFailsKeepsTheWindowOpen)
 {
-    QPointer<frmjisakusetting> w = open();
-    ASSERT_TRUE(w);
-    // A folder where the settings file should be: it cannot be replaced.
-    QFile::rename(settingFile, settingFile + u".kept"_s);
-    QDir().mkpath(settingFile + u"/blocked"_s);
-    w->cmddesire->click();
-    settle();
-    ASSERT_FALSE(w.isNull());
-    EXPECT_TRUE(w->lblwriteerror->isVisible());
-    EXPECT_FALSE(title->isEnabled());
+    expectokthatcannotsavekeepsthewindow<frmjisakusetting>(title->cmdjisakusetting, settingFile);
 }
 
 TEST_F(JisakuSettingWindow, TextsWithADoubleQuoteReadBackWhole)

@@ -28,13 +28,7 @@ protected:
     // Opens the window, lets `edit` change it and presses OK; returns the saved chart.
     template <typename Edit> KeyhairetuSettings saveafter(Edit edit)
     {
-        QPointer<frmkeygaido> w = open();
-        EXPECT_TRUE(w);
-        if (!w) return {};
-        edit(*w);
-        w->cmddesire->click();
-        settle();
-        EXPECT_TRUE(w.isNull()) << "OK closes the window";
+        okafter<frmkeygaido>(title->cmdkeygaido, edit);
         return readKeyhairetu();
     }
 };
@@ -84,30 +78,15 @@ TEST_F(KeyGaidoWindow, OkWithoutChangesRewritesTheSameBytes)
 
 TEST_F(KeyGaidoWindow, CancelEscAndCloseChangeNothingAndUnlockTheTitle)
 {
-    const QByteArray fresh = readBytes(chartFile);
-    for (const char* how : {"cancel", "escape", "close"}) {
-        QPointer<frmkeygaido> w = open();
-        ASSERT_TRUE(w) << how;
-        dialogs.colours << 255;
-        click(w->lblkey[65]);
-        w->cmdr[1]->click();
-        w->opkeygaido0->click();
-        w->txt1->setText(u"変更"_s);
-        if (how == std::string("cancel")) {
-            w->cmdreturn->click();
-        } else if (how == std::string("escape")) {
-            frame->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-            w->txt1->setFocus();
-            QTest::keyClick(w->txt1, Qt::Key_Escape);
-        } else {
-            w->close();
-        }
-        settle();
-        EXPECT_TRUE(w.isNull()) << how;
-        EXPECT_TRUE(title->isEnabled()) << how;
-        EXPECT_EQ(readBytes(chartFile), fresh) << how;
-    }
+    expectclosingwithoutokchangesnothing<frmkeygaido>(
+        title->cmdkeygaido, chartFile, [this](frmkeygaido& w) -> QWidget* {
+            dialogs.colours << 255;
+            click(w.lblkey[65]);
+            w.cmdr[1]->click();
+            w.opkeygaido0->click();
+            w.txt1->setText(u"変更"_s);
+            return w.txt1;
+        });
 }
 
 TEST_F(KeyGaidoWindow, AKeyClickChoosesItsColourThroughTheDialog)
@@ -235,15 +214,7 @@ TEST_F(KeyGaidoWindow, AMissingOrShortFileOpensWithTheDefaults)
 
 TEST_F(KeyGaidoWindow, AWriteThatFailsKeepsTheWindowOpen)
 {
-    QPointer<frmkeygaido> w = open();
-    ASSERT_TRUE(w);
-    QFile::rename(chartFile, chartFile + u".kept"_s);
-    QDir().mkpath(chartFile + u"/blocked"_s);
-    w->cmddesire->click();
-    settle();
-    ASSERT_FALSE(w.isNull());
-    EXPECT_TRUE(w->lblwriteerror->isVisible());
-    EXPECT_FALSE(title->isEnabled());
+    expectokthatcannotsavekeepsthewindow<frmkeygaido>(title->cmdkeygaido, chartFile);
 }
 
 TEST_F(KeyGaidoWindow, ScreenshotOfTheWindow)
