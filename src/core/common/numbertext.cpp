@@ -1,6 +1,7 @@
 #include "core/common/numbertext.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -149,6 +150,16 @@ QString Format(double number, const QString& pattern)
 }
 
 double Int(double number) { return std::floor(number); }
+
+double cutDecimals(double number, int decimals)
+{
+    constexpr double representationGuard = 1e-9;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = number * scale;
+    const double above = std::ceil(scaled);
+    const bool onStep = above - scaled <= representationGuard * std::max(1.0, std::fabs(scaled));
+    return (onStep ? above : std::floor(scaled)) / scale;
+}
 
 qint64 roundHalfEven(double number) { return static_cast<qint64>(std::nearbyint(number)); }
 

@@ -29,6 +29,11 @@ inline QString Str(int number) { return Str(static_cast<qint64>(number)); }
 QString Format(double number, const QString& pattern);
 
 double Int(double number);  // floor
+// Cut (not rounded) to the given number of decimals. Binary fractions put a sum of
+// stored intervals a hair off its decimal value (100 x 0.3 s adds up to a little more
+// than 30 s), so a value within a relative 1e-9 of the next step up counts as that step:
+// cutDecimals(100 / (100 * 0.3) * 60, 2) == 200, not 199.99.
+double cutDecimals(double number, int decimals);
 qint64 roundHalfEven(double number);  // a float stored into an integer
 qint64 Mod(qint64 dividend, qint64 divisor);  // sign of the dividend; 0 when divisor is 0
 

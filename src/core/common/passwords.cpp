@@ -34,7 +34,8 @@ PasswordEntries readPasswordIni(int* problems)
 {
     RecordReader in(passwordIniPath);
     PasswordEntries entries;
-    for (int k = 1; k <= passwordCount; ++k) entries.passentry[k] = in.readText(QString());
+    // Each line is read whole: an entry with a blank after the password is not the password.
+    for (int k = 1; k <= passwordCount; ++k) entries.passentry[k] = in.readLine();
     if (problems) *problems = in.problems();
     return entries;
 }

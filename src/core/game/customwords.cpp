@@ -1,6 +1,10 @@
 #include "core/game/customwords.h"
 
-#include "core/common/recordfile.h"
+#include "core/common/codepage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 
 namespace n7v {
 
@@ -8,7 +12,71 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CustomWordsResult refusal(const QString& message) { return {false, message}; }
+CustomWordFile refusal(const QString& message) { return {false, message, {}}; }
+
+QString cannotread(const QString& path)
+{
+    return u"自作ワードファイル「%1」を読めません。自作ワード設定でファイルを選び直してください。"_s.arg(path);
+}
+
+// Only a regular file is opened: opening a pipe would wait for a writer and a
+// device could hand out bytes for ever. At most one byte beyond the limit is read.
+bool readbytes(const QString& path, QByteArray& bytes, QString& message)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        message = cannotread(path);
+        return false;
+    }
+    if (!info.isFile()) {
+        message
+            = u"「%1」はフォルダーか装置で、自作ワードファイルとして読めません。自作ワード設定でファイルを選び直してください。"_s
+                  .arg(path);
+        return false;
+    }
+    const QString toolarge
+        = u"自作ワードファイル「%1」が大きすぎます。%2MBまでのファイルにしてください。"_s.arg(path).arg(
+            jisakufilelimit / (1024 * 1024));
+    if (info.size() > jisakufilelimit) {
+        message = toolarge;
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        message = cannotread(path);
+        return false;
+    }
+    bytes = file.read(jisakufilelimit + 1);
+    if (bytes.size() > jisakufilelimit) message = toolarge;
+    return bytes.size() <= jisakufilelimit;
+}
+
+// A file with the UTF-8 byte order mark is UTF-8; otherwise a file that is
+// valid UTF-8 is taken as UTF-8 (what editors on this system write), and any
+// other as code page 932 (what Windows editors write).
+bool decodewordfile(const QByteArray& bytes, QString& text)
+{
+    static const QByteArray utf8mark("\xEF\xBB\xBF");
+    const bool marked = bytes.startsWith(utf8mark);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    text = utf8.decode(marked ? bytes.mid(utf8mark.size()) : bytes);
+    if (!utf8.hasError()) return true;
+    if (marked) return false;
+    bool valid = false;
+    text = decodeCp932(bytes, &valid);
+    return valid;
+}
+
+// The lines of the text; a line end at the very end of the file closes the last
+// line and does not begin another.
+QStringList linesof(QString text)
+{
+    text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    if (text.endsWith(u'\n')) lines.removeLast();
+    return lines;
+}
 
 }  // namespace
 
@@ -26,33 +94,54 @@ QString jisakureading(const QString& display, const QString& reading)
     return split;
 }
 
+CustomWordFile readcustomwordfile(const QString& path)
+{
+    QByteArray bytes;
+    QString message;
+    if (!readbytes(path, bytes, message)) return refusal(message);
+    QString text;
+    if (!decodewordfile(bytes, text))
+        return refusal(
+            u"自作ワードファイル「%1」の文字コードを読めません。UTF-8 かシフトJIS（コードページ932）で保存してください。"_s
+                .arg(path));
+    const QStringList lines = linesof(text);
+    CustomWordFile file;
+    // The first empty display line, or the end of the file, ends the list.
+    for (qsizetype i = 0; i < lines.size() && !lines.at(i).isEmpty(); i += 2) {
+        if (file.words.size() == jisakuwordlimit)
+            return refusal(u"自作ワードファイル「%1」の単語が多すぎます。%2語までにしてください。"_s.arg(path).arg(
+                jisakuwordlimit));
+        if (i + 1 == lines.size())
+            return refusal(u"自作ワードファイル「%1」の最後の単語に読みの行がありません。"_s.arg(path));
+        for (qsizetype line = i; line <= i + 1; ++line)
+            if (lines.at(line).size() > jisakulinelimit)
+                return refusal(
+                    u"自作ワードファイル「%1」の%2行目が長すぎます。1行は%3文字までにしてください。"_s.arg(path)
+                        .arg(line + 1)
+                        .arg(jisakulinelimit));
+        file.words.append({lines.at(i), jisakureading(lines.at(i), lines.at(i + 1))});
+    }
+    if (file.words.isEmpty()) return refusal(u"自作ワードファイル「%1」に単語がありません。"_s.arg(path));
+    file.ok = true;
+    return file;
+}
+
+qint64 customwordkanacount(const QList<CustomWord>& words, bool separated)
+{
+    qint64 count = 0;
+    for (const CustomWord& word : words) count += word.reading.size() - word.reading.count(QChar(groupMark));
+    if (separated && !words.isEmpty()) count += words.size() - 1;
+    return count;
+}
+
 CustomWordsResult readjisaku(const QString& jisakuword, WordLists& words)
 {
     words.tangolist.clear();
     words.tangocount = 0;
-    RecordReader in(jisakuword);
-    if (in.problems() & (RecordReader::missingFile | RecordReader::notCodePage932))
-        return refusal(
-            u"自作ワードファイル「%1」を読めません。自作ワード設定でファイルを選び直してください。"_s.arg(jisakuword));
-    QStringList entries;
-    while (true) {
-        if (in.atEnd())
-            return refusal(
-                u"自作ワードファイル「%1」の最後に空の行がありません。最後の単語の後に空の行を入れてください。"_s.arg(
-                    jisakuword));
-        const QString display = in.readLine();
-        if (display.isEmpty()) break;
-        if (entries.size() == jisakuwordlimit)
-            return refusal(u"自作ワードファイル「%1」の単語が多すぎます。%2語までにしてください。"_s.arg(jisakuword)
-                               .arg(jisakuwordlimit));
-        if (in.atEnd())
-            return refusal(u"自作ワードファイル「%1」の最後の単語に読みの行がありません。"_s.arg(jisakuword));
-        const QString reading = in.readLine();
-        entries << jisakureading(display, reading) + QChar(entrySpace) + display;
-    }
-    if (entries.isEmpty()) return refusal(u"自作ワードファイル「%1」に単語がありません。"_s.arg(jisakuword));
-    words.tangolist = entries;
-    words.tangocount = qint16(entries.size());
+    const CustomWordFile file = readcustomwordfile(jisakuword);
+    if (!file.ok) return {false, file.message};
+    for (const CustomWord& word : file.words) words.tangolist << word.reading + QChar(entrySpace) + word.display;
+    words.tangocount = qint16(file.words.size());
     return {true, QString()};
 }
 

@@ -18,8 +18,10 @@ void loadrecords(GameState& state)
 
 void checkstatusnumber(GameState& state)
 {
+    // A damaged set could not be read whole, so there is nothing to compare: it is not
+    // a tampered one. It keeps its damage message and is never written.
     state.fuseiflag = 0;
-    if (state.recordsdamaged || !statusnumbermatches(state.folder, state.records, state.foldernumber))
+    if (!state.recordsdamaged && !statusnumbermatches(state.folder, state.records, state.foldernumber))
         state.fuseiflag = 1;
 }
 
@@ -60,7 +62,7 @@ SaveResult abortgame(GameState& state, qint64 hits)
     keiken.keikenros += qint64(Int((double(appClock().milliseconds()) - state.starttime) / 1000));
     keiken.esckaisuu += 1;
     SaveResult saved;
-    if (state.fuseiflag == 0) saved = savekeiken(state);
+    if (state.fuseiflag == 0 && !state.recordsdamaged) saved = savekeiken(state);
     if (!saved.ok) keiken = before;  // the files still hold the old totals
     checkstatusnumber(state);
     return saved;

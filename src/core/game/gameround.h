@@ -15,8 +15,8 @@ class RandomSource;
 // message and the mode's records are never written.
 void loadrecords(GameState& state);
 
-// fuseiflag = 0, then 1 when the records are damaged or statusnumber.dat does
-// not match the records in memory (only compared when a game is saved).
+// fuseiflag = 0, then 1 when statusnumber.dat does not match the records in
+// memory. A damaged set is not compared (and is never saved).
 void checkstatusnumber(GameState& state);
 
 // Outcome of a write of the record set: on failure nothing was changed.
@@ -40,7 +40,7 @@ void markstart(GameState& state, double starttime, qint64 clockstart);
 
 // Esc during play: adds the whole seconds since the start of typing (read
 // twice from appClock()), the hits and one abort to the totals, saves them
-// unless the records are flagged, and checks the records again. Does nothing
+// unless the records are flagged or damaged, and checks the records again. Does nothing
 // when no game is in play.
 SaveResult abortgame(GameState& state, qint64 hits);
 

@@ -32,8 +32,10 @@ struct Damage {
     }
     QString message() const
     {
-        return damaged ? u"記録ファイル「%1」が読めないか壊れています。この種目の記録は保存されません。"_s.arg(file)
-                       : QString();
+        return damaged
+            ? u"記録ファイル「%1」が読めないか壊れています。この種目の記録は保存されません（スタートで記録なしの練習ができます）。"_s
+                  .arg(file)
+            : QString();
     }
 };
 

@@ -54,7 +54,7 @@ ResultScreenText resultScreenText(const ResultRecords& records)
     t.rank = Str(game.rank) + QStringLiteral(u"位/") + Str(totals.keikenkaisuu) + QStringLiteral(u"回中");
     t.segettime = plainText(game.segettime);
     // Keystrokes per minute cut, not rounded, to two decimals.
-    t.funkanhit = game.segettime > 0 ? plainText(Int(game.score / game.segettime * 60 * 100) / 100) : QString();
+    t.funkanhit = game.segettime > 0 ? plainText(cutDecimals(game.score / game.segettime * 60, 2)) : QString();
     t.level = game.level;
     t.miss = plainText(game.miss);
     t.hiraganahit = plainText(game.hiraganahit);

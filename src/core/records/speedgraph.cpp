@@ -220,7 +220,7 @@ QString SpeedGraph::sixthSpeedText(int sixth) const
 {
     const GraphSixth& s = sixths_[sixth];
     if (s.length <= 0 || s.seconds <= 0) return QString();
-    return plainText(Int(s.length / s.seconds * 60 * 100) / 100);
+    return plainText(cutDecimals(s.length / s.seconds * 60, 2));
 }
 
 QString SpeedGraph::sixthSecondsText(int sixth) const { return plainText(sixths_[sixth].seconds); }

@@ -1,5 +1,7 @@
 #include "core/romaji/hitstatistics.h"
 
+#include "core/common/numbertext.h"
+
 #include <cmath>
 
 namespace n7v {
@@ -11,7 +13,7 @@ constexpr int meanspan = 20;
 // Whole units per minute; 0 while no time has passed.
 qint64 perminute(double count, double seconds)
 {
-    return seconds > 0 ? static_cast<qint64>(std::floor(count / seconds * 60)) : 0;
+    return seconds > 0 ? static_cast<qint64>(cutDecimals(count / seconds * 60, 0)) : 0;
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void HitStatistics::counthit()
     double sum = 0;
     for (int i = 1; i <= span; ++i) sum += intervals_[hits_ - i + 1];
     means_[hits_] = sum / span;
-    meancut_ = std::floor(means_[hits_] * 1000) / 1000;
+    meancut_ = cutDecimals(means_[hits_], 3);
 }
 
 void HitStatistics::countmiss()

@@ -2,6 +2,8 @@
 
 #include "platform/twips.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,6 +33,19 @@ QLabel* makelabel(QWidget* parent, const QString& text, double left, double top,
     else
         label->adjustSize();
     return label;
+}
+
+void setfittedtext(QLabel& label, const QString& text)
+{
+    constexpr int smallestPixelSize = 6;
+    static const char* const designFont = "n7vDesignFont";
+    if (!label.property(designFont).isValid()) label.setProperty(designFont, label.font());
+    QFont font = label.property(designFont).value<QFont>();
+    const int room = label.contentsRect().width();
+    int size = QFontInfo(font).pixelSize();
+    while (size > smallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > room) font.setPixelSize(--size);
+    label.setFont(font);
+    label.setText(text);
 }
 
 QLabel* makehiddenlabel(QWidget* parent, const QString& name)

@@ -23,5 +23,8 @@ QPushButton* makebutton(QWidget* parent, const QString& caption, double left, do
 QLabel* makelabel(QWidget* parent, const QString& text, double left, double top, double width = 0, double height = 0);
 // A label that holds a value for other windows and is never shown.
 QLabel* makehiddenlabel(QWidget* parent, const QString& name);
+// Sets a label's text; where the label's width cannot hold the text in the type the
+// label was designed with, the type shrinks until it does, so a figure is never cut.
+void setfittedtext(QLabel& label, const QString& text);
 
 }  // namespace n7v

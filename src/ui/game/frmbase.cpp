@@ -55,10 +55,9 @@ void frmbase::Form_Load()
     state_.foldernumber = titlelabel("lblfoldernumber").toInt();
 
     makecaption(*this, titlelabel("lblcmdcaption") + QChar(0x3000) + QStringLiteral("プレイゲーム"));
-    if (QWidget* title = titlewindow()) {
-        if (QWidget* frame = title->window(); frame != title) frame->setWindowTitle(windowTitle());
-        placeonparent(*this, *title);
-    }
+    framecaption_ = windowTitle();
+    showcaptiononframe();
+    if (QWidget* title = titlewindow()) placeonparent(*this, *title);
     copytitleicon(*this);
 
     state_.nyuuryoku = readRomakana().nyuuryoku;
@@ -135,6 +134,13 @@ void frmbase::showtotals()
 }
 
 void frmbase::showmessage(const QString& message) { lblmessage->setText(message); }
+
+void frmbase::showcaptiononframe()
+{
+    QWidget* title = titlewindow();
+    if (QWidget* frame = title ? title->window() : nullptr; frame && frame != title)
+        frame->setWindowTitle(framecaption_);
+}
 
 void frmbase::cmdreturn_Click()
 {

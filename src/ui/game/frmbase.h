@@ -123,6 +123,7 @@ private:
     void startmusic();
     void endgame();
     void showresult();
+    void showcaptiononframe();
     void showfusei();
     void showmessage(const QString& message);
     void showtotals();
@@ -149,6 +150,7 @@ private:
     KeyLayout keylayout_ = KeyLayout::PrintedCharacters;
     qint64 countdown_ = 0;
     bool titlehidden_ = false;
+    QString framecaption_;  // the frame's caption while this window is in front
     QPointer<QWidget> resultwindow_;
 
     std::unique_ptr<QuestionLines> lines_;

@@ -134,6 +134,7 @@ void frmbase::cmdbreak_Click()
 void frmbase::endgame()
 {
     if (isjisakumode() && state_.jisaku.jisakumusicsaisei == 1) mediajisakumusic->stop();
+    if (keyhairetu_.keyguide == 1) guide_->clear();  // no key is next once the game is over
     GameFigures figures;
     const HitStatistics& stats = game_->statistics();
     figures.hits = stats.hits();
@@ -163,7 +164,14 @@ void frmbase::endgame()
     cmdbreak->setEnabled(false);
 }
 
-void frmbase::showresult() { resultwindow_ = &frmscore::showresult(*this, *lblfolder); }
+void frmbase::showresult()
+{
+    frmscore& screen = frmscore::showresult(*this, *lblfolder);
+    resultwindow_ = &screen;
+    // The screen gives the frame its own caption; back in this window, the frame
+    // shows this window's again.
+    connect(&screen, &frmscore::closed, this, &frmbase::showcaptiononframe, Qt::UniqueConnection);
+}
 
 // The records were edited: the window becomes the notice and offers no way on.
 void frmbase::showfusei()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -87,6 +88,19 @@ QLabel* valuelabel(QWidget* parent, double left, double top, double width)
     return makelabel(parent, QString(), left, top, width, labelHeight);
 }
 
+// Scroll bars that lie over the content instead of beside it: the frame has no room
+// beside the screen for a bar, and the screen's whole width must stay in view.
+class OverlayScrollBars final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ScrollBar_Transient) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 QPointer<frmscore>& sharedscreen()
 {
     static QPointer<frmscore> screen;
@@ -152,6 +166,13 @@ void frmscore::buildscrollarea()
     content_->setBackgroundRole(QPalette::Window);
     scrollarea = new QScrollArea(this);
     scrollarea->setFrameShape(QFrame::NoFrame);
+    // Only up and down: the width always fits, and the bar lies over the right edge
+    // only while it is used.
+    scrollarea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* overlay = new OverlayScrollBars;
+    overlay->setParent(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{scrollarea, scrollarea->verticalScrollBar()})
+        w->setStyle(overlay);
     scrollarea->setFocusPolicy(Qt::NoFocus);  // Tab keeps going between the buttons only
     scrollarea->setBackgroundRole(QPalette::Window);
     scrollarea->setWidget(content_);
@@ -363,19 +384,22 @@ void frmscore::showtexts(const ResultScreenText& t)
         {hit, t.hit},
         {seigoritu, t.seigoritu},
     };
-    for (const auto& [label, value] : labels) label->setText(value);
+    for (const auto& [label, value] : labels) setfittedtext(*label, value);
     for (int r = 0; r < resultRankRows; ++r) {
         const ResultTableRow& row = t.rows[r];
-        lblfunkanmojirank[r]->setText(row.funkanmoji);
-        lblsegettimerank[r]->setText(row.segettime);
-        lbllevelrank[r]->setText(row.level);
-        lblhitkanbyouhrank[r]->setText(row.hitkanbyouh);
-        lblhitkanbyoutoprank[r]->setText(row.hitkanbyoutop);
-        lblhitkanbyoubottomrank[r]->setText(row.hitkanbyoubottom);
-        lblscorerank[r]->setText(row.score);
-        lblmissrank[r]->setText(row.miss);
-        lblseigoriturank[r]->setText(row.seigoritu);
-        lblnowrank[r]->setText(row.now);
+        const std::pair<QLabel*, QString> cells[] = {
+            {lblfunkanmojirank[r], row.funkanmoji},
+            {lblsegettimerank[r], row.segettime},
+            {lbllevelrank[r], row.level},
+            {lblhitkanbyouhrank[r], row.hitkanbyouh},
+            {lblhitkanbyoutoprank[r], row.hitkanbyoutop},
+            {lblhitkanbyoubottomrank[r], row.hitkanbyoubottom},
+            {lblscorerank[r], row.score},
+            {lblmissrank[r], row.miss},
+            {lblseigoriturank[r], row.seigoritu},
+            {lblnowrank[r], row.now},
+        };
+        for (const auto& [label, value] : cells) setfittedtext(*label, value);
     }
     if (t.markerTop) placetwips(*Shapeview, 120, *t.markerTop, 9705, 255);
     Shapeview->setVisible(t.markerTop.has_value());
@@ -484,6 +508,7 @@ void frmscore::lblreturn_Click() { close(); }
 void frmscore::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
+    emit closed();
     if (gamewindow_ && gamewindow_->isVisible()) {
         gamewindow_->activateWindow();
         gamewindow_->setFocus(Qt::OtherFocusReason);

@@ -92,6 +92,9 @@ public:
     int byoutikusekicount = 0;
     int dakenkeycount = 0;
 
+signals:
+    void closed();  // the player left the screen; its game window is in front again
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -127,16 +127,16 @@ void SpeedGraphView::buildTooltip()
 void SpeedGraphView::setGraph(const SpeedGraph& graph)
 {
     graph_ = graph;
-    lblhitkanbyoutop->setText(graph.fastestMeanText());
-    lblhitkanbyoubottom->setText(graph.slowestMeanText());
-    lblsegettime2->setText(graph.secondsText());
+    setfittedtext(*lblhitkanbyoutop, graph.fastestMeanText());
+    setfittedtext(*lblhitkanbyoubottom, graph.slowestMeanText());
+    setfittedtext(*lblsegettime2, graph.secondsText());
     const auto countX = graph.sixthEndLabelX();
     for (int k = 1; k <= 6; ++k) {
-        lbl10daken[k]->setText(graph.isEmpty() ? QString() : graph.sixthEndText(k - 1));
+        setfittedtext(*lbl10daken[k], graph.isEmpty() ? QString() : graph.sixthEndText(k - 1));
         movetwips(*lbl10daken[k], countX[k - 1], countTop);
     }
     showSixthSpeeds();
-    lblhhitkanbyou->setText(graph.averageText());
+    setfittedtext(*lblhhitkanbyou, graph.averageText());
     lblhhitkanbyou->setVisible(!graph.isEmpty());
     movetwips(*lblhhitkanbyou, averageLabelLeft, graph.averageY() - averageLabelAbove);
     hideTooltip();
@@ -146,13 +146,13 @@ void SpeedGraphView::setGraph(const SpeedGraph& graph)
 void SpeedGraphView::showSixthSpeeds()
 {
     lblbyoutikuseki6[0]->setText(SpeedGraph::sixthRowSpeedHeading());
-    for (int k = 1; k <= 6; ++k) lblbyoutikuseki6[k]->setText(graph_.sixthSpeedText(k - 1));
+    for (int k = 1; k <= 6; ++k) setfittedtext(*lblbyoutikuseki6[k], graph_.sixthSpeedText(k - 1));
 }
 
 void SpeedGraphView::showSixthSeconds()
 {
     lblbyoutikuseki6[0]->setText(SpeedGraph::sixthRowSecondsHeading());
-    for (int k = 1; k <= 6; ++k) lblbyoutikuseki6[k]->setText(graph_.sixthSecondsText(k - 1));
+    for (int k = 1; k <= 6; ++k) setfittedtext(*lblbyoutikuseki6[k], graph_.sixthSecondsText(k - 1));
 }
 
 void SpeedGraphView::paintEvent(QPaintEvent*)

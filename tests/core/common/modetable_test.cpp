@@ -100,6 +100,17 @@ TEST_F(PasswordIni, WritesTwelvePrintLinesAndReadsThemBack)
     EXPECT_TRUE(back.passentry[5].isEmpty());
 }
 
+TEST_F(PasswordIni, AnEntryWithABlankAroundItInTheFileMatchesNothing)
+{
+    writeBytes("data/setting/password.ini",
+        QByteArray("\r\n").repeated(7) + encodeCp932(password(8) + u' ') + "\r\n" + encodeCp932(u' ' + password(9))
+            + "\r\n" + QByteArray("\r\n").repeated(3));
+    const PasswordEntries entries = readPasswordIni();
+    EXPECT_EQ(entries.passentry[8], password(8) + u' ');
+    EXPECT_FALSE(passwordEntered(entries, 8));
+    EXPECT_FALSE(passwordEntered(entries, 9));
+}
+
 TEST_F(PasswordIni, MissingOrShortFileGivesEmptyEntries)
 {
     int problems = 0;

@@ -81,6 +81,19 @@ TEST(NumberText, IntIsFloorModKeepsDividendSignStoringRoundsHalfToEven)
     EXPECT_EQ(roundHalfEven(2.51), 3);
 }
 
+TEST(NumberText, CutDecimalsCutsButNotBelowAValueOnTheStep)
+{
+    double thirty = 0;
+    for (int i = 0; i < 100; ++i) thirty += .3;
+    ASSERT_NE(thirty, 30.0);  // the representation error the cut guards against
+    EXPECT_EQ(cutDecimals(100 / thirty * 60, 2), 200);
+    EXPECT_EQ(cutDecimals(301 / 97.0 * 60, 2), 186.18);
+    EXPECT_EQ(cutDecimals(101 / 30.7 * 60, 2), 197.39);
+    EXPECT_EQ(cutDecimals(.1239, 3), .123);
+    EXPECT_EQ(cutDecimals(199.99999, 2), 199.99);
+    EXPECT_EQ(cutDecimals(59.9, 0), 59);
+}
+
 TEST(NumberText, ValReadsTheLeadingNumber)
 {
     EXPECT_DOUBLE_EQ(Val(" 12.5abc"), 12.5);

@@ -221,8 +221,11 @@ TEST_F(FinishGame, DamagedRecordsAreNeverWritten)
     const FinishResult result = play({});
     EXPECT_EQ(result.outcome, FinishResult::notsaved);
     EXPECT_EQ(result.message, state_.recordsmessage);
+    EXPECT_EQ(state_.fuseiflag, 0);  // damaged, not tampered: no notice
     startGame();
+    EXPECT_EQ(state_.fuseiflag, 0);
     abortgame(state_, 3);
+    EXPECT_EQ(state_.fuseiflag, 0);
     EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
 }
 

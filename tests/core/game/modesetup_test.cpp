@@ -103,7 +103,6 @@ TEST_F(CustomWords, FilesThatCannotMakeAGameGiveAMessage)
     const std::pair<const char*, QString> cases[] = {
         {"empty file", QString()},
         {"first line empty", u"\r\n日本\r\nにほん\r\n"_s},
-        {"no empty line at the end", u"日本\r\nに/ほん\r\n"_s},
         {"display line without reading", u"日本\r\nに/ほん\r\nねこ\r\n"_s},
     };
     for (const auto& [name, text] : cases) {

@@ -157,6 +157,13 @@ TEST(SpeedGraph, SixthSpeedIsCutNotRounded)
     EXPECT_EQ(graph.sixthSpeedText(1), "240");  // 100 in 25 s
 }
 
+TEST(SpeedGraph, SixthOfIntervalsAsStoredIsNotCutBelowItsValue)
+{
+    // 100 keystrokes of 0.3 s: the stored intervals add up to a hair over 30 s.
+    const SpeedGraph graph(evenGame(600, .3));
+    EXPECT_EQ(graph.sixthSpeedText(0), "200");
+}
+
 TEST(SpeedGraph, EveryKeystrokeOfALongGameIsDrawn)
 {
     const int n = 2400;

@@ -1,5 +1,6 @@
 #include "gamewindowfixture.h"
 
+#include "core/common/codepage.h"
 #include "core/common/modetable.h"
 #include "platform/twips.h"
 
@@ -125,6 +126,21 @@ TEST_F(GameWindowTest, AWholeGameTypedWithKeysIsSavedAndShowsTheResult)
     EXPECT_EQ(w.gamestate().records.keiken.keikenkaisuu, 1);
 }
 
+TEST_F(GameWindowTest, AfterTheResultTheFrameShowsTheGameCaptionAndTheGuideNoNextKey)
+{
+    usecustomwords("か\r\n-\r\n\r\n", "3");
+    frmbase& w = open("data/jisaku/");
+    const QString caption = frame->windowTitle();
+    startgame();
+    typewholegame();
+    ASSERT_NE(w.resultwindow(), nullptr);
+    EXPECT_TRUE(frame->windowTitle().endsWith(" スコア"));
+    for (int code : KeyboardGuide::typingKeyCodes()) EXPECT_FALSE(w.keyguide().isFilled(code)) << code;
+    w.resultwindow()->close();
+    EXPECT_EQ(frame->windowTitle(), caption);
+    EXPECT_EQ(caption, w.windowTitle());
+}
+
 TEST_F(GameWindowTest, EditedRecordsShowTheNoticeAndHideTheButtons)
 {
     frmbase* first = &open("data/alphabet/");
@@ -142,6 +158,41 @@ TEST_F(GameWindowTest, EditedRecordsShowTheNoticeAndHideTheButtons)
     EXPECT_TRUE(w.cmdreturn->isHidden());
     EXPECT_EQ(w.txtfusei->pos(), QPoint(0, 0));
     EXPECT_TRUE(w.txtfusei->toPlainText().startsWith("不正な処理がされました。"));
+}
+
+struct WordFileRow {
+    const char* name;
+    QByteArray bytes;
+};
+
+TEST_F(GameWindowTest, CustomWordFilesInUtf8OrCodePage932Play)
+{
+    const QString words = QStringLiteral("日本\r\nに/ほん\r\nねこ\r\n-\r\n");
+    const WordFileRow rows[] = {
+        {"UTF-8 with byte order mark", "\xEF\xBB\xBF" + (words + "\r\n").toUtf8()},
+        {"UTF-8 without byte order mark", (words + "\r\n").toUtf8()},
+        {"code page 932", encodeCp932(words + "\r\n")},
+        {"without the closing empty line", words.toUtf8()},
+    };
+    for (const WordFileRow& row : rows) {
+        usecustomwordbytes(row.bytes, "5");
+        frmbase& w = open("data/jisaku/");
+        EXPECT_TRUE(w.lblmessage->text().isEmpty()) << row.name << " " << w.lblmessage->text().toStdString();
+        startgame();
+        ASSERT_TRUE(w.typinggame()->inplay()) << row.name;
+        EXPECT_TRUE(w.gamestate().text.kanastream.startsWith(QStringLiteral("にほん＿ねこ＿"))) << row.name;
+        typewholegame();
+        EXPECT_FALSE(w.typinggame()->inplay()) << row.name;
+        delete &w;
+    }
+}
+
+TEST_F(GameWindowTest, ACustomWordFileInNeitherEncodingNamesTheEncodingProblem)
+{
+    usecustomwordbytes(encodeCp932(QStringLiteral("日本\r\n")) + "\x81\x20\r\n\r\n", "5");
+    frmbase& w = open("data/jisaku/");
+    EXPECT_TRUE(w.lblmessage->text().contains("文字コード")) << w.lblmessage->text().toStdString();
+    EXPECT_FALSE(w.cmdstart->isEnabled());
 }
 
 TEST_F(GameWindowTest, KeyboardGuideFillFollowsTheNextKey)
@@ -198,19 +249,40 @@ TEST_F(GameWindowTest, CustomWordsThatCannotMakeAGameKeepStartDisabled)
 namespace n7v {
 namespace {
 
-TEST_F(GameWindowTest, DamagedRecordsShowTheMessageAndSaveNothing)
+TEST_F(GameWindowTest, DamagedRecordsKeepTheirMessageAndButtonsAndSaveNothing)
 {
+    // The totals count two games while the ranking files hold none.
     QFile keiken("data/alphabet/allkeiken.ini");
     ASSERT_TRUE(keiken.open(QIODevice::WriteOnly));
-    keiken.write("\"many\"\r\n");
+    keiken.write("2\r\n150\r\n0\r\n60\r\n0\r\n");
     keiken.close();
+    const QDir folder("data/alphabet/");
+    const auto contents = [&folder] {
+        QStringList all;
+        for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
+            QFile f(file.filePath());
+            all << file.fileName() + (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString());
+        }
+        return all;
+    };
+    const QStringList before = contents();
     frmbase& w = open("data/alphabet/");
-    EXPECT_FALSE(w.lblmessage->text().isEmpty());
+    const QString message = w.lblmessage->text();
+    EXPECT_TRUE(message.contains("allsegettime.dat"));
+    startgame();
+    EXPECT_EQ(w.lblmessage->text(), message);
+    EXPECT_NE(w.txtfusei->pos(), QPoint(0, 0));
+    for (QPushButton* button : {w.cmdstart, w.cmdbreak, w.cmdreturn}) EXPECT_FALSE(button->isHidden());
+    press(Qt::Key_Escape);  // an abort saves nothing either
+    EXPECT_TRUE(w.timestart.isActive());
     startgame();
     typewholegame();
     EXPECT_EQ(w.resultwindow(), nullptr);
-    ASSERT_TRUE(keiken.open(QIODevice::ReadOnly));
-    EXPECT_EQ(keiken.readAll(), "\"many\"\r\n");
+    EXPECT_EQ(w.lblmessage->text(), message);
+    EXPECT_NE(w.txtfusei->pos(), QPoint(0, 0));
+    EXPECT_TRUE(w.cmdstart->isVisible() && w.cmdstart->isEnabled());
+    EXPECT_TRUE(w.cmdreturn->isVisible());
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(GameWindowTest, APictureThatCannotBeLoadedIsLeftOut)

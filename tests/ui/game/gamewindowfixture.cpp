@@ -58,9 +58,14 @@ frmbase& GameWindowTest::open(const QString& folder)
 
 void GameWindowTest::usecustomwords(const QString& words, const QString& clearcount, qint64 music)
 {
+    usecustomwordbytes(encodeCp932(words), clearcount, music);
+}
+
+void GameWindowTest::usecustomwordbytes(const QByteArray& bytes, const QString& clearcount, qint64 music)
+{
     QFile file(QStringLiteral("words.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(encodeCp932(words));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
     file.close();
     JisakuSettings jisaku;
     jisaku.jisakuword = QStringLiteral("words.txt");

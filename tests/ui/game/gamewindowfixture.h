@@ -28,6 +28,8 @@ protected:
     frmbase& open(const QString& folder);
     // A custom word file and the custom-word settings that play it.
     void usecustomwords(const QString& words, const QString& clearcount, qint64 music = 0);
+    // The same with the file's bytes as they are (any encoding).
+    void usecustomwordbytes(const QByteArray& bytes, const QString& clearcount, qint64 music = 0);
     // Sends the key press that types `character` (romaji input).
     void type(QChar character);
     void press(Qt::Key key);

@@ -91,5 +91,55 @@ TEST_F(GameWindowTest, ResultScreenScrollsToItsLowerButtonsInsideTheFrame)
     EXPECT_EQ(screen->scrollarea->verticalScrollBar()->value(), 0);
 }
 
+// A game of 107.623 s with a best stretch of 28 ms a keystroke (2142.86 a minute)
+// and no miss: every label holds its whole figure, and the screen keeps its whole
+// width inside the frame, scrolling only up and down.
+TEST_F(GameWindowTest, ResultScreenFiguresFitTheirLabelsAndTheWholeWidthStaysInView)
+{
+    usecustomwords("か\r\n-\r\n\r\n", "40");
+    frmbase& w = open("data/jisaku/");
+    startgame();
+    typewholegame();  // the first game tells how many keystrokes a game takes
+    const qint64 keys = w.gamestate().records.rows[0].score;
+    ASSERT_GT(keys, 45);
+    w.resultwindow()->close();
+
+    startgame();
+    constexpr qint64 fast = 28;
+    constexpr qint64 slow = 100;
+    const qint64 slowKeys = 21;
+    clock.advance(107623 - fast * (keys - 1 - slowKeys) - slow * slowKeys);
+    for (qint64 key = 1; window->typinggame()->inplay(); ++key) {
+        type(QChar(window->typinggame()->nextkey()));
+        clock.advance(key < keys - slowKeys ? fast : slow);
+    }
+    auto* screen = qobject_cast<frmscore*>(w.resultwindow());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->lblsegettime->text(), "107.623");
+    EXPECT_EQ(screen->seigoritu->text(), "100.00%");
+    const int row = screen->rank->text().startsWith(" 1") ? 0 : 1;
+    EXPECT_EQ(screen->lblsegettimerank[row]->text(), "107.623");
+    EXPECT_EQ(screen->lblhitkanbyoutoprank[row]->text(), "2142.86");
+    EXPECT_EQ(screen->lblseigoriturank[row]->text(), "100.00%");
+    EXPECT_EQ(screen->framegraph->lblhitkanbyoutop->text(), "2142.86");
+
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(screen) || label->wordWrap()) continue;
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->contentsRect().width()) << label->text().toStdString();
+    }
+
+    ASSERT_EQ(screen->window(), frame.get());
+    EXPECT_TRUE(frame->rect().contains(screen->geometry()));
+    EXPECT_TRUE(screen->scrollarea->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(screen->scrollarea->horizontalScrollBar()->isVisible());
+    const QWidget* viewport = screen->scrollarea->viewport();
+    EXPECT_GE(viewport->width(), px(frmscore::widthTwips));
+    const QWidget* rightAxis = screen->framegraph->lblsegettime2;
+    const QPoint rightEdge = rightAxis->mapTo(viewport, QPoint(rightAxis->width() - 1, 0));
+    EXPECT_TRUE(viewport->rect().contains(rightEdge));
+}
+
 }  // namespace
 }  // namespace n7v
