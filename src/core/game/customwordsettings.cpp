@@ -3,7 +3,6 @@
 #include "core/common/numbertext.h"
 #include "core/game/customwords.h"
 #include "core/game/modesetup.h"
-#include "core/game/wordprep.h"
 
 namespace n7v {
 
@@ -11,13 +10,9 @@ using namespace Qt::StringLiterals;
 
 JisakuCount countjisaku(const QString& jisakuword, bool jisakuspace)
 {
-    WordLists words;
-    const CustomWordsResult read = readjisaku(jisakuword, words);
-    if (!read.ok) return {false, 0, read.message};
-    splittango(words);
-    segmenttango(words);
-    qint64 count = jisakuspace ? words.tangocount - 1 : 0;
-    for (int i = 0; i < words.tangocount; ++i) count += words.kanalist.at(i).size();
+    const CustomWordFile file = readcustomwordfile(jisakuword);
+    if (!file.ok) return {false, 0, file.message};
+    const qint64 count = customwordkanacount(file.words, jisakuspace);
     int clearcount = 0;
     if (!customclearcount(value(count), &clearcount))
         return {false, count,

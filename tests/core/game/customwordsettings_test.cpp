@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace n7v {
 namespace {
@@ -36,16 +37,35 @@ TEST_F(CountJisaku, CountsOnePassWithAndWithoutSeparators)
     EXPECT_EQ(countjisaku(path, false).count, 7);
 }
 
+TEST_F(CountJisaku, ReadsTheFileAsTheGameDoes)
+{
+    const QString wordsonly = threewords.left(threewords.indexOf(u"\r\n\r\n"_s) + 2);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {
+        {"UTF-8", threewords.toUtf8()},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + threewords.toUtf8()},
+        {"no closing empty line", encodeCp932(wordsonly)},
+    };
+    for (const auto& row : rows) {
+        const JisakuCount counted = countjisaku(wordfile(row.bytes), true);
+        EXPECT_TRUE(counted.ok) << row.name << ": " << counted.message.toStdString();
+        EXPECT_EQ(counted.count, 9) << row.name;
+    }
+}
+
 TEST_F(CountJisaku, FilesTheGameCannotReadGiveAMessage)
 {
     const struct {
         const char* name;
         QByteArray bytes;
     } rows[] = {
-        {"no closing empty line", encodeCp932(u"ねこ\r\n-\r\n"_s)},
         {"display without reading", encodeCp932(u"ねこ\r\n"_s)},
         {"no words", "\r\n"},
         {"empty file", ""},
+        {"neither UTF-8 nor code page 932", "\xFF\xFE\x80\r\n-\r\n\r\n"},
+        {"larger than a word file can be", QByteArray(9 * 1024 * 1024, 'a')},
     };
     for (const auto& row : rows) {
         const JisakuCount counted = countjisaku(wordfile(row.bytes), true);
@@ -55,6 +75,19 @@ TEST_F(CountJisaku, FilesTheGameCannotReadGiveAMessage)
     const JisakuCount missing = countjisaku(dir.filePath(u"none.txt"_s), true);
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.message.contains(u"none.txt"_s));
+}
+
+// A pipe with no writer, a device that never ends and a folder are refused at once:
+// the count never blocks or reads without end.
+TEST_F(CountJisaku, NonRegularFilesAreRefusedWithoutReading)
+{
+    const QString fifo = dir.filePath(u"words.fifo"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, u"/dev/zero"_s, dir.path()}) {
+        const JisakuCount counted = countjisaku(path, true);
+        EXPECT_FALSE(counted.ok) << path.toStdString();
+        EXPECT_FALSE(counted.message.isEmpty()) << path.toStdString();
+    }
 }
 
 TEST_F(CountJisaku, MoreWordsThanTheGameTakesGiveAMessage)

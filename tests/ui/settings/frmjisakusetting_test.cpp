@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace n7v {
 namespace {
 
@@ -227,7 +229,9 @@ TEST_P(JisakuSettingRefusal, KeepsTheWindowOpenWithAMessageAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, JisakuSettingRefusal,
     ::testing::Values(RefusalCase{"MissingWordFile", nullptr, {}, true, u"300", u"12", u"missing.txt"},
-        RefusalCase{"NoClosingEmptyLine", u"open.txt", encodeCp932(u"ねこ\r\n-\r\n"_s), true, u"300", u"12", u"空の行"},
+        RefusalCase{
+            "NeitherUtf8NorCodePage932", u"bytes.txt", "\xFF\xFE\x80\r\n-\r\n\r\n", true, u"300", u"12", u"bytes.txt"},
+        RefusalCase{"DisplayWithoutReading", u"half.txt", encodeCp932(u"ねこ\r\n"_s), true, u"300", u"12", u"half.txt"},
         RefusalCase{"NoWords", u"empty.txt", "\r\n", true, u"300", u"12", u"単語がありません"},
         RefusalCase{"EmptyCount", u"words.txt", {}, false, u"", u"12", u"1から32767"},
         RefusalCase{"CountNotANumber", u"words.txt", {}, false, u"三百", u"12", u"1から32767"},
@@ -250,6 +254,23 @@ TEST_F(JisakuSettingWindow, TooManyWordsForTheGameAreRefused)
     settle();
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->lblwriteerror->text().contains(u"5000"_s));
+    EXPECT_EQ(readBytes(settingFile), before);
+}
+
+TEST_F(JisakuSettingWindow, APipeOrADeviceAsTheWordFileGivesAMessageWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo("words.fifo", 0600), 0);
+    const QByteArray before = readBytes(settingFile);
+    QPointer<frmjisakusetting> w = open();
+    ASSERT_TRUE(w);
+    w->opjisakumojiutikiri->setChecked(true);
+    for (const QString& path : {u"words.fifo"_s, u"/dev/zero"_s}) {
+        w->txtjisakuword->setText(path);
+        w->cmddesire->click();
+        settle();
+        ASSERT_FALSE(w.isNull()) << path.toStdString();
+        EXPECT_TRUE(w->lblwriteerror->text().contains(path)) << w->lblwriteerror->text().toStdString();
+    }
     EXPECT_EQ(readBytes(settingFile), before);
 }
 
