@@ -4,6 +4,7 @@
 #include "core/common/modetable.h"
 #include "core/common/settings.h"
 #include "platform/keytranslator.h"
+#include "qtbench.h"
 #include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowframe.h"
@@ -12,11 +13,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -24,29 +23,8 @@ namespace {
 
 using namespace n7v;
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "n7v_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: Qt's own statics may be gone by the time static objects end.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    qint64 paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 struct BenchGame {
-    QApplication& app = application();
+    QApplication& app = bench::application();
     QTemporaryDir dir;
     QWidget title;
     frmbase* window = nullptr;
@@ -66,18 +44,10 @@ struct BenchGame {
         jisaku.jisakumojisuu = value(QStringLiteral("5000"));
         writeJisakuSetting(jisaku);
         title.setWindowTitle(QStringLiteral("N7V"));
-        makehiddenlabel(&title, QStringLiteral("lblfolder"))->setText(QStringLiteral("data/jisaku/"));
-        makehiddenlabel(&title, QStringLiteral("lblcmdcaption"))->setText(QStringLiteral("自作"));
-        makehiddenlabel(&title, QStringLiteral("lblfoldernumber"))
-            ->setText(makefoldernumber(QStringLiteral("data/jisaku/")));
         settitlewindow(&title);
-        window = new frmbase;
+        window = new frmbase(playchoice(*findMode(QStringLiteral("data/jisaku/")), InputMethod::roma));
         window->show();
-        // Nothing is painted until the window system shows the window.
-        QElapsedTimer waited;
-        waited.start();
-        while (!window->windowHandle()->isExposed() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        bench::waitexposed(*window);
         window->cmdstart_Click();
         while (window->timestart.isActive()) window->timestart_Timer();
     }
@@ -106,7 +76,7 @@ void keyToRepaint(benchmark::State& state, bool full)
     BenchGame game;
     for (int i = 0; i < 500; ++i) game.typenextkey();  // into the middle of the game
     QCoreApplication::processEvents();
-    PaintCounter surfacepaints;
+    bench::PaintCounter surfacepaints;
     game.window->playsurface().installEventFilter(&surfacepaints);
     for (auto _ : state) {
         game.typenextkey();

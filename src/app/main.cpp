@@ -23,7 +23,11 @@ int main(int argc, char** argv)
         QMessageBox::warning(nullptr, QStringLiteral("N7V"),
             QStringLiteral("data フォルダの一部を作成できませんでした。\n") + tree.problems.join(u'\n'));
 
-    n7v::setgamewindowopener([] { (new n7v::frmbase)->show(); });
+    n7v::setgamewindowopener([](const n7v::ModeChoice& chosen) {
+        auto* game = new n7v::frmbase(chosen);
+        game->show();
+        return game;
+    });
     n7v::mdi frame;
     frame.setTitleWindow(new n7v::frmtitle(&frame));
     frame.show();

@@ -1,7 +1,6 @@
 #include "platform/mediaplayer.h"
 
-#include "platform/audiofileplayer.h"
-#include "platform/midifileplayer.h"
+#include "platform/mediabackend.h"
 
 #include <QFileInfo>
 
@@ -16,11 +15,11 @@ public:
         const bool midi = isMidiFile(path);
         if (!current_ || midi != currentIsMidi_) {
             if (current_) current_->close();
-            current_ = midi ? std::unique_ptr<MediaPlayer>(std::make_unique<MidiFilePlayer>())
-                            : std::unique_ptr<MediaPlayer>(std::make_unique<AudioFilePlayer>());
+            const MediaBackendMaker make = mediabackendmaker();
+            current_.reset(make ? make(midi) : nullptr);
             currentIsMidi_ = midi;
         }
-        current_->open(path);
+        if (current_) current_->open(path);
     }
     void play() override
     {

@@ -27,8 +27,11 @@ public:
     // True when the movie file itself plays; false when the title animation stands in.
     bool playsFile() const { return movie_ != nullptr; }
 
-    // Frame of the stand-in animation (advances every 40 ms while playing).
+    // Frame of the stand-in animation: the timer, running while it plays, moves it on
+    // every 40 ms (advanceAnimation).
     int animationFrame() const { return frame_; }
+    const QTimer& animationTimer() const { return animationTimer_; }
+    void advanceAnimation();
 
 signals:
     void gotFocus();
@@ -38,8 +41,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void advanceAnimation();
-
     QString path_;
     QMovie* movie_ = nullptr;
     QTimer animationTimer_;

@@ -1,4 +1,5 @@
 #include "platform/audiofileplayer.h"
+#include "platform/mediabackend.h"
 #include "platform/mediacommands.h"
 #include "platform/midifileplayer.h"
 #include "platform/scriptedplayer.h"
@@ -55,6 +56,16 @@ TEST(MediaPlayers, ChooseTheSynthesizerForMidiFilesOnly)
     EXPECT_TRUE(isMidiFile("TUNE.MIDI"));
     EXPECT_FALSE(isMidiFile("music.mp3"));
     EXPECT_FALSE(isMidiFile(""));
+}
+
+TEST(MediaPlayers, TheBackEndLibraryMakesThePlayerOfEachKind)
+{
+    const MediaBackendMaker make = mediabackendmaker();
+    ASSERT_NE(make, nullptr);
+    const std::unique_ptr<MediaPlayer> midi(make(true));
+    const std::unique_ptr<MediaPlayer> audio(make(false));
+    EXPECT_NE(dynamic_cast<MidiFilePlayer*>(midi.get()), nullptr);
+    EXPECT_NE(dynamic_cast<AudioFilePlayer*>(audio.get()), nullptr);
 }
 
 TEST(MediaPlayers, MissingFilesAndSoundFontsAreSilent)

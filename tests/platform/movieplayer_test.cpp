@@ -24,11 +24,12 @@ TEST(MoviePlayer, TheAnimationAdvancesWhilePlaying)
     MoviePlayer player;
     player.setMovie(QStringLiteral("missing.swf"));
     player.setPlaying(true);
-    QTRY_VERIFY_WITH_TIMEOUT(player.animationFrame() > 0, 2000);
+    EXPECT_TRUE(player.animationTimer().isActive());
+    EXPECT_EQ(player.animationTimer().interval(), 40);
+    player.advanceAnimation();  // what the timer does
+    EXPECT_EQ(player.animationFrame(), 1);
     player.setPlaying(false);
-    const int stoppedAt = player.animationFrame();
-    QTest::qWait(100);
-    EXPECT_EQ(player.animationFrame(), stoppedAt);
+    EXPECT_FALSE(player.animationTimer().isActive());
 }
 
 TEST(MoviePlayer, ReportsTakingTheFocusOnAClick)

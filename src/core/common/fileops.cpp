@@ -13,11 +13,15 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error)
         if (error) *error = source.errorString();
         return false;
     }
-    const QByteArray content = source.readAll();
-    QSaveFile target(to);
-    const bool copied = target.open(QIODevice::WriteOnly) && target.write(content) == content.size() && target.commit();
-    if (!copied && error) *error = target.errorString();
-    return copied;
+    return writeFileReplacing(to, source.readAll(), error);
+}
+
+bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written && error) *error = file.errorString();
+    return written;
 }
 
 bool removeMatching(const QString& folder, const QString& pattern)

@@ -12,7 +12,7 @@ mode row(const char16_t* folder, const char* titlebutton, const char* side, cons
     mode m;
     m.folder = QString::fromUtf16(folder);
     m.titlebutton = QString::fromLatin1(titlebutton);
-    m.side = QString::fromLatin1(side);
+    if (*side) m.side = parseinputmethod(QString::fromLatin1(side));
     m.playcaption = QString::fromUtf16(playcaption);
     m.chooserbutton = QString::fromLatin1(chooserbutton);
     m.scorecaption = QString::fromUtf16(scorecaption);
@@ -63,11 +63,16 @@ const mode* findMode(const QString& folder)
     return nullptr;
 }
 
-const mode* modeForButton(const QString& titlebutton, const QString& nyuuryoku)
+const mode* modeForButton(const QString& titlebutton, std::optional<InputMethod> nyuuryoku)
 {
     for (const mode& m : modetable())
-        if (m.titlebutton == titlebutton && (m.side.isEmpty() || m.side == nyuuryoku)) return &m;
+        if (m.titlebutton == titlebutton && (!m.side || m.side == nyuuryoku)) return &m;
     return nullptr;
+}
+
+bool isjisakufolder(const QString& folder)
+{
+    return folder == QLatin1String("data/jisaku/") || folder == QLatin1String("data/kanajisaku/");
 }
 
 QString makefoldernumber(const QString& folder)

@@ -1,11 +1,11 @@
 #include "core/common/recordfile.h"
 
 #include "core/common/codepage.h"
+#include "core/common/fileops.h"
 #include "core/common/numbertext.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace n7v {
 
@@ -306,10 +306,7 @@ bool RecordWriter::commit()
         if (!written) error_ = file.errorString();
         return written;
     }
-    QSaveFile file(path_);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
-    if (!written) error_ = file.errorString();
-    return written;
+    return writeFileReplacing(path_, content, &error_);
 }
 
 }  // namespace n7v

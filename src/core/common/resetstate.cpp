@@ -4,7 +4,6 @@
 #include "core/common/recordfile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace n7v {
 
@@ -26,9 +25,9 @@ ResetFile resetFile(const char* name, style lineStyle, const QList<QList<value>>
 
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error) *error = path + QStringLiteral(": ") + file.errorString();
+    QString reason;
+    const bool written = writeFileReplacing(path, bytes, &reason);
+    if (!written && error) *error = path + QStringLiteral(": ") + reason;
     return written;
 }
 

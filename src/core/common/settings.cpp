@@ -1,7 +1,10 @@
 #include "core/common/settings.h"
 
 #include "core/common/levelnames.h"
+#include "core/common/numbertext.h"
 #include "core/common/recordfile.h"
+
+#include <algorithm>
 
 namespace n7v {
 
@@ -12,6 +15,18 @@ QString nonEmptyText(RecordReader& in, const QString& fallback)
 {
     const QString text = in.readText(fallback);
     return text.isEmpty() ? fallback : text;
+}
+
+// A print-style text line read whole, commas, quotes and leading blanks included,
+// or the fallback when the file is short. These lines hold what the player typed or
+// chose (a picture path, a sample text), which may hold any character.
+QString rawLine(RecordReader& in, const QString& fallback)
+{
+    if (in.atEnd()) {
+        in.readLine();  // records the short file
+        return fallback;
+    }
+    return in.readLine();
 }
 
 // A value kept as read (a number or a text), or the fallback when the file is short.
@@ -68,10 +83,18 @@ RomakanaSettings readRomakana(int* problems)
         [](RecordReader& in, RomakanaSettings& s) { s.nyuuryoku = nonEmptyText(in, s.nyuuryoku); });
 }
 
+qint64 clampcountdown(double seconds)
+{
+    constexpr double fewest = 1;
+    constexpr double most = 9;
+    return static_cast<qint64>(std::clamp(Int(seconds), fewest, most));
+}
+
 TimeSettings readTimeSetting(int* problems)
 {
-    return readSettings<TimeSettings>(settingsPath::timesetting, problems,
-        [](RecordReader& in, TimeSettings& s) { s.starttimekankaku = in.readInteger(s.starttimekankaku); });
+    return readSettings<TimeSettings>(settingsPath::timesetting, problems, [](RecordReader& in, TimeSettings& s) {
+        s.starttimekankaku = clampcountdown(static_cast<double>(in.readInteger(s.starttimekankaku)));
+    });
 }
 
 MiniSettings readMini(int* problems)
@@ -99,9 +122,12 @@ WindowsitiSettings readWindowsiti(int* problems)
             for (qint64* view : {&s.viewenglishscroll, &s.viewhiraganascroll, &s.viewkanjiscroll, &s.viewenglishkotei,
                      &s.viewhiraganakotei, &s.viewkanjikotei})
                 *view = in.readInteger(*view);
-            for (QString* font : {&s.fontenglish, &s.fonthiragana, &s.fontkanji}) *font = nonEmptyText(in, *font);
+            for (QString* font : {&s.fontenglish, &s.fonthiragana, &s.fontkanji}) {
+                const QString face = rawLine(in, *font);
+                if (!face.isEmpty()) *font = face;
+            }
             for (QString* sample : {&s.sampleenglish, &s.samplehiragana, &s.samplekanji})
-                *sample = in.readText(*sample);
+                *sample = rawLine(in, *sample);
         });
 }
 
@@ -109,7 +135,7 @@ HaikeiSettings readHaikei(int* problems)
 {
     return readSettings<HaikeiSettings>(settingsPath::haikei, problems, [](RecordReader& in, HaikeiSettings& s) {
         s.backcolor = in.readInteger(s.backcolor);
-        s.haikeiimage = in.readText(s.haikeiimage);
+        s.haikeiimage = rawLine(in, s.haikeiimage);
         s.haikeiimagenasi = in.readInteger(s.haikeiimagenasi);
         s.haikeiautosize = in.readInteger(s.haikeiautosize);
         s.haikeitop = in.readNumber(s.haikeitop);

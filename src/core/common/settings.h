@@ -15,6 +15,7 @@
 // takes its default. Arrays numbered from 1 in the files (linekeyx, gaidotext)
 // keep index 0 unused, so row k is element k. The password file is in
 // common/passwords.h.
+#include "core/common/inputmethod.h"
 #include "core/common/value.h"
 
 #include <QString>
@@ -41,13 +42,18 @@ inline const QString defaultLineFont = QStringLiteral("ＭＳ ゴシック");
 
 // romakana.ini: one write-style text.
 struct RomakanaSettings {
-    QString nyuuryoku = QStringLiteral("roma");  // "roma" or "kana" (other texts are kept)
+    QString nyuuryoku = inputmethodtext(InputMethod::roma);  // "roma" or "kana" (other texts are kept)
 };
 
 // timesetting.ini: one write-style number.
 struct TimeSettings {
-    qint64 starttimekankaku = 3;  // countdown seconds, 1 to 9 as the window writes it
+    qint64 starttimekankaku = 3;  // countdown seconds, 1 to 9 (clampcountdown)
 };
+
+// The countdown is whole seconds from 1 to 9: a number rounded down and kept within
+// them ("3.9" gives 3, 12 gives 9, -0.5 gives 1). The countdown window clamps what it
+// saves and readTimeSetting() what it reads, so no file makes an endless countdown.
+qint64 clampcountdown(double seconds);
 
 // mini.ini: two print-style lines.
 struct MiniSettings {

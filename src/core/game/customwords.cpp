@@ -1,6 +1,7 @@
 #include "core/game/customwords.h"
 
 #include "core/common/codepage.h"
+#include "core/common/modetable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -143,6 +144,11 @@ CustomWordsResult readjisaku(const QString& jisakuword, WordLists& words)
     for (const CustomWord& word : file.words) words.tangolist << word.reading + QChar(entrySpace) + word.display;
     words.tangocount = qint16(file.words.size());
     return {true, QString()};
+}
+
+bool playsjisakumusic(const QString& folder, const JisakuSettings& jisaku)
+{
+    return isjisakufolder(folder) && jisaku.jisakumusicsaisei == 1;
 }
 
 }  // namespace n7v

@@ -11,6 +11,7 @@
 //   const CustomWordFile file = readcustomwordfile(path);
 //   if (!file.ok) show(file.message);
 //   const qint64 kana = customwordkanacount(file.words, wordspace);   // countjisaku
+#include "core/common/settings.h"
 #include "core/game/wordprep.h"
 
 #include <QList>
@@ -58,6 +59,9 @@ struct CustomWordsResult {
 // Reads the file into words.tangolist and words.tangocount as word entries
 // (reading, U+3000, display); on a refusal the list is left empty.
 CustomWordsResult readjisaku(const QString& jisakuword, WordLists& words);
+
+// Whether a game of the mode in `folder` plays the custom-word music.
+bool playsjisakumusic(const QString& folder, const JisakuSettings& jisaku);
 
 // The reading of one pair as a word entry's reading: "/" becomes "・", "-"
 // becomes the display text, and a reading as long as the display text gets a

@@ -1,5 +1,6 @@
 #include "core/game/finishgame.h"
 
+#include "core/common/modetable.h"
 #include "core/common/numbertext.h"
 #include "core/game/checknumber.h"
 #include "core/game/gameround.h"

@@ -5,6 +5,7 @@
 // mode's records, and the results of the last finished game. The engine's
 // key state and live counters live with the engine; a finished game hands
 // its figures over in a GameFigures (finishgame.h).
+#include "core/common/inputmethod.h"
 #include "core/common/settings.h"
 #include "core/game/records.h"
 #include "core/game/wordprep.h"
@@ -16,10 +17,10 @@
 namespace n7v {
 
 struct GameState {
-    // The mode, from the title window's hidden labels.
+    // The mode, from the ModeChoice the game window was opened with.
     QString folder;  // "data/tango/" ...; every record path is folder + file name
     int foldernumber = 0;  // enters every check number of the mode
-    QString nyuuryoku;  // "roma" or "kana"; the all-keys set-up forces "roma"
+    InputMethod nyuuryoku = InputMethod::roma;  // the all-keys set-up forces romaji
     int clearmojisuu = 0;  // kana to type to finish a game, set by the set-up
 
     // Copy of jisakusetting.ini (custom-word modes: word file, shuffle,

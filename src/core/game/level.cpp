@@ -52,9 +52,4 @@ QString customlevel(double kanaPerMinute, double levelkankaku, const std::array<
     return jisakulevel.at(highestLevel(kanaPerMinute, levelkankaku));
 }
 
-bool isjisakufolder(const QString& folder)
-{
-    return folder == QLatin1String("data/jisaku/") || folder == QLatin1String("data/kanajisaku/");
-}
-
 }  // namespace n7v

@@ -17,7 +17,5 @@ QString chooselevel(const QString& folder, double kanaPerMinute);
 // Level of a custom-word mode: the player's bare name of the highest level
 // reached with levelkankaku kana per minute per step.
 QString customlevel(double kanaPerMinute, double levelkankaku, const std::array<QString, levelCount>& jisakulevel);
-// True for the two custom-word mode folders.
-bool isjisakufolder(const QString& folder);
 
 }  // namespace n7v

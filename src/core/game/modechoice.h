@@ -3,11 +3,18 @@
 // handed by value to the window it opens, and on from there (game window → result
 // screen, ranking window → its graph, per-item rankings and history). The fields keep
 // the names of the hidden labels that carried them between windows.
-#include "core/romaji/keyengine.h"
+//
+//   std::optional<ModeChoice> chosen = choosemode(u"cmdtango"_s, InputMethod::kana);
+//   if (chosen) opengamewindow(*chosen);   // data/kanatango/, "145", "かな日本語", kana, "8k"
+#include "core/common/inputmethod.h"
 
 #include <QString>
 
+#include <optional>
+
 namespace n7v {
+
+struct mode;
 
 struct ModeChoice {
     QString lblfolder;  // "data/tango/": every record file of the mode is this folder + its name
@@ -15,6 +22,18 @@ struct ModeChoice {
     QString lblcmdcaption;  // the mode's caption in the opening window's words: "日本語", "日本語ローマ字"
     InputMethod nyuuryoku = InputMethod::roma;
     QString lbl8k2ch;  // the mode's theme, "8k"
+
+    bool operator==(const ModeChoice&) const = default;
 };
+
+// The choice of a mode row, captioned as the title window and the game window say it.
+ModeChoice playchoice(const mode& row, InputMethod nyuuryoku);
+// The choice of a mode row, captioned as the score windows say it ("日本語ローマ字").
+ModeChoice scorechoice(const mode& row);
+
+// The mode a title button opens with the input method of romakana.ini (none when the
+// file holds neither "roma" nor "kana"): nothing when a paired button gets no input
+// method; a single mode is played with romaji input then.
+std::optional<ModeChoice> choosemode(const QString& titlebutton, std::optional<InputMethod> nyuuryoku);
 
 }  // namespace n7v

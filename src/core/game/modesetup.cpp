@@ -99,7 +99,7 @@ SetupResult setupmode(GameState& state)
     if (!mode) return refuse(u"「%1」はこのゲームの種目ではありません。"_s.arg(state.folder));
     if (mode->build) {
         state.clearmojisuu = mode->clearmojisuu;
-        if (state.folder == u"data/allkey/"_s) state.nyuuryoku = u"roma"_s;
+        if (state.folder == u"data/allkey/"_s) state.nyuuryoku = InputMethod::roma;
         mode->build(state.words.tangolist, state.words.tangocount);
     } else {
         if (!customclearcount(state.jisaku.jisakumojisuu, &state.clearmojisuu))

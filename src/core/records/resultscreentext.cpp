@@ -11,35 +11,6 @@ namespace {
 constexpr double firstRowMarkerTop = 4860;
 constexpr double rowHeight = 240;
 
-const QString speedPattern = QStringLiteral("0.00");
-
-// Keystrokes (or kana) per minute, or nothing when the game took no time.
-QString perMinute(double count, double seconds)
-{
-    return seconds > 0 ? Format(count / seconds * 60, speedPattern) : QString();
-}
-
-// 60 / interval, or nothing for an interval of zero.
-QString speedOfInterval(double seconds) { return seconds > 0 ? Format(60 / seconds, speedPattern) : QString(); }
-
-ResultTableRow tableRow(const SeisekiRow& row)
-{
-    ResultTableRow t;
-    t.funkanmoji = perMinute(row.hiraganahit, row.segettime);
-    t.segettime = Format(row.segettime, QStringLiteral("0.000"));
-    t.level = row.level;
-    if (row.segettime > 0) {
-        t.hitkanbyouh = perMinute(row.score, row.segettime);
-        t.hitkanbyoutop = speedOfInterval(row.hitkanbyoutop);
-        t.hitkanbyoubottom = speedOfInterval(row.hitkanbyoubottom);
-    }
-    t.score = plainText(row.score);
-    t.miss = plainText(row.miss);
-    t.seigoritu = row.seigoritu;
-    t.now = value(row.now).toText();
-    return t;
-}
-
 }  // namespace
 
 ResultScreenText resultScreenText(const ResultRecords& records)
@@ -60,7 +31,7 @@ ResultScreenText resultScreenText(const ResultRecords& records)
     t.hiraganahit = plainText(game.hiraganahit);
     t.hit = plainText(game.score);
     t.seigoritu = game.seigoritu;
-    for (int r = 0; r < records.rows.size() && r < resultRankRows; ++r) t.rows[r] = tableRow(records.rows[r]);
+    for (int r = 0; r < records.rows.size() && r < resultRankRows; ++r) t.rows[r] = rankingRowText(records.rows[r]);
     if (game.rank >= 1 && game.rank <= resultRankRows) t.markerTop = firstRowMarkerTop + rowHeight * (game.rank - 1);
     return t;
 }

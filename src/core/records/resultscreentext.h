@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the result screen: the labels of the game and of the totals, the
 // ten rows of the ranking table and the place of the marker on the new game's row.
+#include "core/records/rankingrow.h"
 #include "core/records/resultrecords.h"
 
 #include <QString>
@@ -10,18 +11,7 @@
 
 namespace n7v {
 
-struct ResultTableRow {
-    QString funkanmoji;  // kana per minute
-    QString segettime;  // seconds, "0.000"
-    QString level;
-    QString hitkanbyouh;  // average keystrokes per minute
-    QString hitkanbyoutop;  // best 20-keystroke speed
-    QString hitkanbyoubottom;  // worst 20-keystroke speed
-    QString score;
-    QString miss;
-    QString seigoritu;
-    QString now;
-};
+using ResultTableRow = RankingRowText;
 
 struct ResultScreenText {
     QString keikensec;

@@ -18,17 +18,6 @@ void FixedRows::start(const QString& text)
     arrowrow_ = 0;
 }
 
-char16_t FixedRows::character(int position) const
-{
-    return position >= 1 && position <= text_.size() ? text_[position - 1].unicode() : 0;
-}
-
-void FixedRows::blank(int row, int index)
-{
-    captions_[row][index] = 0;
-    filled_[row][index] = false;
-}
-
 // Cell i of `row` gets character `before` + i.
 void FixedRows::refill(int row, int before)
 {

@@ -32,8 +32,15 @@ public:
     int arrowrow() const { return arrowrow_; }
 
 private:
-    char16_t character(int position) const;
-    void blank(int row, int index);
+    char16_t character(int position) const
+    {
+        return position >= 1 && position <= text_.size() ? text_[position - 1].unicode() : 0;
+    }
+    void blank(int row, int index)
+    {
+        captions_[row][index] = 0;
+        filled_[row][index] = false;
+    }
     void refill(int row, int before);
 
     QString text_;

@@ -2,13 +2,12 @@
 
 #include "core/common/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace n7v {
 
 namespace {
-
-constexpr int meanspan = 20;
 
 // Whole units per minute; 0 while no time has passed.
 qint64 perminute(double count, double seconds)
@@ -18,18 +17,21 @@ qint64 perminute(double count, double seconds)
 
 }  // namespace
 
-void HitStatistics::start()
+void HitStatistics::start(qint64 now)
 {
     hits_ = miss_ = shifthits_ = 0;
-    intervals_ = {0.0};
-    means_ = {0.0};
+    // Cleared in place: a list keeps its room from one game to the next.
+    intervals_.clear();
+    intervals_.append(0.0);
+    means_.clear();
+    means_.append(0.0);
+    window_ = {};
+    windowsum_ = 0;
+    windowhits_ = 0;
     verdict_.clear();
     seconds_ = keysperminute_ = kanaperminute_ = 0;
-    starttime_ = reading();
-    lasthittime_ = reading();
+    starttime_ = lasthittime_ = now;
 }
-
-double HitStatistics::elapsedseconds() const { return (reading() - starttime_) / 1000; }
 
 void HitStatistics::addshifthit()
 {
@@ -45,20 +47,36 @@ void HitStatistics::grow(int index)
     }
 }
 
-void HitStatistics::counthit()
+void HitStatistics::counthit(qint64 now)
 {
     verdict_ = QStringLiteral("HIT");
     ++hits_;
     grow(hits_);
-    intervals_[hits_] = (reading() - lasthittime_) / 1000;
-    lasthittime_ = reading();
-    seconds_ = static_cast<qint64>(std::floor(elapsedseconds()));
-    keysperminute_ = perminute(hits_, elapsedseconds());
-    const int span = hits_ > meanspan ? meanspan : hits_;
-    double sum = 0;
-    for (int i = 1; i <= span; ++i) sum += intervals_[hits_ - i + 1];
-    means_[hits_] = sum / span;
-    meancut_ = cutDecimals(means_[hits_], 3);
+    const qint64 intervalms = now - lasthittime_;
+    intervals_[hits_] = double(intervalms) / 1000;
+    lasthittime_ = now;
+    const double elapsed = elapsedseconds(now);
+    seconds_ = static_cast<qint64>(std::floor(elapsed));
+    keysperminute_ = perminute(hits_, elapsed);
+    takemean(intervalms);
+}
+
+// Slides the window over the hit counts since the last hit (the count a
+// Shift-typed key skipped holds 0) and takes the mean at the new count.
+void HitStatistics::takemean(qint64 intervalms)
+{
+    for (int count = windowhits_ + 1; count <= hits_; ++count) {
+        qint64& slot = window_[count % meanspan];
+        const qint64 entering = count == hits_ ? intervalms : 0;
+        windowsum_ += entering - slot;
+        slot = entering;
+    }
+    windowhits_ = hits_;
+    const int span = std::min(hits_, meanspan);
+    means_[hits_] = double(windowsum_) / 1000 / span;
+    // Exact: a quotient of whole numbers by at most 20 is never a rounding
+    // error away from the next whole number.
+    meancut_ = std::floor(double(windowsum_) / span) / 1000;
 }
 
 void HitStatistics::countmiss()
@@ -67,7 +85,10 @@ void HitStatistics::countmiss()
     ++miss_;
 }
 
-void HitStatistics::takekanaspeed(int hiraganahit) { kanaperminute_ = perminute(hiraganahit, elapsedseconds()); }
+void HitStatistics::takekanaspeed(int hiraganahit, qint64 now)
+{
+    kanaperminute_ = perminute(hiraganahit, elapsedseconds(now));
+}
 
 QString HitStatistics::seigoritu() const { return accuracytext(hits_, miss_); }
 

@@ -1,28 +1,26 @@
 #pragma once
-// Hits, misses and key intervals of the game being typed, timed by the
-// injectable millisecond clock, with the figures of the in-game labels.
-#include "core/platform/clock.h"
-
+// Hits, misses and key intervals of the game being typed, with the figures of
+// the in-game labels. Every time is the millisecond clock reading taken once
+// when the key event arrived, so one key's figures all agree with each other.
 #include <QList>
 #include <QString>
+
+#include <array>
 
 namespace n7v {
 
 class HitStatistics {
 public:
-    explicit HitStatistics(Clock& clock)
-        : clock_(&clock)
-    {
-    }
+    static constexpr int meanspan = 20;
 
-    // The start of typing: counters and intervals cleared, start times taken.
-    void start();
+    // The start of typing at clock reading `now`: counters and intervals cleared.
+    void start(qint64 now);
     // A key typed with Shift counts one more hit before `counthit`.
     void addshifthit();
-    void counthit();
+    void counthit(qint64 now);
     void countmiss();
     // The kana speed, taken when a unit completes.
-    void takekanaspeed(int hiraganahit);
+    void takekanaspeed(int hiraganahit, qint64 now);
 
     int hits() const { return hits_; }
     int miss() const { return miss_; }
@@ -32,10 +30,10 @@ public:
     const QList<double>& seimituhitkanbyou() const { return intervals_; }
     // Element h: mean seconds per keystroke over the last 20 hit counts up to h.
     const QList<double>& hitkanbyou() const { return means_; }
-    double starttime() const { return starttime_; }
-    double lasthittime() const { return lasthittime_; }
-    // Seconds from the start of typing to now.
-    double elapsedseconds() const;
+    double starttime() const { return double(starttime_); }
+    double lasthittime() const { return double(lasthittime_); }
+    // Seconds from the start of typing to clock reading `now`.
+    double elapsedseconds(qint64 now) const { return double(now - starttime_) / 1000; }
 
     // Label texts: "HIT"/"MISS", whole seconds, keystrokes per minute, the
     // 20-hit mean cut to milliseconds, kana per minute, accuracy.
@@ -47,17 +45,23 @@ public:
     QString seigoritu() const;
 
 private:
-    double reading() const { return static_cast<double>(clock_->milliseconds()); }
     void grow(int index);
+    void takemean(qint64 intervalms);
 
-    Clock* clock_;
     int hits_ = 0;
     int miss_ = 0;
     int shifthits_ = 0;
     QList<double> intervals_{0.0};
     QList<double> means_{0.0};
-    double starttime_ = 0;
-    double lasthittime_ = 0;
+    // The whole-millisecond intervals of the last 20 hit counts, by count
+    // modulo 20, and their sum: the mean costs the same at every hit, and
+    // its cut to milliseconds is exact (a sum of decimal seconds in binary
+    // would show 20 hits of 150 ms as 0.149).
+    std::array<qint64, meanspan> window_{};
+    qint64 windowsum_ = 0;
+    int windowhits_ = 0;
+    qint64 starttime_ = 0;
+    qint64 lasthittime_ = 0;
     QString verdict_;
     qint64 seconds_ = 0;
     qint64 keysperminute_ = 0;

@@ -21,60 +21,66 @@ struct Row {
     Swap swap;
 };
 
-const std::array<RomajiKana, tablesize>& romajitable()
-{
-    static const auto table = [] {
-        std::array<RomajiKana, tablesize> t{};
-        const Row rows[] = {
-            {u"かくこ", u'k', u"auo", Swap::kaca},
-            {u"きけ", u'k', u"ie", Swap::none},
-            {u"がぎぐげご", u'g', u"aiueo", Swap::none},
-            {u"さすそ", u's', u"auo", Swap::none},
-            {u"せ", u's', u"e", Swap::sece},
-            {u"ざずぜぞ", u'z', u"aueo", Swap::none},
-            {u"じ", u'j', u"i", Swap::jizi},
-            {u"たてと", u't', u"aeo", Swap::none},
-            {u"だぢづでど", u'd', u"aiueo", Swap::none},
-            {u"なにぬねの", u'n', u"aiueo", Swap::none},
-            {u"はひへほ", u'h', u"aieo", Swap::none},
-            {u"ふ", u'f', u"u", Swap::fuhu},
-            {u"ばびぶべぼ", u'b', u"aiueo", Swap::none},
-            {u"ぱぴぷぺぽ", u'p', u"aiueo", Swap::none},
-            {u"まみむめも", u'm', u"aiueo", Swap::none},
-            {u"やゆよ", u'y', u"auo", Swap::none},
-            {u"らりるれろ", u'r', u"aiueo", Swap::none},
-            {u"わを", u'w', u"ao", Swap::none},
-            {u"ヴ", u'v', u"u", Swap::none},
-            {u"ぁぃぅぇぉ", u'x', u"aiueo", Swap::xala},
-        };
-        for (const Row& row : rows)
-            for (int i = 0; row.kana[i]; ++i) t[slot(row.kana[i])] = {row.first, row.vowels[i], row.swap};
-        const char16_t* vowels = u"あいうえお";
-        for (int i = 0; vowels[i]; ++i) t[slot(vowels[i])] = {u"aiueo"[i], 0, Swap::none};
-        t[slot(u'ー')] = {u'-', 0, Swap::none};
-        return t;
-    }();
-    return table;
-}
+// The tables are worked out by the compiler: a lookup is one load.
+constexpr std::array<RomajiKana, tablesize> romajitable = [] {
+    std::array<RomajiKana, tablesize> t{};
+    const Row rows[] = {
+        {u"かくこ", u'k', u"auo", Swap::kaca},
+        {u"きけ", u'k', u"ie", Swap::none},
+        {u"がぎぐげご", u'g', u"aiueo", Swap::none},
+        {u"さすそ", u's', u"auo", Swap::none},
+        {u"せ", u's', u"e", Swap::sece},
+        {u"ざずぜぞ", u'z', u"aueo", Swap::none},
+        {u"じ", u'j', u"i", Swap::jizi},
+        {u"たてと", u't', u"aeo", Swap::none},
+        {u"だぢづでど", u'd', u"aiueo", Swap::none},
+        {u"なにぬねの", u'n', u"aiueo", Swap::none},
+        {u"はひへほ", u'h', u"aieo", Swap::none},
+        {u"ふ", u'f', u"u", Swap::fuhu},
+        {u"ばびぶべぼ", u'b', u"aiueo", Swap::none},
+        {u"ぱぴぷぺぽ", u'p', u"aiueo", Swap::none},
+        {u"まみむめも", u'm', u"aiueo", Swap::none},
+        {u"やゆよ", u'y', u"auo", Swap::none},
+        {u"らりるれろ", u'r', u"aiueo", Swap::none},
+        {u"わを", u'w', u"ao", Swap::none},
+        {u"ヴ", u'v', u"u", Swap::none},
+        {u"ぁぃぅぇぉ", u'x', u"aiueo", Swap::xala},
+    };
+    for (const Row& row : rows)
+        for (int i = 0; row.kana[i]; ++i) t[slot(row.kana[i])] = {row.first, row.vowels[i], row.swap};
+    const char16_t* vowels = u"あいうえお";
+    for (int i = 0; vowels[i]; ++i) t[slot(vowels[i])] = {u"aiueo"[i], 0, Swap::none};
+    t[slot(u'ー')] = {u'-', 0, Swap::none};
+    return t;
+}();
 
-const std::array<KanaKeys, tablesize>& kanainputtable()
-{
-    static const auto table = [] {
-        std::array<KanaKeys, tablesize> t{};
-        const char16_t* plain = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれ"
-                                u"ろわをんぁぃぅぇぉゃゅょっー";
-        const char16_t* plainkeys = u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝｧｨｩｪｫｬｭｮｯｰ";
-        for (int i = 0; plain[i]; ++i) t[slot(plain[i])] = {plainkeys[i], 0};
-        const char16_t* voiced = u"がぎぐげござじずぜぞだぢづでどばびぶべぼ";
-        const char16_t* voicedkeys = u"ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ";
-        for (int i = 0; voiced[i]; ++i) t[slot(voiced[i])] = {voicedkeys[i], u'ﾞ'};
-        const char16_t* semivoiced = u"ぱぴぷぺぽ";
-        for (int i = 0; semivoiced[i]; ++i) t[slot(semivoiced[i])] = {u"ﾊﾋﾌﾍﾎ"[i], u'ﾟ'};
-        t[slot(u'ヴ')] = {u'ｳ', u'ﾞ'};
-        return t;
-    }();
-    return table;
-}
+constexpr std::array<KanaKeys, tablesize> kanainputtable = [] {
+    std::array<KanaKeys, tablesize> t{};
+    const char16_t* plain = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれ"
+                            u"ろわをんぁぃぅぇぉゃゅょっー";
+    const char16_t* plainkeys = u"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝｧｨｩｪｫｬｭｮｯｰ";
+    for (int i = 0; plain[i]; ++i) t[slot(plain[i])] = {plainkeys[i], 0};
+    const char16_t* voiced = u"がぎぐげござじずぜぞだぢづでどばびぶべぼ";
+    const char16_t* voicedkeys = u"ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ";
+    for (int i = 0; voiced[i]; ++i) t[slot(voiced[i])] = {voicedkeys[i], u'ﾞ'};
+    const char16_t* semivoiced = u"ぱぴぷぺぽ";
+    for (int i = 0; semivoiced[i]; ++i) t[slot(semivoiced[i])] = {u"ﾊﾋﾌﾍﾎ"[i], u'ﾟ'};
+    t[slot(u'ヴ')] = {u'ｳ', u'ﾞ'};
+    return t;
+}();
+
+constexpr std::array<FallbackKeys, tablesize> fallbacktable = [] {
+    std::array<FallbackKeys, tablesize> t{};
+    t[slot(u'ゃ')] = {0, u'y', u'a'};
+    t[slot(u'ゅ')] = {0, u'y', u'u'};
+    t[slot(u'ょ')] = {0, u'y', u'o'};
+    t[slot(u'ゎ')] = {0, u'w', u'a'};
+    t[slot(u'ゕ')] = {0, u'k', u'a'};
+    t[slot(u'ゖ')] = {0, u'k', u'e'};
+    t[slot(u'ゐ')] = {u'w', u'y', u'i'};
+    t[slot(u'ゑ')] = {u'w', u'y', u'e'};
+    return t;
+}();
 
 // Half-width katakana U+FF61..U+FF9F and the full-width kana they stand for.
 constexpr char16_t halfwidthfirst = u'｡';
@@ -121,13 +127,13 @@ char16_t normalizedkana(char16_t c)
     return c;
 }
 
-RomajiKana romajikana(char16_t kana) { return intable(kana) ? romajitable()[slot(kana)] : RomajiKana{}; }
+RomajiKana romajikana(char16_t kana) { return intable(kana) ? romajitable[slot(kana)] : RomajiKana{}; }
 
 KanaKeys kanainputkeys(char16_t kana)
 {
     if (kana == u'゛') return {u'ﾞ', 0};
     if (kana == u'゜') return {u'ﾟ', 0};
-    return intable(kana) ? kanainputtable()[slot(kana)] : KanaKeys{};
+    return intable(kana) ? kanainputtable[slot(kana)] : KanaKeys{};
 }
 
 char16_t symbolkey(char16_t c)
@@ -226,19 +232,6 @@ PairKeys pairkeys(char16_t kana)
 
 bool hasfallbackkeys(char16_t kana) { return fallbackkeys(kana).vowel != 0; }
 
-FallbackKeys fallbackkeys(char16_t kana)
-{
-    switch (kana) {
-    case u'ゃ': return {0, u'y', u'a'};
-    case u'ゅ': return {0, u'y', u'u'};
-    case u'ょ': return {0, u'y', u'o'};
-    case u'ゎ': return {0, u'w', u'a'};
-    case u'ゕ': return {0, u'k', u'a'};
-    case u'ゖ': return {0, u'k', u'e'};
-    case u'ゐ': return {u'w', u'y', u'i'};
-    case u'ゑ': return {u'w', u'y', u'e'};
-    default: return {};
-    }
-}
+FallbackKeys fallbackkeys(char16_t kana) { return intable(kana) ? fallbacktable[slot(kana)] : FallbackKeys{}; }
 
 }  // namespace n7v

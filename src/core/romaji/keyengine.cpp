@@ -2,11 +2,6 @@
 
 namespace n7v {
 
-InputMethod inputmethodof(const QString& nyuuryoku)
-{
-    return nyuuryoku == QLatin1String("kana") ? InputMethod::kana : InputMethod::roma;
-}
-
 KeyEngine::KeyEngine(const KeyViewFlags& keyviewflags, InputMethod nyuuryoku)
     : flags_(keyviewflags)
     , input_(nyuuryoku)
@@ -46,6 +41,7 @@ void KeyEngine::takenowkana()
     const qsizetype i = kanapos_ - 1;
     nowkana_ = i < kanacopy_.size() ? normalizedkana(kanacopy_[i].unicode()) : 0;
     nextkana_ = i + 1 < kanacopy_.size() ? normalizedkana(kanacopy_[i + 1].unicode()) : 0;
+    unit_ = unitkind(nowkana_, nextkana_);
 }
 
 bool KeyEngine::haskey(char16_t kana) const
@@ -110,7 +106,6 @@ void KeyEngine::makeromajikey()
 {
     if (singlen_) pendingn_ = true;
     if (nowkana_ == u'ん') makenkey();
-    unit_ = unitkind(nowkana_, nextkana_);
     if (unit_ != UnitKind::single) {
         keysteps_ = 3;
         twokana_ = true;

@@ -2,16 +2,13 @@
 // The key state of a game and the step-by-step spelling engine: at every
 // moment one expected key and at most one alternative for the next key press.
 // Keys are single UTF-16 characters; 0 means "no key".
+#include "core/common/inputmethod.h"
 #include "core/romaji/kanatables.h"
 #include "core/romaji/keyviewflags.h"
 
 #include <QString>
 
 namespace n7v {
-
-// The input method: romaji ("roma") or JIS kana input ("kana").
-enum class InputMethod { roma, kana };
-InputMethod inputmethodof(const QString& nyuuryoku);
 
 class KeyEngine {
 public:

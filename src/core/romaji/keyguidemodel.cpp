@@ -97,15 +97,15 @@ template <std::size_t n> KeyLabel findin(const KeyCaption (&table)[n], char16_t 
 
 KeyLabel plainlabelof(char16_t key, InputMethod nyuuryoku)
 {
-    if (key == 0) return {};
-    if (nyuuryoku == InputMethod::kana)
-        if (const KeyLabel label = findin(kanakeys, key); label.code >= 0) return label;
-    if (const KeyLabel label = findin(symbolkeys, key); label.code >= 0) return label;
+    // Letters and digits first: no table holds them, and they are most of the keys.
     if (key >= u'a' && key <= u'z') return {key - u'a' + 'A', false};
     if (key >= u'A' && key <= u'Z') return {key - u'A' + 'A', true};
     if (key >= u'0' && key <= u'9') return {key - u'0' + '0', false};
     if (key == u'_') return {95, false};
-    return {};
+    if (key == 0) return {};
+    if (nyuuryoku == InputMethod::kana)
+        if (const KeyLabel label = findin(kanakeys, key); label.code >= 0) return label;
+    return findin(symbolkeys, key);
 }
 
 // The letters whose fill a key of another spelling could leave behind.
@@ -119,11 +119,6 @@ KeyLabel keylabelof(char16_t key, InputMethod nyuuryoku, bool tenkeymode)
     constexpr int keypadoffset = 48;  // digit keys 48..57 become keypad keys 96..105
     if (tenkeymode && label.code >= '0' && label.code <= '9') label.code += keypadoffset;
     return label;
-}
-
-void KeyGuideModel::setfilled(int code, bool on)
-{
-    if (code >= 0 && code < int(filled_.size())) filled_[code] = on;
 }
 
 void KeyGuideModel::movekeyguide(char16_t typedkey, char16_t nextkey, InputMethod nyuuryoku, bool tenkeymode)

@@ -31,7 +31,10 @@ public:
     bool filled(int code) const { return code >= 0 && code < int(filled_.size()) && filled_[code]; }
 
 private:
-    void setfilled(int code, bool on);
+    void setfilled(int code, bool on)
+    {
+        if (code >= 0 && code < int(filled_.size())) filled_[code] = on;
+    }
 
     std::array<bool, 256> filled_{};
 };

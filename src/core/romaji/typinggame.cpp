@@ -1,5 +1,6 @@
 #include "core/romaji/typinggame.h"
 
+#include "core/common/modetable.h"
 #include "core/romaji/keyline.h"
 #include "core/romaji/keymaps.h"
 
@@ -9,16 +10,11 @@ namespace {
 
 constexpr char16_t shiftkeycharacter = 0x10;  // the character of the Shift key's code
 
-bool iscustomwordfolder(const QString& folder)
-{
-    return folder == QLatin1String("data/jisaku/") || folder == QLatin1String("data/kanajisaku/");
-}
-
 }  // namespace
 
 bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool password12entered)
 {
-    return pcdemo && iscustomwordfolder(folder) && password12entered;
+    return pcdemo && isjisakufolder(folder) && password12entered;
 }
 
 QList<int> segmentlengthsof(const QString& segmentstream)
@@ -34,7 +30,6 @@ TypingGame::TypingGame(EngineSettings settings, Clock& clock)
     , tenkeymode_(settings_.folder == QLatin1String("data/tenkey/"))
     , clock_(&clock)
     , engine_(settings_.keyviewflags, settings_.nyuuryoku)
-    , stats_(clock)
 {
 }
 
@@ -73,7 +68,7 @@ void TypingGame::startgame(const GameText& text, int clearmojisuu)
     keyguide_.movekeyguide(0, engine_.nextkey(), settings_.nyuuryoku, tenkeymode_);
     const QTime now = clock_->now().time();
     clockstart_ = now.hour() * 3600 + now.minute() * 60 + now.second();
-    stats_.start();
+    stats_.start(clock_->milliseconds());
     inplay_ = true;
 }
 
@@ -94,6 +89,8 @@ KeyOutcome TypingGame::keydown(int keycode, int shiftmask)
 {
     KeyOutcome outcome;
     if (!inplay_) return outcome;
+    // The one clock reading of this key: every figure it changes is timed by it.
+    const qint64 now = clock_->milliseconds();
     const bool shift = shiftmask == 1;
     char16_t typed = typedcharacter(keycode, shift);
     if (typed == shiftkeycharacter && shift) return outcome;
@@ -106,12 +103,13 @@ KeyOutcome TypingGame::keydown(int keycode, int shiftmask)
     if (typed != 0 && (typed == engine_.nextkey() || typed == engine_.nextkey2())) {
         if (shift) stats_.addshifthit();
         romaoffset_ += engine_.beforeaccept(typed);
-        acceptkey(outcome);
+        engine_.acceptkey();
+        advanceunit(outcome, now);
         keyguide_.movekeyguide(typed, engine_.nextkey(), settings_.nyuuryoku, tenkeymode_);
         outcome.guidemoved = true;
     } else if (engine_.takeoptionaln(typed, optionalnoffset)) {
         romaoffset_ += optionalnoffset;
-        advanceunit(outcome);
+        advanceunit(outcome, now);
         outcome.optionaln = true;
     } else {
         countmiss();
@@ -122,29 +120,23 @@ KeyOutcome TypingGame::keydown(int keycode, int shiftmask)
     englishrows_.advanceto(passedbefore, romapos());
 
     if (cleared()) {
-        segettime_ = stats_.elapsedseconds();
+        segettime_ = stats_.elapsedseconds(now);
         inplay_ = false;
         outcome.finished = true;
     }
     return outcome;
 }
 
-void TypingGame::acceptkey(KeyOutcome& outcome)
+void TypingGame::advanceunit(KeyOutcome& outcome, qint64 now)
 {
-    engine_.acceptkey();
-    advanceunit(outcome);
-}
-
-void TypingGame::advanceunit(KeyOutcome& outcome)
-{
-    stats_.counthit();
+    stats_.counthit(now);
     const int passedbefore = hiraganahit();
     const int passed = engine_.advanceunit();
     spaceasword_ = true;
     if (passed == 0) return;
     outcome.kanapassed = passed;
     hiraganarows_.advanceto(passedbefore, hiraganahit());
-    stats_.takekanaspeed(hiraganahit());
+    stats_.takekanaspeed(hiraganahit(), now);
     advancesegments(outcome);
 }
 

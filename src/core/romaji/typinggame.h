@@ -140,8 +140,7 @@ public:
 private:
     static QString textof(char16_t key) { return key ? QString(QChar(key)) : QString(); }
     char16_t typedcharacter(int keycode, bool shift) const;
-    void acceptkey(KeyOutcome& outcome);
-    void advanceunit(KeyOutcome& outcome);
+    void advanceunit(KeyOutcome& outcome, qint64 now);
     void advancesegments(KeyOutcome& outcome);
     void countmiss();
 

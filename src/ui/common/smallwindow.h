@@ -1,45 +1,20 @@
 #pragma once
-// A small window: a fixed-size dialog with a border, owned by the frame, that runs
-// its frame steps (lock, icon, caption, play background) when it is built and frees
-// its parent again however it closes: OK, cancel or the close box. Esc presses the
-// button given to setcancelbutton(), Enter the button that has the focus. Closing
-// destroys it (the window is unloaded).
+// A small window: a fixed-size dialog with a border, owned by the frame, with the
+// frame steps, signals and ways out of every settings window (framedwindow.h).
 //
 //   class frmtimesetting : public SmallWindow {
 //       frmtimesetting() : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230) { ... }
 //   };
 //   (new frmtimesetting)->show();
-#include <QPointer>
-#include <QStringView>
-#include <QWidget>
-
-class QLabel;
-class QPushButton;
+#include "ui/common/framedwindow.h"
 
 namespace n7v {
 
-class SmallWindow : public QWidget {
+class SmallWindow : public FramedWindow {
     Q_OBJECT
 public:
     // `name` is the window's row of the frame table; `parent` the window it locks.
     SmallWindow(QStringView name, QWidget* parent, int widthTwips, int heightTwips);
-
-    QLabel* imghaikei;
-
-    // Frees the parent (called again by the close, which is harmless).
-    void Form_Unload();
-
-    // Shown when OK could not save: the window stays open and nothing else changes.
-    QLabel* lblwriteerror;
-
-protected:
-    void setcancelbutton(QPushButton* button);
-    void showwriteerror(const QString& error);
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QPointer<QWidget> lockedParent_;
 };
 
 }  // namespace n7v

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "ui/common/windowstack.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -65,14 +66,20 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
     window.setAutoFillBackground(true);
     imghaikei.lower();
     // A picture that cannot be loaded is left out: only the colour shows.
-    const QPixmap picture = haikei.haikeiimagenasi == 0 ? QPixmap(haikei.haikeiimage) : QPixmap();
+    const QPixmap picture = haikei.haikeiimagenasi == 0 ? haikeipicture(haikei.haikeiimage) : QPixmap();
+    showhaikeipicture(imghaikei, picture, haikei.haikeiautosize == 1, haikei.haikeitop, haikei.haikeileft);
+}
+
+QPixmap haikeipicture(const QString& path) { return QFileInfo(path).isFile() ? QPixmap(path) : QPixmap(); }
+
+void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, double top, double left)
+{
     imghaikei.setPixmap(picture);
     imghaikei.setVisible(!picture.isNull());
     if (picture.isNull()) return;
-    const bool stretch = haikei.haikeiautosize == 1;
     imghaikei.setScaledContents(stretch);
     imghaikei.resize(stretch ? pxSize(haikeiWidthTwips, haikeiHeightTwips) : picture.size());
-    imghaikei.move(pxPoint(haikei.haikeileft, haikei.haikeitop));
+    imghaikei.move(pxPoint(left, top));
 }
 
 void makefullsize(QWidget& window, int widthTwips, int heightTwips)

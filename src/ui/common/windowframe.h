@@ -35,6 +35,14 @@
 // lockparent/unlockparent and the cover are kept apart: a covered window stays
 // disabled after an unlock until the window over it closes.
 //
+// Windows talk by values and signals: what a window needs from the one that opens it
+// is a value given to its constructor (the chosen mode is a ModeChoice,
+// core/game/modechoice.h); what happened in it (closed, saved, chosen) it reports by a
+// signal the opener connects, and the opener updates its own controls. No window
+// reads or writes another window's controls. Example: the title window's playmode()
+// opens frmbase(chosen) and restarts its ticker on frmbase::closed; frmmini::minisaved
+// hands the small-window settings to the title, which sets its own icon and caption.
+//
 // The title window registers itself (settitlewindow) when it is built; every caption
 // and icon is taken from it at the moment a window opens, so a caption changed by the
 // small-window setting reaches every window opened afterwards.
@@ -43,6 +51,7 @@
 #include <QStringView>
 
 class QLabel;
+class QPixmap;
 class QWidget;
 
 namespace n7v {
@@ -62,6 +71,13 @@ void copytitleicon(QWidget& window);
 void placeonparent(QWidget& window, const QWidget& parent);
 void makecaption(QWidget& window, const QString& owntext);
 void applyhaikei(QWidget& window, QLabel& imghaikei);
+
+// The background picture of a path, or a null picture when the path names no file
+// that Qt can read as a picture (missing, a folder, another kind of file).
+QPixmap haikeipicture(const QString& path);
+// Shows `picture` in `imghaikei` at (left, top) twips, stretched to 9975 x 7695
+// twips or at its own size; a null picture hides it, leaving the back colour alone.
+void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, double top, double left);
 
 // Makes `window` a borderless child of the frame's client area with the given client
 // size in twips (default: the title window's 9915 x 7635), raised above the title and

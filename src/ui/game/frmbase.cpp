@@ -2,36 +2,18 @@
 
 #include "core/common/numbertext.h"
 #include "core/game/gameround.h"
+#include "core/game/linelayout.h"
 #include "platform/twips.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/playsurface.h"
-#include "ui/title/frmtitle.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace n7v {
-namespace {
-
-// The title window hands the chosen mode over in hidden labels named after their role.
-QString titlelabel(const char* name)
-{
-    QWidget* title = titlewindow();
-    const QLabel* label = title ? title->findChild<QLabel*>(QLatin1String(name)) : nullptr;
-    return label ? label->text() : QString();
-}
-
-// Small-window mode puts the title window out of sight while the game window is open.
-// The frame lays the title window out itself, so it is hidden rather than moved away.
-void showtitle(bool shown)
-{
-    if (QWidget* title = titlewindow()) title->setVisible(shown);
-}
-
-}  // namespace
-
-frmbase::frmbase(QWidget* parent)
+frmbase::frmbase(const ModeChoice& chosen, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , chosen_(chosen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -50,27 +32,22 @@ frmbase::~frmbase() = default;
 
 void frmbase::Form_Load()
 {
-    state_.folder = titlelabel("lblfolder");
-    lblfolder->setText(state_.folder);
-    state_.foldernumber = titlelabel("lblfoldernumber").toInt();
+    state_.folder = chosen_.lblfolder;
+    state_.foldernumber = chosen_.lblfoldernumber.toInt();
+    state_.nyuuryoku = chosen_.nyuuryoku;
 
-    makecaption(*this, titlelabel("lblcmdcaption") + QChar(0x3000) + QStringLiteral("プレイゲーム"));
+    makecaption(*this, chosen_.lblcmdcaption + QChar(0x3000) + QStringLiteral("プレイゲーム"));
     framecaption_ = windowTitle();
     showcaptiononframe();
     if (QWidget* title = titlewindow()) placeonparent(*this, *title);
     copytitleicon(*this);
 
-    state_.nyuuryoku = readRomakana().nyuuryoku;
     loadrecords(state_);
     readsettings();
     layoutlines();
     applyhaikei(*this, *imghaikei);
     setbackcolour(palette().color(QPalette::Window));
-    if (mini_.miniari == 1) {
-        applysmallwindow(mini_.minicaption);
-        showtitle(false);
-        titlehidden_ = true;
-    }
+    if (issmallwindow()) applysmallwindow(mini_.minicaption);
     for (QuestionLine line : allQuestionLines) lines_->blankRows(line, false);
     lblnexttype->clear();
     lblnexttype2->clear();
@@ -106,18 +83,13 @@ void frmbase::readsettings()
 void frmbase::layoutlines()
 {
     const WindowsitiSettings& w = windowsiti_;
-    const std::array<int, 3> scroll = {int(w.itienglishscroll), int(w.itihiraganascroll), int(w.itikanjiscroll)};
-    const std::array<int, 3> fixed = {int(w.itienglishkotei), int(w.itihiraganakotei), int(w.itikanjikotei)};
-    placequestionlines(scroll, fixed, mini_.miniari == 1);
-    viewscroll_ = {w.viewenglishscroll == 1, w.viewhiraganascroll == 1, w.viewkanjiscroll == 1};
-    viewkotei_ = {w.viewenglishkotei == 1, w.viewhiraganakotei == 1, w.viewkanjikotei == 1};
+    const LineLayout layout = linelayout(w, keyhairetu_.keyguide == 1);
+    placequestionlines(layout.scroll, layout.fixed, mini_.miniari == 1);
+    viewscroll_ = layout.viewscroll;
+    viewkotei_ = layout.viewkotei;
     const std::array<QString, 3> fonts = {w.fontenglish, w.fonthiragana, w.fontkanji};
     for (QuestionLine line : allQuestionLines) {
         const auto i = static_cast<size_t>(line);
-        if (keyhairetu_.keyguide == 1) {
-            if (scroll[i] > 3120) viewscroll_[i] = false;
-            if (fixed[i] > 2880) viewkotei_[i] = false;
-        }
         lines_->setFontName(line, fonts[i]);
         lines_->marker(line)->setText(viewscroll_[i] ? QStringLiteral("＞") : QString());
         if (!viewkotei_[i]) lines_->blankRows(line, true);
@@ -142,11 +114,7 @@ void frmbase::showcaptiononframe()
         frame->setWindowTitle(framecaption_);
 }
 
-void frmbase::cmdreturn_Click()
-{
-    if (auto* title = qobject_cast<frmtitle*>(titlewindow())) title->timermessage.start();
-    close();
-}
+void frmbase::cmdreturn_Click() { close(); }
 
 // The window takes the keys as soon as it shows, before any button could.
 void frmbase::showEvent(QShowEvent* event)
@@ -156,16 +124,11 @@ void frmbase::showEvent(QShowEvent* event)
     setFocus(Qt::OtherFocusReason);
 }
 
+// The owner (the title window) shows itself again and restarts its ticker.
 void frmbase::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
     event->accept();
-}
-
-void frmbase::Form_Unload()
-{
-    if (titlehidden_) showtitle(true);
-    titlehidden_ = false;
+    emit closed();
 }
 
 bool frmbase::event(QEvent* event)

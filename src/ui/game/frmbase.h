@@ -1,9 +1,11 @@
 #pragma once
 // The game window: opens on the mode the title window chose, counts down, takes the
 // player's keys into the typing engine, draws the question lines, the live figures
-// and the keyboard guide, and hands a finished game to the records.
+// and the keyboard guide, and hands a finished game to the records and the result
+// screen. It tells its owner when it has closed (`closed`).
 #include "core/common/settings.h"
 #include "core/game/gamestate.h"
+#include "core/game/modechoice.h"
 #include "core/romaji/typinggame.h"
 #include "platform/keytranslator.h"
 #include "platform/mediaplayer.h"
@@ -25,9 +27,13 @@ class PlaySurface;
 class frmbase : public QWidget {
     Q_OBJECT
 public:
-    // Opens on the mode held by the title window's hidden labels (titlewindow()).
-    explicit frmbase(QWidget* parent = nullptr);
+    // Opens on the chosen mode, over the title window (titlewindow()).
+    explicit frmbase(const ModeChoice& chosen, QWidget* parent = nullptr);
     ~frmbase() override;
+
+    const ModeChoice& modechoice() const { return chosen_; }
+    // Small-window mode: the window is the strip of four figures.
+    bool issmallwindow() const { return mini_.miniari == 1; }
 
     // Events of the window.
     void cmdstart_Click();
@@ -87,7 +93,6 @@ public:
     QLabel* Label16;
     QLabel* lblkeikenhit;
     QLabel* Label9;
-    QLabel* lblfolder;
     QLabel* lblmessage;
     QLabel* imghaikei;
     QPlainTextEdit* txtfusei;
@@ -106,6 +111,10 @@ public:
     void applysmallwindow(const QString& caption);
     void setbackcolour(const QColor& colour);
 
+signals:
+    // The window has closed (by its return button, or with the frame).
+    void closed();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -114,7 +123,6 @@ protected:
 
 private:
     void Form_Load();
-    void Form_Unload();
     void readsettings();
     void layoutlines();
     void preparemode();
@@ -132,7 +140,6 @@ private:
     void showfixedrows(QuestionLine line, const FixedRows& rows);
     void showfigures();
     void showkeyguide();
-    bool isjisakumode() const;
     bool viewscroll(QuestionLine line) const { return viewscroll_[static_cast<size_t>(line)]; }
     bool viewkotei(QuestionLine line) const { return viewkotei_[static_cast<size_t>(line)]; }
 
@@ -140,6 +147,7 @@ private:
     void buildfigures();
     void buildtotals();
 
+    const ModeChoice chosen_;
     GameState state_;
     std::unique_ptr<TypingGame> game_;
     WindowsitiSettings windowsiti_;
@@ -149,7 +157,6 @@ private:
     std::array<bool, 3> viewkotei_{};
     KeyLayout keylayout_ = KeyLayout::PrintedCharacters;
     qint64 countdown_ = 0;
-    bool titlehidden_ = false;
     QString framecaption_;  // the frame's caption while this window is in front
     QPointer<QWidget> resultwindow_;
 

@@ -3,9 +3,11 @@
 
 #include "core/common/numbertext.h"
 #include "core/common/passwords.h"
+#include "core/game/customwords.h"
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
 #include "core/game/modesetup.h"
+#include "core/game/playedgame.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
 #include "ui/records/frmscore.h"
@@ -19,11 +21,6 @@ QString captionof(char16_t character) { return character ? QString(QChar(charact
 
 }  // namespace
 
-bool frmbase::isjisakumode() const
-{
-    return state_.folder == QLatin1String("data/jisaku/") || state_.folder == QLatin1String("data/kanajisaku/");
-}
-
 // The set-up of the mode; a mode that cannot make a game keeps Start disabled.
 void frmbase::preparemode()
 {
@@ -35,7 +32,7 @@ void frmbase::preparemode()
     }
     EngineSettings settings;
     settings.keyviewflags = KeyViewFlags::fromValues(readKeyview().keyviewflags);
-    settings.nyuuryoku = inputmethodof(state_.nyuuryoku);
+    settings.nyuuryoku = state_.nyuuryoku;
     settings.folder = state_.folder;
     settings.pcdemonstration = pcdemonstrationapplies(
         state_.jisaku.pcdemo == 1, state_.folder, passwordEntered(readPasswordIni(), passwordCount));
@@ -76,7 +73,7 @@ void frmbase::resetgame()
 
 void frmbase::startmusic()
 {
-    if (!isjisakumode() || state_.jisaku.jisakumusicsaisei != 1) return;
+    if (!playsjisakumusic(state_.folder, state_.jisaku)) return;
     mediajisakumusic->open(state_.jisaku.jisakumusic);
     mediajisakumusic->play();
 }
@@ -99,8 +96,7 @@ void frmbase::startround()
 {
     n7v::startround(state_, appRandom());
     if (state_.fuseiflag == 1) showfusei();
-    const QuestionText& text = state_.text;
-    game_->startgame({text.kanastream, text.displaystream, segmentlengthsof(text.segmentstream)}, state_.clearmojisuu);
+    game_->startgame(gametextof(state_.text), state_.clearmojisuu);
     markstart(state_, game_->statistics().starttime(), game_->clockstart());
     showlines();
     showfigures();
@@ -133,22 +129,9 @@ void frmbase::cmdbreak_Click()
 // The clear count is reached: the records are written and the result shown.
 void frmbase::endgame()
 {
-    if (isjisakumode() && state_.jisaku.jisakumusicsaisei == 1) mediajisakumusic->stop();
+    if (playsjisakumusic(state_.folder, state_.jisaku)) mediajisakumusic->stop();
     if (keyhairetu_.keyguide == 1) guide_->clear();  // no key is next once the game is over
-    GameFigures figures;
-    const HitStatistics& stats = game_->statistics();
-    figures.hits = stats.hits();
-    figures.miss = stats.miss();
-    figures.shifthits = stats.shifthits();
-    figures.seimituhitkanbyou = stats.seimituhitkanbyou();
-    figures.segettime = game_->segettime();
-    figures.romaline = game_->romaline();
-    figures.romaoffset = game_->romaoffset();
-    figures.kanacopy = game_->engine().kanacopy();
-    figures.kanapos = game_->kanapos();
-    figures.displaystream = state_.text.displaystream;
-    figures.segmentpos = game_->segmentpos();
-    const FinishResult result = finishgame(state_, figures);
+    const FinishResult result = finishgame(state_, figuresof(*game_, state_.text));
     switch (result.outcome) {
     case FinishResult::saved:
         lblkeikenkaisuu->setText(Str(state_.records.keiken.keikenkaisuu) + QStringLiteral("回"));
@@ -166,7 +149,7 @@ void frmbase::endgame()
 
 void frmbase::showresult()
 {
-    frmscore& screen = frmscore::showresult(*this, *lblfolder);
+    frmscore& screen = frmscore::showresult(*this, chosen_);
     resultwindow_ = &screen;
     // The screen gives the frame its own caption; back in this window, the frame
     // shows this window's again.

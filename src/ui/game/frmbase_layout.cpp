@@ -61,7 +61,6 @@ void frmbase::buildcontrols()
     buildfigures();
     buildtotals();
 
-    lblfolder = makehiddenlabel(this, QStringLiteral("lblfolder"));
     // Why a mode cannot be played or its records cannot be saved.
     lblmessage = makeLabel(this, QString(), 2880, 660, 6960, 420, 9);
     lblmessage->setWordWrap(true);

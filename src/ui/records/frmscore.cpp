@@ -9,7 +9,6 @@
 #include "ui/common/windowframe.h"
 #include "ui/records/labelclick.h"
 #include "ui/records/speedgraphview.h"
-#include "ui/title/frmtitle.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -288,19 +287,19 @@ void frmscore::buildbuttons()
     setTabOrder(cmdreturn, Command1);
 }
 
-frmscore& frmscore::showresult(QWidget& gamewindow, const QLabel& lblfolder)
+frmscore& frmscore::showresult(QWidget& gamewindow, const ModeChoice& chosen)
 {
     QPointer<frmscore>& screen = sharedscreen();
     if (!screen) screen = new frmscore;
-    screen->Show(gamewindow, lblfolder);
+    screen->Show(gamewindow, chosen);
     return *screen;
 }
 
-void frmscore::Show(QWidget& gamewindow, const QLabel& lblfolder)
+void frmscore::Show(QWidget& gamewindow, const ModeChoice& chosen)
 {
     if (!isVisible()) {
         gamewindow_ = &gamewindow;
-        folder_ = &lblfolder;
+        chosen_ = chosen;
         Form_Load();
         show();
         cmdreturn->setFocus();
@@ -313,12 +312,8 @@ void frmscore::applyframesteps()
 {
     applyframe(*this, gamewindow_, u"frmscore");
     if (gamewindow_) setWindowIcon(gamewindow_->windowIcon());
-    const frmtitle* title = frmtitle::instance();
-    const QString caption
-        = (title ? title->windowTitle() + QChar(0x3000) + title->lblcmdcaption->text() : QString(QChar(0x3000)))
-        + QStringLiteral(u" スコア");
-    setWindowTitle(caption);
-    if (QWidget* frame = dialogowner()) frame->setWindowTitle(caption);
+    makecaption(*this, chosen_.lblcmdcaption + QStringLiteral(u" スコア"));
+    if (QWidget* frame = dialogowner()) frame->setWindowTitle(windowTitle());
 }
 
 // An unloaded window comes back with its controls as designed; only its fields
@@ -341,8 +336,7 @@ void frmscore::Form_Load()
     restoredesign();
     applyframesteps();
     fittospace();
-    const QString folder = folder_ ? folder_->text() : QString();
-    const ResultRecords records = readResultRecords(folder);
+    const ResultRecords records = readResultRecords(chosen_.lblfolder);
     applybackground();
     showrecords(records);
     applysmallwindow();

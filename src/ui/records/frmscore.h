@@ -6,13 +6,13 @@
 // Its design is taller than the frame's client area: inside the frame it stops at
 // the frame's edge and scroll bars reach the rest.
 //
-// The game window hands over its position, icon and its hidden label holding the
-// mode folder:
+// The game window hands over itself (position, icon, the window Esc returns to) and
+// the mode it plays, by value:
 //
-//   frmscore::showresult(*this, *lblfolder);   // at the end of a game
+//   frmscore::showresult(*this, chosen);   // at the end of a game
 //
-// The label is read at every load, so the screen always reads the folder the game
-// window holds at that moment. A test passes any widget and label it likes.
+// A test passes any widget and mode it likes.
+#include "core/game/modechoice.h"
 #include "core/records/resultscreentext.h"
 
 #include <QPointer>
@@ -36,9 +36,9 @@ public:
 
     // The program's one result screen: loads and shows it, or only brings it to the
     // front while it is still open (its contents then stay those of the earlier game).
-    static frmscore& showresult(QWidget& gamewindow, const QLabel& lblfolder);
+    static frmscore& showresult(QWidget& gamewindow, const ModeChoice& chosen);
     // Loads when hidden, then shows and raises this screen.
-    void Show(QWidget& gamewindow, const QLabel& lblfolder);
+    void Show(QWidget& gamewindow, const ModeChoice& chosen);
 
     static constexpr int widthTwips = 9915;
     static constexpr int heightTwips = 9600;
@@ -115,7 +115,7 @@ private:
     QWidget* content_;  // the design-size surface the controls lie on
     QSize windowsize_;  // the size the window asks for before it meets the frame's edges
     QPointer<QWidget> gamewindow_;
-    QPointer<const QLabel> folder_;
+    ModeChoice chosen_;
     std::array<QString, 3> dakenkeylines_;
     QWidget* tablelines_;  // the ruled lines, above the background picture
 };

@@ -22,6 +22,7 @@ constexpr std::array<double, 7> sixthRowLeft = {480, 2040, 3480, 4920, 6240, 768
 constexpr double axisLabelWidth = 690;  // right-aligned, ending just left of the box
 constexpr double averageLabelLeft = 240;
 constexpr double averageLabelAbove = 100;
+constexpr double legendTextOffset = 195;
 
 void setTextColour(QWidget* widget, int vbColour)
 {
@@ -91,9 +92,16 @@ void SpeedGraphView::buildLegend()
         = {{{2040, legendTop}, {120, 0}, {4440, legendTop}, {8880, 0}, {6840, legendTop}}};
     const auto& legend = SpeedGraph::legend();
     for (int i = 0; i < legend.size(); ++i) {
-        dot(this, legend[i].colour, places[i].left, places[i].top);
-        makelabel(this, legend[i].text, places[i].left + 195, places[i].top);
+        legenddots[i] = dot(this, legend[i].colour, places[i].left, places[i].top);
+        legendtexts[i] = makelabel(this, legend[i].text, places[i].left + legendTextOffset, places[i].top);
     }
+}
+
+void SpeedGraphView::moveLegendEntry(GraphSeries series, double left, double top)
+{
+    const auto i = static_cast<std::size_t>(series);
+    movetwips(*legenddots[i], left, top);
+    movetwips(*legendtexts[i], left + legendTextOffset, top);
 }
 
 void SpeedGraphView::buildTooltip()

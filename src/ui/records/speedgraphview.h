@@ -27,6 +27,9 @@ public:
     void showSixthSpeeds();
     void showSixthSeconds();
 
+    // Moves the dot and the text of a series' legend entry.
+    void moveLegendEntry(GraphSeries series, double left, double top);
+
     // Controls with the names of the layout, for the windows and their tests.
     QLabel* lblhitkanbyoutop;
     QLabel* lblhitkanbyoubottom;
@@ -36,6 +39,8 @@ public:
     std::array<QLabel*, 7> lbl10daken{};  // (1)..(6) keystroke counts at the sixth ends; (0) unused
     QLabel* lbltooltip;
     std::array<QLabel*, 5> markers{};  // in the order of allGraphSeries
+    std::array<QLabel*, 5> legenddots{};  // in the order of allGraphSeries
+    std::array<QLabel*, 5> legendtexts{};
 
     bool tooltipShown() const;
     double cursorX() const { return cursorX_; }  // twips; valid while the tooltip is shown

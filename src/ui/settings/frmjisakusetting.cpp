@@ -56,7 +56,7 @@ QLineEdit* maketextbox(QWidget* parent, double left, double top, double width, d
 }  // namespace
 
 frmjisakusetting::frmjisakusetting(QWidget* title)
-    : SmallWindow(u"frmjisakusetting", title, 9915, 7635)
+    : FramedWindow(u"frmjisakusetting", title, nullptr, Qt::Window)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);
@@ -65,7 +65,7 @@ frmjisakusetting::frmjisakusetting(QWidget* title)
     connect(cmddesire, &QPushButton::clicked, this, &frmjisakusetting::cmddesire_Click);
     connect(cmdreturn, &QPushButton::clicked, this, &frmjisakusetting::cmdreturn_Click);
     Form_Load();
-    cmddesire->setFocus();
+    setfirstfocus(cmddesire);
 }
 
 void frmjisakusetting::buildcontrols()
@@ -134,7 +134,9 @@ void frmjisakusetting::buildlevelrows()
 
 void frmjisakusetting::Form_Load()
 {
-    const JisakuSettings jisaku = readJisakuSetting();
+    int problems = 0;
+    const JisakuSettings jisaku = readJisakuSetting(&problems);
+    showreadproblem(settingsPath::jisakusetting, problems);
     chkrandom->setChecked(jisaku.jisakurandom == 1);
     chkspace->setChecked(jisaku.jisakuspace == 1);
     chkjisakumusicsaisei->setChecked(jisaku.jisakumusicsaisei == 1);
@@ -209,9 +211,7 @@ void frmjisakusetting::cmddesire_Click()
     if (!jisaku) return;
     QString error;
     if (!writeJisakuSetting(*jisaku, &error)) return showwriteerror(error);
-    emit saved();
-    Form_Unload();
-    close();
+    closesaved();
 }
 
 void frmjisakusetting::cmdreturn_Click()

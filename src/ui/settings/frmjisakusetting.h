@@ -6,10 +6,10 @@
 // next opens. A full-size window over the title window, which it locks while open.
 //
 //   auto* w = new frmjisakusetting(title);      // title: the window it locks
-//   connect(w, &frmjisakusetting::saved, ...);  // after OK wrote the file
+//   connect(w, &FramedWindow::saved, ...);  // after OK wrote the file
 //   w->show();
 #include "core/common/settings.h"
-#include "ui/common/smallwindow.h"
+#include "ui/common/framedwindow.h"
 
 #include <array>
 
@@ -22,7 +22,7 @@ class QRadioButton;
 
 namespace n7v {
 
-class frmjisakusetting : public SmallWindow {
+class frmjisakusetting : public FramedWindow {
     Q_OBJECT
 public:
     explicit frmjisakusetting(QWidget* title);
@@ -67,9 +67,6 @@ public:
     void cmddialogmusic_Click();
     void cmddesire_Click();
     void cmdreturn_Click();
-
-signals:
-    void saved();
 
 private:
     void buildcontrols();

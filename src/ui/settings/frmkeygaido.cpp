@@ -74,7 +74,7 @@ private:
 }  // namespace
 
 frmkeygaido::frmkeygaido(QWidget* title)
-    : SmallWindow(u"frmkeygaido", title, 9915, 7635)
+    : FramedWindow(u"frmkeygaido", title, nullptr, Qt::Window)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);
@@ -83,7 +83,7 @@ frmkeygaido::frmkeygaido(QWidget* title)
     connect(cmddesire, &QPushButton::clicked, this, &frmkeygaido::cmddesire_Click);
     connect(cmdreturn, &QPushButton::clicked, this, &frmkeygaido::cmdreturn_Click);
     Form_Load();
-    cmddesire->setFocus();
+    setfirstfocus(cmddesire);
 }
 
 void frmkeygaido::buildcontrols()
@@ -175,7 +175,9 @@ std::array<QLineEdit*, gaidoTextCount + 1> frmkeygaido::captionboxes() const
 
 void frmkeygaido::Form_Load()
 {
-    chart_ = readKeyhairetu();
+    int problems = 0;
+    chart_ = readKeyhairetu(&problems);
+    showreadproblem(settingsPath::keyhairetu, problems);
     const auto boxes = captionboxes();
     for (int k = 1; k <= gaidoTextCount; ++k) boxes[k]->setText(chart_.gaidotext[k]);
     txtmessage->setText(chart_.gaidomessage);
@@ -239,9 +241,7 @@ void frmkeygaido::cmddesire_Click()
     chart.gaidomessage = txtmessage->text();
     QString error;
     if (!writeKeyhairetu(chart, &error)) return showwriteerror(error);
-    emit saved();
-    Form_Unload();
-    close();
+    closesaved();
 }
 
 void frmkeygaido::cmdreturn_Click()

@@ -7,10 +7,10 @@
 // the title window, which it locks while open.
 //
 //   auto* w = new frmkeygaido(title);       // title: the window it locks
-//   connect(w, &frmkeygaido::saved, ...);   // after OK wrote the file
+//   connect(w, &FramedWindow::saved, ...);   // after OK wrote the file
 //   w->show();
 #include "core/common/settings.h"
-#include "ui/common/smallwindow.h"
+#include "ui/common/framedwindow.h"
 
 #include <QLine>
 #include <QList>
@@ -26,7 +26,7 @@ namespace n7v {
 
 class FillLabel;
 
-class frmkeygaido : public SmallWindow {
+class frmkeygaido : public FramedWindow {
     Q_OBJECT
 public:
     explicit frmkeygaido(QWidget* title);
@@ -59,9 +59,6 @@ public:
     void cmddesire_Click();
     void cmdreturn_Click();
     void paintkeys();
-
-signals:
-    void saved();
 
 private:
     void buildcontrols();

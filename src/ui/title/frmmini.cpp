@@ -1,11 +1,9 @@
 #include "ui/title/frmmini.h"
 
-#include "core/common/settings.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
-#include "ui/title/frmtitle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -79,20 +77,10 @@ void frmmini::cmddecide_Click()
     minicaption = txtminicaption->text();
     miniari = chkminiari->isChecked() ? 1 : 0;
     QString error;
-    if (!writeMini(MiniSettings{miniari, minicaption}, &error)) return showwriteerror(error);
-    if (frmtitle* title = frmtitle::instance()) {
-        if (miniari == 1) {
-            title->setWindowIcon(miniicon());
-            title->setWindowTitle(minicaption);
-        } else {
-            title->setWindowIcon(title->icon8k);
-        }
-        if (!title->isWindow()) {
-            title->window()->setWindowIcon(title->windowIcon());
-            title->window()->setWindowTitle(title->windowTitle());
-        }
-    }
+    const MiniSettings mini{miniari, minicaption};
+    if (!writeMini(mini, &error)) return showwriteerror(error);
     Form_Unload();
+    emit minisaved(mini);
     close();
 }
 

@@ -1,9 +1,7 @@
 #include "ui/title/frmnyuuryokusetting.h"
 
-#include "core/common/settings.h"
 #include "ui/common/controls.h"
 #include "ui/common/windowframe.h"
-#include "ui/title/frmtitle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,28 +40,21 @@ frmnyuuryokusetting::frmnyuuryokusetting()
 
 void frmnyuuryokusetting::Form_Load()
 {
-    nyuuryoku = readRomakana().nyuuryoku;
-    if (nyuuryoku == QLatin1String("roma"))
-        oproma->setChecked(true);
-    else if (nyuuryoku == QLatin1String("kana"))
-        opkana->setChecked(true);
+    romakana = readRomakana();
+    const std::optional<InputMethod> nyuuryoku = parseinputmethod(romakana.nyuuryoku);
+    if (nyuuryoku) (*nyuuryoku == InputMethod::kana ? opkana : oproma)->setChecked(true);
 }
 
-void frmnyuuryokusetting::oproma_Click() { nyuuryoku = QStringLiteral("roma"); }
+void frmnyuuryokusetting::oproma_Click() { romakana.nyuuryoku = inputmethodtext(InputMethod::roma); }
 
-void frmnyuuryokusetting::opkana_Click() { nyuuryoku = QStringLiteral("kana"); }
+void frmnyuuryokusetting::opkana_Click() { romakana.nyuuryoku = inputmethodtext(InputMethod::kana); }
 
 void frmnyuuryokusetting::cmddesire_Click()
 {
     QString error;
-    if (!writeRomakana(RomakanaSettings{nyuuryoku}, &error)) return showwriteerror(error);
+    if (!writeRomakana(romakana, &error)) return showwriteerror(error);
     Form_Unload();
-    if (frmtitle* title = frmtitle::instance()) {
-        if (nyuuryoku == QLatin1String("roma"))
-            title->lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
-        else if (nyuuryoku == QLatin1String("kana"))
-            title->lblnyuuryoku->setText(QStringLiteral("かな入力"));
-    }
+    emit inputmethodsaved(parseinputmethod(romakana.nyuuryoku));
     close();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The input method window: romaji or JIS kana input, saved in romakana.ini on OK,
-// which also updates the title window's input-method label.
+// The input method window: romaji or JIS kana input, saved in romakana.ini on OK and
+// reported to the owner (`saved`), which shows it in its own label.
+#include "core/common/inputmethod.h"
+#include "core/common/settings.h"
 #include "ui/common/smallwindow.h"
 
-#include <QString>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -24,14 +26,19 @@ public:
     QPushButton* cmddesire;
     QPushButton* cmdreturn;
 
-    // The value read at opening, changed by the options, written by OK.
-    QString nyuuryoku;
+    // The file read at opening, changed by the options, written by OK: a text that
+    // names no input method is written back as it was unless an option is clicked.
+    RomakanaSettings romakana;
 
     void Form_Load();
     void oproma_Click();
     void opkana_Click();
     void cmddesire_Click();
     void cmdreturn_Click();
+
+signals:
+    // OK saved the input method (none: the file keeps a text that names none).
+    void inputmethodsaved(std::optional<InputMethod> nyuuryoku);
 };
 
 }  // namespace n7v

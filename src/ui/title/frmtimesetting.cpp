@@ -9,15 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace n7v {
-
-int countdownseconds(const QString& text)
-{
-    const double seconds = std::max(std::min(Int(Val(text)), 9.0), 1.0);
-    return static_cast<int>(seconds);
-}
 
 frmtimesetting::frmtimesetting()
     : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230)
@@ -41,7 +33,7 @@ void frmtimesetting::Form_Load() { txtstarttimekankaku->setText(Str(readTimeSett
 void frmtimesetting::cmddesire_Click()
 {
     QString error;
-    if (!writeTimeSetting(TimeSettings{countdownseconds(txtstarttimekankaku->text())}, &error))
+    if (!writeTimeSetting(TimeSettings{clampcountdown(Val(txtstarttimekankaku->text()))}, &error))
         return showwriteerror(error);
     Form_Unload();
     close();

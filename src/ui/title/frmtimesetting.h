@@ -26,8 +26,4 @@ public:
     void cmdreturn_Click();
 };
 
-// The whole seconds a countdown text stands for: its leading number, rounded down,
-// kept within 1 to 9 ("3.9" gives 3, "12" 9, "-0.5" and "abc" 1).
-int countdownseconds(const QString& text);
-
 }  // namespace n7v

@@ -3,6 +3,7 @@
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
+#include "core/game/modechoice.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
 #include "platform/movieplayer.h"
@@ -10,8 +11,13 @@
 #include "ui/common/controls.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
+#include "ui/game/frmbase.h"
+#include "ui/records/openrecordchooser.h"
+#include "ui/settings/frmhaikei.h"
 #include "ui/settings/frmjisakusetting.h"
 #include "ui/settings/frmkeygaido.h"
+#include "ui/settings/frmkeysetting.h"
+#include "ui/settings/frmwindowsitisetting.h"
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"
@@ -20,7 +26,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -75,16 +80,18 @@ struct SettingsButtonLayout {
 const SettingsButtonLayout settingsButtonLayout[] = {
     {&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting", u"入力方式設定(&1)", 5760, 4080,
         &frmtitle::cmdnyuuryokusetting_Click},
-    {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, nullptr},
-    {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800, nullptr},
+    {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, &frmtitle::cmdkeysetting_Click},
+    {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800,
+        &frmtitle::cmdwindowitisetting_Click},
     {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, &frmtitle::cmdkeygaido_Click},
     {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
-    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, nullptr},
+    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, &frmtitle::cmdscorechoose_Click},
     {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240,
         &frmtitle::cmdjisakusetting_Click},
     {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, nullptr},
     {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
-    {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800, nullptr},
+    {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800,
+        &frmtitle::cmdhaikeisetting_Click},
     {&frmtitle::cmdabout, "cmdabout", u"about", 7560, 6240, &frmtitle::cmdabout_Click},
 };
 
@@ -112,8 +119,6 @@ frmtitle::frmtitle(QWidget* parent)
 
 frmtitle::~frmtitle() = default;
 
-frmtitle* frmtitle::instance() { return qobject_cast<frmtitle*>(titlewindow()); }
-
 void frmtitle::buildControls()
 {
     imghaikei = new QLabel(this);
@@ -138,7 +143,7 @@ void frmtitle::buildControls()
     Label4 = makelabel(
         this, QStringLiteral("フリーズした時はAlt+F4またはAlt+Ctrl+Deleteで強制終了させてください。"), 0, 7440);
 
-    txtmessage = new QLineEdit(this);
+    txtmessage = new TickerBox(TipTicker::viewLength, this);
     txtmessage->setObjectName(QStringLiteral("txtmessage"));
     txtmessage->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     txtmessage->setFocusPolicy(Qt::ClickFocus);
@@ -147,10 +152,6 @@ void frmtitle::buildControls()
     buildModeButtons();
     buildSettingsButtons();
 
-    lblfolder = makehiddenlabel(this, QStringLiteral("lblfolder"));
-    lblcmdcaption = makehiddenlabel(this, QStringLiteral("lblcmdcaption"));
-    lblfoldernumber = makehiddenlabel(this, QStringLiteral("lblfoldernumber"));
-    lbl8k2ch = makehiddenlabel(this, QStringLiteral("lbl8k2ch"));
     lbl8k = makehiddenlabel(this, QStringLiteral("lbl8k"));
     lbl2ch = makehiddenlabel(this, QStringLiteral("lbl2ch"));
     icon8k = programicon();
@@ -172,7 +173,7 @@ void frmtitle::buildModeButtons()
     for (const ModeButtonLayout& b : modeButtonLayout) {
         QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
         button->setObjectName(QString::fromLatin1(b.name));
-        const mode* row = modeForButton(button->objectName(), QStringLiteral("roma"));
+        const mode* row = modeForButton(button->objectName(), InputMethod::roma);
         button->setEnabled(row && row->passwordentry == 0);
         button->setVisible(!b.hiddenAtDesign);
         this->*b.member = button;
@@ -212,9 +213,9 @@ void frmtitle::Form_Load()
     applypassword();
 
     readromakana();
-    if (nyuuryoku == QLatin1String("roma"))
+    if (nyuuryoku == InputMethod::roma)
         lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
-    else if (nyuuryoku == QLatin1String("kana"))
+    else if (nyuuryoku == InputMethod::kana)
         lblnyuuryoku->setText(QStringLiteral("カナ入力"));
 
     // A missing or unreadable title picture leaves the window without one.
@@ -231,10 +232,7 @@ void frmtitle::applytheme()
     cmdjisakusetting->show();
     setWindowIcon(icon8k);
     setWindowTitle(windowCaption);
-    if (!isWindow()) {
-        window()->setWindowIcon(windowIcon());
-        window()->setWindowTitle(windowTitle());
-    }
+    showonframe();
     makemessages();
 }
 
@@ -242,7 +240,7 @@ void frmtitle::applypassword()
 {
     const PasswordEntries entries = readPasswordIni();
     for (const ModeButtonLayout& b : modeButtonLayout) {
-        const mode* row = modeForButton(QString::fromLatin1(b.name), QStringLiteral("roma"));
+        const mode* row = modeForButton(QString::fromLatin1(b.name), InputMethod::roma);
         // Entry 12 belongs to the custom words, not to a mode button.
         if (row && row->passwordentry > 0 && row->passwordentry <= 11 && passwordEntered(entries, row->passwordentry))
             (this->*b.member)->setEnabled(true);
@@ -251,7 +249,11 @@ void frmtitle::applypassword()
 
 void frmtitle::makemessages() { ticker.makemessages(); }
 
-void frmtitle::timermessage_Timer() { txtmessage->setText(ticker.step(appRandom())); }
+void frmtitle::timermessage_Timer()
+{
+    ticker.step(appRandom());
+    txtmessage->showtext(ticker.tickertext);
+}
 
 void frmtitle::endintro()
 {
@@ -264,33 +266,85 @@ void frmtitle::cmdflash_Click() { endintro(); }
 void frmtitle::ShockwaveFlash1_GotFocus() { endintro(); }
 void frmtitle::timerflash_Timer() { endintro(); }
 
-void frmtitle::readromakana() { nyuuryoku = readRomakana().nyuuryoku; }
+void frmtitle::readromakana() { nyuuryoku = parseinputmethod(readRomakana().nyuuryoku); }
 
-void frmtitle::setfoldernumber()
-{
-    lblfoldernumber->setText(makefoldernumber(lblfolder->text()));
-    timermessage.stop();
-}
-
+// The input method is read again at every press, so a change on disk takes effect.
 void frmtitle::handover(const QString& button)
 {
-    const bool paired = modeForButton(button, QStringLiteral("roma")) != modeForButton(button, QStringLiteral("kana"));
-    if (paired) readromakana();
-    const mode* chosen = modeForButton(button, nyuuryoku);
+    readromakana();
+    const std::optional<ModeChoice> chosen = choosemode(button, nyuuryoku);
     // An input method that is neither romaji nor kana names no mode: no game opens.
-    if (!chosen) return;
-    lblfolder->setText(chosen->folder);
-    lblcmdcaption->setText(chosen->playcaption);
-    lbl8k2ch->setText(chosen->theme);
-    setfoldernumber();
-    opengamewindow();
+    if (chosen) playmode(*chosen);
 }
 
-void frmtitle::cmdnyuuryokusetting_Click() { (new frmnyuuryokusetting)->show(); }
+void frmtitle::playmode(const ModeChoice& chosen)
+{
+    timermessage.stop();
+    frmbase* game = opengamewindow(chosen);
+    if (!game) return;
+    connect(game, &frmbase::closed, this, &frmtitle::gamewindowclosed);
+    // The frame lays the title window out itself, so it is hidden rather than moved away.
+    if (game->issmallwindow()) hide();
+}
+
+void frmtitle::gamewindowclosed()
+{
+    show();
+    timermessage.start();
+}
+
+// The frame shows the title window's caption and icon.
+void frmtitle::showonframe()
+{
+    if (isWindow()) return;
+    window()->setWindowIcon(windowIcon());
+    window()->setWindowTitle(windowTitle());
+}
+
+void frmtitle::cmdnyuuryokusetting_Click()
+{
+    auto* window = new frmnyuuryokusetting;
+    connect(window, &frmnyuuryokusetting::inputmethodsaved, this, &frmtitle::inputmethodsaved);
+    window->show();
+}
+
 void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
-void frmtitle::cmdmini_Click() { (new frmmini)->show(); }
+
+void frmtitle::cmdmini_Click()
+{
+    auto* window = new frmmini;
+    connect(window, &frmmini::minisaved, this, &frmtitle::minisaved);
+    window->show();
+}
+
 void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
+void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(this))->show(); }
+void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(this))->show(); }
+void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(this))->show(); }
 void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(this))->show(); }
 void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(this))->show(); }
+
+// A text that names no input method leaves the label as it is.
+void frmtitle::inputmethodsaved(std::optional<InputMethod> saved)
+{
+    if (saved == InputMethod::roma)
+        lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
+    else if (saved == InputMethod::kana)
+        lblnyuuryoku->setText(QStringLiteral("かな入力"));
+}
+
+// Small-window mode gives the title window (and so every window opened later) its
+// icon and caption; switched off, the icon comes back and the caption stays.
+void frmtitle::minisaved(const MiniSettings& mini)
+{
+    if (mini.miniari == 1) {
+        setWindowIcon(miniicon());
+        setWindowTitle(mini.minicaption);
+    } else {
+        setWindowIcon(icon8k);
+    }
+    showonframe();
+}
+void frmtitle::cmdscorechoose_Click() { openrecordchooser(this); }
 
 }  // namespace n7v

@@ -1,16 +1,15 @@
 #pragma once
 // The title window: the start-up window inside the frame. It plays the intro, shows
 // the input method and the start time, offers the mode buttons (each hands its mode
-// to the game window through the hidden labels) and the settings buttons, and runs
-// the tip ticker.
+// to the game window as a ModeChoice) and the settings buttons, and runs the tip
+// ticker, which stops while a game window is open.
 //
-// What other windows use of it (through frmtitle::instance()):
-//   lblfolder, lblcmdcaption, lblfoldernumber, lbl8k2ch   the mode handed over
-//   lbl8k, lbl2ch                                          theme switches ("1", "0")
+// What other windows use of it (through titlewindow(), ui/common/windowframe.h):
 //   windowTitle(), windowIcon(), pos()                     caption, icon, Top/Left
-//   timermessage                                           the game window's return
-//                                                          button starts it again
-//   lblnyuuryoku, the mode buttons, icon8k                 written by settings windows
+#include "core/common/inputmethod.h"
+#include "core/common/settings.h"
+#include "core/game/modechoice.h"
+#include "ui/title/tickerbox.h"
 #include "ui/title/tipticker.h"
 
 #include <QIcon>
@@ -18,8 +17,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace n7v {
@@ -32,14 +32,7 @@ public:
     explicit frmtitle(QWidget* parent = nullptr);
     ~frmtitle() override;
 
-    // The title window of the running program, or nullptr.
-    static frmtitle* instance();
-
-    // Hidden labels shared with other windows.
-    QLabel* lblfolder;
-    QLabel* lblcmdcaption;
-    QLabel* lblfoldernumber;
-    QLabel* lbl8k2ch;
+    // Theme switches ("1", "0").
     QLabel* lbl8k;
     QLabel* lbl2ch;
     QIcon icon8k;
@@ -50,7 +43,7 @@ public:
     QLabel* Label1;
     QLabel* lbltimestart;
     QLabel* Label4;
-    QLineEdit* txtmessage;
+    TickerBox* txtmessage;
     QPushButton* cmdflash;
     QTimer timerflash;
     QTimer timermessage;
@@ -83,8 +76,8 @@ public:
     QPushButton* cmdhaikeisetting;
     QPushButton* cmdabout;
 
-    // The input method read from romakana.ini ("roma", "kana" or whatever it holds).
-    QString nyuuryoku;
+    // The input method read from romakana.ini; none when it holds neither "roma" nor "kana".
+    std::optional<InputMethod> nyuuryoku;
     TipTicker ticker;
 
     void Form_Load();
@@ -96,21 +89,34 @@ public:
     void ShockwaveFlash1_GotFocus();
     void timerflash_Timer();
     void readromakana();
-    void setfoldernumber();
 
     // The mode buttons, in the order of the layout, by name.
     QList<QPushButton*> modebuttons() const;
-    // Hands the mode of the named mode button to the game window.
+    // Hands the mode of the named mode button to a new game window (playmode).
     void handover(const QString& button);
+    // Opens the game window on a mode. The ticker stops until the game window has
+    // closed; a game window in small-window mode puts the title out of sight meanwhile.
+    void playmode(const ModeChoice& chosen);
+    // The game window has closed: the title shows and the ticker runs again.
+    void gamewindowclosed();
 
     void cmdnyuuryokusetting_Click();
     void cmdtimesetting_Click();
     void cmdmini_Click();
     void cmdabout_Click();
+    void cmdkeysetting_Click();
+    void cmdwindowitisetting_Click();
+    void cmdhaikeisetting_Click();
     void cmdkeygaido_Click();
     void cmdjisakusetting_Click();
 
+    // What the settings windows report.
+    void inputmethodsaved(std::optional<InputMethod> saved);
+    void minisaved(const MiniSettings& mini);
+    void cmdscorechoose_Click();
+
 private:
+    void showonframe();
     void buildControls();
     void buildModeButtons();
     void buildSettingsButtons();

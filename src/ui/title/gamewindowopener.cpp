@@ -1,5 +1,9 @@
 #include "ui/title/gamewindowopener.h"
 
+#include "ui/game/frmbase.h"
+
+#include <QPointer>
+
 namespace n7v {
 
 namespace {
@@ -8,13 +12,21 @@ GameWindowOpener& installedOpener()
     static GameWindowOpener opener;
     return opener;
 }
+
+QPointer<frmbase>& openGame()
+{
+    static QPointer<frmbase> game;
+    return game;
+}
 }  // namespace
 
 void setgamewindowopener(GameWindowOpener opener) { installedOpener() = std::move(opener); }
 
-void opengamewindow()
+frmbase* opengamewindow(const ModeChoice& chosen)
 {
-    if (installedOpener()) installedOpener()();
+    if (!installedOpener() || openGame()) return nullptr;
+    openGame() = installedOpener()(chosen);
+    return openGame();
 }
 
 }  // namespace n7v

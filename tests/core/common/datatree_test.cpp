@@ -4,6 +4,7 @@
 #include "core/common/resetstate.h"
 #include "core/common/settings.h"
 #include "datadir_fixture.h"
+#include "shared/resetfolder.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -11,31 +12,6 @@
 using namespace n7v;
 
 namespace {
-
-// The files of a mode with no saved game, byte for byte.
-const QMap<QString, QByteArray>& expectedResetFolder()
-{
-    static const QMap<QString, QByteArray> files = {
-        {"allkeiken.ini", "0\r\n0\r\n0\r\n0\r\n0\r\n"},
-        {"allsegettime.dat", "\r\n"},
-        {"score.dat", "0\r\n"},
-        {"alllevel.dat", "\"\"\r\n"},
-        {"allmiss.dat", "0\r\n"},
-        {"allseigoritu.dat", "\"\"\r\n"},
-        {"allnow.dat", "\"\"\r\n"},
-        {"allhiraganahit.dat", "0\r\n"},
-        {"allhitkanbyoutop.dat", "\r\n"},
-        {"allhitkanbyoubottom.dat", "\r\n"},
-        {"statusnumber.dat", " 0 \r\n 0 \r\n"},
-        {"allrireki.dat", "\r\n"},
-        {"temp.dat", "\r\n"},
-        {"seimituhitkanbyou.dat", "\r\n"},
-        {"dakenkey.dat", "\r\n"},
-        {"seimituhitkanbyourank/seimituhitkanbyou 1.dat", "\r\n"},
-        {"dakenkeyrank/dakenkey 1.dat", "\r\n"},
-    };
-    return files;
-}
 
 QMap<QString, QByteArray> filesBelow(const QString& folder)
 {
@@ -61,8 +37,8 @@ TEST_F(DataTree, AFreshStartBuildsTheWholeTreeAndASecondChangesNothing)
     ASSERT_TRUE(first.ok()) << first.problems.join("; ").toStdString();
     for (const mode& m : modetable()) {
         const QMap<QString, QByteArray> files = filesBelow(m.folder);
-        EXPECT_EQ(files.keys(), expectedResetFolder().keys()) << m.folder.toStdString();
-        EXPECT_TRUE(files == expectedResetFolder()) << m.folder.toStdString();
+        EXPECT_EQ(files.keys(), fixtures::expectedResetFolder().keys()) << m.folder.toStdString();
+        EXPECT_TRUE(files == fixtures::expectedResetFolder()) << m.folder.toStdString();
     }
     EXPECT_EQ(QDir("data").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 22);  // 20 modes, setting, data
     EXPECT_EQ(QDir("data/setting").entryList(QDir::Files).size(), 10);
@@ -125,9 +101,9 @@ TEST_F(DataTree, ResettingAModeLeavesExactlyTheEmptyState)
     writeBytes("data/kigou/dakenkeyrank/dakenkey 12.dat", "abc\r\n");
     QString error;
     ASSERT_TRUE(resetRecordSet("data/kigou/", &error)) << error.toStdString();
-    EXPECT_EQ(filesBelow("data/kigou"), expectedResetFolder());
+    EXPECT_EQ(filesBelow("data/kigou"), fixtures::expectedResetFolder());
 
     QDir("data/alphabet").removeRecursively();
     ASSERT_TRUE(resetRecordSet("data/alphabet/", &error));
-    EXPECT_EQ(filesBelow("data/alphabet"), expectedResetFolder());
+    EXPECT_EQ(filesBelow("data/alphabet"), fixtures::expectedResetFolder());
 }

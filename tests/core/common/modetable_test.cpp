@@ -50,18 +50,26 @@ TEST(ModeTable, FolderNumberOfALongFolderTakesTheFirstThreeOfFiveDigits)
 
 TEST(ModeTable, PairedButtonsFollowTheInputMethod)
 {
-    const mode* kana = modeForButton("cmdtango", "kana");
+    const mode* kana = modeForButton("cmdtango", InputMethod::kana);
     ASSERT_NE(kana, nullptr);
     EXPECT_EQ(kana->folder, "data/kanatango/");
     EXPECT_EQ(kana->playcaption, u"かな日本語");
     EXPECT_EQ(kana->foldernumber(), "145");
-    const mode* roma = modeForButton("cmdtango", "roma");
+    const mode* roma = modeForButton("cmdtango", InputMethod::roma);
     ASSERT_NE(roma, nullptr);
     EXPECT_EQ(roma->folder, "data/tango/");
-    EXPECT_EQ(modeForButton("cmdtango", "ROMA"), nullptr);
-    EXPECT_EQ(modeForButton("cmdkigou", "anything")->folder, "data/kigou/");
+    EXPECT_EQ(modeForButton("cmdtango", parseinputmethod("ROMA")), nullptr);
+    EXPECT_EQ(modeForButton("cmdkigou", std::nullopt)->folder, "data/kigou/");
     EXPECT_EQ(findMode("data/alphabet2/")->scorecaption, u"大小アルファベット");
     EXPECT_EQ(findMode("data/nothing/"), nullptr);
+}
+
+TEST(ModeTable, OnlyTheTwoCustomWordFoldersAreCustomWordFolders)
+{
+    QStringList custom;
+    for (const mode& m : modetable())
+        if (isjisakufolder(m.folder)) custom << m.folder;
+    EXPECT_EQ(custom, QStringList({"data/jisaku/", "data/kanajisaku/"}));
 }
 
 class PasswordIni : public n7v::testing::InTemporaryDirectory { };

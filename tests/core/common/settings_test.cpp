@@ -148,18 +148,54 @@ TEST_F(Settings, ValuesOfTheWrongKindTakeTheirDefaultAloneOthersAreKeptAsRead)
     EXPECT_EQ(readRomakana().nyuuryoku, "ROMA");
 }
 
-TEST_F(Settings, PrintStyleTextsComeBackCutAtTheirComma)
+struct CountdownRow {
+    const char* name;
+    QByteArray file;
+    qint64 seconds;
+};
+
+class CountdownOnReading : public Settings, public ::testing::WithParamInterface<CountdownRow> { };
+
+// The file is read within the countdown window's range: nothing counts down for ever.
+TEST_P(CountdownOnReading, IsClampedAsTheWindowClampsWhatItSaves)
+{
+    writeBytes(settingsPath::timesetting, GetParam().file);
+    EXPECT_EQ(readTimeSetting().starttimekankaku, GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CountdownOnReading,
+    ::testing::Values(CountdownRow{"InRange", "7\r\n", 7}, CountdownRow{"Huge", "99999999999999\r\n", 9},
+        CountdownRow{"TooLarge", "10\r\n", 9}, CountdownRow{"Zero", "0\r\n", 1}, CountdownRow{"Negative", "-4\r\n", 1},
+        CountdownRow{"NotANumber", "\"abc\"\r\n", 3}, CountdownRow{"Empty", "", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Settings, TypedAndChosenTextsComeBackWholeWithCommasQuotesAndBlanks)
 {
     WindowsitiSettings w;
+    w.fontkanji = "Font, \"Q\"";
     w.sampleenglish = "a,b";
-    w.samplehiragana = "c";
-    w.samplekanji = "d";
+    w.samplehiragana = "  \"c\"";
+    w.samplekanji = "";
     ASSERT_TRUE(writeWindowsiti(w));
     const WindowsitiSettings back = readWindowsiti();
-    EXPECT_EQ(back.sampleenglish, "a");
-    EXPECT_EQ(back.samplehiragana, "b");
-    EXPECT_EQ(back.samplekanji, "c");
+    EXPECT_EQ(back.fontkanji, w.fontkanji);
+    EXPECT_EQ(back.sampleenglish, w.sampleenglish);
+    EXPECT_EQ(back.samplehiragana, w.samplehiragana);
+    EXPECT_EQ(back.samplekanji, "");
 
+    HaikeiSettings h;
+    h.haikeiimage = "pictures/a,b \"c\".png";
+    h.haikeiimagenasi = 0;
+    h.haikeitop = -240;
+    ASSERT_TRUE(writeHaikei(h));
+    const HaikeiSettings hback = readHaikei();
+    EXPECT_EQ(hback.haikeiimage, h.haikeiimage);
+    EXPECT_EQ(hback.haikeiimagenasi, 0);
+    EXPECT_EQ(hback.haikeitop, -240);
+}
+
+TEST_F(Settings, TheSmallWindowCaptionComesBackCutAtItsComma)
+{
     MiniSettings m{1, "abc,def"};
     ASSERT_TRUE(writeMini(m));
     EXPECT_EQ(bytesOf(settingsPath::mini), " 1 \r\nabc,def\r\n");

@@ -18,13 +18,13 @@ TEST_P(ModeSetup, SetsClearCountAndPreparesTheList)
     const SetupRow row = GetParam();
     GameState state;
     state.folder = QString::fromLatin1(row.folder);
-    state.nyuuryoku = u"kana"_s;
+    state.nyuuryoku = InputMethod::kana;
     ASSERT_TRUE(setupmode(state).ok);
     EXPECT_EQ(state.clearmojisuu, row.clearmojisuu);
     EXPECT_EQ(state.words.tangocount, row.tangocount);
     EXPECT_EQ(state.words.kanalist.size(), state.words.tangolist.size());
     EXPECT_FALSE(state.words.segmentlist.at(0).isEmpty());
-    EXPECT_EQ(state.nyuuryoku, state.folder == u"data/allkey/"_s ? u"roma"_s : u"kana"_s);
+    EXPECT_EQ(state.nyuuryoku, state.folder == u"data/allkey/"_s ? InputMethod::roma : InputMethod::kana);
 
     // Every game joins the prepared list into streams the engine can type from.
     FixedRandom random({0.25, 0.75});

@@ -1,7 +1,9 @@
-// Hit statistics against a manual clock: intervals, 20-hit means, speeds.
+// Hit statistics against clock readings given by hand: intervals, 20-hit means, speeds.
 #include "core/romaji/hitstatistics.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace n7v {
 namespace {
@@ -10,18 +12,18 @@ class HitStatisticsTest : public ::testing::Test {
 protected:
     void hitafter(qint64 ms)
     {
-        clock.advance(ms);
-        stats.counthit();
+        now += ms;
+        stats.counthit(now);
     }
 
-    ManualClock clock;
-    HitStatistics stats{clock};
+    qint64 now = 0;
+    HitStatistics stats;
 };
 
 TEST_F(HitStatisticsTest, FirstHitIsTimedFromTheStartOfTyping)
 {
-    clock.advance(5000);
-    stats.start();
+    now = 5000;
+    stats.start(now);
     hitafter(187);
     EXPECT_DOUBLE_EQ(stats.seimituhitkanbyou()[1], 0.187);
     EXPECT_DOUBLE_EQ(stats.hitkanbyou()[1], 0.187);
@@ -31,13 +33,12 @@ TEST_F(HitStatisticsTest, FirstHitIsTimedFromTheStartOfTyping)
 
 TEST_F(HitStatisticsTest, ShiftTypedHitCountsTwoAndLeavesAZeroInterval)
 {
-    stats.start();
+    stats.start(now);
     hitafter(100);
     hitafter(200);
     hitafter(300);
-    clock.advance(400);
     stats.addshifthit();
-    stats.counthit();
+    hitafter(400);
     EXPECT_EQ(stats.hits(), 5);
     EXPECT_EQ(stats.shifthits(), 1);
     EXPECT_DOUBLE_EQ(stats.seimituhitkanbyou()[4], 0.0);
@@ -47,7 +48,7 @@ TEST_F(HitStatisticsTest, ShiftTypedHitCountsTwoAndLeavesAZeroInterval)
 
 TEST_F(HitStatisticsTest, MeanCoversTheLastTwentyHits)
 {
-    stats.start();
+    stats.start(now);
     for (int i = 1; i <= 21; ++i) hitafter(i * 10);
     double first20 = 0;
     for (int i = 1; i <= 20; ++i) first20 += i * 0.01;
@@ -55,23 +56,47 @@ TEST_F(HitStatisticsTest, MeanCoversTheLastTwentyHits)
     EXPECT_NEAR(stats.hitkanbyou()[21], (first20 - 0.01 + 0.21) / 20, 1e-12);
 }
 
+// Summed as decimal seconds in binary, twenty intervals of 150 ms come to a
+// hair under 3 s, and the mean would show as 0.149.
+TEST_F(HitStatisticsTest, MeanOfWholeMillisecondsIsCutExactly)
+{
+    stats.start(now);
+    for (int i = 1; i <= 45; ++i) {
+        hitafter(150);
+        ASSERT_EQ(stats.hitkanbyoutext(), QStringLiteral("0.15")) << "hit " << i;
+    }
+}
+
+// Shift-typed keys leave zero intervals in the window as it slides on.
+TEST_F(HitStatisticsTest, MeanWindowSlidesOverShiftSkippedCounts)
+{
+    stats.start(now);
+    for (int key = 0; key < 60; ++key) {
+        if (key % 7 == 3) stats.addshifthit();
+        hitafter(90 + key * 37 % 250);
+        const int h = stats.hits();
+        double sum = 0;
+        for (int i = std::max(1, h - 19); i <= h; ++i) sum += stats.seimituhitkanbyou()[i];
+        ASSERT_NEAR(stats.hitkanbyou()[h], sum / std::min(h, 20), 1e-12) << "hit count " << h;
+    }
+}
+
 TEST_F(HitStatisticsTest, SpeedTexts)
 {
-    stats.start();
+    stats.start(now);
     for (int i = 0; i < 119; ++i) hitafter(500);
     hitafter(1000);  // 120 hits in 60.5 s
     EXPECT_EQ(stats.sokudotext(), QStringLiteral("119"));
     EXPECT_EQ(stats.timetext(), QStringLiteral("60"));
-    clock.setMilliseconds(20500);
-    stats.takekanaspeed(30);
+    stats.takekanaspeed(30, 20500);
     EXPECT_EQ(stats.sokudohiraganatext(), QStringLiteral("87"));
 }
 
 TEST_F(HitStatisticsTest, NoTimeElapsedGivesZeroSpeeds)
 {
-    stats.start();
-    stats.counthit();
-    stats.takekanaspeed(1);
+    stats.start(now);
+    stats.counthit(now);
+    stats.takekanaspeed(1, now);
     EXPECT_EQ(stats.sokudotext(), QStringLiteral("0"));
     EXPECT_EQ(stats.sokudohiraganatext(), QStringLiteral("0"));
     EXPECT_EQ(stats.hitkanbyoutext(), QStringLiteral("0"));
@@ -79,7 +104,7 @@ TEST_F(HitStatisticsTest, NoTimeElapsedGivesZeroSpeeds)
 
 TEST_F(HitStatisticsTest, IntervalsGrowWithTheGame)
 {
-    stats.start();
+    stats.start(now);
     for (int i = 0; i < 12000; ++i) hitafter(1);
     EXPECT_EQ(stats.seimituhitkanbyou().size(), 12001);
     EXPECT_DOUBLE_EQ(stats.seimituhitkanbyou()[12000], 0.001);
@@ -87,7 +112,7 @@ TEST_F(HitStatisticsTest, IntervalsGrowWithTheGame)
 
 TEST_F(HitStatisticsTest, MissIsCounted)
 {
-    stats.start();
+    stats.start(now);
     stats.countmiss();
     EXPECT_EQ(stats.miss(), 1);
     EXPECT_EQ(stats.hitmisstext(), QStringLiteral("MISS"));

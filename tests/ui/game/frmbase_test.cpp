@@ -36,7 +36,7 @@ TEST_P(EveryMode, OpensWithItsCaptionAndClearCount)
     EXPECT_EQ(w.windowTitle(), title->windowTitle() + space + chosen.playcaption + space + "プレイゲーム");
     EXPECT_EQ(frame->windowTitle(), w.windowTitle());
     EXPECT_EQ(w.lblclearmojisuu->text(), QString::number(clearcountof(chosen.folder)));
-    EXPECT_EQ(w.lblfolder->text(), chosen.folder);
+    EXPECT_EQ(w.gamestate().folder, chosen.folder);
     EXPECT_TRUE(w.cmdstart->isEnabled());
     EXPECT_FALSE(w.cmdbreak->isEnabled());
     EXPECT_EQ(w.lblkeikenkaisuu->text(), " 0回");

@@ -23,9 +23,10 @@ void GameWindowTest::SetUp()
     setAppClock(&clock);
     setAppRandom(&random);
     setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&musiclog); });
-    setgamewindowopener([this] {
-        window = new frmbase;
+    setgamewindowopener([this](const ModeChoice& chosen) {
+        window = new frmbase(chosen);
         window->show();
+        return window.data();
     });
     frame = std::make_unique<mdi>();
     title = new frmtitle(frame.get());
@@ -46,13 +47,10 @@ void GameWindowTest::TearDown()
 
 frmbase& GameWindowTest::open(const QString& folder)
 {
-    const mode* chosen = findMode(folder);
-    title->lblfolder->setText(folder);
-    title->lblcmdcaption->setText(chosen ? chosen->playcaption : QString());
-    title->lblfoldernumber->setText(makefoldernumber(folder));
-    title->lbl8k2ch->setText(QStringLiteral("8k"));
-    title->timermessage.stop();
-    opengamewindow();
+    const mode* row = findMode(folder);
+    const InputMethod input = inputmethodof(readRomakana().nyuuryoku);
+    title->playmode(row ? playchoice(*row, input)
+                        : ModeChoice{folder, makefoldernumber(folder), QString(), input, QStringLiteral("8k")});
     return *window;
 }
 

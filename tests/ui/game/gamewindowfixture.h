@@ -24,7 +24,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Sets the title window's hidden labels as a mode button does and opens the window.
+    // Opens the window through the title on a mode as a mode button does (any folder:
+    // an unknown one gets an empty caption), with the input method of romakana.ini.
     frmbase& open(const QString& folder);
     // A custom word file and the custom-word settings that play it.
     void usecustomwords(const QString& words, const QString& clearcount, qint64 music = 0);

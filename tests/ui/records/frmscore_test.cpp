@@ -21,8 +21,8 @@ using namespace n7v;
 
 namespace {
 
-// A data tree in a temporary current directory, a stand-in game window and its
-// hidden folder label.
+// A data tree in a temporary current directory, a stand-in game window and the mode
+// it plays.
 class ResultScreen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -30,7 +30,6 @@ protected:
         previous_ = QDir::currentPath();
         ASSERT_TRUE(dir_.isValid());
         QDir::setCurrent(dir_.path());
-        lblfolder_.setText(QStringLiteral("data/tango/"));
         game_.resize(pxSize(9915, 7695));
         game_.setFocusPolicy(Qt::StrongFocus);
         game_.show();
@@ -40,7 +39,7 @@ protected:
     void open(const fixtures::ResultFolder& folder = {})
     {
         folder.write(QStringLiteral("data/tango/"));
-        screen_.Show(game_, lblfolder_);
+        screen_.Show(game_, chosen_);
     }
 
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -53,7 +52,8 @@ protected:
     QTemporaryDir dir_;
     QString previous_;
     QWidget game_;
-    QLabel lblfolder_;
+    ModeChoice chosen_{QStringLiteral("data/tango/"), QStringLiteral("104"), QStringLiteral(u"日本語"),
+        InputMethod::roma, QStringLiteral("8k")};
     frmscore screen_;
 };
 
@@ -132,7 +132,7 @@ TEST_F(ResultScreen, ClickCountersCarryOverToTheNextShowing)
     fixtures::ResultFolder next;
     next.kana = QStringLiteral(u"つぎ");
     next.write(QStringLiteral("data/tango/"));
-    screen_.Show(game_, lblfolder_);
+    screen_.Show(game_, chosen_);
     // A new load shows the speeds again, and the next click shows them once more.
     EXPECT_EQ(screen_.framegraph->lblbyoutikuseki6[0]->text(), QStringLiteral(u"打鍵数/秒"));
     EXPECT_EQ(screen_.framegraph->lblbyoutikuseki6[1]->text(), "120");
@@ -157,7 +157,7 @@ TEST_F(ResultScreen, EscEnterAndTheReturnLabelClose)
              [&] { click(screen_.lblreturn); },
              [&] { click(screen_.cmdreturn); },
          }) {
-        screen_.Show(game_, lblfolder_);
+        screen_.Show(game_, chosen_);
         ASSERT_TRUE(screen_.isVisible());
         close();
         EXPECT_FALSE(screen_.isVisible());
@@ -171,7 +171,7 @@ TEST_F(ResultScreen, ShowingAgainWhileOpenKeepsTheEarlierGame)
     fixtures::ResultFolder later;
     later.rank = 2;
     later.write(QStringLiteral("data/tango/"));
-    screen_.Show(game_, lblfolder_);
+    screen_.Show(game_, chosen_);
     EXPECT_EQ(screen_.rank->text(), QStringLiteral(u" 1位/ 3回中"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(ResultScreen, DamagedFilesShowWhatWasReadAndAMessage)
     fixtures::ResultFolder folder;
     folder.write(QStringLiteral("data/tango/"));
     QFile::remove(QStringLiteral("data/tango/seimituhitkanbyou.dat"));
-    screen_.Show(game_, lblfolder_);
+    screen_.Show(game_, chosen_);
     EXPECT_EQ(screen_.rank->text(), QStringLiteral(u" 1位/ 3回中"));
     EXPECT_TRUE(screen_.framegraph->graph().isEmpty());
     EXPECT_TRUE(screen_.lblfusei->isVisible());
@@ -219,7 +219,7 @@ TEST_F(ResultScreen, SmallWindowModeCaptionAndTheEnlargeLabel)
     // Small-window mode off: the labels stay hidden and the caption names the screen.
     ASSERT_TRUE(writeMini({0, QStringLiteral("abc")}));
     screen_.close();
-    screen_.Show(game_, lblfolder_);
+    screen_.Show(game_, chosen_);
     EXPECT_FALSE(screen_.lblookiku->isVisible());
     EXPECT_TRUE(screen_.windowTitle().endsWith(QStringLiteral(u" スコア")));
     EXPECT_EQ(screen_.size(), pxSize(9915, 9600));
@@ -249,13 +249,13 @@ TEST_F(ResultScreen, BackgroundColourAndPicture)
     haikei.haikeiautosize = 1;
     ASSERT_TRUE(writeHaikei(haikei));
     screen_.close();
-    screen_.Show(game_, lblfolder_);
+    screen_.Show(game_, chosen_);
     EXPECT_EQ(screen_.imghaikei->size(), pxSize(9915, 7695));  // stretched to the design size
 
     haikei.haikeiimagenasi = 1;
     ASSERT_TRUE(writeHaikei(haikei));
     screen_.close();
-    screen_.Show(game_, lblfolder_);
+    screen_.Show(game_, chosen_);
     EXPECT_FALSE(screen_.imghaikei->isVisible());
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The title window in a fresh play folder, scripted dialogs, and the two full-size
-// settings windows its buttons open.
-#include "../title/titlefixture.h"
+// The title window in its frame over a fresh data tree, with scripted dialogs, for
+// the tests of the settings windows the title's buttons open.
 #include "platform/scripteddialogs.h"
+#include "ui/title/titlefixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +14,19 @@
 #include <string>
 
 namespace n7v {
+
+// The open window of that kind, inside the frame or on its own, or nullptr.
+template <typename Window> Window* shownwindow()
+{
+    QList<Window*> found;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* w = qobject_cast<Window*>(top)) found << w;
+        found << top->findChildren<Window*>();
+    }
+    for (Window* w : found)
+        if (w->isVisible()) return w;
+    return nullptr;
+}
 
 class SettingsWindowTest : public TitleWindowTest {
 protected:
@@ -23,13 +37,11 @@ protected:
         frame->show();
     }
 
-    // Presses the title's button and returns the window it opened.
+    // Presses the title's button and returns the window it opened (nullptr if none).
     template <typename Window> QPointer<Window> press(QPushButton* button)
     {
-        settle();  // a window closed before is gone
         button->click();
-        Window* found = title->parentWidget()->findChild<Window*>();
-        return found && found->isVisible() ? found : nullptr;
+        return shownwindow<Window>();
     }
 
     // Lets a closed window be deleted, as the event loop would.

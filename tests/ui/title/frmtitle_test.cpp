@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Events, TitleIntro, testing::Values("Timer", "Click", "
 TEST_F(TitleWindow, IntroTimerEndsTheIntroByItself)
 {
     frmtitle& t = openTitle();
-    QTRY_VERIFY_WITH_TIMEOUT(!t.timerflash.isActive(), 4000);
+    QMetaObject::invokeMethod(&t.timerflash, "timeout");  // the timer's signal, fired at once
+    EXPECT_FALSE(t.timerflash.isActive());
     EXPECT_FALSE(t.ShockwaveFlash1->isPlaying());
     EXPECT_EQ(t.ShockwaveFlash1->y(), px(20000));
 }

@@ -50,6 +50,7 @@ TEST_F(FrontWindow, TitleKeysAndButtonsOpenNothingDuringAGame)
     title->cmdenglish->click();
     title->cmdtango->click();
     QTest::mouseClick(title->cmdenglish, Qt::LeftButton);
+    title->handover(QStringLiteral("cmdenglish"));  // even a hand-over from code opens no second game
     QCoreApplication::processEvents();
 
     EXPECT_EQ(openWindows(*frame), 1);

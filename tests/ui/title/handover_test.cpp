@@ -28,6 +28,7 @@ struct HandoverCase {
     const char* folder;
     const char16_t* caption;
     const char* foldernumber;
+    InputMethod playedwith;
 };
 
 class ModeHandover : public HandoverTest, public testing::WithParamInterface<HandoverCase> { };
@@ -40,48 +41,51 @@ TEST_P(ModeHandover, ButtonHandsItsRowToTheGameWindowAndStopsTheTicker)
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
     button->click();
-    EXPECT_EQ(t.lblfolder->text(), QString::fromLatin1(c.folder));
-    EXPECT_EQ(t.lblcmdcaption->text(), QString::fromUtf16(c.caption));
-    EXPECT_EQ(t.lblfoldernumber->text(), QString::fromLatin1(c.foldernumber));
-    EXPECT_EQ(t.lbl8k2ch->text(), QStringLiteral("8k"));
+    const ModeChoice expected{QString::fromLatin1(c.folder), QString::fromLatin1(c.foldernumber),
+        QString::fromUtf16(c.caption), c.playedwith, QStringLiteral("8k")};
+    EXPECT_EQ(handedOver, expected);
     EXPECT_EQ(gamesOpened, 1);
     EXPECT_FALSE(t.timermessage.isActive());
     EXPECT_TRUE(t.isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeHandover,
-    testing::Values(HandoverCase{"cmdtango", "roma", "data/tango/", u"日本語", "104"},
-        HandoverCase{"cmdtango", "kana", "data/kanatango/", u"かな日本語", "145"},
-        HandoverCase{"cmdrandom", "roma", "data/random/", u"日本語ランダム", "114"},
-        HandoverCase{"cmdrandom", "kana", "data/kanarandom/", u"かな日本語ランダム", "155"},
-        HandoverCase{"cmdallrandom", "roma", "data/allrandom/", u"all日本語ランダム", "145"},
-        HandoverCase{"cmdallrandom", "kana", "data/kanaallrandom/", u"かなall日本語ランダム", "186"},
-        HandoverCase{"cmdjisaku", "roma", "data/jisaku/", u"自作ワード", "115"},
-        HandoverCase{"cmdjisaku", "kana", "data/kanajisaku/", u"かな自作ワード", "156"},
-        HandoverCase{"cmdplace", "roma", "data/place/", u"日本国地名", "102"},
-        HandoverCase{"cmdplace", "kana", "data/kanaplace/", u"かな日本国地名", "143"},
-        HandoverCase{"cmdnumber", "kana", "data/number/", u"最上段数字", "115"},
-        HandoverCase{"cmdtenkey", "roma", "data/tenkey/", u"テンキー数字", "116"},
-        HandoverCase{"cmdkigou", "kana", "data/kigou/", u"記号", "104"},
-        HandoverCase{"cmdallkey", "roma", "data/allkey/", u"全てのキー", "114"},
-        HandoverCase{"cmdalphabetsuuji", "kana", "data/alphabetsuuji/", u"アルファベット数字", "189"},
-        HandoverCase{"cmdenglish", "roma", "data/english/", u"英語", "125"},
-        HandoverCase{"cmdalphabet", "kana", "data/alphabet/", u"アルファベット", "133"},
-        HandoverCase{"cmdrightalphabet", "roma", "data/rightalphabet/", u"右手アルファベット", "187"},
-        HandoverCase{"cmdleftalphabet", "kana", "data/leftalphabet/", u"左手アルファベット", "176"},
-        HandoverCase{"cmdalphabet2", "roma", "data/alphabet2/", u"大小アルファベット", "138"}),
+    testing::Values(HandoverCase{"cmdtango", "roma", "data/tango/", u"日本語", "104", InputMethod::roma},
+        HandoverCase{"cmdtango", "kana", "data/kanatango/", u"かな日本語", "145", InputMethod::kana},
+        HandoverCase{"cmdrandom", "roma", "data/random/", u"日本語ランダム", "114", InputMethod::roma},
+        HandoverCase{"cmdrandom", "kana", "data/kanarandom/", u"かな日本語ランダム", "155", InputMethod::kana},
+        HandoverCase{"cmdallrandom", "roma", "data/allrandom/", u"all日本語ランダム", "145", InputMethod::roma},
+        HandoverCase{"cmdallrandom", "kana", "data/kanaallrandom/", u"かなall日本語ランダム", "186", InputMethod::kana},
+        HandoverCase{"cmdjisaku", "roma", "data/jisaku/", u"自作ワード", "115", InputMethod::roma},
+        HandoverCase{"cmdjisaku", "kana", "data/kanajisaku/", u"かな自作ワード", "156", InputMethod::kana},
+        HandoverCase{"cmdplace", "roma", "data/place/", u"日本国地名", "102", InputMethod::roma},
+        HandoverCase{"cmdplace", "kana", "data/kanaplace/", u"かな日本国地名", "143", InputMethod::kana},
+        HandoverCase{"cmdnumber", "kana", "data/number/", u"最上段数字", "115", InputMethod::kana},
+        HandoverCase{"cmdtenkey", "roma", "data/tenkey/", u"テンキー数字", "116", InputMethod::roma},
+        HandoverCase{"cmdkigou", "kana", "data/kigou/", u"記号", "104", InputMethod::kana},
+        HandoverCase{"cmdallkey", "roma", "data/allkey/", u"全てのキー", "114", InputMethod::roma},
+        HandoverCase{
+            "cmdalphabetsuuji", "kana", "data/alphabetsuuji/", u"アルファベット数字", "189", InputMethod::kana},
+        HandoverCase{"cmdenglish", "roma", "data/english/", u"英語", "125", InputMethod::roma},
+        HandoverCase{"cmdalphabet", "kana", "data/alphabet/", u"アルファベット", "133", InputMethod::kana},
+        HandoverCase{
+            "cmdrightalphabet", "roma", "data/rightalphabet/", u"右手アルファベット", "187", InputMethod::roma},
+        HandoverCase{"cmdleftalphabet", "kana", "data/leftalphabet/", u"左手アルファベット", "176", InputMethod::kana},
+        HandoverCase{"cmdalphabet2", "roma", "data/alphabet2/", u"大小アルファベット", "138", InputMethod::roma}),
     [](const auto& info) { return std::string(info.param.button) + "_" + info.param.nyuuryoku; });
 
 TEST_F(HandoverTest, InputMethodChangedOnDiskTakesEffectAtTheNextClick)
 {
     frmtitle& t = openUnlockedTitle("\"kana\"\r\n");
     t.cmdtango->click();
-    EXPECT_EQ(t.lblfolder->text(), QStringLiteral("data/kanatango/"));
+    EXPECT_EQ(handedOver.lblfolder, QStringLiteral("data/kanatango/"));
+    EXPECT_EQ(handedOver.nyuuryoku, InputMethod::kana);
     writeBytes("data/setting/romakana.ini", "\"roma\"\r\n");
     t.cmdtango->click();
-    EXPECT_EQ(t.lblfolder->text(), QStringLiteral("data/tango/"));
-    EXPECT_EQ(t.lblcmdcaption->text(), QStringLiteral("日本語"));
-    EXPECT_EQ(t.lblfoldernumber->text(), QStringLiteral("104"));
+    EXPECT_EQ(handedOver.lblfolder, QStringLiteral("data/tango/"));
+    EXPECT_EQ(handedOver.lblcmdcaption, QStringLiteral("日本語"));
+    EXPECT_EQ(handedOver.lblfoldernumber, QStringLiteral("104"));
+    EXPECT_EQ(handedOver.nyuuryoku, InputMethod::roma);
     EXPECT_EQ(gamesOpened, 2);
 }
 
@@ -90,12 +94,12 @@ TEST_F(HandoverTest, UnknownInputMethodOpensNoJapaneseGame)
     frmtitle& t = openUnlockedTitle("\"ROMA\"\r\n");
     t.cmdtango->click();
     EXPECT_EQ(gamesOpened, 0);
-    EXPECT_EQ(t.lblfolder->text(), QString());
     EXPECT_EQ(t.lblnyuuryoku->text(), QStringLiteral("入力方式"));
     EXPECT_TRUE(t.timermessage.isActive());
-    t.cmdenglish->click();  // a single mode does not depend on the input method
+    t.cmdenglish->click();  // a single mode does not depend on the input method: romaji then
     EXPECT_EQ(gamesOpened, 1);
-    EXPECT_EQ(t.lblfolder->text(), QStringLiteral("data/english/"));
+    EXPECT_EQ(handedOver.lblfolder, QStringLiteral("data/english/"));
+    EXPECT_EQ(handedOver.nyuuryoku, InputMethod::roma);
 }
 
 TEST_F(HandoverTest, TickerStartedAgainContinuesWhereItStopped)
@@ -105,8 +109,7 @@ TEST_F(HandoverTest, TickerStartedAgainContinuesWhereItStopped)
     const QString shownAtStop = t.txtmessage->text();
     t.cmdenglish->click();
     EXPECT_FALSE(t.timermessage.isActive());
-    // What the game window's return button does:
-    frmtitle::instance()->timermessage.start();
+    t.gamewindowclosed();  // what the game window's closed signal runs
     EXPECT_TRUE(t.timermessage.isActive());
     t.timermessage_Timer();
     EXPECT_EQ(t.txtmessage->text().left(49), shownAtStop.mid(1));

@@ -42,7 +42,11 @@ protected:
         ASSERT_TRUE(createMissingDataTree().ok());
         setAppClock(&clock);
         setAppRandom(&random);
-        setgamewindowopener([this] { ++gamesOpened; });
+        setgamewindowopener([this](const ModeChoice& chosen) -> frmbase* {
+            ++gamesOpened;
+            handedOver = chosen;
+            return nullptr;
+        });
     }
 
     void TearDown() override
@@ -69,6 +73,7 @@ protected:
     ManualClock clock;
     FixedRandom random{{0.0}};
     int gamesOpened = 0;
+    ModeChoice handedOver;  // what the last game window would have opened on
     std::unique_ptr<mdi> frame;
     frmtitle* title = nullptr;
 };

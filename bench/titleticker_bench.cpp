@@ -1,0 +1,46 @@
+// The idle title window: one step of the tip ticker, and the repaint it asks for.
+// At one step every 300 ms, the time per step times 3.33 is the idle load.
+#include "core/common/datatree.h"
+#include "qtbench.h"
+#include "ui/common/fontsubstitutions.h"
+#include "ui/title/frmtitle.h"
+#include "ui/title/mdi.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace n7v;
+
+void BM_TitleTickerStepToRepaint(benchmark::State& state)
+{
+    bench::application();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    createMissingDataTree();
+    applyFontSubstitutions();
+    mdi frame;
+    auto* title = new frmtitle(&frame);
+    frame.setTitleWindow(title);
+    frame.show();
+    bench::waitexposed(frame);
+    title->timerflash_Timer();  // the intro is over: the window is idle
+    title->timermessage.stop();  // the benchmark steps the ticker itself
+    QCoreApplication::processEvents();
+
+    bench::PaintCounter paints;  // of every widget, the window behind the ticker included
+    QCoreApplication::instance()->installEventFilter(&paints);
+    for (auto _ : state) {
+        title->timermessage_Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    QCoreApplication::instance()->removeEventFilter(&paints);
+    const auto perstep = [&](qint64 count) { return benchmark::Counter(double(count) / double(state.iterations())); };
+    state.counters["widget paints"] = perstep(paints.paints);
+    state.counters["pixels painted"] = perstep(paints.pixels);
+}
+BENCHMARK(BM_TitleTickerStepToRepaint)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+}  // namespace

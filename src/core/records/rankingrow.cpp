@@ -1,0 +1,64 @@
+#include "core/records/rankingrow.h"
+
+#include "core/common/numbertext.h"
+
+namespace n7v {
+
+namespace {
+
+const QString perMinutePattern = QStringLiteral("0.00");
+const QString secondsPattern = QStringLiteral("0.000");
+
+// count / seconds per minute, or nothing when there is no time to divide by.
+QString perMinute(double count, double seconds)
+{
+    return seconds > 0 ? Format(count / seconds * 60, perMinutePattern) : QString();
+}
+
+// Keystrokes per minute of a mean interval, or nothing for an interval of zero.
+QString speedOfInterval(double seconds) { return seconds > 0 ? Format(60 / seconds, perMinutePattern) : QString(); }
+
+}  // namespace
+
+QString speedUnitCaption(SpeedUnit unit)
+{
+    return unit == SpeedUnit::KeysPerMinute ? QStringLiteral(u"速度（打／分）") : QStringLiteral(u"速度（秒／打）");
+}
+
+SpeedUnit otherSpeedUnit(SpeedUnit unit)
+{
+    return unit == SpeedUnit::KeysPerMinute ? SpeedUnit::SecondsPerKey : SpeedUnit::KeysPerMinute;
+}
+
+// Keystrokes per minute need a game that took time; seconds per keystroke show
+// the stored best and worst intervals even then, since they divide nothing.
+SpeedCells speedCells(const SeisekiRow& row, SpeedUnit unit)
+{
+    if (unit == SpeedUnit::SecondsPerKey) {
+        const bool timed = row.segettime > 0 && row.score > 0;
+        return {timed ? Format(row.segettime / double(row.score), secondsPattern) : QString(),
+            Format(row.hitkanbyoutop, secondsPattern), Format(row.hitkanbyoubottom, secondsPattern)};
+    }
+    if (row.segettime <= 0) return {};
+    return {perMinute(double(row.score), row.segettime), speedOfInterval(row.hitkanbyoutop),
+        speedOfInterval(row.hitkanbyoubottom)};
+}
+
+RankingRowText rankingRowText(const SeisekiRow& row, SpeedUnit unit)
+{
+    const SpeedCells speeds = speedCells(row, unit);
+    RankingRowText t;
+    t.funkanmoji = perMinute(double(row.hiraganahit), row.segettime);
+    t.segettime = Format(row.segettime, secondsPattern);
+    t.level = row.level;
+    t.hitkanbyouh = speeds.average;
+    t.hitkanbyoutop = speeds.best;
+    t.hitkanbyoubottom = speeds.worst;
+    t.score = plainText(row.score);
+    t.miss = plainText(row.miss);
+    t.seigoritu = row.seigoritu;
+    t.now = value(row.now).toText();
+    return t;
+}
+
+}  // namespace n7v

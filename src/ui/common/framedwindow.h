@@ -1,0 +1,65 @@
+#pragma once
+// What every settings window shares, small or full-size: it runs its frame steps
+// (lock, placement, icon, caption, and unless it paints its own, the play
+// background) when it is built, frees its parent however it closes (OK, cancel or
+// the close box) and tells its owner through signals. Esc presses the button given
+// to setcancelbutton(), Enter the button that has the focus, and only while the
+// window holds the focus. Closing destroys it (the window is unloaded).
+//
+//   auto* window = new frmkeysetting(titlewindow());
+//   connect(window, &FramedWindow::saved, ...);   // OK wrote the window's file
+//   window->show();
+#include <QPointer>
+#include <QStringView>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace n7v {
+
+class FramedWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum Background { standardBackground, ownBackground };
+
+    QLabel* imghaikei;
+
+    // Frees the parent (called again by the close, which is harmless).
+    void Form_Unload();
+
+    // Shown when OK could not save: the window stays open and nothing else changes.
+    QLabel* lblwriteerror;
+
+signals:
+    void saved();  // OK wrote the window's file; the window closes next
+    void closed();  // the window is gone, by whatever way
+
+protected:
+    // `name` is the window's row of the frame table; `parent` the window it locks or
+    // is placed on; `owner` its Qt parent with `flags` (a full-size window is moved
+    // into the frame by its row).
+    FramedWindow(QStringView name, QWidget* parent, QWidget* owner, Qt::WindowFlags flags,
+        Background background = standardBackground);
+
+    void setcancelbutton(QPushButton* button);
+    // The control that has the focus whenever the window shows (OK, first in the tab order).
+    void setfirstfocus(QWidget* control);
+    void showwriteerror(const QString& error);
+    // Reports a settings file read with problems; the window shows its defaults.
+    void showreadproblem(const QString& path, int problems);
+    // Ends the window after OK saved: tells the owner, frees the parent, closes.
+    void closesaved();
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showmessage(const QString& text);
+
+    QPointer<QWidget> lockedParent_;
+    QPointer<QWidget> firstfocus_;
+    bool closedOnce_ = false;
+};
+
+}  // namespace n7v

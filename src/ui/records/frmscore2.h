@@ -1,0 +1,108 @@
+#pragma once
+// The ranking window: the saved games of one mode fastest first, 20 ranks a page,
+// with the mode's totals. The status number is checked on opening; edited records
+// show "不正" everywhere and lose their paging, per-item and history buttons, but can
+// still be deleted. A click on a rank opens the graph of that game; the deletion
+// window resets the mode, after which a short wipe empties the table row by row.
+//
+//   auto* ranking = new frmscore2(choice, chooser);   // the chooser stays enabled
+//   connect(ranking, &frmscore2::rirekiRequested, ...);
+//   ranking->Show();
+#include "core/game/modechoice.h"
+#include "core/records/ranking.h"
+#include "ui/records/recordwindow.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace n7v {
+
+class frmhitkanbyou;
+class frmscorederite;
+
+class frmscore2 : public RecordWindow {
+    Q_OBJECT
+public:
+    // `chooser` is the window it lies over and enables again when it closes.
+    frmscore2(const ModeChoice& choice, QWidget* chooser);
+
+    void Show();
+
+    void Form_Load();
+    void loadranking();
+    void checkrankstatus();
+    void showrankpage();
+    void lblsokudo_Click();
+    void cmdx20n_Click();
+    void cmdx20b_Click();
+    void lblrank_Click(int index);
+    void cmdrankother_Click();
+    void cmdrireki_Click();
+    void cmdderite_Click();
+    void cmdreturn_Click();
+    void timederite_Timer();
+
+    static constexpr int rows = rankingPageRows;
+
+    const ModeChoice choice;
+    Ranking ranking;
+    qint64 rankpage = 0;
+    qint64 lblranks = 0;  // the rank last clicked, handed to its graph
+    SpeedUnit speedunit() const;
+
+    QLabel* imghaikei;
+    QLabel* Label4;
+    QLabel* lblsokudo;
+    QLabel* lbldamaged;  // names a missing or damaged record file
+    std::array<QLabel*, rows> lblrank{};
+    std::array<QLabel*, rows> lblfunkanmojirank{};
+    std::array<QLabel*, rows> lblsegettimerank{};
+    std::array<QLabel*, rows> lbllevelrank{};
+    std::array<QLabel*, rows> lblhitkanbyouhrank{};
+    std::array<QLabel*, rows> lblhitkanbyoutoprank{};
+    std::array<QLabel*, rows> lblhitkanbyoubottomrank{};
+    std::array<QLabel*, rows> lblscorerank{};
+    std::array<QLabel*, rows> lblmissrank{};
+    std::array<QLabel*, rows> lblseigoriturank{};
+    std::array<QLabel*, rows> lblnowrank{};
+    QLabel* lblkeikensec;
+    QLabel* lblkeikenros;
+    QLabel* lblkeikenkaisuu;
+    QLabel* lblkeikenhit;
+    QLabel* lblesckaisuu;
+    QLabel* lbltimederitei;
+    QPushButton* cmdx20b;
+    QPushButton* cmdx20n;
+    QPushButton* cmdderite;
+    QPushButton* cmdrireki;
+    QPushButton* cmdrankother;
+    QPushButton* cmdreturn;
+    QTimer timederite;
+
+    // The windows this one opened and that are still open.
+    QPointer<frmhitkanbyou> graphwindow;
+    QPointer<frmscorederite> deletewindow;
+
+signals:
+    void rankotherRequested(const n7v::ModeChoice& choice);
+    void rirekiRequested(const n7v::ModeChoice& choice);
+
+private:
+    void buildtable();
+    void buildtotals();
+    void buildbuttons();
+    void applyframesteps();
+    void showtotals();
+    void showrow(int index, qint64 rank, const std::optional<RankingRowText>& text);
+    void showspeeds(int index, qint64 rank);
+    void showdamage();
+    void startwipe();
+    std::array<QLabel*, 11> rowcells(int index) const;
+};
+
+}  // namespace n7v

@@ -1,0 +1,75 @@
+#pragma once
+// The record chooser: one button per mode (all twenty, whatever passwords were
+// entered), a button to the all-modes summary and a return button. A mode button
+// hands its mode (folder, folder number and the mode's caption of the score
+// windows) to the ranking window through modeChosen(); the chooser stays open under
+// it. The title window stays disabled while the chooser is open.
+//
+//   auto* chooser = new frmscorechoose(title);
+//   connect(chooser, &frmscorechoose::modeChosen, ...);   // open the ranking window
+//   chooser->Show();
+#include "core/game/modechoice.h"
+#include "ui/records/recordwindow.h"
+
+#include <QList>
+
+class QLabel;
+class QPushButton;
+
+namespace n7v {
+
+class frmscorechoose : public RecordWindow {
+    Q_OBJECT
+public:
+    // `title` is the window it locks and takes its place from.
+    explicit frmscorechoose(QWidget* title);
+
+    void Show();
+
+    void Form_Load();
+    void enablemodebuttons();
+    void cmdmode_Click(const QString& folder);
+    void cmdall1rank_Click();
+    void cmdreturn_Click();
+
+    // The last mode chosen (the chooser's hidden labels).
+    ModeChoice choice;
+
+    QLabel* imghaikei;
+    QPushButton* cmdtango;
+    QPushButton* cmdkanatango;
+    QPushButton* cmdenglish;
+    QPushButton* cmdrandom;
+    QPushButton* cmdkanarandom;
+    QPushButton* cmdalphabet;
+    QPushButton* cmdnumber;
+    QPushButton* cmdtenkey;
+    QPushButton* cmdalphabetsuuji;
+    QPushButton* cmdkigou;
+    QPushButton* cmdalphabet2;
+    QPushButton* cmdjisaku;
+    QPushButton* cmdkanajisaku;
+    QPushButton* cmdplace;
+    QPushButton* cmdkanaplace;
+    QPushButton* cmdallkey;
+    QPushButton* cmdallrandom;
+    QPushButton* cmdkanaallrandom;
+    QPushButton* cmdrightalphabet;
+    QPushButton* cmdleftalphabet;
+    QPushButton* cmdall1rank;
+    QPushButton* cmdreturn;
+
+    // The twenty mode buttons in the order of the layout.
+    QList<QPushButton*> modebuttons() const;
+
+signals:
+    void modeChosen(const n7v::ModeChoice& choice);
+    void allRequested();
+
+private:
+    void buildControls();
+
+    QList<QPushButton*> modebuttons_;
+};
+
+}  // namespace n7v

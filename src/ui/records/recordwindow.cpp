@@ -1,0 +1,40 @@
+#include "ui/records/recordwindow.h"
+
+#include "ui/common/windowframe.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace n7v {
+
+RecordWindow::RecordWindow(QStringView name, QWidget* opener)
+    : opener_(opener)
+{
+    setObjectName(name.toString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+}
+
+void RecordWindow::Form_Unload()
+{
+    if (opener_) unlockparent(*opener_);
+}
+
+void RecordWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+    if (escbutton_)
+        escbutton_->click();
+    else
+        close();
+}
+
+void RecordWindow::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+}  // namespace n7v

@@ -1,0 +1,200 @@
+#include "core/common/settings.h"
+#include "platform/colours.h"
+#include "platform/twips.h"
+#include "settingsfixture.h"
+#include "ui/common/windowframe.h"
+#include "ui/settings/frmhaikei.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace n7v {
+namespace {
+
+struct HexCase {
+    const char* name;
+    const char* text;
+    qint64 expected;  // with 1234 as the current colour
+};
+
+void PrintTo(const HexCase& c, std::ostream* os) { *os << c.name; }
+
+class HexColour : public testing::TestWithParam<HexCase> { };
+
+TEST_P(HexColour, ReadsAsASigned32BitNumberWithinTheColourRange)
+{
+    EXPECT_EQ(backcolorfromhex(QString::fromUtf8(GetParam().text), 1234), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HexColour,
+    testing::Values(HexCase{"Default", "804000", 8404992}, HexCase{"White", "FFFFFF", 16777215},
+        HexCase{"OneAboveWhite", "1000000", 16777215}, HexCase{"LargestPositive", "7FFFFFFF", 16777215},
+        HexCase{"MinusOne", "FFFFFFFF", 0}, HexCase{"MostNegative", "80000000", 0}, HexCase{"LowerCase", "ff", 255},
+        HexCase{"Blanks", " 804000 ", 8404992}, HexCase{"Empty", "", 1234}, HexCase{"NotHexadecimal", "80G000", 1234},
+        HexCase{"Prefixed", "0x10", 1234}, HexCase{"WideDigits", "\xef\xbc\x98", 1234}, HexCase{"Signed", "-1", 1234},
+        HexCase{"NineDigits", "000000001", 1234}),
+    [](const testing::TestParamInfo<HexCase>& info) { return info.param.name; });
+
+TEST(HexColour, IsShownInUpperCaseWithoutLeadingZeros)
+{
+    EXPECT_EQ(hexfrombackcolor(8404992), "804000");
+    EXPECT_EQ(hexfrombackcolor(255), "FF");
+    EXPECT_EQ(hexfrombackcolor(0), "0");
+}
+
+class BackgroundWindow : public SettingsWindowTest {
+protected:
+    void SetUp() override
+    {
+        SettingsWindowTest::SetUp();
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        ASSERT_TRUE(picture.save("pic.png"));
+    }
+    QPointer<frmhaikei> open(const HaikeiSettings& s)
+    {
+        EXPECT_TRUE(writeHaikei(s));
+        QPointer<frmhaikei> w = press<frmhaikei>(title->cmdhaikeisetting);
+        EXPECT_TRUE(w);
+        return w;
+    }
+    static HaikeiSettings withPicture(qint64 autosize)
+    {
+        HaikeiSettings s;
+        s.haikeiimage = "pic.png";
+        s.haikeiimagenasi = 0;
+        s.haikeiautosize = autosize;
+        s.haikeitop = 5100;
+        s.haikeileft = 6000;
+        return s;
+    }
+    static QByteArray firstLine() { return readBytes(settingsPath::haikei).split('\r').value(0); }
+};
+
+TEST_F(BackgroundWindow, TypedColoursAreClampedOnOkAndTextThatIsNoColourKeepsTheSwatch)
+{
+    const std::pair<const char*, const char*> rows[]
+        = {{"FFFFFFFF", " 0 "}, {"1000000", " 16777215 "}, {"zz", " 8404992 "}, {"", " 8404992 "}};
+    for (const auto& [typed, written] : rows) {
+        QPointer<frmhaikei> w = open(HaikeiSettings{});
+        ASSERT_TRUE(w);
+        w->txtbackcolor->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(w->palette().color(QPalette::Window), colourFromNumber(8404992)) << typed;  // not before OK
+        w->cmdderire->click();
+        EXPECT_EQ(firstLine(), written) << typed;
+    }
+}
+
+TEST_F(BackgroundWindow, TheColourDialogSetsSwatchWindowAndBoxAndItsCancelChangesNothing)
+{
+    dialogs.colours << 255 << std::nullopt;
+    QPointer<frmhaikei> w = open(HaikeiSettings{});
+    ASSERT_TRUE(w);
+    w->cmdbackcolor->click();
+    EXPECT_EQ(w->txtbackcolor->text(), "FF");
+    EXPECT_EQ(w->lblbackcolor->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(255, 0, 0));
+    w->cmdbackcolor->click();
+    EXPECT_EQ(w->txtbackcolor->text(), "FF");
+    EXPECT_EQ(dialogs.log, (QStringList{"colour 8404992", "colour 255"}));
+    w->cmdderire->click();
+    EXPECT_EQ(firstLine(), " 255 ");
+}
+
+TEST_F(BackgroundWindow, StretchDragAndUnstretchFollowTheReadPosition)
+{
+    QPointer<frmhaikei> w = open(withPicture(0));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->imghaikei->isVisible());
+    EXPECT_EQ(w->imghaikei->geometry(), QRect(pxPoint(6000, 5100), QSize(40, 30)));
+
+    // A real drag by the mouse: the picture follows, without limits.
+    QTest::mousePress(w->imghaikei, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(w->imghaikei, QPoint(25, 15));
+    QTest::mouseRelease(w->imghaikei, Qt::LeftButton, {}, QPoint(25, 15));
+    EXPECT_EQ(w->haikeileft, 6300);
+    EXPECT_EQ(w->haikeitop, 5250);
+
+    w->chkhaikeiautosize->click();
+    EXPECT_EQ(w->imghaikei->geometry(), QRect(QPoint(0, 0), pxSize(haikeiWidthTwips, haikeiHeightTwips)));
+    w->imghaikei_MouseDown(0, 0);
+    w->imghaikei_MouseMove(-450, 300);
+    w->imghaikei_MouseUp();
+    EXPECT_EQ(w->imghaikei->pos(), pxPoint(-450, 300));
+
+    w->cmdderire->click();
+    const HaikeiSettings saved = readHaikei();
+    EXPECT_EQ(saved.haikeiautosize, 1);
+    EXPECT_EQ(saved.haikeitop, 300);
+    EXPECT_EQ(saved.haikeileft, -450);
+}
+
+TEST_F(BackgroundWindow, ClearingStretchAfterADragReturnsToThePlaceReadAtOpening)
+{
+    QPointer<frmhaikei> w = open(withPicture(1));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->imghaikei->geometry(), QRect(pxPoint(6000, 5100), pxSize(haikeiWidthTwips, haikeiHeightTwips)));
+    w->imghaikei_MouseDown(0, 0);
+    w->imghaikei_MouseMove(150, 150);
+    w->imghaikei_MouseUp();
+    w->chkhaikeiautosize->click();
+    EXPECT_EQ(w->imghaikei->geometry(), QRect(pxPoint(6000, 5100), QSize(40, 30)));
+}
+
+TEST_F(BackgroundWindow, HidingThePictureLeavesThePreviewWhole)
+{
+    QPointer<frmhaikei> w = open(withPicture(0));
+    ASSERT_TRUE(w);
+    w->chkhaikeiimagenasi->click();
+    EXPECT_FALSE(w->imghaikei->isVisible());
+    EXPECT_FALSE(w->imghaikeiview->pixmap().isNull());
+    w->chkhaikeiimagenasi->click();
+    EXPECT_TRUE(w->imghaikei->isVisible());
+    w->chkhaikeiimagenasi->click();
+    w->cmdderire->click();
+    EXPECT_EQ(readHaikei().haikeiimagenasi, 1);
+}
+
+TEST_F(BackgroundWindow, APathThatIsNoPictureShowsTheColourAloneAndKeepsItsText)
+{
+    QDir().mkdir("folder.png");
+    writeBytes("text.png", "not a picture");
+    for (const char* path : {"missing.png", "folder.png", "text.png", "pic,with \"comma\".png"}) {
+        HaikeiSettings s = withPicture(0);
+        s.haikeiimage = QString::fromUtf8(path);
+        QPointer<frmhaikei> w = open(s);
+        ASSERT_TRUE(w);
+        const QByteArray before = readBytes(settingsPath::haikei);
+        EXPECT_EQ(w->txthaikeiimage->text(), s.haikeiimage);
+        EXPECT_FALSE(w->imghaikei->isVisible()) << path;
+        EXPECT_TRUE(w->imghaikeiview->pixmap().isNull()) << path;
+        w->cmdderire->click();
+        EXPECT_EQ(readBytes(settingsPath::haikei), before) << path;
+    }
+}
+
+TEST_F(BackgroundWindow, TheOpenFileDialogLoadsItsChoiceAndItsCancelGoesOnWithTheTypedPath)
+{
+    dialogs.files << QDir::current().absoluteFilePath("pic.png") << std::nullopt;
+    QPointer<frmhaikei> w = open(HaikeiSettings{});
+    ASSERT_TRUE(w);
+    w->chkhaikeiimagenasi->click();
+    w->cmddialog->click();
+    EXPECT_EQ(w->txthaikeiimage->text(), QDir::current().absoluteFilePath("pic.png"));
+    EXPECT_FALSE(w->imghaikeiview->pixmap().isNull());
+    EXPECT_TRUE(w->imghaikei->isVisible());
+    EXPECT_EQ(dialogs.log.value(0), "open  " + haikeiPictureFilter);
+
+    w->txthaikeiimage->setText("missing.png");
+    w->cmddialog->click();  // cancelled
+    EXPECT_EQ(w->txthaikeiimage->text(), "missing.png");
+    EXPECT_TRUE(w->imghaikeiview->pixmap().isNull());
+    EXPECT_FALSE(w->imghaikei->isVisible());
+}
+
+}  // namespace
+}  // namespace n7v

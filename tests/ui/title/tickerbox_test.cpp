@@ -1,0 +1,68 @@
+// The ticker's text box draws what a line edit shows for each step's text,
+// and a step scrolls the laid-out text instead of laying it out again.
+#include "core/platform/random.h"
+#include "ui/common/controls.h"
+#include "ui/common/fontsubstitutions.h"
+#include "ui/title/tickerbox.h"
+#include "ui/title/tipticker.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace n7v {
+namespace {
+
+class TickerBoxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        applyFontSubstitutions();
+        for (QWidget* box : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&box)}) {
+            box->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+            placetwips(*box, 600, 7080, 8655, 270);
+        }
+        ticker.makemessages();
+    }
+
+    // One ticker step shown in both boxes.
+    void step(RandomSource& random)
+    {
+        edit.setText(ticker.step(random));
+        box.showtext(ticker.tickertext);
+    }
+
+    QLineEdit edit;
+    TickerBox box{TipTicker::viewLength};
+    TipTicker ticker;
+};
+
+// Every tip in turn (the empty one included) scrolls through the box; at
+// every step the box matches the line edit pixel for pixel.
+TEST_F(TickerBoxTest, LooksLikeALineEditAtEveryStep)
+{
+    QList<double> everytip;
+    for (int tip = 0; tip < ticker.messagecount; ++tip) everytip.append((tip + 0.5) / ticker.messagecount);
+    FixedRandom random(everytip);
+    const qsizetype alltips = ticker.messagelist.join(tickerseparator()).size();
+    for (qsizetype steps = 1; steps <= alltips; ++steps) {
+        step(random);
+        ASSERT_EQ(box.text(), edit.text()) << "step " << steps;
+        ASSERT_EQ(box.grab().toImage(), edit.grab().toImage()) << "step " << steps << ": " << edit.text().toStdString();
+    }
+}
+
+TEST_F(TickerBoxTest, ShorterTextsAndFreshTextsShowFromTheirStart)
+{
+    box.showtext(QStringLiteral("ab"));
+    EXPECT_EQ(box.text(), QStringLiteral("ab"));
+    box.showtext(QStringLiteral("b"));
+    EXPECT_EQ(box.text(), QStringLiteral("b"));
+    box.showtext(QStringLiteral("xyz"));
+    EXPECT_EQ(box.text(), QStringLiteral("xyz"));
+    box.showtext(QString());
+    EXPECT_EQ(box.text(), QString());
+}
+
+}  // namespace
+}  // namespace n7v
