@@ -1,8 +1,8 @@
 // Opening the ranking window and the ranked-game graph window on a mode that holds
 // 99,999 ranked games (target: each under 0.3 s).
-#include "qtbench.h"
 #include "core/common/datatree.h"
 #include "core/platform/clock.h"
+#include "qtbench.h"
 #include "shared/rankedfolder.h"
 #include "ui/records/frmhitkanbyou.h"
 #include "ui/records/frmscore2.h"

@@ -1,78 +1,16 @@
 // The end of a game and the opening of the game window on a mode that
 // already holds 99,999 ranked games.
-#include "core/common/resetstate.h"
-#include "core/game/checknumber.h"
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
-#include "core/game/recordset.h"
-#include "core/game/recordtransaction.h"
-#include "core/platform/clock.h"
 #include "core/platform/random.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "fullmode.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace n7v;
-using namespace Qt::StringLiterals;
-
-constexpr qint64 rankedGames = 99999;
-
-// A mode folder with `rankedGames` games of 300 kana in 60 to 70 s, with
-// their per-rank copies when asked for.
-struct FullMode {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    QString folder = u"data/tango/"_s;
-
-    explicit FullMode(bool withRankCopies = false)
-    {
-        cacheLocalTimeZone();
-        QDir::setCurrent(dir.path());
-        resetRecordSet(folder);
-        ModeRecords records;
-        records.keiken = {rankedGames, rankedGames * 500, 0, rankedGames * 60, 0};
-        for (qint64 i = 0; i < rankedGames; ++i) {
-            SeisekiRow row;
-            row.segettime = 60 + i * 0.0001;
-            row.score = 500;
-            row.level = u" 25.  初段"_s;
-            row.miss = 3;
-            row.now = value(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
-            row.seigoritu = u"99.40%"_s;
-            row.hiraganahit = 300;
-            row.hitkanbyoutop = 0.101;
-            row.hitkanbyoubottom = 0.152;
-            records.rows.append(row);
-        }
-        RecordTransaction change;
-        stagerankingfiles(change, folder, records.rows);
-        stagekeiken(change, folder, records, 104);
-        QByteArray history = "\r\n";
-        for (qint64 i = 1; i <= rankedGames; ++i) {
-            RirekiRow row{i, 60, u" 25.  初段"_s, 0.101, 0.152, 500, 3, 300,
-                value(QDateTime(QDate(2026, 1, 1), QTime(12, 0))), i, {}};
-            row.rirekinumber = rirekinumberof(row, 104);
-            history += rirekibytes(row);
-        }
-        change.rewrite(folder + u"allrireki.dat"_s, history);
-        change.commit();
-        for (qint64 rank = 1; withRankCopies && rank <= rankedGames + 1; ++rank) {
-            writeFile(seimituhitkanbyoucopy(folder, rank), "0\r\n0.2\r\n\"123\"\r\n");
-            writeFile(dakenkeycopy(folder, rank), "a\r\n\r\n\r\n");
-        }
-    }
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-    }
-    ~FullMode() { QDir::setCurrent(previous); }
-};
+using namespace n7v::benchdata;
 
 void BM_OpenModeWith99999Games(benchmark::State& bench)
 {

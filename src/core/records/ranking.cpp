@@ -39,6 +39,9 @@ std::optional<SpeedCells> Ranking::speedCellsOf(qint64 rank, SpeedUnit unit) con
     return speedCells(*game, unit);
 }
 
-bool Ranking::hasNextPage(qint64 page) const { return page != lastRankingPage && page < rankrows() / rankingPageRows; }
+bool Ranking::hasNextPage(qint64 page) const
+{
+    return pagebuttons(page, rankrows(), rankingPageRows, lastRankingPage).next;
+}
 
 }  // namespace n7v

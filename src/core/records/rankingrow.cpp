@@ -15,20 +15,7 @@ QString perMinute(double count, double seconds)
     return seconds > 0 ? Format(count / seconds * 60, perMinutePattern) : QString();
 }
 
-// Keystrokes per minute of a mean interval, or nothing for an interval of zero.
-QString speedOfInterval(double seconds) { return seconds > 0 ? Format(60 / seconds, perMinutePattern) : QString(); }
-
 }  // namespace
-
-QString speedUnitCaption(SpeedUnit unit)
-{
-    return unit == SpeedUnit::KeysPerMinute ? QStringLiteral(u"速度（打／分）") : QStringLiteral(u"速度（秒／打）");
-}
-
-SpeedUnit otherSpeedUnit(SpeedUnit unit)
-{
-    return unit == SpeedUnit::KeysPerMinute ? SpeedUnit::SecondsPerKey : SpeedUnit::KeysPerMinute;
-}
 
 // Keystrokes per minute need a game that took time; seconds per keystroke show
 // the stored best and worst intervals even then, since they divide nothing.
@@ -40,8 +27,8 @@ SpeedCells speedCells(const SeisekiRow& row, SpeedUnit unit)
             Format(row.hitkanbyoutop, secondsPattern), Format(row.hitkanbyoubottom, secondsPattern)};
     }
     if (row.segettime <= 0) return {};
-    return {perMinute(double(row.score), row.segettime), speedOfInterval(row.hitkanbyoutop),
-        speedOfInterval(row.hitkanbyoubottom)};
+    return {perMinute(double(row.score), row.segettime), perminutetext(row.hitkanbyoutop),
+        perminutetext(row.hitkanbyoubottom)};
 }
 
 RankingRowText rankingRowText(const SeisekiRow& row, SpeedUnit unit)

@@ -4,16 +4,11 @@
 // speeds in the unit of the speed header, keystrokes, misses, accuracy and date.
 // A speed whose divisor is zero (a game with no time) is an empty cell.
 #include "core/game/records.h"
+#include "core/records/scorepages.h"
 
 #include <QString>
 
 namespace n7v {
-
-// The unit of the three speed columns, named by the header above them.
-enum class SpeedUnit { KeysPerMinute, SecondsPerKey };
-
-QString speedUnitCaption(SpeedUnit unit);  // "速度（打／分）" or "速度（秒／打）"
-SpeedUnit otherSpeedUnit(SpeedUnit unit);
 
 struct RankingRowText {
     QString funkanmoji;  // kana per minute

@@ -1,15 +1,30 @@
 #include "ui/records/openrecordchooser.h"
 
+#include "ui/records/bringtofront.h"
+#include "ui/records/frmall1rank.h"
+#include "ui/records/frmrankother.h"
+#include "ui/records/frmrireki.h"
 #include "ui/records/frmscore2.h"
 #include "ui/records/frmscorechoose.h"
+
+#include <QPushButton>
 
 namespace n7v {
 
 namespace {
 
+// A score window just built, in front with the focus on its return button.
+template <typename Window> void showwindow(Window* window) { bringtofront(*window, window->cmdreturn); }
+
+// The per-item rankings and the history lie over the ranking window, which stays
+// as it is beneath them.
 void openranking(const ModeChoice& choice, frmscorechoose* chooser)
 {
     auto* ranking = new frmscore2(choice, chooser);
+    QObject::connect(ranking, &frmscore2::rankotherRequested, ranking,
+        [ranking](const ModeChoice& mode) { showwindow(new frmrankother(mode, ranking)); });
+    QObject::connect(ranking, &frmscore2::rirekiRequested, ranking,
+        [ranking](const ModeChoice& mode) { showwindow(new frmrireki(mode, ranking)); });
     ranking->Show();
 }
 
@@ -20,6 +35,8 @@ frmscorechoose* openrecordchooser(QWidget* title)
     auto* chooser = new frmscorechoose(title);
     QObject::connect(chooser, &frmscorechoose::modeChosen, chooser,
         [chooser](const ModeChoice& choice) { openranking(choice, chooser); });
+    QObject::connect(
+        chooser, &frmscorechoose::allRequested, chooser, [chooser] { showwindow(new frmall1rank(chooser)); });
     chooser->Show();
     return chooser;
 }

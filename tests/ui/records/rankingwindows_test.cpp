@@ -6,7 +6,10 @@
 #include "shared/rankedfolder.h"
 #include "shared/resetfolder.h"
 #include "ui/common/windowstack.h"
+#include "ui/records/frmall1rank.h"
 #include "ui/records/frmhitkanbyou.h"
+#include "ui/records/frmrankother.h"
+#include "ui/records/frmrireki.h"
 #include "ui/records/frmscore2.h"
 #include "ui/records/frmscorechoose.h"
 #include "ui/records/frmscorederite.h"
@@ -90,6 +93,12 @@ TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
     QSignalSpy all(chooser, &frmscorechoose::allRequested);
     chooser->cmdall1rank->click();
     EXPECT_EQ(all.count(), 1);
+    // The all-modes summary locks the chooser until it closes.
+    auto* summary = find<frmall1rank>();
+    ASSERT_TRUE(summary);
+    EXPECT_FALSE(chooser->isEnabled());
+    summary->close();
+    EXPECT_TRUE(chooser->isEnabled());
 
     chooser->cmdkanatango->click();
     ranking = find<frmscore2>();
@@ -102,6 +111,20 @@ TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
     EXPECT_EQ(frame->windowTitle(), ranking->windowTitle());
     EXPECT_TRUE(iswindowcovered(*chooser));  // not locked: only covered by the window in front
     EXPECT_EQ(ranking->pos(), chooser->pos());
+
+    // The per-item rankings and the history open over the ranking window, on its mode.
+    ranking->cmdrankother->click();
+    auto* items = find<frmrankother>();
+    ASSERT_TRUE(items);
+    EXPECT_TRUE(items->windowTitle().endsWith(QStringLiteral(u"日本語かな　項目別順位")));
+    items->cmdreturn->click();
+    settle();
+    ranking->cmdrireki->click();
+    auto* history = find<frmrireki>();
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(history->windowTitle().endsWith(QStringLiteral(u"日本語かな　成績")));
+    history->cmdreturn->click();
+    settle();
 
     // Esc reaches only the window in front: first the ranking, then the chooser.
     QTest::keyClick(ranking->cmdreturn, Qt::Key_Escape);

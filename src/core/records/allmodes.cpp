@@ -1,0 +1,143 @@
+#include "core/records/allmodes.h"
+
+#include "core/common/modetable.h"
+#include "core/common/numbertext.h"
+#include "core/game/checknumber.h"
+#include "core/game/recordset.h"
+#include "core/records/timetext.h"
+
+namespace n7v {
+
+namespace {
+
+struct Sums {
+    double segettime = 0;
+    qint64 score = 0;
+    Keiken keiken;
+};
+
+void fillbest(AllModesRow& row, const RecordSet& set)
+{
+    if (set.records.rows.isEmpty()) return;
+    const SeisekiRow& best = set.records.rows.constFirst();
+    row.levelfolder = best.level;
+    row.nowfolder = best.now.toText();
+    if (set.records.keiken.keikenkaisuu <= 0) return;
+    row.segettimefolder = plainText(best.segettime);
+    row.scorefolder = QString::number(best.score);
+    row.missfolder = QString::number(best.miss);
+    if (!(best.segettime > 0)) return;
+    const QString twoPlaces = QStringLiteral("0.00");
+    row.funkanmojisuufolder = Format(best.hiraganahit / best.segettime * 60, twoPlaces);
+    row.hitkanbyouhfolder = Format(best.score * 60 / best.segettime, twoPlaces);
+    row.hitkanbyoutopfolder = perminutetext(best.hitkanbyoutop);
+    row.hitkanbyoubottomfolder = perminutetext(best.hitkanbyoubottom);
+}
+
+void filltotals(AllModesRow& row, const RecordSet& set)
+{
+    const Keiken& k = set.records.keiken;
+    row.keikenkaisuu = QString::number(k.keikenkaisuu);
+    row.esckaisuu = QString::number(k.esckaisuu);
+    row.keikenhit = QString::number(k.keikenhit);
+    row.keikensec = timeText(k.keikensec);
+    row.keikenros = timeText(k.keikenros);
+    row.statusnumber = k.keikenkaisuu > 0 ? set.rank1number : QStringLiteral("0");
+}
+
+void add(Sums& sums, const RecordSet& set)
+{
+    const Keiken& k = set.records.keiken;
+    if (k.keikenkaisuu > 0 && !set.records.rows.isEmpty()) {
+        sums.segettime += set.records.rows.constFirst().segettime;
+        sums.score += set.records.rows.constFirst().score;
+    }
+    sums.keiken.keikenkaisuu += k.keikenkaisuu;
+    sums.keiken.esckaisuu += k.esckaisuu;
+    sums.keiken.keikenhit += k.keikenhit;
+    sums.keiken.keikensec += k.keikensec;
+    sums.keiken.keikenros += k.keikenros;
+}
+
+AllModesSums sumtexts(const Sums& s)
+{
+    return {plainText(s.segettime), QString::number(s.score), QString::number(s.keiken.keikenkaisuu),
+        QString::number(s.keiken.esckaisuu), QString::number(s.keiken.keikenhit), timeText(s.keiken.keikensec),
+        timeText(s.keiken.keikenros)};
+}
+
+void switchcell(QString& cell, SpeedUnit to)
+{
+    double shown = 0;
+    const bool isNumber = readsAsNumber(cell, &shown);
+    const QString pattern = to == SpeedUnit::KeysPerMinute ? QStringLiteral("0.00") : QStringLiteral("0.000");
+    cell = isNumber && shown > 0 ? Format(60 / shown, pattern) : QString();
+}
+
+}  // namespace
+
+const QList<AllModesFolder>& allmodesfolders()
+{
+    static const QList<AllModesFolder> folders = {
+        {u"data/rightalphabet/", u"右手アルファベット"},
+        {u"data/leftalphabet/", u"左手アルファベット"},
+        {u"data/alphabet/", u"アルファベット"},
+        {u"data/number/", u"最上段数字"},
+        {u"data/tenkey/", u"テンキー数字"},
+        {u"data/alphabetsuuji/", u"アルファベット数字"},
+        {u"data/kigou/", u"記号"},
+        {u"data/alphabet2/", u"大小アルファベット"},
+        {u"data/allkey/", u"全てのキー"},
+        {u"data/english/", u"英語"},
+        {u"data/random/", u"日本語ランダム"},
+        {u"data/tango/", u"日本語単語"},
+        {u"data/place/", u"日本語地名"},
+        {u"data/allrandom/", u"日本語ランダムall"},
+        {u"data/jisaku/", u"自作ワード"},
+        {u"data/kanarandom/", u"日本語ランダム"},
+        {u"data/kanatango/", u"日本語単語"},
+        {u"data/kanaplace/", u"日本語地名"},
+        {u"data/kanaallrandom/", u"日本語ランダムall"},
+        {u"data/kanajisaku/", u"自作ワード"},
+    };
+    return folders;
+}
+
+AllModesSummary readallmodes()
+{
+    AllModesSummary summary;
+    Sums sums;
+    for (const AllModesFolder& f : allmodesfolders()) {
+        AllModesRow row;
+        row.folder = QString::fromUtf16(f.folder);
+        row.caption = QString::fromUtf16(f.caption);
+        // Only the best game is shown, and the status number covers the first
+        // hundred ranks: nothing beyond them is read.
+        const RecordSet set = readrecordset(row.folder, makefoldernumber(row.folder).toInt(), statusRows);
+        if (set.damaged) summary.damagedfolders.append(row.folder);
+        if (set.fuseiflag) summary.fuseiflag = true;
+        fillbest(row, set);
+        filltotals(row, set);
+        add(sums, set);
+        summary.rows.append(row);
+    }
+    summary.sums = sumtexts(sums);
+    return summary;
+}
+
+void switchspeedcells(QList<AllModesRow>& rows, SpeedUnit to)
+{
+    for (AllModesRow& row : rows) {
+        if (row.segettimefolder.isEmpty()) {
+            row.hitkanbyouhfolder.clear();
+            row.hitkanbyoutopfolder.clear();
+            row.hitkanbyoubottomfolder.clear();
+            continue;
+        }
+        switchcell(row.hitkanbyouhfolder, to);
+        switchcell(row.hitkanbyoutopfolder, to);
+        switchcell(row.hitkanbyoubottomfolder, to);
+    }
+}
+
+}  // namespace n7v

@@ -1,0 +1,51 @@
+#pragma once
+// The all-modes summary: one row per mode folder with its best saved game (first
+// view) and its totals with the check number of its best game (second view),
+// each with a totals row. Every folder's records are verified as the game window
+// verifies them; one failure hides the summary.
+#include "core/records/scorepages.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace n7v {
+
+struct AllModesRow {
+    QString folder;  // "data/rightalphabet/"
+    QString caption;  // "右手アルファベット"
+    // First view: the folder's best game.
+    QString funkanmojisuufolder, segettimefolder, levelfolder;
+    QString hitkanbyouhfolder, hitkanbyoutopfolder, hitkanbyoubottomfolder;  // keystrokes per minute
+    QString scorefolder, missfolder, nowfolder;
+    // Second view: the totals.
+    QString keikenkaisuu, esckaisuu, keikenhit, keikensec, keikenros, statusnumber;
+};
+
+struct AllModesSums {
+    QString allsegettimefolder, allscorefolder;
+    QString allkeikenkaisuu, allesckaisuu, allkeikenhit, allkeikensec, allkeikenros;
+};
+
+struct AllModesSummary {
+    QList<AllModesRow> rows;  // the twenty folders, in the window's order
+    AllModesSums sums;
+    bool fuseiflag = false;  // some folder's status number does not match its records
+    QStringList damagedfolders;  // folders whose records could not be read whole
+};
+
+// The twenty folders and their captions, in the window's row order.
+struct AllModesFolder {
+    const char16_t* folder;
+    const char16_t* caption;
+};
+const QList<AllModesFolder>& allmodesfolders();
+
+// Reads every folder of the summary (paths relative to the current directory).
+AllModesSummary readallmodes();
+
+// The unit switch of the speed columns: works on the texts shown, so switching
+// back and forth may change the last digit. A row without a time stays empty.
+void switchspeedcells(QList<AllModesRow>& rows, SpeedUnit to);
+
+}  // namespace n7v

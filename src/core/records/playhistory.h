@@ -1,0 +1,57 @@
+#pragma once
+// The play history of a mode: every saved game in the order it was played, each
+// row checked against its check number, shown newest first, ten games a page.
+#include "core/game/records.h"
+#include "core/records/scorepages.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace n7v {
+
+inline constexpr int historyRowsPerPage = 10;
+inline constexpr qint64 historyLastPage = 5000;
+
+// One game of the history with the speeds worked out from it.
+struct HistoryGame {
+    RirekiRow row;
+    std::optional<double> hitkanbyouh;  // seconds per keystroke; none without keystrokes
+    std::optional<double> funkanmoji;  // kana per minute; none without time
+    // Kana per minute where a number is needed: a game of no time counts as 0.
+    double funkanmojiorzero() const { return funkanmoji.value_or(0); }
+};
+
+struct HistoryRow {
+    QString rireki, funkanmojirireki, segettimerireki, levelrireki;
+    QString hitkanbyouhrireki, hitkanbyoutoprireki, hitkanbyoubottomrireki;
+    QString scorerireki, missrireki, rankrireki, nowrireki;
+};
+
+class PlayHistory {
+public:
+    // `rows` are the history rows 1..n as read; each is checked with the mode's folder number.
+    PlayHistory(const QList<RirekiRow>& rows, int foldernumber);
+
+    qint64 games() const { return games_.size(); }
+    const QList<HistoryGame>& list() const { return games_; }
+    // Set when any row fails its check.
+    bool fuseiflag() const { return fuseiflag_; }
+    // The game number of the first row that failed, 0 when none did.
+    qint64 firstfailedgame() const { return firstFailed_; }
+
+    std::array<HistoryRow, historyRowsPerPage> page(qint64 page, SpeedUnit unit) const;
+    PageButtons buttons(qint64 page) const { return pagebuttons(page, games(), historyRowsPerPage, historyLastPage); }
+
+private:
+    QList<HistoryGame> games_;
+    bool fuseiflag_ = false;
+    qint64 firstFailed_ = 0;
+};
+
+// A number in a pattern that prints no digit before the point below 1: ".50".
+QString formatnoleadingzero(double number, const QString& pattern);
+
+}  // namespace n7v

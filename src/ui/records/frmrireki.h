@@ -1,0 +1,83 @@
+#pragma once
+// The play history of one mode: every saved game newest first, ten a page, with
+// each row checked against its check number; the history graphs above it, the
+// growth statistics between them, and the update list that slides over the table.
+// Opened from the ranking window with the chosen mode; it writes nothing.
+#include "core/game/modechoice.h"
+#include "core/records/growth.h"
+#include "core/records/playhistory.h"
+#include "ui/records/recordwindow.h"
+#include "ui/records/scorewindow.h"
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace n7v {
+
+class HistoryGraphView;
+class KousinFrame;
+
+class frmrireki : public RecordWindow {
+    Q_OBJECT
+public:
+    // `placeon` is the window whose place this one takes (the ranking window).
+    frmrireki(const ModeChoice& mode, QWidget* placeon);
+    ~frmrireki() override;
+
+    static constexpr int heightTwips = 8295;
+
+    void Form_Load();
+    void lblsokudo_Click();
+    void cmdx10n_Click();
+    void cmdx10b_Click();
+    void cmdkirikae_Click();
+    void cmdreturn_Click();
+
+    qint64 rirekipage() const { return rirekipage_; }
+    bool fuseiflag() const { return history_ && history_->fuseiflag(); }
+    SpeedUnit unit() const { return unit_; }
+
+    QLabel* imghaikei;
+    HistoryGraphView* graph;
+    QLabel* lblfunkanmojitop;
+    QLabel* lblfunkanmojibottom;
+    QLabel* lblkeikenkaisuu;
+    QLabel* lblfunkanmojibshkousin;
+    QLabel* lblfunkanmojibsshkousin;
+    QLabel* lblkaisuubshkousin;
+    QLabel* lblkaisuubsshkousin;
+    QLabel* lblseityou1da;
+    QLabel* lblkousinyoteikaisuu;
+    QLabel* lblnextfunkanmoji;
+    QLabel* lblkousinkakuritu;
+    QLabel* lblsokudo;
+    LabelColumn<historyRowsPerPage> lblrireki, lblfunkanmojirireki, lblsegettimerireki, lbllevelrireki;
+    LabelColumn<historyRowsPerPage> lblhitkanbyouhrireki, lblhitkanbyoutoprireki, lblhitkanbyoubottomrireki;
+    LabelColumn<historyRowsPerPage> lblscorerireki, lblmissrireki, lblrankrireki, lblnowrireki;
+    QLabel* lblmessage;  // names a damaged record file
+    QLabel* lblfusei;
+    QPushButton* cmdx10b;
+    QPushButton* cmdx10n;
+    QPushButton* cmdreturn;
+    KousinFrame* framekousin;
+    QPushButton* cmdkirikae;
+
+private:
+    void buildgraphlabels();
+    void buildstatistics();
+    void buildtable();
+    void readhistory();
+    void showkousinstats();
+    void showrirekipage();
+    void showfusei();
+
+    ModeChoice mode_;
+    std::unique_ptr<PlayHistory> history_;
+    std::unique_ptr<Growth> growth_;
+    qint64 rirekipage_ = 0;
+    SpeedUnit unit_ = SpeedUnit::KeysPerMinute;
+};
+
+}  // namespace n7v
