@@ -44,7 +44,7 @@ struct FullMode {
             row.hitkanbyoubottom = 0.152;
             records.rows.append(row);
         }
-        RecordTransaction change;
+        RecordTransaction change(folder);
         stagerankingfiles(change, folder, records.rows);
         stagekeiken(change, folder, records, 104);
         QByteArray history = "\r\n";

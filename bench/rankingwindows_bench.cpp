@@ -36,7 +36,7 @@ struct FullRanking {
         mode.games = rankedGames;
         mode.withCopies = false;
         mode.write();
-        RecordTransaction copies;
+        RecordTransaction copies(mode.folder);
         mode.writeCopies(copies, 1);
         mode.writeCopies(copies, rankedGames);
         copies.commit();

@@ -3,7 +3,10 @@
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
 #include "core/platform/random.h"
+#include "core/records/resultrecords.h"
 #include "fullmode.h"
+
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -26,10 +29,13 @@ void BM_OpenModeWith99999Games(benchmark::State& bench)
 }
 BENCHMARK(BM_OpenModeWith99999Games)->Unit(benchmark::kMillisecond);
 
-// One game finished on the full mode: `seconds` for 300 kana.
-void finishOnFullMode(benchmark::State& bench, double seconds, bool withRankCopies)
+// One game finished on the full mode: `seconds` for the mode's kana. The time
+// measured is what the game window's thread spends (working out the game's
+// place, taking the result and reading what the result screen shows); the "write_s" counter is the writing of the
+// files, which runs on a thread of its own while a progress bar shows.
+void finishOnFullMode(benchmark::State& bench, double seconds)
 {
-    FullMode mode(withRankCopies);
+    FullMode mode(true);
     ManualClock clock;
     setAppClock(&clock);
     GameState state;
@@ -43,26 +49,47 @@ void finishOnFullMode(benchmark::State& bench, double seconds, bool withRankCopi
     figures.seimituhitkanbyou.fill(0.2, 601);
     figures.seimituhitkanbyou[0] = 0;
     figures.segettime = seconds;
+    double writing = 0;
     for (auto _ : bench) {
-        bench.PauseTiming();
         FixedRandom random({0.5});
         startround(state, random);
         markstart(state, double(clock.milliseconds()), 43200 + clock.milliseconds() / 1000);
         clock.advance(qint64(seconds * 1000));
-        bench.ResumeTiming();
-        const FinishResult result = finishgame(state, figures);
+
+        QElapsedTimer window;
+        window.start();
+        FinishPlan plan = planfinish(state, figures);
+        double onWindow = double(window.nsecsElapsed()) / 1e9;
+
+        QElapsedTimer background;
+        background.start();
+        QString error;
+        const bool written = plan.save.write(&error);
+        writing += double(background.nsecsElapsed()) / 1e9;
+
+        window.restart();
+        const FinishResult result = completefinish(state, std::move(plan), written, error);
+        const ResultRecords shown = readResultRecords(state.folder);  // the result screen opening
+        onWindow += double(window.nsecsElapsed()) / 1e9;
+        if (!shown.damagedFiles.isEmpty()) bench.SkipWithError("the result screen found damage");
+        bench.SetIterationTime(onWindow);
         if (result.outcome != FinishResult::saved) bench.SkipWithError(result.message.toStdString().c_str());
         bench.counters["rank"] = double(state.newrank);
     }
+    bench.counters["write_s"] = benchmark::Counter(writing / double(bench.iterations()));
     setAppClock(nullptr);
 }
 
-// Slower than every ranked game: the usual case, no per-rank copy moves.
-void BM_FinishGameLastOf99999Games(benchmark::State& bench) { finishOnFullMode(bench, 120, false); }
-BENCHMARK(BM_FinishGameLastOf99999Games)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 // Faster than every ranked game: all 2 x 99,999 per-rank copies move one rank down.
-void BM_FinishGameFirstOf99999Games(benchmark::State& bench) { finishOnFullMode(bench, 30, true); }
-BENCHMARK(BM_FinishGameFirstOf99999Games)->Unit(benchmark::kMillisecond)->Iterations(2);
+void BM_EndOfGameFirstRankOf99999(benchmark::State& bench) { finishOnFullMode(bench, 30); }
+BENCHMARK(BM_EndOfGameFirstRankOf99999)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+// In the middle of the ranking: half the copies move.
+void BM_EndOfGameMiddleRankOf99999(benchmark::State& bench) { finishOnFullMode(bench, 65); }
+BENCHMARK(BM_EndOfGameMiddleRankOf99999)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+// Slower than every ranked game: the usual case, no per-rank copy moves.
+void BM_EndOfGameLastRankOf99999(benchmark::State& bench) { finishOnFullMode(bench, 120); }
+BENCHMARK(BM_EndOfGameLastRankOf99999)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace

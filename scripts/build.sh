@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${N7V_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${N7V_BUILD_TYPE:-RelWithDebInfo} \
-  -DN7V_WERROR=${N7V_WERROR:-OFF} >/dev/null
+  -DN7V_WERROR=${N7V_WERROR:-OFF} -DN7V_SANITIZE=${N7V_SANITIZE:-OFF} >/dev/null
 # Qt's moc step only knows the files it saw last time: a newly added header with
 # Q_OBJECT would be skipped, so let it look at every source again (it keeps its
 # own cache, so this costs little).

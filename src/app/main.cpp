@@ -19,9 +19,7 @@ int main(int argc, char** argv)
     n7v::applyFontSubstitutions();
 
     const n7v::DataTreeReport tree = n7v::createMissingDataTree();
-    if (!tree.ok())
-        QMessageBox::warning(nullptr, QStringLiteral("N7V"),
-            QStringLiteral("data フォルダの一部を作成できませんでした。\n") + tree.problems.join(u'\n'));
+    if (!tree.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), tree.summary());
 
     n7v::setgamewindowopener([](const n7v::ModeChoice& chosen) {
         auto* game = new n7v::frmbase(chosen);

@@ -1,5 +1,7 @@
 #include "platform/audiofileplayer.h"
 
+#include "core/common/fileops.h"
+
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -19,9 +21,10 @@ AudioFilePlayer::~AudioFilePlayer() { player_->stop(); }
 void AudioFilePlayer::open(const QString& path)
 {
     player_->stop();
-    // A file that is not there is never handed to the backend: it stays silent.
-    const QFileInfo file(path);
-    player_->setSource(file.isFile() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl());
+    // Only a regular file is handed to the backend: a missing file, a folder,
+    // a FIFO or a device stays silent instead of blocking the player.
+    player_->setSource(
+        notRegularFile(path).isEmpty() ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()) : QUrl());
 }
 
 void AudioFilePlayer::play()

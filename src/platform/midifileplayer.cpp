@@ -1,5 +1,7 @@
 #include "platform/midifileplayer.h"
 
+#include "core/common/fileops.h"
+
 #include <QFileInfo>
 #include <fluidsynth.h>
 
@@ -66,7 +68,7 @@ void MidiFilePlayer::play()
         return;
     }
     const QByteArray file = QFile::encodeName(path_);
-    if (!QFileInfo(path_).isFile() || !fluid_is_midifile(file.constData()) || !startSynth()) return;
+    if (!notRegularFile(path_).isEmpty() || !fluid_is_midifile(file.constData()) || !startSynth()) return;
     player_ = new_fluid_player(synth_);
     if (!player_ || fluid_player_add(player_, file.constData()) != FLUID_OK) {
         releasePlayer();

@@ -52,7 +52,7 @@ struct RankedFolder {
         ModeRecords records;
         records.keiken = {games, games * 40, 2, 3725, 61};
         for (qint64 r = 1; r <= games; ++r) records.rows.append(row(r));
-        RecordTransaction change;
+        RecordTransaction change(folder);
         stagerankingfiles(change, folder, records.rows);
         stagekeiken(change, folder, records, foldernumber);
         for (qint64 r = 1; withCopies && r <= games; ++r) writeCopies(change, r);

@@ -40,7 +40,7 @@ inline void savegames(const QString& folder, const QList<SavedGame>& games)
         records.keiken.keikensec += static_cast<qint64>(game.segettime);
     }
     records.keiken.keikenkaisuu = records.rows.size();
-    RecordTransaction change;
+    RecordTransaction change(folder);
     stagerankingfiles(change, folder, records.rows);
     stagekeiken(change, folder, records, makefoldernumber(folder).toInt());
     ASSERT_TRUE(change.commit()) << change.errorString().toStdString();

@@ -116,6 +116,14 @@ void createDataFiles(TreeBuilder& tree)
 
 }  // namespace
 
+QString DataTreeReport::summary() const
+{
+    if (problems.isEmpty()) return QString();
+    QString text = QStringLiteral("data フォルダの一部を作成できませんでした。\n") + problems.first();
+    if (problems.size() > 1) text += QStringLiteral("\nほかに %1 件の問題があります。").arg(problems.size() - 1);
+    return text;
+}
+
 DataTreeReport createMissingDataTree()
 {
     initFreshDataResources();

@@ -6,7 +6,7 @@
 //   data/data/      the title picture, the ending tune and a sample custom word file
 //
 //   const DataTreeReport report = createMissingDataTree();
-//   if (!report.ok()) show(report.problems.join("\n"));
+//   if (!report.ok()) show(report.summary());
 //
 // Only what is missing is created; no existing file is ever rewritten. A mode
 // folder that already holds some of its record files is left as it is (apart
@@ -20,6 +20,8 @@ struct DataTreeReport {
     QStringList created;  // paths of the files and folders created
     QStringList problems;  // what could not be created, and why
     bool ok() const { return problems.isEmpty(); }
+    // One short message for the window: the first problem and how many more.
+    QString summary() const;
 };
 
 DataTreeReport createMissingDataTree();

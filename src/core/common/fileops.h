@@ -5,6 +5,9 @@
 //   copyFileReplacing("data/tango/seimituhitkanbyou.dat",
 //                     "data/tango/seimituhitkanbyourank/seimituhitkanbyou 1.dat");
 //   removeMatching("data/tango/dakenkeyrank/", "*.dat");
+//   if (!writeDurably(path, bytes, &error)) show(error);   // on the disk when it returns true
+//   syncFolder("data/tango/");                              // names created or renamed there too
+//   if (const QString why = notRegularFile(picturePath); !why.isEmpty()) refuse(why);
 //
 // A whole-file write (and so a copy) replaces its target through a temporary file
 // and a rename, so the target is either the old file or the whole new one. Every
@@ -21,5 +24,24 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error = 
 // Deletes every file of the folder whose name matches the wildcard pattern;
 // false when one of them could not be deleted.
 bool removeMatching(const QString& folder, const QString& pattern);
+
+// Writes the whole file and flushes it to the disk (fsync) before returning.
+bool writeDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Cuts the file back to `size` bytes, appends `bytes` and flushes it to the
+// disk: doing it twice gives the same file as doing it once.
+bool appendDurablyAt(const QString& path, qint64 size, const QByteArray& bytes, QString* error = nullptr);
+// Flushes the folder's entries (new, renamed and removed names) to the disk.
+bool syncFolder(const QString& folder);
+// POSIX rename, which replaces an existing target in one step (QFile::rename does not).
+bool renameReplacing(const QString& from, const QString& to);
+
+// Why a failed file operation failed, in words for the window: a full disk
+// says so in Japanese and in plain English.
+QString fileErrorText(int errorNumber);
+
+// "" for a regular file (or a link to one); otherwise why the path cannot be
+// used as a picture, a tune or a word file: missing, a folder, a FIFO, a
+// device. Never opens the path, so a FIFO cannot block.
+QString notRegularFile(const QString& path);
 
 }  // namespace n7v

@@ -1,7 +1,7 @@
 #include "core/common/resetstate.h"
 
-#include "core/common/fileops.h"
 #include "core/common/recordfile.h"
+#include "core/game/recordtransaction.h"
 
 #include <QDir>
 
@@ -21,14 +21,6 @@ ResetFile resetFile(const char* name, style lineStyle, const QList<QList<value>>
             out.printLine(line);
     }
     return {QString::fromUtf8(name), out.bytes()};
-}
-
-bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QString reason;
-    const bool written = writeFileReplacing(path, bytes, &reason);
-    if (!written && error) *error = path + QStringLiteral(": ") + reason;
-    return written;
 }
 
 }  // namespace
@@ -62,18 +54,15 @@ const QList<ResetFile>& resetStateFiles()
 
 bool resetRecordSet(const QString& folder, QString* error)
 {
-    QDir().mkpath(folder);
-    for (const ResetFile& file : resetStateFiles()) {
-        const qsizetype slash = file.name.indexOf(u'/');
-        if (slash >= 0) QDir().mkpath(folder + file.name.left(slash));
-        if (slash >= 0 && !removeMatching(folder + file.name.left(slash + 1), QStringLiteral("*.dat"))) {
-            if (error)
-                *error = folder + file.name.left(slash + 1) + QStringLiteral(": a rank file could not be deleted");
-            return false;
-        }
-        if (!writeWhole(folder + file.name, file.bytes, error)) return false;
-    }
-    return true;
+    for (const QString& rankFolder : rankFolders) QDir().mkpath(folder + rankFolder);
+    // One change, so that a kill part of the way leaves the records as they
+    // were or wholly reset, never a mode with half its files emptied.
+    RecordTransaction change(folder);
+    for (const QString& rankFolder : rankFolders) change.removeAll(folder + rankFolder, QStringLiteral("*.dat"));
+    for (const ResetFile& file : resetStateFiles()) change.rewrite(folder + file.name, file.bytes);
+    if (change.commit()) return true;
+    if (error) *error = change.errorString();
+    return false;
 }
 
 }  // namespace n7v

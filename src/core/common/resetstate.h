@@ -25,8 +25,8 @@ inline const QStringList rankFolders = {QStringLiteral("seimituhitkanbyourank/")
 const QList<ResetFile>& resetStateFiles();
 
 // Rewrites every record file of the mode, deletes every "*.dat" file of the two
-// rank folders and writes their rank-1 files; missing folders are created.
-// Stops at the first failure.
+// rank folders and writes their rank-1 files, as one change that a kill leaves
+// done or not done; missing folders are created. On failure nothing changed.
 bool resetRecordSet(const QString& folder, QString* error = nullptr);
 
 }  // namespace n7v

@@ -2,6 +2,7 @@
 
 #include "core/common/numbertext.h"
 
+#include <cmath>
 #include <limits>
 
 namespace n7v {
@@ -18,9 +19,9 @@ double daysSinceOrigin(const QDateTime& date) { return static_cast<double>(dateO
 
 value numberValue(double number)
 {
-    const bool whole = number == static_cast<double>(static_cast<qint64>(number));
+    // Checked in this order: converting a double beyond 64 bits to an integer is undefined.
     const bool fits = number > -9.0e15 && number < 9.0e15;
-    return whole && fits ? value(static_cast<qint64>(number)) : value(number);
+    return fits && number == std::trunc(number) ? value(static_cast<qint64>(number)) : value(number);
 }
 
 }  // namespace

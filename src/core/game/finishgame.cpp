@@ -93,11 +93,13 @@ void takeintervals(GameState& state, const GameFigures& f)
     std::tie(state.hitkanbyoutop, state.hitkanbyoubottom) = beststretch(state.hitkanbyou, f.hits);
 }
 
-FinishResult savegame(GameState& state, const GameFigures& f, RecordTransaction& change, const QByteArray& intervals,
-    const QByteArray& typed, const QDateTime& now)
+// The saved game's row and everything that follows from it, worked out in
+// memory; nothing is written here.
+void plansave(const GameState& state, const GameFigures& f, const QDateTime& now, RecordSave& save)
 {
     const QDateTime saved(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    ModeRecords records = state.records;
+    ModeRecords& records = save.after.records;
+    records = state.records;
     const qint64 n = records.keiken.keikenkaisuu;
     const double speed = state.clearmojisuu / state.segettime * 60;
 
@@ -115,7 +117,6 @@ FinishResult savegame(GameState& state, const GameFigures& f, RecordTransaction&
     const qsizetype index = insertionindex(records.rows, speed);
     records.rows.insert(index, row);
     const qint64 newrank = index + 1;
-    stagerankcopies(change, state.folder, newrank, n, intervals, typed);
 
     Keiken& keiken = records.keiken;
     keiken.keikensec += qint64(Int(state.segettime));
@@ -125,20 +126,14 @@ FinishResult savegame(GameState& state, const GameFigures& f, RecordTransaction&
     RirekiRow history{keiken.keikenkaisuu, state.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, f.hits,
         f.miss, row.hiraganahit, row.now, newrank, QString()};
     history.rirekinumber = rirekinumberof(history, state.foldernumber);
-    change.append(state.folder + u"allrireki.dat"_s, rirekibytes(history));
-
-    change.rewrite(state.folder + u"temp.dat"_s, tempbytes(row, newrank));
-    stagerankingfiles(change, state.folder, records.rows);
-    const QString statusnumber = stagekeiken(change, state.folder, records, state.foldernumber);
-    if (!change.commit()) return {FinishResult::notsaved, recordwritefailedmessage(change.errorString())};
-
-    state.hiraganahit = row.hiraganahit;
-    state.newrank = newrank;
-    state.seigoritu = row.seigoritu;
-    state.level = row.level;
-    state.records = std::move(records);
-    state.statusnumber = statusnumber;
-    return {FinishResult::saved, QString()};
+    save.rirekirow = rirekibytes(history);
+    save.temp = tempbytes(row, newrank);
+    save.ranked = true;
+    save.after.hiraganahit = row.hiraganahit;
+    save.after.newrank = newrank;
+    save.after.seigoritu = row.seigoritu;
+    save.after.level = row.level;
+    save.after.statusnumber = statusnumberof(records, state.foldernumber);
 }
 
 }  // namespace
@@ -206,9 +201,29 @@ QString fuseitext(double segettime, double clocksec, const QDateTime& now)
     return text;
 }
 
-FinishResult finishgame(GameState& state, const GameFigures& f)
+bool RecordSave::write(QString* error, const std::function<void(qint64, qint64)>& progress) const
 {
-    if (!state.playing) return {FinishResult::notplaying, QString()};
+    RecordTransaction change(folder);
+    change.onProgress(progress);
+    change.rewrite(folder + u"seimituhitkanbyou.dat"_s, intervals);
+    change.rewrite(folder + u"dakenkey.dat"_s, typed);
+    if (ranked) {
+        const qint64 n = after.records.keiken.keikenkaisuu - 1;
+        stagerankcopies(change, folder, after.newrank, n, intervals, typed);
+        change.append(folder + u"allrireki.dat"_s, rirekirow);
+        change.rewrite(folder + u"temp.dat"_s, temp);
+        stagerankingfiles(change, folder, after.records.rows);
+        stagekeiken(change, folder, after.records, foldernumber);
+    }
+    if (change.commit()) return true;
+    if (error) *error = recordwritefailedmessage(change.errorString());
+    return false;
+}
+
+FinishPlan planfinish(GameState& state, const GameFigures& f)
+{
+    FinishPlan plan;
+    if (!state.playing) return plan;
     state.playing = false;
     checkstatusnumber(state);
     const QDateTime now = appClock().now();
@@ -217,19 +232,54 @@ FinishResult finishgame(GameState& state, const GameFigures& f)
     if (std::abs(state.segettime - state.clocksec) > 1) state.fuseiflag = 1;
     takeintervals(state, f);
     state.dakenkeylines = typedtexts(f);
-    if (state.recordsdamaged) return {FinishResult::notsaved, state.recordsmessage};
-
-    const QByteArray intervals
-        = intervalbytes(state.seimituhitkanbyou, seimitunumberof(state.seimituhitkanbyou, state.foldernumber));
-    const QByteArray typed = dakenkeybytes(state.dakenkeylines);
-    RecordTransaction change;
-    change.rewrite(state.folder + u"seimituhitkanbyou.dat"_s, intervals);
-    change.rewrite(state.folder + u"dakenkey.dat"_s, typed);
-    if (state.fuseiflag == 1) {
-        if (!change.commit()) return {FinishResult::notsaved, recordwritefailedmessage(change.errorString())};
-        return {FinishResult::flagged, fuseitext(state.segettime, state.clocksec, now)};
+    if (state.recordsdamaged) {
+        plan.outcome = FinishResult::notsaved;
+        plan.message = state.recordsmessage;
+        return plan;
     }
-    return savegame(state, f, change, intervals, typed, now);
+    RecordSave& save = plan.save;
+    save.folder = state.folder;
+    save.foldernumber = state.foldernumber;
+    save.intervals
+        = intervalbytes(state.seimituhitkanbyou, seimitunumberof(state.seimituhitkanbyou, state.foldernumber));
+    save.typed = dakenkeybytes(state.dakenkeylines);
+    if (state.fuseiflag == 1) {
+        plan.outcome = FinishResult::flagged;
+        plan.message = fuseitext(state.segettime, state.clocksec, now);
+    } else {
+        plan.outcome = FinishResult::saved;
+        plansave(state, f, now, save);
+    }
+    plan.writes = true;
+    return plan;
+}
+
+FinishResult completefinish(GameState& state, FinishPlan&& plan, bool written, const QString& error)
+{
+    if (!plan.writes) return {plan.outcome, plan.message};
+    if (!written) {
+        // What the files hold now decides what the window works with.
+        loadrecords(state);
+        return {FinishResult::notsaved, error};
+    }
+    if (plan.outcome == FinishResult::saved) {
+        SavedGame& after = plan.save.after;
+        state.hiraganahit = after.hiraganahit;
+        state.newrank = after.newrank;
+        state.seigoritu = after.seigoritu;
+        state.level = after.level;
+        state.records = std::move(after.records);
+        state.statusnumber = after.statusnumber;
+    }
+    return {plan.outcome, plan.message};
+}
+
+FinishResult finishgame(GameState& state, const GameFigures& f)
+{
+    FinishPlan plan = planfinish(state, f);
+    QString error;
+    const bool written = !plan.writes || plan.save.write(&error);
+    return completefinish(state, std::move(plan), written, error);
 }
 
 }  // namespace n7v

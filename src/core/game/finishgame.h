@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace n7v {
 
 // What a finished game hands over (filled by the typing engine).
@@ -38,6 +40,51 @@ struct FinishResult {
 
 // Ends the game in play once. Reads the time of day from appClock().
 FinishResult finishgame(GameState& state, const GameFigures& figures);
+
+// The same in three steps, so that a window can write the files off its own
+// thread (the renumbering of a long ranking takes seconds):
+//
+//   FinishPlan plan = planfinish(state, figures);         // fast, on the window's thread
+//   QString error;
+//   bool written = !plan.writes || plan.save.write(&error, progress);   // any thread
+//   FinishResult result = completefinish(state, std::move(plan), written, error);
+//
+// While a save is being written the state must not start another game.
+
+// What a saved game changes in the game state once its files are written.
+struct SavedGame {
+    ModeRecords records;
+    qint64 hiraganahit = 0;
+    qint64 newrank = 0;
+    QString seigoritu;
+    QString level;
+    QString statusnumber;
+};
+
+// Every file of one finished game, as a value that refers to no game state.
+struct RecordSave {
+    QString folder;
+    int foldernumber = 0;
+    QByteArray intervals;  // seimituhitkanbyou.dat
+    QByteArray typed;  // dakenkey.dat
+    bool ranked = false;  // the records are trusted: the game joins the ranking
+    QByteArray rirekirow;
+    QByteArray temp;
+    SavedGame after;
+
+    // Writes the files as one change; the message for the window when it failed.
+    bool write(QString* error, const std::function<void(qint64 done, qint64 total)>& progress = {}) const;
+};
+
+struct FinishPlan {
+    FinishResult::Outcome outcome = FinishResult::notplaying;
+    QString message;
+    bool writes = false;  // `save` must be written before the outcome holds
+    RecordSave save;
+};
+
+FinishPlan planfinish(GameState& state, const GameFigures& figures);
+FinishResult completefinish(GameState& state, FinishPlan&& plan, bool written, const QString& error);
 
 // Pieces of the end of a game, usable on their own.
 // Zero intervals take half of the following one, in increasing order.

@@ -9,7 +9,8 @@ namespace n7v {
 
 void loadrecords(GameState& state)
 {
-    const RecordSet set = readrecordset(state.folder, state.foldernumber);
+    RecordSet set = readrecordset(state.folder, state.foldernumber);
+    checkrirekiready(set, state.folder);
     state.records = set.records;
     state.statusnumber = set.statusnumber;
     state.recordsdamaged = set.damaged;
@@ -27,7 +28,7 @@ void checkstatusnumber(GameState& state)
 
 SaveResult savekeiken(GameState& state)
 {
-    RecordTransaction change;
+    RecordTransaction change(state.folder);
     const QString statusnumber = stagekeiken(change, state.folder, state.records, state.foldernumber);
     if (!change.commit()) return {false, recordwritefailedmessage(change.errorString())};
     state.statusnumber = statusnumber;

@@ -5,6 +5,9 @@
 #include "core/game/checknumber.h"
 #include "core/game/recordtransaction.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <functional>
 #include <future>
 #include <vector>
@@ -32,12 +35,36 @@ struct Damage {
     }
     QString message() const
     {
+        if (!recovery.isEmpty())
+            return recovery + u"この種目の記録は保存されません（スタートで記録なしの練習ができます）。"_s;
         return damaged
             ? u"記録ファイル「%1」が読めないか壊れています。この種目の記録は保存されません（スタートで記録なしの練習ができます）。"_s
                   .arg(file)
             : QString();
     }
+    QString recovery;  // why an interrupted save could not be finished
+
+    // Finishes or undoes an interrupted save before anything is read.
+    void recover(const QString& folder)
+    {
+        if (!recoverrecords(folder, &recovery)) mark(u"records.journal"_s);
+    }
 };
+
+constexpr qint64 maxTotal = 999'999'999'999'999;
+
+// Every row of a record file takes at least one line end, so a file holds at
+// most as many rows as it has bytes: a count from a file sizes nothing beyond that.
+qint64 rowsAtMost(const QString& path, qint64 count) { return std::min(count, QFileInfo(path).size()); }
+
+// The history opens with an empty line; a file without it was not written by a save.
+bool startsWithEmptyLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray start = file.read(2);
+    return start.startsWith("\n") || start == "\r\n";
+}
 
 Keiken readKeiken(const QString& folder, Damage& damage)
 {
@@ -49,17 +76,32 @@ Keiken readKeiken(const QString& folder, Damage& damage)
     keiken.keikensec = reader.readInteger(0);
     keiken.keikenros = reader.readInteger(0);
     damage.check(reader, u"allkeiken.ini"_s);
-    if (keiken.keikenkaisuu < 0) {
-        damage.mark(u"allkeiken.ini"_s);
-        keiken.keikenkaisuu = 0;
+    // Totals are counts of games, keystrokes and seconds: a value outside what
+    // fifteen digits hold cannot come from play, and sums with it could overflow.
+    for (qint64* total :
+        {&keiken.keikenkaisuu, &keiken.keikenhit, &keiken.esckaisuu, &keiken.keikensec, &keiken.keikenros}) {
+        if (*total < 0 || *total > maxTotal) {
+            damage.mark(u"allkeiken.ini"_s);
+            *total = 0;
+        }
     }
     return keiken;
 }
+
+const QStringList rankingFiles
+    = {u"allsegettime.dat"_s, u"score.dat"_s, u"alllevel.dat"_s, u"allmiss.dat"_s, u"allnow.dat"_s,
+        u"allseigoritu.dat"_s, u"allhiraganahit.dat"_s, u"allhitkanbyoutop.dat"_s, u"allhitkanbyoubottom.dat"_s};
 
 // The nine columns are independent files; they are read side by side, each
 // into its own field of the rows.
 QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damage)
 {
+    for (const QString& name : rankingFiles) {
+        if (const qint64 present = rowsAtMost(folder + name, count); present < count) {
+            damage.mark(name);
+            count = present;
+        }
+    }
     QList<SeisekiRow> rows(count);
     using Reader = std::function<void(RecordReader&, qint64)>;
     const std::pair<QString, Reader> columns[] = {
@@ -110,7 +152,8 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
 {
     Damage damage;
     RecordSet set;
-    set.records.keiken = readKeiken(folder, damage);
+    damage.recover(folder);
+    if (!damage.damaged) set.records.keiken = readKeiken(folder, damage);
     // The rows the status number guards are read even when the caller wants fewer.
     const qint64 count = std::min(set.records.keiken.keikenkaisuu, std::max<qint64>(rowLimit, statusRows));
     if (!damage.damaged) set.records.rows = readRanking(folder, count, damage);
@@ -127,9 +170,20 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
     return set;
 }
 
+void checkrirekiready(RecordSet& set, const QString& folder)
+{
+    if (set.damaged || startsWithEmptyLine(folder + u"allrireki.dat"_s)) return;
+    Damage damage;
+    damage.mark(u"allrireki.dat"_s);
+    set.damaged = true;
+    set.message = damage.message();
+    set.damagedfile = damage.file;
+}
+
 bool statusnumbermatches(const QString& folder, const ModeRecords& records, int foldernumber)
 {
     if (records.keiken.keikenkaisuu <= 0) return true;
+    if (!recoverrecords(folder)) return false;
     RecordReader reader(folder + u"statusnumber.dat"_s);
     const QString stored = reader.readText(QString());
     return reader.ok() && stored == statusnumberof(records, foldernumber);
@@ -137,10 +191,17 @@ bool statusnumbermatches(const QString& folder, const ModeRecords& records, int 
 
 Rireki readrireki(const QString& folder, qint64 count)
 {
-    RecordReader in(folder + u"allrireki.dat"_s);
     Rireki rireki;
+    Damage damage;
+    damage.recover(folder);
+    if (damage.damaged) {
+        rireki.damaged = true;
+        rireki.message = damage.message();
+        return rireki;
+    }
+    RecordReader in(folder + u"allrireki.dat"_s);
     in.readValue();  // the empty first line
-    rireki.rows.reserve(count);
+    rireki.rows.reserve(rowsAtMost(folder + u"allrireki.dat"_s, count));
     for (qint64 i = 0; i < count && in.ok(); ++i) {
         RirekiRow row;
         row.kaisuu = in.readInteger(0);
@@ -156,7 +217,6 @@ Rireki readrireki(const QString& folder, qint64 count)
         row.rirekinumber = in.readText(QString());
         rireki.rows.append(row);
     }
-    Damage damage;
     damage.check(in, u"allrireki.dat"_s);
     rireki.damaged = damage.damaged;
     rireki.message = damage.message();
@@ -170,9 +230,9 @@ bool rirekitrusted(const RirekiRow& row, int foldernumber)
 
 IntervalFile readintervalfile(const QString& path, qint64 hits)
 {
-    RecordReader in(path);
     IntervalFile file;
-    file.intervals.reserve(hits + 1);
+    RecordReader in(path);
+    file.intervals.reserve(rowsAtMost(path, hits + 1));
     for (qint64 k = 0; k <= hits && in.ok(); ++k) file.intervals.append(in.readNumber(0));
     file.seimitunumber = in.readText(QString());
     file.damaged = !in.ok();

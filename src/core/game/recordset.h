@@ -49,10 +49,15 @@ struct RecordSet {
 
 inline constexpr qint64 allRows = std::numeric_limits<qint64>::max();
 
-// Reads allkeiken.ini, rows 1 to min(keikenkaisuu, rowLimit) of the nine
+// First finishes or undoes a save of the folder that was interrupted (a
+// failure to do so marks the set damaged). Then reads allkeiken.ini, rows 1 to min(keikenkaisuu, rowLimit) of the nine
 // ranking files and, when keikenkaisuu > 0, statusnumber.dat, and verifies the
 // status number (over the count as stored). Use rowLimit 99999 in the viewers.
 RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit = allRows);
+
+// Marks the set damaged when allrireki.dat is missing or lacks its empty
+// first line: a save appends to it, and must not start a history without it.
+void checkrirekiready(RecordSet& set, const QString& folder);
 
 // Compares line 1 of statusnumber.dat with the status number of the records
 // in memory; true when they match or when no game is saved (nothing to compare).
@@ -65,6 +70,7 @@ struct Rireki {
     bool damaged = false;
     QString message;
 };
+// Finishes an interrupted save first, as readrecordset does.
 Rireki readrireki(const QString& folder, qint64 count);
 // True when the row's stored rirekinumber is the one computed from it.
 bool rirekitrusted(const RirekiRow& row, int foldernumber);

@@ -1,23 +1,254 @@
 #include "core/game/recordtransaction.h"
 
-#include <QFile>
+#include "core/common/fileops.h"
 
-#include <cstdio>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QUrl>
+
+#include <atomic>
+#include <cerrno>
+#include <future>
+#include <mutex>
+#include <vector>
 
 namespace n7v {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-QString temporaryPath(const QString& path) { return path + QStringLiteral(".writing"); }
-QString previousPath(const QString& path) { return path + QStringLiteral(".previous"); }
-
-// POSIX rename replaces an existing target in one step, which QFile::rename does not.
-bool renameReplacing(const QString& from, const QString& to)
+// One change of a folder at a time in this process: a reader that finds a
+// journal must not carry it out while the save that wrote it is still at work.
+std::recursive_mutex& changeLock()
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+const QString journalName = u"records.journal"_s;
+const QString movedMarkerName = u"records.journal.moved"_s;  // the first half of the renames is done
+const QString temporarySuffix = u".writing"_s;
+const QString movingSuffix = u".moving"_s;
+const QByteArray journalHeader = "n7v record journal 1";
+
+// The temporaries all lie in the mode folder, so that a change interrupted
+// before its commit point is cleaned up without listing the rank folders.
+QString temporaryName(const QString& relative) { return QString(relative).replace(u'/', u' ') + temporarySuffix; }
+
+QByteArray encodePath(const QString& path) { return QUrl::toPercentEncoding(path); }
+QString decodePath(const QByteArray& text) { return QUrl::fromPercentEncoding(text); }
+
+// A journal is a file like any other in the data folder: one naming a path
+// outside its mode folder was not written by a save and is not carried out.
+bool insideFolder(const QString& relative)
+{
+    return !relative.isEmpty() && !QDir::isAbsolutePath(relative) && !relative.split(u'/').contains(u".."_s);
 }
 
 }  // namespace
+
+// The planned change as the journal holds it; every path is below the mode folder.
+struct RecordJournal {
+    struct Append {
+        QString path;
+        qint64 size = 0;  // of the file before the change
+        QByteArray bytes;
+    };
+    struct Pair {
+        QString first;
+        QString second;
+    };
+    QList<Append> appends;
+    QList<Pair> moves;  // from, to
+    QList<Pair> removals;  // folder, pattern
+    QList<Pair> rewrites;  // temporary, target
+
+    qint64 steps() const { return appends.size() + 2 * moves.size() + removals.size() + rewrites.size(); }
+
+    QByteArray text() const
+    {
+        QByteArray out = journalHeader + '\n';
+        for (const Append& a : appends)
+            out += "append\t" + encodePath(a.path) + '\t' + QByteArray::number(a.size) + '\t' + a.bytes.toBase64()
+                + '\n';
+        const auto pairs = [&out](const char* kind, const QList<Pair>& list) {
+            for (const Pair& p : list) out += kind + ('\t' + encodePath(p.first)) + '\t' + encodePath(p.second) + '\n';
+        };
+        pairs("move", moves);
+        pairs("remove", removals);
+        pairs("rewrite", rewrites);
+        out += "end\t" + QByteArray::number(steps()) + '\n';
+        return out;
+    }
+
+    // False for a journal that is not whole: it was then never committed.
+    bool parse(const QByteArray& text)
+    {
+        const QList<QByteArray> lines = text.split('\n');
+        if (lines.isEmpty() || lines.first() != journalHeader) return false;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QList<QByteArray> f = lines.at(i).split('\t');
+            if (f.first() == "end") return f.size() == 2 && f.at(1) == QByteArray::number(steps());
+            if (f.first() == "append" && f.size() == 4) {
+                bool ok = false;
+                appends.append({decodePath(f.at(1)), f.at(2).toLongLong(&ok), QByteArray::fromBase64(f.at(3))});
+                if (!ok || !insideFolder(appends.last().path)) return false;
+                continue;
+            }
+            if (f.size() != 3) return false;
+            const Pair pair{decodePath(f.at(1)), decodePath(f.at(2))};
+            if (!insideFolder(pair.first) || (f.first() != "remove" && !insideFolder(pair.second))) return false;
+            if (f.first() == "move")
+                moves.append(pair);
+            else if (f.first() == "remove")
+                removals.append(pair);
+            else if (f.first() == "rewrite")
+                rewrites.append(pair);
+            else
+                return false;
+        }
+        return false;
+    }
+};
+
+namespace {
+
+// Carries out a committed journal. Every step can be done again after an
+// interruption with the same result: the history is cut back to its old size
+// before the row is appended; the renumbering goes through names of their own
+// (".moving"), and a marker, made durable once the first half is done, keeps a
+// second run from moving a file that already stands at its new name.
+class Replay {
+public:
+    Replay(const QString& folder, const RecordJournal& journal, const std::function<void(qint64, qint64)>& progress)
+        : folder_(folder)
+        , journal_(journal)
+        , progress_(progress)
+    {
+    }
+
+    bool run(QString* error)
+    {
+        for (const RecordJournal::Append& a : journal_.appends) {
+            if (!appendDurablyAt(folder_ + a.path, a.size, a.bytes, error)) return false;
+            step();
+        }
+        const QString marker = folder_ + movedMarkerName;
+        if (!QFile::exists(marker)) {
+            if (!moveAll(firstHalf, error)) return false;
+            for (const RecordJournal::Pair& r : journal_.removals) {
+                if (!removeMatching(folder_ + r.first, r.second)) return failed(error, r.first);
+                touched_.insert(folder_ + r.first);
+                step();
+            }
+            if (!syncTouched() || !writeDurably(marker, QByteArray(), error) || !syncFolder(folder_))
+                return failed(error, movedMarkerName);
+        } else {
+            done_ += journal_.moves.size() + journal_.removals.size();
+        }
+        if (!moveAll(secondHalf, error)) return false;
+        for (const RecordJournal::Pair& r : journal_.rewrites)
+            if (!rename(r.first, r.second, error)) return false;
+        if (!syncTouched()) return failed(error, folder_);
+        // The journal goes first: without it the marker means nothing.
+        if (!QFile::remove(folder_ + journalName) || !syncFolder(folder_)) return failed(error, journalName);
+        QFile::remove(marker);
+        return true;
+    }
+
+private:
+    enum Half { firstHalf, secondHalf };
+
+    // The renames of one half are independent of each other; those of each
+    // folder run on a thread of their own, as a folder's renames wait for one another.
+    bool moveAll(Half half, QString* error)
+    {
+        QMap<QString, QList<const RecordJournal::Pair*>> byFolder;
+        for (const RecordJournal::Pair& m : journal_.moves) byFolder[m.second.section(u'/', 0, -2)].append(&m);
+        std::vector<std::future<QString>> moved;
+        for (const auto& moves : std::as_const(byFolder)) {
+            moved.push_back(std::async(std::launch::async, [this, half, &moves] {
+                for (const RecordJournal::Pair* m : moves) {
+                    const QString from = half == firstHalf ? m->first : m->second + movingSuffix;
+                    const QString to = half == firstHalf ? m->second + movingSuffix : m->second;
+                    // A source that is gone was moved by an earlier run.
+                    if (!renameReplacing(folder_ + from, folder_ + to) && errno != ENOENT)
+                        return folder_ + from + u": "_s + fileErrorText(errno);
+                    step();
+                }
+                return QString();
+            }));
+        }
+        for (const QString& folder : byFolder.keys()) touched_.insert(folder_ + folder);
+        QString problem;
+        for (auto& done : moved)
+            if (const QString p = done.get(); problem.isEmpty()) problem = p;
+        if (problem.isEmpty()) return true;
+        if (error) *error = problem;
+        return false;
+    }
+
+    // A source that is gone was moved by an earlier run.
+    bool rename(const QString& from, const QString& to, QString* error)
+    {
+        if (!renameReplacing(folder_ + from, folder_ + to) && errno != ENOENT) return failed(error, from);
+        touched_.insert(QFileInfo(folder_ + to).path());
+        step();
+        return true;
+    }
+
+    bool syncTouched()
+    {
+        touched_.insert(folder_);
+        bool synced = true;
+        for (const QString& dir : std::as_const(touched_)) synced = syncFolder(dir) && synced;
+        touched_.clear();
+        return synced;
+    }
+
+    void step()
+    {
+        const qint64 done = ++done_;
+        if (progress_ && (done % 1024 == 0 || done == journal_.steps())) progress_(done, journal_.steps());
+    }
+
+    bool failed(QString* error, const QString& path) const
+    {
+        if (error && error->isEmpty()) *error = folder_ + path + u": "_s + fileErrorText(errno);
+        return false;
+    }
+
+    QString folder_;
+    const RecordJournal& journal_;
+    const std::function<void(qint64, qint64)>& progress_;
+    QSet<QString> touched_;
+    std::atomic<qint64> done_ = 0;
+};
+
+// What an earlier way of saving could leave behind: a record file set aside as
+// ".previous" while its replacement was being renamed into place.
+void restoreSetAside(const QString& folder)
+{
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({u"*.previous"_s}, QDir::Files)) {
+        const QString target = name.chopped(QStringLiteral(".previous").size());
+        if (dir.exists(target))
+            dir.remove(name);
+        else
+            renameReplacing(folder + name, folder + target);
+    }
+}
+
+}  // namespace
+
+RecordTransaction::RecordTransaction(QString folder)
+    : folder_(std::move(folder))
+{
+}
 
 void RecordTransaction::rewrite(const QString& path, const QByteArray& bytes) { rewrites_.append({path, bytes}); }
 
@@ -25,125 +256,116 @@ void RecordTransaction::append(const QString& path, const QByteArray& bytes) { a
 
 void RecordTransaction::move(const QString& from, const QString& to) { moves_.append({from, to}); }
 
+void RecordTransaction::removeAll(const QString& folder, const QString& pattern)
+{
+    removals_.append({folder, pattern});
+}
+
+QString RecordTransaction::relative(const QString& path) const
+{
+    Q_ASSERT(path.startsWith(folder_));
+    return path.mid(folder_.size());
+}
+
 bool RecordTransaction::commit()
 {
+    const std::lock_guard lock(changeLock());
     error_.clear();
-    if (!writeTemporaries()) {
+    if (!recoverrecords(folder_, &error_)) return false;
+    RecordJournal journal;
+    if (!writeTemporaries() || !planJournal(journal) || !writeJournal(journal)) {
         removeTemporaries();
         return false;
     }
-    if (!appendAll()) {
-        undoAppends();
-        removeTemporaries();
-        return false;
-    }
-    if (!moveAll()) {
-        undoAppends();
-        removeTemporaries();
-        return false;
-    }
-    if (!replaceAll()) {
-        undoMoves(moves_.size());
-        undoAppends();
-        removeTemporaries();
-        return false;
-    }
-    return true;
+    // Past the commit point: a failure from here on is finished by recoverrecords().
+    return Replay(folder_, journal, progress_).run(&error_);
 }
 
 bool RecordTransaction::writeTemporaries()
 {
-    for (const Content& content : std::as_const(rewrites_)) {
-        QFile file(temporaryPath(content.path));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content.bytes) != content.bytes.size()
-            || !file.flush()) {
-            error_ = QStringLiteral("%1: %2").arg(content.path, file.errorString());
-            return false;
-        }
-    }
-    return true;
+    for (const Content& content : std::as_const(rewrites_))
+        if (!writeDurably(folder_ + temporaryName(relative(content.path)), content.bytes, &error_)) return false;
+    if (syncFolder(folder_)) return true;
+    error_ = folder_ + u": "_s + fileErrorText(errno);
+    return false;
 }
 
-bool RecordTransaction::appendAll()
+bool RecordTransaction::planJournal(RecordJournal& journal)
 {
-    appendedFrom_.clear();
     for (const Content& content : std::as_const(appends_)) {
-        QFile file(content.path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            error_ = QStringLiteral("%1: %2").arg(content.path, file.errorString());
+        const QFileInfo file(content.path);
+        if (!file.isFile()) {
+            error_ = content.path + u": "_s + fileErrorText(ENOENT);
             return false;
         }
-        appendedFrom_.append(file.size());
-        if (file.write(content.bytes) != content.bytes.size() || !file.flush()) {
-            error_ = QStringLiteral("%1: %2").arg(content.path, file.errorString());
+        journal.appends.append({relative(content.path), file.size(), content.bytes});
+    }
+    // A rename into a folder that is gone would look like one already done, so
+    // every folder is checked before the change is committed.
+    const auto parent = [](const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); };
+    QSet<QString> folders;
+    for (const Move& m : std::as_const(moves_)) folders.insert(parent(m.to));
+    for (const Content& content : std::as_const(rewrites_)) folders.insert(parent(content.path));
+    for (const QString& folder : std::as_const(folders)) {
+        if (!QFileInfo(folder.isEmpty() ? u"."_s : folder).isDir()) {
+            error_ = folder + u": "_s + fileErrorText(ENOENT);
             return false;
         }
     }
+    for (const Move& m : std::as_const(moves_)) journal.moves.append({relative(m.from), relative(m.to)});
+    for (const Move& r : std::as_const(removals_)) journal.removals.append({relative(r.from), r.to});
+    for (const Content& content : std::as_const(rewrites_))
+        journal.rewrites.append({temporaryName(relative(content.path)), relative(content.path)});
     return true;
 }
 
-bool RecordTransaction::moveAll()
+// The rename of the whole journal into place, flushed with its folder, is the commit point.
+bool RecordTransaction::writeJournal(const RecordJournal& journal)
 {
-    for (qsizetype i = 0; i < moves_.size(); ++i) {
-        if (!renameReplacing(moves_[i].from, moves_[i].to)) {
-            error_ = QStringLiteral("%1: cannot be renamed").arg(moves_[i].from);
-            undoMoves(i);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool RecordTransaction::replaceAll()
-{
-    // Each old file is kept aside until every new one is in place, so that a
-    // failure part of the way puts the old files back.
-    QList<qsizetype> keptAside;
-    qsizetype replaced = 0;
-    bool ok = true;
-    for (; replaced < rewrites_.size(); ++replaced) {
-        const QString& path = rewrites_[replaced].path;
-        const bool existed = QFile::exists(path);
-        if (existed && !renameReplacing(path, previousPath(path))) {
-            ok = false;
-            break;
-        }
-        if (!renameReplacing(temporaryPath(path), path)) {
-            if (existed) renameReplacing(previousPath(path), path);
-            ok = false;
-            break;
-        }
-        if (existed) keptAside.append(replaced);
-    }
-    if (!ok) {
-        error_ = QStringLiteral("%1: cannot be replaced").arg(rewrites_[replaced].path);
-        for (qsizetype i = 0; i < replaced; ++i) {
-            const QString& path = rewrites_[i].path;
-            if (keptAside.contains(i))
-                renameReplacing(previousPath(path), path);
-            else
-                QFile::remove(path);
-        }
+    const QString written = folder_ + journalName + temporarySuffix;
+    QFile::remove(folder_ + movedMarkerName);  // left by a change that had finished
+    if (!writeDurably(written, journal.text(), &error_)) return false;
+    if (!renameReplacing(written, folder_ + journalName) || !syncFolder(folder_)) {
+        error_ = folder_ + journalName + u": "_s + fileErrorText(errno);
+        QFile::remove(folder_ + journalName);
         return false;
     }
-    for (const qsizetype i : std::as_const(keptAside)) QFile::remove(previousPath(rewrites_[i].path));
     return true;
 }
 
 void RecordTransaction::removeTemporaries()
 {
-    for (const Content& content : std::as_const(rewrites_)) QFile::remove(temporaryPath(content.path));
+    for (const Content& content : std::as_const(rewrites_))
+        QFile::remove(folder_ + temporaryName(relative(content.path)));
+    QFile::remove(folder_ + journalName + temporarySuffix);
 }
 
-void RecordTransaction::undoAppends()
+bool recoverrecords(const QString& folder, QString* error)
 {
-    for (qsizetype i = 0; i < appendedFrom_.size(); ++i) QFile::resize(appends_[i].path, appendedFrom_[i]);
-    appendedFrom_.clear();
-}
-
-void RecordTransaction::undoMoves(qsizetype done)
-{
-    for (qsizetype i = done - 1; i >= 0; --i) renameReplacing(moves_[i].to, moves_[i].from);
+    const std::lock_guard lock(changeLock());
+    QFile file(folder + journalName);
+    if (file.open(QIODevice::ReadOnly)) {
+        RecordJournal journal;
+        // A journal that is not whole was never renamed into place by a
+        // finished write; only a damaged disk leaves one, and then nothing is guessed.
+        if (!journal.parse(file.readAll())) {
+            if (error) *error = u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(folder + journalName);
+            return false;
+        }
+        file.close();
+        QString detail;
+        if (!Replay(folder, journal, {}).run(&detail)) {
+            if (error) *error = u"途中で止まった記録の保存を完了できませんでした。（%1）"_s.arg(detail);
+            return false;
+        }
+        return true;
+    }
+    // Nothing was committed: whatever a change had begun to write is dropped.
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({u"*"_s + temporarySuffix}, QDir::Files)) dir.remove(name);
+    dir.remove(movedMarkerName);
+    restoreSetAside(folder);
+    return true;
 }
 
 }  // namespace n7v

@@ -1,11 +1,11 @@
 #include "ui/common/windowframe.h"
 
+#include "core/common/fileops.h"
 #include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
 #include "ui/common/windowstack.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -70,7 +70,8 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
     showhaikeipicture(imghaikei, picture, haikei.haikeiautosize == 1, haikei.haikeitop, haikei.haikeileft);
 }
 
-QPixmap haikeipicture(const QString& path) { return QFileInfo(path).isFile() ? QPixmap(path) : QPixmap(); }
+// A path naming a FIFO or a device is never opened, where reading would block.
+QPixmap haikeipicture(const QString& path) { return notRegularFile(path).isEmpty() ? QPixmap(path) : QPixmap(); }
 
 void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, double top, double left)
 {
@@ -86,7 +87,10 @@ void makefullsize(QWidget& window, int widthTwips, int heightTwips)
 {
     QWidget* title = titlewindow();
     QWidget* clientArea = title && !title->isWindow() ? title->parentWidget() : nullptr;
-    if (clientArea && window.parentWidget() != clientArea) window.setParent(clientArea, Qt::Widget);
+    // A window made as a dialog of the frame already has the frame as its parent but
+    // is still a window of its own: it becomes a plain child too.
+    if (clientArea && (window.parentWidget() != clientArea || window.isWindow()))
+        window.setParent(clientArea, Qt::Widget);
     // Not the frame's workspace role, which would also turn the labels' text light.
     window.setBackgroundRole(QPalette::Window);
     window.setFixedSize(pxSize(widthTwips, heightTwips));

@@ -28,7 +28,14 @@ frmbase::frmbase(const ModeChoice& chosen, QWidget* parent)
     Form_Load();
 }
 
-frmbase::~frmbase() = default;
+// A save still being written finishes on its own thread after the window is
+// gone; waiting for it here would freeze the program for its whole length.
+frmbase::~frmbase()
+{
+    if (!saving_) return;
+    RecordSaving* saving = saving_.release();
+    connect(saving, &RecordSaving::finished, saving, &QObject::deleteLater);
+}
 
 void frmbase::Form_Load()
 {

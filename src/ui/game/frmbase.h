@@ -4,6 +4,7 @@
 // and the keyboard guide, and hands a finished game to the records and the result
 // screen. It tells its owner when it has closed (`closed`).
 #include "core/common/settings.h"
+#include "core/game/finishgame.h"
 #include "core/game/gamestate.h"
 #include "core/game/modechoice.h"
 #include "core/romaji/typinggame.h"
@@ -11,6 +12,7 @@
 #include "platform/mediaplayer.h"
 #include "ui/game/keyboardguide.h"
 #include "ui/game/questionlines.h"
+#include "ui/game/recordsaving.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -46,6 +48,8 @@ public:
     const GameState& gamestate() const { return state_; }
     const TypingGame* typinggame() const { return game_.get(); }
     QWidget* resultwindow() const { return resultwindow_; }
+    // True while the records of the game just finished are being written.
+    bool saving() const { return saving_ != nullptr; }
 
     // Client area of the play screen, and of the small window, in twips.
     static constexpr int widthTwips = 9915;
@@ -130,6 +134,8 @@ private:
     void startround();
     void startmusic();
     void endgame();
+    void savefinished(bool written, const QString& error);
+    void showoutcome(const FinishResult& result);
     void showresult();
     void showcaptiononframe();
     void showfusei();
@@ -159,6 +165,8 @@ private:
     qint64 countdown_ = 0;
     QString framecaption_;  // the frame's caption while this window is in front
     QPointer<QWidget> resultwindow_;
+    std::unique_ptr<RecordSaving> saving_;
+    FinishPlan pending_;  // the outcome the save in progress leads to
 
     std::unique_ptr<QuestionLines> lines_;
     std::unique_ptr<KeyboardGuide> guide_;

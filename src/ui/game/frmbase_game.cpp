@@ -131,7 +131,28 @@ void frmbase::endgame()
 {
     if (playsjisakumusic(state_.folder, state_.jisaku)) mediajisakumusic->stop();
     if (keyhairetu_.keyguide == 1) guide_->clear();  // no key is next once the game is over
-    const FinishResult result = finishgame(state_, figuresof(*game_, state_.text));
+    FinishPlan plan = planfinish(state_, figuresof(*game_, state_.text));
+    if (!plan.writes) {
+        showoutcome(completefinish(state_, std::move(plan), true, QString()));
+        return;
+    }
+    // Start and return wait for the records; the window keeps drawing meanwhile.
+    cmdbreak->setEnabled(false);
+    cmdreturn->setEnabled(false);
+    saving_ = std::make_unique<RecordSaving>(plan.save, this);
+    pending_ = std::move(plan);
+    connect(saving_.get(), &RecordSaving::finished, this, &frmbase::savefinished);
+}
+
+void frmbase::savefinished(bool written, const QString& error)
+{
+    saving_.reset();
+    cmdreturn->setEnabled(true);
+    showoutcome(completefinish(state_, std::move(pending_), written, error));
+}
+
+void frmbase::showoutcome(const FinishResult& result)
+{
     switch (result.outcome) {
     case FinishResult::saved:
         lblkeikenkaisuu->setText(Str(state_.records.keiken.keikenkaisuu) + QStringLiteral("回"));

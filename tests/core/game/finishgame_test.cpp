@@ -194,7 +194,7 @@ TEST_F(FinishGame, RankingInAnyOrderLosesNoGame)
     fast.score = 20;
     state_.records.rows = {slow, fast};
     state_.records.keiken.keikenkaisuu = 2;
-    RecordTransaction change;
+    RecordTransaction change(state_.folder);
     stagerankingfiles(change, state_.folder, state_.records.rows);
     stagekeiken(change, state_.folder, state_.records, 104);
     ASSERT_TRUE(change.commit());

@@ -195,7 +195,7 @@ TEST_F(RankingFolder, RanksBeyond32767AndLongGamesWork)
     mode.withCopies = false;
     mode.write();
     const qint64 rank = 32768;
-    RecordTransaction change;
+    RecordTransaction change(mode.folder);
     mode.writeCopies(change, rank);
     ASSERT_TRUE(change.commit());
     const Ranking ranking = read();

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(FolderVisit, DamagedFolder,
         DamagedFile{"TextForTheTime", "allsegettime.dat", "\"abc\"\r\n60\r\n", true},
         DamagedFile{"TextForATotal", "allkeiken.ini", "2\r\nx\r\n1\r\n1\r\n1\r\n", true},
         DamagedFile{"TextForTheGameCount", "allkeiken.ini", "x\r\n1\r\n1\r\n1\r\n1\r\n", false},
-        DamagedFile{"HugeGameCount", "allkeiken.ini", "1000000000000000\r\n1\r\n1\r\n1\r\n1\r\n", true}),
+        DamagedFile{"HugeGameCount", "allkeiken.ini", "999999999999999\r\n1\r\n1\r\n1\r\n1\r\n", true}),
     [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
 
 TEST_F(FolderVisit, ZeroTimeIsNoSpeedButNotTampered)

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 namespace n7v {
 void GameWindowTest::SetUp()
@@ -104,6 +105,13 @@ void GameWindowTest::typewholegame(int limit)
         clock.advance(150);
         type(QChar(window->typinggame()->nextkey()));
     }
+    waitforsave();
+}
+
+// The records are written off the window's thread; the result follows.
+void GameWindowTest::waitforsave()
+{
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->saving(); }, 10000));
 }
 
 }  // namespace n7v

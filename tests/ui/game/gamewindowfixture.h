@@ -38,6 +38,7 @@ protected:
     void startgame();
     // Types the expected key until the game ends (at most `limit` keys).
     void typewholegame(int limit = 5000);
+    void waitforsave();
 
     QTemporaryDir dir;
     QString previousdir;

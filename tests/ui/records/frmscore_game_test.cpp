@@ -113,6 +113,7 @@ TEST_F(GameWindowTest, ResultScreenFiguresFitTheirLabelsAndTheWholeWidthStaysInV
         type(QChar(window->typinggame()->nextkey()));
         clock.advance(key < keys - slowKeys ? fast : slow);
     }
+    waitforsave();
     auto* screen = qobject_cast<frmscore*>(w.resultwindow());
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->isVisible());

@@ -1,0 +1,140 @@
+// Record and data files that a damaged disk, a foreign tool or a hand edit can
+// leave: each gives a clear message, and nothing crashes, freezes or grows
+// without bound.
+#include "gamefixture.h"
+
+#include "core/common/datatree.h"
+#include "core/common/fileops.h"
+#include "core/common/settings.h"
+#include "core/game/recordset.h"
+#include "core/records/resultrecords.h"
+#include "core/records/resultscreentext.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace n7v::testing_game {
+namespace {
+
+const QString tango = u"data/tango/"_s;
+
+QString recordsmessage() { return readrecordset(tango, 104).message; }
+
+QString totals(const QString& games, const QString& hits = u"0"_s)
+{
+    writeText(tango + u"allkeiken.ini"_s, games + u"\r\n"_s + hits + u"\r\n0\r\n0\r\n0\r\n"_s);
+    return recordsmessage();
+}
+
+class BadInputs;
+
+struct BadInput {
+    const char* name;
+    std::function<QString(BadInputs&)> outcome;  // the message the window shows
+    QString expected;  // a part of that message
+};
+
+class BadInputs : public GameFixture, public ::testing::WithParamInterface<BadInput> {
+public:
+    QString fileText(const QString& name) const { return file(name); }
+    // The game window opening on the mode again.
+    QString reopen()
+    {
+        openMode(tango, 104);
+        return state_.recordsmessage;
+    }
+};
+
+TEST_P(BadInputs, GiveTheirMessageAtOnce)
+{
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    QElapsedTimer timer;
+    timer.start();
+    const QString message = GetParam().outcome(*this);
+    EXPECT_TRUE(message.contains(GetParam().expected)) << message.toStdString();
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+// The window's record message for a file named in it.
+QString damaged(const char* file) { return u"記録ファイル「%1」が読めないか壊れています"_s.arg(QLatin1String(file)); }
+
+const BadInput badInputs[] = {
+    {"GameCountFarBeyondTheRankingFiles", [](BadInputs&) { return totals(u"100000000000"_s); },
+        damaged("allsegettime.dat")},
+    {"GameCountBeyondFifteenDigits", [](BadInputs&) { return totals(u"1000000000000000"_s); },
+        damaged("allkeiken.ini")},
+    {"TotalBeyondSixtyFourBits", [](BadInputs&) { return totals(u"1"_s, u"1e30"_s); }, damaged("allkeiken.ini")},
+    {"NegativeTotalBeyondSixtyFourBits", [](BadInputs&) { return totals(u"1"_s, u"-99999999999999999999"_s); },
+        damaged("allkeiken.ini")},
+    {"ScoreBeyondSixtyFourBitsInTheRanking",
+        [](BadInputs&) {
+            writeText(tango + u"score.dat"_s, u"1e300\r\n"_s);
+            return recordsmessage();
+        },
+        damaged("score.dat")},
+    {"ScoreOfTheLastGameFarBeyondItsIntervalFile",
+        [](BadInputs& f) {
+            QStringList lines = f.fileText(u"temp.dat"_s).split(u"\r\n"_s);
+            lines[2] = u"30000000"_s;
+            writeText(tango + u"temp.dat"_s, lines.join(u"\r\n"_s));
+            return damagedFilesMessage(readResultRecords(tango).damagedFiles);
+        },
+        u"seimituhitkanbyou.dat"_s},
+    {"HistoryCountFarBeyondTheFile", [](BadInputs&) { return readrireki(tango, 1'000'000'000'000'000).message; },
+        damaged("allrireki.dat")},
+    {"MissingHistory",
+        [](BadInputs& f) {
+            QFile::remove(tango + u"allrireki.dat"_s);
+            return f.reopen();
+        },
+        damaged("allrireki.dat")},
+    {"HistoryWithoutItsEmptyFirstLine",
+        [](BadInputs& f) {
+            writeText(tango + u"allrireki.dat"_s, f.fileText(u"allrireki.dat"_s).mid(2));
+            return f.reopen();
+        },
+        damaged("allrireki.dat")},
+    {"DiskFull",
+        [](BadInputs&) {
+            // Every record write goes through writeDurably; /dev/full is a disk that is always full.
+            QString error;
+            EXPECT_FALSE(writeDurably(u"/dev/full"_s, "a record", &error));
+            return recordwritefailedmessage(error);
+        },
+        u"no space left"_s},
+    {"DataFolderThatCannotBeMade",
+        [](BadInputs&) {
+            QDir().mkpath(u"blocked"_s);
+            QDir::setCurrent(u"blocked"_s);
+            writeText(u"data"_s, u"a file where the folder belongs"_s);
+            const QString summary = createMissingDataTree().summary();
+            QDir::setCurrent(u".."_s);
+            return summary.count(u'\n') == 2 ? summary : u"not three lines: "_s + summary;
+        },
+        u"data/setting/: the folder could not be created\nほかに"_s},
+    {"PictureThatIsAFifo",
+        [](BadInputs&) {
+            mkfifo("pipe.bmp", 0600);
+            return notRegularFile(u"pipe.bmp"_s);
+        },
+        u"普通のファイルではありません"_s},
+    {"MusicThatIsADevice", [](BadInputs&) { return notRegularFile(u"/dev/zero"_s); },
+        u"普通のファイルではありません"_s},
+    {"MusicThatIsAFolder", [](BadInputs&) { return notRegularFile(u"data"_s); }, u"フォルダです"_s},
+    {"SettingsNumberBeyondSixtyFourBits",
+        [](BadInputs&) {
+            QDir().mkpath(u"data/setting"_s);
+            writeText(u"data/setting/windowsiti.ini"_s, u"1e999\r\n-1e400\r\n99999999999999999999999\r\n"_s);
+            const WindowsitiSettings read = readWindowsiti();
+            return u"read %1"_s.arg(read.viewenglishscroll);
+        },
+        u"read "_s},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, BadInputs, ::testing::ValuesIn(badInputs),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace n7v::testing_game

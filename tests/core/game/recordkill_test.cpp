@@ -1,0 +1,295 @@
+// A child process saves games on a mode of a few hundred games and is killed
+// (SIGKILL) at random moments; after every kill and recovery the record set
+// must be whole and hold every game the child had reported saved.
+#include "core/common/recordfile.h"
+#include "core/common/resetstate.h"
+#include "core/game/checknumber.h"
+#include "core/game/finishgame.h"
+#include "core/game/gameround.h"
+#include "core/game/modesetup.h"
+#include "core/game/recordset.h"
+#include "core/game/recordtransaction.h"
+#include "core/platform/clock.h"
+#include "core/platform/random.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace n7v {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString folder = u"data/tango/"_s;
+constexpr int foldernumber = 104;
+constexpr qint64 startingGames = 300;
+constexpr int kills = 30;
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+// Intervals of a game: its number of keystrokes tells the games apart, so a
+// per-rank copy beside the wrong game is found by its length alone.
+QList<double> intervalsOf(qint64 hits, double seconds)
+{
+    QList<double> s(hits + 1, seconds / double(hits));
+    s[0] = 0;
+    return s;
+}
+
+// A mode holding `startingGames` games, each with its history row and copies.
+void writeStartingSet()
+{
+    ASSERT_TRUE(resetRecordSet(folder));
+    ModeRecords records;
+    QByteArray history = "\r\n";
+    for (qint64 game = 1; game <= startingGames; ++game) {
+        SeisekiRow row;
+        row.segettime = 30 + double(game) / 5;  // later games slower: game g is at rank g
+        row.score = game;
+        row.level = u" 25.  初段"_s;
+        row.now = value(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+        row.seigoritu = u"100.00%"_s;
+        row.hiraganahit = 300;
+        records.rows.append(row);
+        RirekiRow h{game, row.segettime, row.level, 0, 0, row.score, 0, 300, row.now, game, {}};
+        h.rirekinumber = rirekinumberof(h, foldernumber);
+        history += rirekibytes(h);
+        const QList<double> s = intervalsOf(game, row.segettime);
+        writeFile(seimituhitkanbyoucopy(folder, game), intervalbytes(s, seimitunumberof(s, foldernumber)));
+        writeFile(dakenkeycopy(folder, game), dakenkeybytes({u"a"_s, u"b"_s, u"c"_s}));
+    }
+    writeFile(seimituhitkanbyoucopy(folder, startingGames + 1), emptylinebytes());
+    writeFile(dakenkeycopy(folder, startingGames + 1), emptylinebytes());
+    records.keiken = {startingGames, startingGames * 100, 0, startingGames * 40, 0};
+    RecordTransaction change(folder);
+    stagerankingfiles(change, folder, records.rows);
+    stagekeiken(change, folder, records, foldernumber);
+    change.rewrite(folder + u"allrireki.dat"_s, history);
+    ASSERT_TRUE(change.commit());
+}
+
+// The child: opens the mode (which recovers it) and saves games until it is
+// killed, writing the game count to the pipe after each save.
+[[noreturn]] void saveGamesUntilKilled(int pipe, unsigned seed)
+{
+    ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
+    setAppClock(&clock);
+    GameState state;
+    state.folder = folder;
+    state.foldernumber = foldernumber;
+    loadrecords(state);
+    if (state.recordsdamaged || !setupmode(state).ok) _exit(2);
+    std::mt19937 random(seed);
+    for (;;) {
+        FixedRandom words({0.5});
+        startround(state, words);
+        const QTime t = clock.now().time();
+        markstart(state, double(clock.milliseconds()), t.hour() * 3600 + t.minute() * 60 + t.second());
+        // Anywhere from faster than every game to slower than every game.
+        const qint64 ms = 20000 + qint64(random() % 80000);
+        clock.advance(ms);
+        GameFigures figures;
+        figures.hits = state.records.keiken.keikenkaisuu + 1;
+        figures.seimituhitkanbyou = intervalsOf(figures.hits, double(ms) / 1000);
+        figures.segettime = double(ms) / 1000;
+        figures.romaline = u"abc"_s;
+        figures.kanapos = 1;
+        if (finishgame(state, figures).outcome != FinishResult::saved) _exit(3);
+        const qint64 saved = state.records.keiken.keikenkaisuu;
+        if (write(pipe, &saved, sizeof saved) != sizeof saved) _exit(4);
+    }
+}
+
+qint64 countLines(const QByteArray& bytes) { return bytes.count("\r\n"); }
+
+// Everything a consistent set holds; returns its game count.
+qint64 checkConsistent()
+{
+    const RecordSet set = readrecordset(folder, foldernumber);
+    EXPECT_FALSE(set.damaged) << set.message.toStdString();
+    EXPECT_FALSE(set.fuseiflag);
+    const qint64 n = set.records.keiken.keikenkaisuu;
+    for (const char* name : {"allsegettime.dat", "score.dat", "alllevel.dat", "allmiss.dat", "allnow.dat",
+             "allseigoritu.dat", "allhiraganahit.dat", "allhitkanbyoutop.dat", "allhitkanbyoubottom.dat"})
+        EXPECT_EQ(countLines(bytesOf(folder + QLatin1String(name))), std::max<qint64>(n, 1))
+            << name;  // empty: one line
+
+    EXPECT_EQ(countLines(bytesOf(folder + u"allrireki.dat"_s)), n + 1);
+    const Rireki rireki = readrireki(folder, n);
+    EXPECT_FALSE(rireki.damaged);
+    for (qsizetype i = 0; i < rireki.rows.size(); ++i) {
+        EXPECT_EQ(rireki.rows[i].kaisuu, i + 1);
+        EXPECT_TRUE(rirekitrusted(rireki.rows[i], foldernumber)) << "history row " << i + 1;
+    }
+
+    for (qint64 rank = 1; rank <= n && rank <= set.records.rows.size(); ++rank) {
+        const qint64 score = set.records.rows[rank - 1].score;
+        const QString copy = seimituhitkanbyoucopy(folder, rank);
+        EXPECT_EQ(countLines(bytesOf(copy)), score + 2) << "copy of rank " << rank;
+        EXPECT_TRUE(intervalfiletrusted(readintervalfile(copy, score), foldernumber)) << "copy of rank " << rank;
+        EXPECT_EQ(countLines(bytesOf(dakenkeycopy(folder, rank))), 3) << "typed copy of rank " << rank;
+    }
+    EXPECT_EQ(bytesOf(seimituhitkanbyoucopy(folder, n + 1)), "\r\n");
+    EXPECT_EQ(bytesOf(dakenkeycopy(folder, n + 1)), "\r\n");
+    EXPECT_FALSE(QFile::exists(seimituhitkanbyoucopy(folder, n + 2)));
+    for (const QString& sub : {QString(), u"seimituhitkanbyourank/"_s, u"dakenkeyrank/"_s})
+        EXPECT_EQ(QDir(folder + sub).entryList({u"*.writing"_s, u"*.moving"_s, u"records.journal*"_s}), QStringList());
+    return n;
+}
+
+// A forked process that reports on a pipe.
+class Child {
+public:
+    template <typename Body> explicit Child(Body body)
+    {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            body(fds[1]);
+            _exit(0);
+        }
+        close(fds[1]);
+        pipe_ = fds[0];
+    }
+    ~Child() { close(pipe_); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Waits for the next report; false when the child has ended.
+    bool next(qint64& reported) const { return read(pipe_, &reported, sizeof reported) == sizeof reported; }
+
+    // True when the kill found the child still at work.
+    bool kill() const
+    {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int pipe_ = -1;
+};
+
+// Lets a child save games and kills it at a random point of its third save
+// (the first two give the length of one); returns the last game count it reported.
+qint64 killWhileSaving(std::mt19937& random, qint64 known)
+{
+    const unsigned seed = random();
+    const Child child([seed](int pipe) { saveGamesUntilKilled(pipe, seed); });
+    qint64 reported = known;
+    EXPECT_TRUE(child.next(reported)) << "the child could not open the mode or save";
+    const auto second = std::chrono::steady_clock::now();
+    EXPECT_TRUE(child.next(reported));
+    const auto save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - second);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % std::max<qint64>(1, save.count())));
+    EXPECT_TRUE(child.kill()) << "the child stopped by itself";
+    while (child.next(reported)) { }
+    return reported;
+}
+
+// Recovery itself is killed at times before it is done.
+void killWhileRecovering(std::mt19937& random)
+{
+    const Child child([](int) { recoverrecords(folder); });
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
+    child.kill();
+}
+
+class KilledWhileSaving : public ::testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        writeStartingSet();
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
+{
+    std::mt19937 random(GetParam());
+    qint64 known = startingGames;
+    int killedAfterCommit = 0;  // rounds that left a journal to roll forward
+    for (int round = 0; round < kills; ++round) {
+        known = killWhileSaving(random, known);
+        killedAfterCommit += QFile::exists(folder + u"records.journal"_s) ? 1 : 0;
+        killWhileRecovering(random);
+        const qint64 n = checkConsistent();
+        EXPECT_GE(n, known) << "a game reported saved was lost in round " << round;
+        EXPECT_LE(n, known + 1) << "round " << round;
+        known = n;
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(killedAfterCommit, 0) << "no kill fell after a commit point";
+}
+
+// The deletion of a mode's records, killed at a random point of its work,
+// leaves every game or none.
+TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
+{
+    std::mt19937 random(GetParam());
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(resetRecordSet(folder));
+    const qint64 reset = std::max<qint64>(1, timer.nsecsElapsed() / 1000);
+    int emptied = 0;
+    // Rounds go on until one kill has fallen after the commit point.
+    for (int round = 0; (round < kills / 3 || emptied == 0) && round < 2 * kills; ++round) {
+        writeStartingSet();
+        const Child child([](int pipe) {
+            const qint64 starting = 0;
+            if (write(pipe, &starting, sizeof starting) == sizeof starting) resetRecordSet(folder);
+        });
+        qint64 started = 0;
+        EXPECT_TRUE(child.next(started));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % reset));
+        child.kill();
+        if (readrecordset(folder, foldernumber).records.keiken.keikenkaisuu == startingGames) {
+            checkConsistent();
+            continue;
+        }
+        ++emptied;
+        EXPECT_EQ(checkConsistent(), 0);
+        EXPECT_EQ(QDir(folder + u"seimituhitkanbyourank/"_s).entryList(QDir::Files).size(), 1);
+        EXPECT_EQ(QDir(folder + u"dakenkeyrank/"_s).entryList(QDir::Files).size(), 1);
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(emptied, 0) << "no kill fell after a reset's commit point";
+}
+
+// Two runs with the kill points chosen differently.
+INSTANTIATE_TEST_SUITE_P(Seeds, KilledWhileSaving, ::testing::Values(20261214u, 7u));
+
+}  // namespace
+}  // namespace n7v
