@@ -155,8 +155,8 @@ struct DamagedFile {
 class DamagedFolder : public FolderVisit, public ::testing::WithParamInterface<DamagedFile> { };
 
 // Records that cannot be read give no speed (never a division by zero) and count as
-// tampered when the check over what was read fails; a game count that is no number
-// reads as no games, which nothing checks.
+// tampered when the check over what was read fails; a game count that is no number,
+// or one of more digits than a count can have, is no count at all: nothing checks it.
 TEST_P(DamagedFolder, HasNoSpeedAndCountsAsTamperedWhereTheCheckFails)
 {
     savegames(u"data/tango/"_s, {{900, 60}, {800, 60}});
@@ -171,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(FolderVisit, DamagedFolder,
         DamagedFile{"TextForTheTime", "allsegettime.dat", "\"abc\"\r\n60\r\n", true},
         DamagedFile{"TextForATotal", "allkeiken.ini", "2\r\nx\r\n1\r\n1\r\n1\r\n", true},
         DamagedFile{"TextForTheGameCount", "allkeiken.ini", "x\r\n1\r\n1\r\n1\r\n1\r\n", false},
-        DamagedFile{"HugeGameCount", "allkeiken.ini", "999999999999999\r\n1\r\n1\r\n1\r\n1\r\n", true}),
+        DamagedFile{"HugeGameCount", "allkeiken.ini", "999999999999999\r\n1\r\n1\r\n1\r\n1\r\n", true},
+        DamagedFile{
+            "GameCountBeyondWhatACountHolds", "allkeiken.ini", "1000000000000000\r\n1\r\n1\r\n1\r\n1\r\n", false}),
     [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
 
 TEST_F(FolderVisit, ZeroTimeIsNoSpeedButNotTampered)
