@@ -57,18 +57,6 @@ const ModeRow* findmode(const QString& folder)
     return nullptr;
 }
 
-constexpr int largestClearCount = 32767;
-
-// The custom clear count must be a whole number a 16-bit count can hold.
-bool customclearcount(const value& jisakumojisuu, int* count)
-{
-    if (!jisakumojisuu.isNumeric()) return false;
-    const double number = jisakumojisuu.toDouble();
-    if (number != std::floor(number) || number < 1 || number > largestClearCount) return false;
-    *count = int(number);
-    return true;
-}
-
 SetupResult refuse(const QString& message) { return {false, message}; }
 
 // Kana every game of this mode can type: all entries (joinchars), or any 2000
@@ -90,6 +78,17 @@ bool joinsbywords(const ModeRow& mode, const GameState& state)
 }
 
 }  // namespace
+
+constexpr int largestClearCount = 32767;
+
+bool customclearcount(const value& jisakumojisuu, int* count)
+{
+    if (!jisakumojisuu.isNumeric()) return false;
+    const double number = jisakumojisuu.toDouble();
+    if (number != std::floor(number) || number < 1 || number > largestClearCount) return false;
+    *count = int(number);
+    return true;
+}
 
 SetupResult setupmode(GameState& state)
 {

@@ -23,6 +23,10 @@ struct SetupResult {
 // leaves the list empty (and is not ok).
 SetupResult setupmode(GameState& state);
 
+// The clear count of the custom-word modes must be a whole number from 1 to 32767
+// (a 16-bit count holds it); *count gets it.
+bool customclearcount(const value& jisakumojisuu, int* count);
+
 // The key line a mode types from (built by the typing engine).
 enum class KeyLine { romaji, kana };
 

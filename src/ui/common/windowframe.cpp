@@ -87,7 +87,10 @@ void makefullsize(QWidget& window, int widthTwips, int heightTwips)
 {
     QWidget* title = titlewindow();
     QWidget* clientArea = title && !title->isWindow() ? title->parentWidget() : nullptr;
-    if (clientArea && window.parentWidget() != clientArea) window.setParent(clientArea, Qt::Widget);
+    // A window made as a dialog of the frame already has the frame as its parent but
+    // is still a window of its own: it becomes a plain child too.
+    if (clientArea && (window.parentWidget() != clientArea || window.isWindow()))
+        window.setParent(clientArea, Qt::Widget);
     // Not the frame's workspace role, which would also turn the labels' text light.
     window.setBackgroundRole(QPalette::Window);
     window.setFixedSize(pxSize(widthTwips, heightTwips));

@@ -44,89 +44,99 @@ struct KeyRow {
 KeyboardGuide::KeyboardGuide(QWidget* window)
     : window_(window)
 {
-    buildTypingKeys();
-    buildDecorationKeys();
+    for (const GuideKey& key : keyTable()) addKey(key);
+    // The seam piece covers the borders where the two parts of the Enter key overlap.
+    keys_[26]->raise();
     const int design[10][4] = {{0, 0, 0, 0}, {3000, 5160, 3000, 4680}, {3240, 5160, 3240, 5640},
         {3360, 6120, 3360, 5640}, {3600, 6120, 3600, 6600}, {3960, 7080, 3960, 6600}, {3000, 5160, 3240, 5160},
         {3240, 5640, 3360, 5640}, {3360, 6120, 3600, 6120}, {3600, 6600, 3960, 6600}};
     for (int k = 1; k <= 9; ++k) lines_[k] = QLine(design[k][0], design[k][1], design[k][2], design[k][3]);
 }
 
-void KeyboardGuide::addKey(int code, const QString& caption, int left, int top, int width, int height)
+FillLabel* makekeylabel(QWidget* window, const GuideKey& key, int topShift)
 {
-    auto* label = new FillLabel(window_, caption);
-    label->setGeometry(pxRect(left, top, width, height));
+    auto* label = new FillLabel(window, key.caption);
+    label->setGeometry(pxRect(key.left, key.top + topShift, key.width, key.height));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setBordered(code != 26);
+    label->setBordered(key.code != 26);
     QFont font(keyFontName);
-    font.setPointSizeF(captionPointSize(code));
+    font.setPointSizeF(captionPointSize(key.code));
     label->setFont(font);
-    label->setBackColour(code == 16 || code == 17 ? cyan : code == 26 ? QColor(Qt::white) : orange);
-    label->setFilled(code == 26);
+    return label;
+}
+
+void KeyboardGuide::addKey(const GuideKey& key)
+{
+    FillLabel* label = makekeylabel(window_, key);
+    label->setBackColour(key.code == 16 || key.code == 17 ? cyan : key.code == 26 ? QColor(Qt::white) : orange);
+    label->setFilled(key.code == 26);
     label->hide();
-    keys_.insert(code, label);
+    keys_.insert(key.code, label);
 }
 
-void KeyboardGuide::buildTypingKeys()
+const QList<GuideKey>& KeyboardGuide::keyTable()
 {
-    const KeyRow rows[] = {
-        {4680, 720, {49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 222, 220},
-            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"}},
-        {5160, 960, {81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 192, 219},
-            {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "@", "["}},
-        {5640, 1080, {65, 83, 68, 70, 71, 72, 74, 75, 76, 187, 186, 221},
-            {"A", "S", "D", "F", "G", "H", "J", "K", "L", "；", "：", "]"}},
-        {6120, 1320, {90, 88, 67, 86, 66, 78, 77, 188, 190, 191, 0},
-            {"Z", "X", "C", "V", "B", "N", "M", "、", "。", "/", "_"}},
-    };
-    for (const KeyRow& row : rows)
-        for (int i = 0; i < row.codes.size(); ++i) addKey(row.codes[i], row.captions[i], row.left + 480 * i, row.top);
-    addKey(16, "↑Shift", 240, 6120, 975);
-    addKey(17, "↑Shift", 6600, 6120, 735);
-    addKey(95, "", 2880, 6600, 1095);
-    const QString sp = spaces(1);
-    const QString isp = ideographicSpaces(1);
-    addKey(103, "7 Home", 7920, 5160);
-    addKey(104, "8" + sp + isp + "↑", 8400, 5160);
-    addKey(105, "9 PgUp", 8880, 5160);
-    addKey(100, "4" + sp + isp + "←", 7920, 5640);
-    addKey(101, "5" + spaces(9) + "_", 8400, 5640);
-    addKey(102, "6" + isp + sp + "→", 8880, 5640);
-    addKey(97, "1 End", 7920, 6120);
-    addKey(98, "2" + sp + isp + "↓", 8400, 6120);
-    addKey(99, "3 PgDn", 8880, 6120);
-    addKey(96, "0" + spaces(12) + "ins", 7920, 6600, 855);
-}
-
-void KeyboardGuide::buildDecorationKeys()
-{
-    addKey(1, "Back space", 6960, 4680);
-    addKey(2, ideographicSpaces(2) + spaces(10) + "Enter", 6720, 5160, 615);
-    addKey(3, ideographicSpaces(4) + "←'", 6840, 5520, 495, 495);
-    addKey(4, "Ctrl", 6840, 6600, 495);
-    addKey(5, "", 6360, 6600);
-    addKey(6, "", 5880, 6600);
-    addKey(7, "Alt", 5400, 6600);
-    addKey(8, "カタカナひらがな", 4800, 6600, 495);
-    addKey(9, "前候補", 4080, 6600, 615);
-    addKey(10, "無変換", 2160, 6600, 615);
-    addKey(11, "Alt", 1560, 6600, 495);
-    addKey(12, "", 960, 6600, 495);
-    addKey(13, "Ctrl", 240, 6600, 615);
-    addKey(14, "CapsLook 英数", 240, 5640, 735);
-    addKey(15, "Tab", 240, 5160, 615);
-    addKey(18, "半角/ 全角", 240, 4680);
-    addKey(19, "・ Del", 8880, 6600);
-    addKey(20, spaces(16) + "Enter", 9360, 6120, 375, 855);
-    addKey(21, spaces(10) + "+", 9360, 5160, 375, 855);
-    addKey(22, "-", 9360, 4680);
-    addKey(23, "*", 8880, 4680);
-    addKey(24, "/", 8400, 4680);
-    addKey(25, "Num Lock", 7920, 4680);
-    addKey(26, "", 6855, 5505, 450, 45);
-    // The seam piece covers the borders where the two parts of the Enter key overlap.
-    keys_[26]->raise();
+    static const QList<GuideKey> table = [] {
+        QList<GuideKey> keys;
+        const KeyRow rows[] = {
+            {4680, 720, {49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 222, 220},
+                {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"}},
+            {5160, 960, {81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 192, 219},
+                {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "@", "["}},
+            {5640, 1080, {65, 83, 68, 70, 71, 72, 74, 75, 76, 187, 186, 221},
+                {"A", "S", "D", "F", "G", "H", "J", "K", "L", "；", "：", "]"}},
+            {6120, 1320, {90, 88, 67, 86, 66, 78, 77, 188, 190, 191, 0},
+                {"Z", "X", "C", "V", "B", "N", "M", "、", "。", "/", "_"}},
+        };
+        for (const KeyRow& row : rows)
+            for (int i = 0; i < row.codes.size(); ++i)
+                keys.append({row.codes[i], row.captions[i], row.left + 480 * i, row.top});
+        const QString sp = spaces(1);
+        const QString isp = ideographicSpaces(1);
+        keys += QList<GuideKey>{
+            {16, "↑Shift", 240, 6120, 975},
+            {17, "↑Shift", 6600, 6120, 735},
+            {95, "", 2880, 6600, 1095},
+            {103, "7 Home", 7920, 5160},
+            {104, "8" + sp + isp + "↑", 8400, 5160},
+            {105, "9 PgUp", 8880, 5160},
+            {100, "4" + sp + isp + "←", 7920, 5640},
+            {101, "5" + spaces(9) + "_", 8400, 5640},
+            {102, "6" + isp + sp + "→", 8880, 5640},
+            {97, "1 End", 7920, 6120},
+            {98, "2" + sp + isp + "↓", 8400, 6120},
+            {99, "3 PgDn", 8880, 6120},
+            {96, "0" + spaces(12) + "ins", 7920, 6600, 855},
+            // The other keys of the keyboard, shown as outlines only.
+            {1, "Back space", 6960, 4680},
+            {2, ideographicSpaces(2) + spaces(10) + "Enter", 6720, 5160, 615},
+            {3, ideographicSpaces(4) + "←'", 6840, 5520, 495, 495},
+            {4, "Ctrl", 6840, 6600, 495},
+            {5, "", 6360, 6600},
+            {6, "", 5880, 6600},
+            {7, "Alt", 5400, 6600},
+            {8, "カタカナひらがな", 4800, 6600, 495},
+            {9, "前候補", 4080, 6600, 615},
+            {10, "無変換", 2160, 6600, 615},
+            {11, "Alt", 1560, 6600, 495},
+            {12, "", 960, 6600, 495},
+            {13, "Ctrl", 240, 6600, 615},
+            {14, "CapsLook 英数", 240, 5640, 735},
+            {15, "Tab", 240, 5160, 615},
+            {18, "半角/ 全角", 240, 4680},
+            {19, "・ Del", 8880, 6600},
+            {20, spaces(16) + "Enter", 9360, 6120, 375, 855},
+            {21, spaces(10) + "+", 9360, 5160, 375, 855},
+            {22, "-", 9360, 4680},
+            {23, "*", 8880, 4680},
+            {24, "/", 8400, 4680},
+            {25, "Num Lock", 7920, 4680},
+            {26, "", 6855, 5505, 450, 45},
+        };
+        return keys;
+    }();
+    return table;
 }
 
 // The 61 keys the guide fills and unfills, in the order the guide shows them.

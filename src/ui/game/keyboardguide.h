@@ -10,6 +10,20 @@
 
 namespace n7v {
 
+// One key of the JIS keyboard as the game window's guide places it, in twips.
+struct GuideKey {
+    int code;  // key-label code
+    QString caption;
+    int left;
+    int top;
+    int width = 375;
+    int height = 375;
+};
+
+// A bordered key label in the guide's font and caption size, moved by topShift twips;
+// the finger-chart editor builds its keyboard from the same table.
+FillLabel* makekeylabel(QWidget* window, const GuideKey& key, int topShift = 0);
+
 class KeyboardGuide {
 public:
     explicit KeyboardGuide(QWidget* window);
@@ -28,11 +42,11 @@ public:
     QList<QLine> boundaryLines() const;
 
     static const QList<int>& typingKeyCodes();
+    // The 85 keys: the typing keys, then the other keys (1 to 26, without 16 and 17).
+    static const QList<GuideKey>& keyTable();
 
 private:
-    void addKey(int code, const QString& caption, int left, int top, int width = 375, int height = 375);
-    void buildTypingKeys();
-    void buildDecorationKeys();
+    void addKey(const GuideKey& key);
 
     QWidget* window_;
     QMap<int, FillLabel*> keys_;

@@ -14,6 +14,8 @@
 #include "ui/game/frmbase.h"
 #include "ui/records/openrecordchooser.h"
 #include "ui/settings/frmhaikei.h"
+#include "ui/settings/frmjisakusetting.h"
+#include "ui/settings/frmkeygaido.h"
 #include "ui/settings/frmkeysetting.h"
 #include "ui/settings/frmwindowsitisetting.h"
 #include "ui/title/frmabout.h"
@@ -81,10 +83,11 @@ const SettingsButtonLayout settingsButtonLayout[] = {
     {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, &frmtitle::cmdkeysetting_Click},
     {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800,
         &frmtitle::cmdwindowitisetting_Click},
-    {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, nullptr},
+    {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, &frmtitle::cmdkeygaido_Click},
     {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
     {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, &frmtitle::cmdscorechoose_Click},
-    {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240, nullptr},
+    {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240,
+        &frmtitle::cmdjisakusetting_Click},
     {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, nullptr},
     {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
     {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800,
@@ -318,6 +321,8 @@ void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
 void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(this))->show(); }
 void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(this))->show(); }
 void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(this))->show(); }
+void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(this))->show(); }
+void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(this))->show(); }
 
 // A text that names no input method leaves the label as it is.
 void frmtitle::inputmethodsaved(std::optional<InputMethod> saved)

@@ -107,6 +107,8 @@ public:
     void cmdkeysetting_Click();
     void cmdwindowitisetting_Click();
     void cmdhaikeisetting_Click();
+    void cmdkeygaido_Click();
+    void cmdjisakusetting_Click();
 
     // What the settings windows report.
     void inputmethodsaved(std::optional<InputMethod> saved);

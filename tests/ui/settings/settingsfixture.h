@@ -5,8 +5,13 @@
 #include "ui/title/titlefixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+
+#include <string>
 
 namespace n7v {
 
@@ -37,6 +42,64 @@ protected:
     {
         button->click();
         return shownwindow<Window>();
+    }
+
+    // Lets a closed window be deleted, as the event loop would.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Opens a window by its title button, lets `edit` change it and presses OK, which
+    // saves and closes it.
+    template <typename Window, typename Edit> void okafter(QPushButton* button, Edit edit)
+    {
+        QPointer<Window> w = press<Window>(button);
+        ASSERT_TRUE(w);
+        edit(*w);
+        w->cmddesire->click();
+        settle();
+        EXPECT_TRUE(w.isNull()) << "OK closes the window";
+    }
+
+    // Cancel, Esc and the close box each close the window after `edit` changed it
+    // (Esc pressed on the control `edit` returns), leave `file` as it was and free
+    // the title.
+    template <typename Window, typename Edit>
+    void expectclosingwithoutokchangesnothing(QPushButton* button, const QString& file, Edit edit)
+    {
+        const QByteArray before = readBytes(file);
+        for (const std::string how : {"cancel", "escape", "close"}) {
+            QPointer<Window> w = press<Window>(button);
+            ASSERT_TRUE(w) << how;
+            QWidget* focus = edit(*w);
+            if (how == "cancel") {
+                w->cmdreturn->click();
+            } else if (how == "escape") {
+                frame->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+                focus->setFocus();
+                QTest::keyClick(focus, Qt::Key_Escape);
+            } else {
+                w->close();
+            }
+            settle();
+            EXPECT_TRUE(w.isNull()) << how;
+            EXPECT_TRUE(title->isEnabled()) << how;
+            EXPECT_EQ(readBytes(file), before) << how;
+        }
+    }
+
+    // With a folder standing where `file` is, OK cannot save: the window stays open
+    // with its message and the title stays locked.
+    template <typename Window> void expectokthatcannotsavekeepsthewindow(QPushButton* button, const QString& file)
+    {
+        QPointer<Window> w = press<Window>(button);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(QFile::rename(file, file + QStringLiteral(".kept")));
+        ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/blocked")));
+        w->cmddesire->click();
+        settle();
+        ASSERT_FALSE(w.isNull());
+        EXPECT_TRUE(w->lblwriteerror->isVisible());
+        EXPECT_FALSE(title->isEnabled());
     }
 
     ScriptedDialogs dialogs;
