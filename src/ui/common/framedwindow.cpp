@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace n7v {
 
 FramedWindow::FramedWindow(
@@ -24,7 +26,9 @@ FramedWindow::FramedWindow(
     imghaikei = new QLabel(this);
     imghaikei->lower();
     lblwriteerror = new QLabel(this);
-    lblwriteerror->setStyleSheet(QStringLiteral("color: #c00000"));
+    // A light box of its own, readable on any play background.
+    lblwriteerror->setStyleSheet(
+        QStringLiteral("color: #a00000; background: #fffbe6; border: 1px solid #a00000; padding: 2px"));
     lblwriteerror->setWordWrap(true);
     lblwriteerror->hide();
     applyframe(*this, parent, name);
@@ -73,7 +77,10 @@ void FramedWindow::showreadproblem(const QString& path, int problems)
 void FramedWindow::showmessage(const QString& text)
 {
     lblwriteerror->setText(text);
-    lblwriteerror->setGeometry(8, height() - 44, width() / 2, 40);
+    // As tall as the text needs (a long file path wraps), from the bottom edge up.
+    const int boxWidth = width() / 2;
+    const int boxHeight = std::min(lblwriteerror->heightForWidth(boxWidth), height() / 3);
+    lblwriteerror->setGeometry(8, height() - boxHeight - 4, boxWidth, boxHeight);
     lblwriteerror->show();
     lblwriteerror->raise();
 }

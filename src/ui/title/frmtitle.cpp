@@ -21,6 +21,7 @@
 #include "ui/title/frmabout.h"
 #include "ui/title/frmmini.h"
 #include "ui/title/frmnyuuryokusetting.h"
+#include "ui/title/frmpassword.h"
 #include "ui/title/frmtimesetting.h"
 #include "ui/title/gamewindowopener.h"
 
@@ -88,7 +89,7 @@ const SettingsButtonLayout settingsButtonLayout[] = {
     {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, &frmtitle::cmdscorechoose_Click},
     {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240,
         &frmtitle::cmdjisakusetting_Click},
-    {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, nullptr},
+    {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, &frmtitle::cmdpasssetting_Click},
     {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
     {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800,
         &frmtitle::cmdhaikeisetting_Click},
@@ -236,15 +237,25 @@ void frmtitle::applytheme()
     makemessages();
 }
 
+// The password entry that enables the mode button, or 0 when none does. Entry 12
+// belongs to the custom words, not to a mode button.
+static int unlockingentry(const ModeButtonLayout& b)
+{
+    const mode* row = modeForButton(QString::fromLatin1(b.name), InputMethod::roma);
+    return row && row->passwordentry <= 11 ? row->passwordentry : 0;
+}
+
 void frmtitle::applypassword()
 {
     const PasswordEntries entries = readPasswordIni();
-    for (const ModeButtonLayout& b : modeButtonLayout) {
-        const mode* row = modeForButton(QString::fromLatin1(b.name), InputMethod::roma);
-        // Entry 12 belongs to the custom words, not to a mode button.
-        if (row && row->passwordentry > 0 && row->passwordentry <= 11 && passwordEntered(entries, row->passwordentry))
-            (this->*b.member)->setEnabled(true);
-    }
+    for (const ModeButtonLayout& b : modeButtonLayout)
+        if (const int k = unlockingentry(b); k > 0 && passwordEntered(entries, k)) (this->*b.member)->setEnabled(true);
+}
+
+void frmtitle::lockpasswordbuttons()
+{
+    for (const ModeButtonLayout& b : modeButtonLayout)
+        if (unlockingentry(b) > 0) (this->*b.member)->setEnabled(false);
 }
 
 void frmtitle::makemessages() { ticker.makemessages(); }
@@ -323,6 +334,14 @@ void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(this))->s
 void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(this))->show(); }
 void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(this))->show(); }
 void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(this))->show(); }
+
+void frmtitle::cmdpasssetting_Click()
+{
+    auto* window = new frmpassword(*this);
+    connect(window, &frmpassword::passwordaccepted, this, &frmtitle::applypassword);
+    connect(window, &frmpassword::passwordsreset, this, &frmtitle::lockpasswordbuttons);
+    window->show();
+}
 
 // A text that names no input method leaves the label as it is.
 void frmtitle::inputmethodsaved(std::optional<InputMethod> saved)

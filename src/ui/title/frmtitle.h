@@ -83,6 +83,8 @@ public:
     void Form_Load();
     void applytheme();
     void applypassword();
+    // Disables the mode buttons that a password enables.
+    void lockpasswordbuttons();
     void makemessages();
     void timermessage_Timer();
     void cmdflash_Click();
@@ -104,6 +106,7 @@ public:
     void cmdtimesetting_Click();
     void cmdmini_Click();
     void cmdabout_Click();
+    void cmdpasssetting_Click();
     void cmdkeysetting_Click();
     void cmdwindowitisetting_Click();
     void cmdhaikeisetting_Click();

@@ -1,0 +1,219 @@
+#include "core/common/passwords.h"
+#include "platform/scriptedplayer.h"
+#include "platform/twips.h"
+#include "shared/savedgames.h"
+#include "titlefixture.h"
+#include "ui/title/frmending.h"
+#include "ui/title/frmpassword.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace n7v {
+namespace {
+
+using namespace Qt::StringLiterals;
+using fixtures::savespeed;
+
+const QStringList tuneStarted = {u"open data/data/gekkou.mid"_s, u"play"_s};
+
+class EndingWindow : public TitleWindowTest {
+protected:
+    void SetUp() override
+    {
+        TitleWindowTest::SetUp();
+        setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&tune); });
+        savespeed(u"data/tango/"_s, 250);
+        savespeed(u"data/random/"_s, 150);
+        savespeed(u"data/alphabet2/"_s, 120);
+        openTitle();
+        frame->show();
+        title->cmdpasssetting->click();
+        screen = frame->findChild<frmpassword*>();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(screen->cmdending->isEnabled());
+        screen->cmdending->click();
+        ending = frame->findChild<frmending*>();
+        ASSERT_TRUE(ending);
+    }
+
+    void TearDown() override
+    {
+        if (ending) ending->close();
+        if (screen) screen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setMediaPlayerFactory({});
+        TitleWindowTest::TearDown();
+    }
+
+    void unloaded()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(ending.isNull());
+    }
+
+    QStringList tune;
+    QPointer<frmpassword> screen;
+    QPointer<frmending> ending;
+};
+
+TEST_F(EndingWindow, LiesOverThePasswordScreenAndLocksItWhileOpen)
+{
+    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_FALSE(title->isEnabled());
+    EXPECT_EQ(ending->pos(), screen->pos());
+    EXPECT_EQ(ending->windowTitle(), u"N7V v1.0β15.2　エンディング"_s);
+    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, 2640));
+    EXPECT_TRUE(ending->Label1->isVisible());
+    EXPECT_FALSE(ending->Label2->isVisible());
+    EXPECT_TRUE(ending->Timer1.isActive());
+    EXPECT_EQ(ending->Timer1.interval(), 1000);
+    EXPECT_GE(ending->Command2->y(), ending->height()) << "the media buttons are out of view";
+    ending->cmdreturn->click();
+    unloaded();
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_FALSE(title->isEnabled()) << "the password screen still holds the title";
+}
+
+TEST_F(EndingWindow, Tick255ShowsTheClosingLabelAndNoStepFollows)
+{
+    for (int t = 1; t < 255; ++t) ending->Timer1_Timer();
+    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, 2640 - 25400));
+    EXPECT_TRUE(ending->Label1->isVisible());
+    ending->Timer1_Timer();
+    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, -22860));
+    EXPECT_FALSE(ending->Label1->isVisible());
+    EXPECT_TRUE(ending->Label2->isVisible());
+    EXPECT_FALSE(ending->Timer1.isActive());
+    ending->Timer1_Timer();
+    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, -22860));
+    EXPECT_EQ(tune, tuneStarted) << "the tune plays on by itself";
+}
+
+TEST_F(EndingWindow, TuneOpensPlaysPausesAndClosesOnReturn)
+{
+    EXPECT_EQ(tune, tuneStarted);
+    ending->Command2->click();
+    EXPECT_EQ(tune, tuneStarted + QStringList{u"pause"_s});
+    ending->cmdreturn->click();
+    unloaded();
+    EXPECT_EQ(tune, (tuneStarted + QStringList{u"pause"_s, u"close"_s}));
+}
+
+TEST_F(EndingWindow, ClosingWhilePausedStillClosesTheTune)
+{
+    ending->Command2->click();
+    ending->close();
+    unloaded();
+    EXPECT_EQ(tune, (tuneStarted + QStringList{u"pause"_s, u"close"_s}));
+    EXPECT_TRUE(screen->isEnabled());
+}
+
+TEST_F(EndingWindow, StopClosesTheTuneAndReturnClosesNothingMore)
+{
+    ending->Command3->click();
+    ending->cmdreturn->click();
+    unloaded();
+    EXPECT_EQ(tune, tuneStarted + QStringList{u"close"_s});
+}
+
+TEST_F(EndingWindow, EnterPausesAndEscCloses)
+{
+    ending->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ending->window()));
+    EXPECT_EQ(QApplication::focusWidget(), ending->Command2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(tune, tuneStarted + QStringList{u"pause"_s});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    unloaded();
+    EXPECT_EQ(tune, (tuneStarted + QStringList{u"pause"_s, u"close"_s}));
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_TRUE(screen->isVisible()) << "Esc reached the ending only";
+}
+
+TEST_F(EndingWindow, OnlyTheEndingTakesAccessKeys)
+{
+    writeBytes("data/setting/password.ini", (QStringLiteral("\r\n").repeated(6) + u"x\r\n"_s).toLatin1());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);  // the password screen's reset
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);  // its ending button
+    QTest::qWait(200);  // longer than an access key's animated click
+    EXPECT_EQ(readBytes("data/setting/password.ini"), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\nx\r\n"));
+    EXPECT_EQ(frame->findChildren<frmending*>().size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // 戻る(&R)
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ending || !ending->isVisible(); }));  // an access key clicks animated
+    unloaded();
+    EXPECT_TRUE(screen->isEnabled());
+}
+
+TEST_F(EndingWindow, OpeningAgainStartsFromTheTop)
+{
+    for (int t = 0; t < 10; ++t) ending->Timer1_Timer();
+    ending->cmdreturn->click();
+    unloaded();
+    tune.clear();
+    screen->cmdending->click();
+    ending = frame->findChild<frmending*>();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, 2640));
+    EXPECT_EQ(ending->scroll.ticks, 0);
+    EXPECT_EQ(tune, tuneStarted);
+}
+
+TEST_F(EndingWindow, WithoutItsTuneTheCreditsScrollSilently)
+{
+    ending->close();
+    unloaded();
+    setMediaPlayerFactory({});
+    ASSERT_TRUE(QFile::remove(u"data/data/gekkou.mid"_s));
+    screen->cmdending->click();
+    ending = frame->findChild<frmending*>();
+    ASSERT_TRUE(ending);
+    for (int t = 0; t < 255; ++t) ending->Timer1_Timer();
+    EXPECT_TRUE(ending->Label2->isVisible());
+    ending->cmdreturn->click();
+    unloaded();
+    EXPECT_TRUE(screen->isEnabled());
+}
+
+// Pictures of the two windows inside the frame, for looking at them:
+//   N7V_SCREENSHOT_DIR=/tmp/shots xvfb-run -a build/tests/ui_tests --gtest_filter='*Screenshot*'
+// Without the variable the test only checks that the windows can be drawn.
+TEST_F(EndingWindow, ScreenshotsOfThePasswordScreenAndTheEnding)
+{
+    const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
+    auto shoot = [&](const char* name) {
+        const QPixmap shot = frame->grab();
+        EXPECT_FALSE(shot.isNull());
+        if (!folder.isEmpty()) {
+            EXPECT_TRUE(shot.save(folder + u'/' + QLatin1String(name)));
+        }
+    };
+    for (int t = 0; t < 20; ++t) ending->Timer1_Timer();
+    shoot("ending-scrolling.png");
+    for (int t = 20; t < 255; ++t) ending->Timer1_Timer();
+    shoot("ending-closing.png");
+    ending->cmdreturn->click();
+    unloaded();
+    screen->txtpassword->setText(password(9));
+    screen->cmdok->click();
+    QTest::mouseClick(screen->lblpassword[7], Qt::LeftButton);
+    screen->cmdok->click();
+    shoot("password-screen.png");
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    writeBytes("data/tango/statusnumber.dat", "\"1\"\r\n\"1\"\r\n");
+    title->cmdpasssetting->click();
+    screen = frame->findChild<frmpassword*>();
+    ASSERT_TRUE(screen);
+    shoot("password-screen-tampered.png");
+}
+
+}  // namespace
+}  // namespace n7v

@@ -1,0 +1,291 @@
+#include "core/common/passwords.h"
+#include "core/title/passwordreveal.h"
+#include "platform/twips.h"
+#include "shared/passwordgoals.h"
+#include "shared/savedgames.h"
+#include "titlefixture.h"
+#include "ui/title/frmpassword.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace n7v {
+namespace {
+
+using namespace Qt::StringLiterals;
+using fixtures::savegames;
+using fixtures::savespeed;
+
+const QByteArray twelveEmptyLines = QByteArray("\r\n").repeated(12);
+
+// The eleven mode buttons that passwords enable.
+QList<QPushButton*> passwordbuttons(const frmtitle& t)
+{
+    return {t.cmdrandom, t.cmdalphabet, t.cmdnumber, t.cmdtenkey, t.cmdalphabetsuuji, t.cmdkigou, t.cmdalphabet2,
+        t.cmdjisaku, t.cmdallkey, t.cmdallrandom, t.cmdplace};
+}
+
+// Enabled as far as the button itself goes: the title is disabled while the screen is open.
+bool unlocked(const QPushButton* button) { return button->isEnabledTo(button->parentWidget()); }
+
+class PasswordScreen : public TitleWindowTest {
+protected:
+    void SetUp() override
+    {
+        TitleWindowTest::SetUp();
+        openTitle();
+        frame->show();
+    }
+
+    // Presses the title's button; the screen computes its table as it opens.
+    frmpassword& openScreen()
+    {
+        title->cmdpasssetting->click();
+        screen = frame->findChild<frmpassword*>();
+        EXPECT_TRUE(screen);
+        return *screen;
+    }
+
+    void closeScreen()
+    {
+        if (screen) screen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QStringList passwordcells() const
+    {
+        QStringList cells;
+        for (int k = 1; k <= passwordCount; ++k) cells << screen->lblpassword[k]->text();
+        return cells;
+    }
+
+    void enter(const QString& text)
+    {
+        screen->txtpassword->setText(text);
+        screen->cmdok->click();
+    }
+
+    QPointer<frmpassword> screen;
+};
+
+TEST_F(PasswordScreen, WithoutGamesEveryCellShowsItsDesignTextAndTheEndingIsClosed)
+{
+    frmpassword& w = openScreen();
+    QStringList design;
+    for (int k = 1; k <= passwordCount; ++k) design << u"PASSLEVEL%1"_s.arg(k);
+    EXPECT_EQ(passwordcells(), design);
+    EXPECT_EQ(w.lblhatena->text(), u"？"_s);
+    EXPECT_FALSE(w.cmdending->isEnabled());
+    EXPECT_GE(w.lblfusei->y(), w.height()) << "the tamper notice stays out of view";
+    EXPECT_EQ(w.windowTitle(), u"N7V v1.0β15.2　パスワード設定"_s);
+    EXPECT_EQ(w.size(), pxSize(9915, 7635));
+    EXPECT_EQ(w.txtpassword->text(), QString());
+}
+
+class PasswordRowOnScreen : public PasswordScreen, public testing::WithParamInterface<fixtures::RowGoals> { };
+
+// Each row's password appears with its folders exactly at their thresholds and stays
+// hidden when any one of them is one kana per minute short.
+TEST_P(PasswordRowOnScreen, AppearsAtItsThresholdsAndNotOneBelowAny)
+{
+    const fixtures::RowGoals& goals = GetParam();
+    for (const auto& [folder, speed] : goals.atThreshold) savespeed(folder, speed);
+    EXPECT_EQ(openScreen().lblpassword[goals.row]->text(), password(goals.row));
+    closeScreen();
+    for (const auto& [folder, speed] : goals.atThreshold) {
+        savespeed(folder, speed - 1);
+        EXPECT_EQ(openScreen().lblpassword[goals.row]->text(), u"PASSLEVEL%1"_s.arg(goals.row)) << folder.toStdString();
+        closeScreen();
+        savespeed(folder, speed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PasswordRowOnScreen, testing::ValuesIn(fixtures::passwordrowgoals()),
+    [](const testing::TestParamInfo<fixtures::RowGoals>& info) { return fixtures::rowgoalsname(info.param); });
+
+TEST_F(PasswordScreen, Row7OpensTheEndingAndRow11NamesTheDemonstration)
+{
+    savespeed(u"data/tango/"_s, 450);
+    savespeed(u"data/kanarandom/"_s, 300);
+    savespeed(u"data/alphabet2/"_s, 120);
+    frmpassword& w = openScreen();
+    EXPECT_TRUE(w.cmdending->isEnabled());
+    EXPECT_EQ(w.lblhatena->text(), u"ＰＣデモンストレーション"_s);
+    EXPECT_EQ(w.lblpassword[12]->text(), u"PASSLEVEL12"_s);
+}
+
+TEST_F(PasswordScreen, ATamperedFolderCoversTheTableAndEntriesStillWork)
+{
+    savespeed(u"data/tango/"_s, 300);
+    savespeed(u"data/english/"_s, 100);
+    writeBytes("data/english/statusnumber.dat", "\"1234567\"\r\n\"1\"\r\n");
+    frmpassword& w = openScreen();
+    EXPECT_EQ(w.lblfusei->pos(), pxPoint(240, 2000));
+    EXPECT_TRUE(w.lblfusei->isVisible());
+    EXPECT_TRUE(w.lblfusei->geometry().contains(w.lblpassword[1]->geometry()));
+    EXPECT_TRUE(w.lblfusei->geometry().contains(w.lblpassword[12]->geometry()));
+    EXPECT_GT(w.children().indexOf(w.lblfusei), w.children().indexOf(w.lblpassword[12])) << "in front of the table";
+    EXPECT_FALSE(w.lblfusei->geometry().intersects(w.cmdpassderite->geometry()));
+    EXPECT_EQ(w.lblpassword[8]->text(), password(8));
+    enter(password(1));
+    EXPECT_EQ(w.lblpassok->text(), u"項目出現"_s);
+}
+
+TEST_F(PasswordScreen, AnAcceptedEntryIsStoredAndEnablesItsTitleButtonAtOnceAndAfterARestart)
+{
+    EXPECT_FALSE(unlocked(title->cmdnumber));
+    openScreen();
+    EXPECT_FALSE(title->isEnabled());
+    enter(password(3));
+    EXPECT_EQ(screen->lblpassok->text(), u"項目出現"_s);
+    EXPECT_EQ(readPasswordIni().passentry[3], password(3));
+    const QByteArray file = readBytes("data/setting/password.ini");
+    EXPECT_TRUE(file.startsWith("\r\n\r\n") && file.endsWith(QByteArray("\r\n").repeated(10))) << file.toStdString();
+    EXPECT_EQ(file.count("\r\n"), 12);
+    EXPECT_TRUE(unlocked(title->cmdnumber));
+    EXPECT_TRUE(unlocked(title->cmdtenkey));
+    EXPECT_FALSE(unlocked(title->cmdrandom));
+    EXPECT_EQ(screen->txtpassword->text(), password(3)) << "the box keeps its text";
+    closeScreen();
+    EXPECT_TRUE(title->isEnabled());
+
+    frame.reset();
+    openTitle();
+    EXPECT_TRUE(unlocked(title->cmdnumber));
+    EXPECT_TRUE(unlocked(title->cmdtenkey));
+}
+
+struct RefusedEntry {
+    const char* name;
+    QString text;
+};
+
+class PasswordRefused : public PasswordScreen, public testing::WithParamInterface<RefusedEntry> { };
+
+TEST_P(PasswordRefused, SaysSoAndWritesNothing)
+{
+    const QByteArray before = readBytes("data/setting/password.ini");
+    openScreen();
+    enter(GetParam().text);
+    EXPECT_EQ(screen->lblpassok->text(), u"パスワードが違います"_s);
+    EXPECT_EQ(readBytes("data/setting/password.ini"), before);
+    for (QPushButton* button : passwordbuttons(*title)) EXPECT_FALSE(unlocked(button));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PasswordRefused,
+    testing::Values(RefusedEntry{"HalfWidthPassword2", u"M3Rと遊ぼう"_s},
+        RefusedEntry{"TrailingBlank", password(1) + u" "_s}, RefusedEntry{"DesignText", u"PASSLEVEL1"_s},
+        RefusedEntry{"Empty", QString()}),
+    [](const testing::TestParamInfo<RefusedEntry>& info) { return std::string(info.param.name); });
+
+TEST_F(PasswordScreen, ClickingACellFillsTheBox)
+{
+    savespeed(u"data/english/"_s, 220);
+    frmpassword& w = openScreen();
+    QTest::mouseClick(w.lblpassword[2], Qt::LeftButton);
+    EXPECT_EQ(w.txtpassword->text(), password(2));
+    QTest::mouseClick(w.lblpassword[5], Qt::LeftButton);
+    EXPECT_EQ(w.txtpassword->text(), u"PASSLEVEL5"_s);
+    w.cmdok->click();
+    EXPECT_EQ(w.lblpassok->text(), u"パスワードが違います"_s);
+}
+
+TEST_F(PasswordScreen, Password9ShowsTheHiddenAddressAndMayBeEnteredAgain)
+{
+    frmpassword& w = openScreen();
+    enter(password(9));
+    EXPECT_EQ(w.lblpassword[9]->text(), u"★k4472/q8pmikankoyaba.html★"_s);
+    writeBytes("data/setting/password.ini", twelveEmptyLines);
+    w.lblpassok->clear();
+    enter(password(9));
+    EXPECT_EQ(w.lblpassok->text(), u"項目出現"_s);
+    EXPECT_EQ(readPasswordIni().passentry[9], password(9));
+}
+
+TEST_F(PasswordScreen, ResetEmptiesTheFileAndLocksTheTitleButtonsButLeavesTheScreen)
+{
+    savespeed(u"data/tango/"_s, 250);
+    savespeed(u"data/random/"_s, 150);
+    savespeed(u"data/alphabet2/"_s, 120);
+    frmpassword& w = openScreen();
+    for (int k = 1; k <= 11; ++k) enter(password(k));
+    for (QPushButton* button : passwordbuttons(*title)) EXPECT_TRUE(unlocked(button));
+    const QStringList cells = passwordcells();
+
+    w.cmdpassderite->click();
+    EXPECT_EQ(readBytes("data/setting/password.ini"), twelveEmptyLines);
+    for (QPushButton* button : passwordbuttons(*title))
+        EXPECT_FALSE(unlocked(button)) << button->objectName().toStdString();
+    EXPECT_TRUE(unlocked(title->cmdtango));
+    EXPECT_TRUE(unlocked(title->cmdenglish));
+    EXPECT_EQ(passwordcells(), cells);
+    EXPECT_EQ(w.lblpassword[9]->text(), hiddenpageaddress());
+    EXPECT_EQ(w.lblpassok->text(), u"項目出現"_s);
+    EXPECT_TRUE(w.cmdending->isEnabled());
+
+    // An entry after the reset stores that entry alone, as the title shows it.
+    enter(password(2));
+    PasswordEntries expected;
+    expected.passentry[2] = password(2);
+    EXPECT_EQ(readPasswordIni().passentry, expected.passentry);
+    EXPECT_TRUE(unlocked(title->cmdalphabet));
+    EXPECT_FALSE(unlocked(title->cmdrandom));
+}
+
+TEST_F(PasswordScreen, AnEntryThatCannotBeSavedSaysSoAndUnlocksNothing)
+{
+    QFile::remove("data/setting/password.ini");
+    ASSERT_TRUE(QDir().mkpath("data/setting/password.ini"));  // a folder where the file belongs
+    frmpassword& w = openScreen();
+    enter(password(9));
+    EXPECT_TRUE(w.lblpassok->text().startsWith(u"パスワードを保存できませんでした。"_s));
+    EXPECT_EQ(w.lblpassword[9]->text(), u"PASSLEVEL9"_s);
+    enter(password(1));
+    EXPECT_FALSE(unlocked(title->cmdrandom));
+    w.cmdpassderite->click();
+    EXPECT_TRUE(w.lblpassok->text().startsWith(u"パスワードを保存できませんでした。"_s));
+}
+
+TEST_F(PasswordScreen, AMissingOrShortFileReadsAsNoEntries)
+{
+    writeBytes("data/setting/password.ini", (password(1) + u"\r\n"_s).toUtf8());
+    openScreen();
+    EXPECT_EQ(passwordcells().first(), u"PASSLEVEL1"_s);
+    closeScreen();
+    QFile::remove("data/setting/password.ini");
+    openScreen();
+    enter(password(4));
+    PasswordEntries expected;
+    expected.passentry[4] = password(4);
+    EXPECT_EQ(readPasswordIni().passentry, expected.passentry);
+}
+
+class PasswordScreenClosing : public PasswordScreen, public testing::WithParamInterface<const char*> { };
+
+TEST_P(PasswordScreenClosing, GivesTheTitleBackHoweverItCloses)
+{
+    openScreen();
+    EXPECT_FALSE(title->isEnabled());
+    EXPECT_EQ(screen->pos(), title->pos());
+    const std::string how = GetParam();
+    if (how == "Return") {
+        screen->cmdreturn->click();
+    } else if (how == "Escape") {
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen->window()));
+        QTest::keyClick(screen->txtpassword, Qt::Key_Escape);
+    } else {
+        screen->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(title->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PasswordScreenClosing, testing::Values("Return", "Escape", "CloseBox"));
+
+}  // namespace
+}  // namespace n7v
