@@ -184,7 +184,7 @@ void frmhaikei::imghaikei_MouseUp() { dragging_ = false; }
 bool frmhaikei::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != imghaikei) return FramedWindow::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);  // read in the mouse cases only
     const auto at
         = [mouse] { return QPointF(twips(qRound(mouse->position().x())), twips(qRound(mouse->position().y()))); };
     switch (event->type()) {

@@ -226,7 +226,7 @@ bool frmwindowsitisetting::eventFilter(QObject* watched, QEvent* event)
 {
     const int line = linelabels_.indexOf(qobject_cast<QLabel*>(watched));
     if (line < 0) return FramedWindow::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);  // read in the mouse cases only
     switch (event->type()) {
     case QEvent::MouseButtonPress: lblline_MouseDown(line, twips(qRound(mouse->position().y()))); return true;
     case QEvent::MouseMove: lblline_MouseMove(line, twips(qRound(mouse->position().y()))); return true;
