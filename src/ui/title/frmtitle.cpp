@@ -102,6 +102,7 @@ const SettingsButtonLayout settingsButtonLayout[] = {
 frmtitle::frmtitle(QWidget* parent)
     : QWidget(parent)
     , titlepicture(std::async(std::launch::async, [] { return QImage(QStringLiteral("data/data/title.gif")); }))
+    , programiconpictures(std::async(std::launch::async, programiconimages))
 {
     settitlewindow(this);
     setObjectName(QStringLiteral("frmtitle"));
@@ -157,7 +158,6 @@ void frmtitle::buildControls()
 
     lbl8k = makehiddenlabel(this, QStringLiteral("lbl8k"));
     lbl2ch = makehiddenlabel(this, QStringLiteral("lbl2ch"));
-    icon8k = programicon();
 
     ShockwaveFlash1 = new MoviePlayer(this);
     ShockwaveFlash1->setMovie(QStringLiteral("data\\data\\titleflash.swf"));
@@ -233,6 +233,7 @@ void frmtitle::applytheme()
 {
     for (QPushButton* button : modebuttons()) button->show();
     cmdjisakusetting->show();
+    if (programiconpictures.valid()) icon8k = iconfromimages(programiconpictures.get());
     setWindowIcon(icon8k);
     setWindowTitle(windowCaption);
     showonframe();

@@ -124,6 +124,8 @@ private:
     // The title picture is decoded on a thread of its own while the controls are
     // built, which takes longer; Form_Load puts it in place.
     std::future<QImage> titlepicture;
+    // The same for the program icon's pictures; applytheme makes the icon of them.
+    std::future<QList<QImage>> programiconpictures;
 
     void showonframe();
     void buildControls();
