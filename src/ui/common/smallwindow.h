@@ -10,6 +10,10 @@
 
 namespace n7v {
 
+// The OK and cancel buttons of the small windows: narrower than the standard button,
+// so that the cancel button at its place stays inside the window.
+constexpr int dialogButtonWidthTwips = 1455;
+
 class SmallWindow : public FramedWindow {
     Q_OBJECT
 public:

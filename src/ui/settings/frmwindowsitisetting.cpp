@@ -97,9 +97,14 @@ void frmwindowsitisetting::buildlegend()
 
 void frmwindowsitisetting::buildfontrows()
 {
-    // The note stands on its own line: beside the heading it would run off the window.
+    // The note stands on its own line, in a smaller type between the heading and the
+    // first font row: beside the heading it would run off the window.
     makelabel(this, QStringLiteral("フォント変更設定"), 6480, 0);
-    makelabel(this, QStringLiteral("(デフォルト　ＭＳ　ゴシック)"), 7080, 150);
+    QLabel* note = makelabel(this, QStringLiteral("(デフォルト　ＭＳ　ゴシック)"), 7080, 175);
+    QFont small = note->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    note->setFont(small);
+    note->adjustSize();
     QLabel** labels[] = {&lblfontenglish, &lblfonthiragana, &lblfontkanji};
     QLineEdit** boxes[] = {&txtfontenglish, &txtfonthiragana, &txtfontkanji};
     QPushButton** buttons[] = {&cmdfontenglish, &cmdfonthiragana, &cmdfontkanji};

@@ -56,8 +56,8 @@ void frmmini::buildControls()
     Label2 = makelabel(this, QStringLiteral("省スペースモード時のフォームキャプション"), 240, 3720);
     txtminicaption = new QLineEdit(this);
     placetwips(*txtminicaption, 960, 4080, 3015, 285);
-    cmddecide = makebutton(this, QStringLiteral("決定(&O)"), 3600, 4560);
-    cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 5400, 4560);
+    cmddecide = makebutton(this, QStringLiteral("決定(&O)"), 3600, 4560, dialogButtonWidthTwips);
+    cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 5400, 4560, dialogButtonWidthTwips);
 }
 
 void frmmini::Form_Load()

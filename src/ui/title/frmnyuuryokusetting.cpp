@@ -21,8 +21,8 @@ QRadioButton* makeoption(QWidget* parent, double left, double top)
 frmnyuuryokusetting::frmnyuuryokusetting()
     : SmallWindow(u"frmnyuuryokusetting", titlewindow(), 6045, 3975)
 {
-    cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 2640, 3360);
-    cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4320, 3360);
+    cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 2640, 3360, dialogButtonWidthTwips);
+    cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4320, 3360, dialogButtonWidthTwips);
     Label1 = makelabel(this, QStringLiteral("入力方式の設定"), 360, 840);
     oproma = makeoption(this, 1080, 1680);
     Label2 = makelabel(this, QStringLiteral("ローマ字入力　(qwerty)"), 1440, 1680);

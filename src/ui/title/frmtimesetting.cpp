@@ -14,8 +14,8 @@ namespace n7v {
 frmtimesetting::frmtimesetting()
     : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230)
 {
-    cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 3000, 3600);
-    cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4680, 3600);
+    cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 3000, 3600, dialogButtonWidthTwips);
+    cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4680, 3600, dialogButtonWidthTwips);
     Label1 = makelabel(this, QStringLiteral("開始カウントの設定"), 480, 720);
     Label3 = makelabel(this, QStringLiteral("（1～9までの整数を入れてください）"), 840, 1440);
     txtstarttimekankaku = new QLineEdit(QStringLiteral("1"), this);

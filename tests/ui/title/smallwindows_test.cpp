@@ -59,7 +59,8 @@ protected:
     }
 };
 
-// Each small window disables the title exactly while it is open, however it closes.
+// Each small window holds its buttons whole and disables the title exactly while it
+// is open, however it closes.
 class SmallWindowClosing : public SmallWindows, public testing::WithParamInterface<const char*> { };
 
 TEST_P(SmallWindowClosing, TitleIsDisabledExactlyWhileOpenAndNoFileChangesWithoutOk)
@@ -79,6 +80,8 @@ TEST_P(SmallWindowClosing, TitleIsDisabledExactlyWhileOpenAndNoFileChangesWithou
         button->click();
         QPointer<QWidget> window = find();
         ASSERT_NE(window, nullptr) << button->objectName().toStdString();
+        for (const QPushButton* control : window->findChildren<QPushButton*>())
+            EXPECT_TRUE(window->rect().contains(control->geometry())) << control->text().toStdString();
         EXPECT_FALSE(title->isEnabled());
         EXPECT_TRUE(window->isEnabled());
         EXPECT_NE(window->parentWidget(), title);
