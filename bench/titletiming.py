@@ -6,7 +6,9 @@
 
 startup: the time from starting a program to the mapping of its first top-level
 window (seen by xev on the root window), the CPU time it has used by then (less
-noisy on a shared machine) and the shared libraries it has loaded by then. Each program has its own working directory for all its runs, and a
+noisy on a shared machine; summed over the threads still running at the mapping,
+so the work of worker threads that have already ended is not in it) and the
+shared libraries it has loaded by then. Each program has its own working directory for all its runs, and a
 first start that is not timed (the game makes its data tree there, as on the
 first start of an installation). The programs are started in turn, run after
 run, so that the load of a shared machine falls on all of them alike; the

@@ -12,11 +12,20 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+
 int main(int argc, char** argv)
 {
     n7v::cacheLocalTimeZone();
+    // Fontconfig reads its configuration and font cache on first use, which takes
+    // longer than setting up the application; the title window's first text needs
+    // it, so it loads on a thread of its own meanwhile.
+    std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
     QApplication app(argc, argv);
     n7v::applyFontSubstitutions();
+    fontconfig.wait();
 
     const n7v::DataTreeReport tree = n7v::createMissingDataTree();
     if (!tree.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), tree.summary());

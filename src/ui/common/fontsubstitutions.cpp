@@ -36,6 +36,13 @@ QStringList fontSubstitutes(const QString& windowsName)
     return {};
 }
 
+QFont windowsFont(const QString& windowsName, int pointSize)
+{
+    QFont font(windowsName, pointSize);
+    if (const QStringList faces = fontSubstitutes(windowsName); !faces.isEmpty()) font.setFamilies(faces);
+    return font;
+}
+
 void applyFontSubstitutions()
 {
     for (const Substitution& s : substitutions) {

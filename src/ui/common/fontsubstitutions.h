@@ -6,6 +6,7 @@
 //
 //   QApplication app(argc, argv);
 //   applyFontSubstitutions();
+#include <QFont>
 #include <QStringList>
 
 namespace n7v {
@@ -13,5 +14,9 @@ namespace n7v {
 void applyFontSubstitutions();
 // The faces a Windows font name stands for, first choice first; empty for other names.
 QStringList fontSubstitutes(const QString& windowsName);
+// A font asking for the faces a Windows font name stands for, so the font
+// database does not first look for a name no installed face carries (a costly
+// miss at start-up). Other names are asked for as they are.
+QFont windowsFont(const QString& windowsName, int pointSize);
 
 }  // namespace n7v

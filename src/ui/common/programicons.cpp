@@ -18,20 +18,21 @@ const QColor leafGreen(0x3c, 0xb3, 0x71);
 
 using IconPainter = std::function<void(QPainter&)>;
 
-QIcon drawIcon(const IconPainter& paint)
+// Painted on images rather than pixmaps, so that any thread can paint them.
+QList<QImage> drawIconImages(const IconPainter& paint)
 {
-    QIcon icon;
+    QList<QImage> images;
     for (int side : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(side / 64.0, side / 64.0);
         paint(painter);
         painter.end();
-        icon.addPixmap(pixmap);
+        images.append(image);
     }
-    return icon;
+    return images;
 }
 
 void paintBase(QPainter& painter)
@@ -56,9 +57,16 @@ void paintSeven(QPainter& painter, const QRectF& box)
 
 }  // namespace
 
-QIcon programicon()
+QIcon iconfromimages(const QList<QImage>& images)
 {
-    return drawIcon([](QPainter& painter) {
+    QIcon icon;
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+QList<QImage> programiconimages()
+{
+    return drawIconImages([](QPainter& painter) {
         paintBase(painter);
         painter.setBrush(QColor(0, 0, 0, 80));
         painter.drawRoundedRect(QRectF(12, 15, 40, 40), 7, 7);
@@ -68,16 +76,18 @@ QIcon programicon()
     });
 }
 
+QIcon programicon() { return iconfromimages(programiconimages()); }
+
 QIcon miniicon()
 {
-    return drawIcon([](QPainter& painter) {
+    return iconfromimages(drawIconImages([](QPainter& painter) {
         paintBase(painter);
         painter.setBrush(leafGreen);
         painter.drawRoundedRect(QRectF(6, 22, 52, 20), 4, 4);
         painter.setBrush(capWhite);
         painter.drawRoundedRect(QRectF(9, 25, 46, 14), 3, 3);
         paintSeven(painter, QRectF(9, 25, 14, 14));
-    });
+    }));
 }
 
 }  // namespace n7v

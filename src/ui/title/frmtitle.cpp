@@ -9,6 +9,7 @@
 #include "platform/movieplayer.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
+#include "ui/common/fontsubstitutions.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/frmbase.h"
@@ -100,6 +101,8 @@ const SettingsButtonLayout settingsButtonLayout[] = {
 
 frmtitle::frmtitle(QWidget* parent)
     : QWidget(parent)
+    , titlepicture(std::async(std::launch::async, [] { return QImage(QStringLiteral("data/data/title.gif")); }))
+    , programiconpictures(std::async(std::launch::async, programiconimages))
 {
     settitlewindow(this);
     setObjectName(QStringLiteral("frmtitle"));
@@ -110,7 +113,7 @@ frmtitle::frmtitle(QWidget* parent)
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     setPalette(back);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     buildControls();
     timermessage.setInterval(tickerMs);
     connect(&timermessage, &QTimer::timeout, this, &frmtitle::timermessage_Timer);
@@ -134,7 +137,7 @@ void frmtitle::buildControls()
     connect(cmdflash, &QPushButton::clicked, this, &frmtitle::cmdflash_Click);
 
     lblnyuuryoku = makelabel(this, QStringLiteral("入力方式"), 360, 120, 3500, 420);
-    QFont bold(QStringLiteral("ＭＳ Ｐゴシック"), 15);
+    QFont bold = windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 15);
     bold.setPointSizeF(15.75);
     bold.setBold(true);
     lblnyuuryoku->setFont(bold);
@@ -146,7 +149,7 @@ void frmtitle::buildControls()
 
     txtmessage = new TickerBox(TipTicker::viewLength, this);
     txtmessage->setObjectName(QStringLiteral("txtmessage"));
-    txtmessage->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    txtmessage->setFont(windowsFont(QStringLiteral("ＭＳ ゴシック"), 9));
     txtmessage->setFocusPolicy(Qt::ClickFocus);
     placetwips(*txtmessage, 600, 7080, 8655, 270);
 
@@ -155,7 +158,6 @@ void frmtitle::buildControls()
 
     lbl8k = makehiddenlabel(this, QStringLiteral("lbl8k"));
     lbl2ch = makehiddenlabel(this, QStringLiteral("lbl2ch"));
-    icon8k = programicon();
 
     ShockwaveFlash1 = new MoviePlayer(this);
     ShockwaveFlash1->setMovie(QStringLiteral("data\\data\\titleflash.swf"));
@@ -220,7 +222,7 @@ void frmtitle::Form_Load()
         lblnyuuryoku->setText(QStringLiteral("カナ入力"));
 
     // A missing or unreadable title picture leaves the window without one.
-    imghaikei->setPixmap(QPixmap(QStringLiteral("data/data/title.gif")));
+    imghaikei->setPixmap(QPixmap::fromImage(titlepicture.get()));
     placetwips(*imghaikei, 0, 0, haikeiWidthTwips, haikeiHeightTwips);
 
     lbltimestart->setText(appClock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
@@ -231,6 +233,7 @@ void frmtitle::applytheme()
 {
     for (QPushButton* button : modebuttons()) button->show();
     cmdjisakusetting->show();
+    if (programiconpictures.valid()) icon8k = iconfromimages(programiconpictures.get());
     setWindowIcon(icon8k);
     setWindowTitle(windowCaption);
     showonframe();

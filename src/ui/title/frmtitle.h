@@ -13,10 +13,12 @@
 #include "ui/title/tipticker.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include <future>
 #include <optional>
 
 class QLabel;
@@ -119,6 +121,12 @@ public:
     void cmdscorechoose_Click();
 
 private:
+    // The title picture is decoded on a thread of its own while the controls are
+    // built, which takes longer; Form_Load puts it in place.
+    std::future<QImage> titlepicture;
+    // The same for the program icon's pictures; applytheme makes the icon of them.
+    std::future<QList<QImage>> programiconpictures;
+
     void showonframe();
     void buildControls();
     void buildModeButtons();

@@ -19,3 +19,15 @@ TEST(FontSubstitutions, WindowsNamesMapToJapaneseFaces)
     const QString used = QFontInfo(QFont(u"ＭＳ ゴシック"_qs)).family();
     EXPECT_TRUE(fontSubstitutes(u"ＭＳ ゴシック"_qs).contains(used, Qt::CaseInsensitive)) << used.toStdString();
 }
+
+TEST(FontSubstitutions, WindowsFontUsesTheFaceTheWindowsNameWould)
+{
+    applyFontSubstitutions();
+    for (const QString& name : {u"ＭＳ ゴシック"_qs, u"ＭＳ Ｐゴシック"_qs, u"ＭＳ 明朝"_qs}) {
+        const QFontInfo byName(QFont(name, 9));
+        const QFontInfo direct(windowsFont(name, 9));
+        EXPECT_EQ(direct.family(), byName.family()) << name.toStdString();
+        EXPECT_EQ(direct.pointSize(), 9);
+    }
+    EXPECT_EQ(windowsFont("Arial", 12).family(), "Arial");  // other names are asked for as they are
+}
