@@ -48,6 +48,12 @@ void FramedWindow::setcancelbutton(QPushButton* button)
     connect(esc, &QShortcut::activated, button, &QPushButton::click);
 }
 
+void FramedWindow::cancel()
+{
+    Form_Unload();
+    close();
+}
+
 void FramedWindow::setfirstfocus(QWidget* control)
 {
     firstfocus_ = control;

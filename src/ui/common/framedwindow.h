@@ -2,9 +2,10 @@
 // What every settings window shares, small or full-size: it runs its frame steps
 // (lock, placement, icon, caption, and unless it paints its own, the play
 // background) when it is built, frees its parent however it closes (OK, cancel or
-// the close box) and tells its owner through signals. Esc presses the button given
-// to setcancelbutton(), Enter the button that has the focus, and only while the
-// window holds the focus. Closing destroys it (the window is unloaded).
+// the close box) and tells its owner through signals. Esc presses the button
+// given to setcancelbutton(), Enter the button that has the focus, and only while the
+// window holds the focus; a cancel button that only closes connects to cancel().
+// Closing destroys it (the window is unloaded).
 //
 //   auto* window = new frmkeysetting(titlewindow());
 //   connect(window, &FramedWindow::saved, ...);   // OK wrote the window's file
@@ -27,6 +28,8 @@ public:
 
     // Frees the parent (called again by the close, which is harmless).
     void Form_Unload();
+    // Closes without saving: the cancel button's click, Esc and the close box.
+    void cancel();
 
     // Shown when OK could not save: the window stays open and nothing else changes.
     QLabel* lblwriteerror;

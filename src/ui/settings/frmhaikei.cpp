@@ -41,12 +41,12 @@ frmhaikei::frmhaikei(QWidget* parent)
 {
     buildcontrols();
     setcancelbutton(cmdbreak);
+    connect(cmdbreak, &QPushButton::clicked, this, &FramedWindow::cancel);
     connect(cmdbackcolor, &QPushButton::clicked, this, &frmhaikei::cmdbackcolor_Click);
     connect(cmddialog, &QPushButton::clicked, this, &frmhaikei::cmddialog_Click);
     connect(chkhaikeiimagenasi, &QCheckBox::clicked, this, &frmhaikei::chkhaikeiimagenasi_Click);
     connect(chkhaikeiautosize, &QCheckBox::clicked, this, &frmhaikei::chkhaikeiautosize_Click);
     connect(cmdderire, &QPushButton::clicked, this, &frmhaikei::cmdderire_Click);
-    connect(cmdbreak, &QPushButton::clicked, this, &frmhaikei::cmdbreak_Click);
     imghaikei->installEventFilter(this);
     imghaikei->setToolTip(QStringLiteral("画像を動かせます"));
     imghaikei->setCursor(Qt::SizeAllCursor);
@@ -207,12 +207,6 @@ void frmhaikei::cmdderire_Click()
     QString error;
     if (!writeHaikei(s, &error)) return showwriteerror(error);
     closesaved();
-}
-
-void frmhaikei::cmdbreak_Click()
-{
-    Form_Unload();
-    close();
 }
 
 }  // namespace n7v

@@ -69,7 +69,6 @@ public:
     void imghaikei_MouseMove(double x, double y);
     void imghaikei_MouseUp();
     void cmdderire_Click();
-    void cmdbreak_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

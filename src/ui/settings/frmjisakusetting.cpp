@@ -60,10 +60,10 @@ frmjisakusetting::frmjisakusetting(QWidget* title)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);
+    connect(cmdreturn, &QPushButton::clicked, this, &FramedWindow::cancel);
     connect(cmddialogword, &QPushButton::clicked, this, &frmjisakusetting::cmddialogword_Click);
     connect(cmddialogmusic, &QPushButton::clicked, this, &frmjisakusetting::cmddialogmusic_Click);
     connect(cmddesire, &QPushButton::clicked, this, &frmjisakusetting::cmddesire_Click);
-    connect(cmdreturn, &QPushButton::clicked, this, &frmjisakusetting::cmdreturn_Click);
     Form_Load();
     setfirstfocus(cmddesire);
 }
@@ -212,12 +212,6 @@ void frmjisakusetting::cmddesire_Click()
     QString error;
     if (!writeJisakuSetting(*jisaku, &error)) return showwriteerror(error);
     closesaved();
-}
-
-void frmjisakusetting::cmdreturn_Click()
-{
-    Form_Unload();
-    close();
 }
 
 }  // namespace n7v

@@ -66,7 +66,6 @@ public:
     void cmddialogword_Click();
     void cmddialogmusic_Click();
     void cmddesire_Click();
-    void cmdreturn_Click();
 
 private:
     void buildcontrols();

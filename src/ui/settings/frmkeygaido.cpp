@@ -78,10 +78,10 @@ frmkeygaido::frmkeygaido(QWidget* title)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);
+    connect(cmdreturn, &QPushButton::clicked, this, &FramedWindow::cancel);
     connect(opkeygaido1, &QRadioButton::clicked, this, &frmkeygaido::opkeygaido1_Click);
     connect(opkeygaido0, &QRadioButton::clicked, this, &frmkeygaido::opkeygaido0_Click);
     connect(cmddesire, &QPushButton::clicked, this, &frmkeygaido::cmddesire_Click);
-    connect(cmdreturn, &QPushButton::clicked, this, &frmkeygaido::cmdreturn_Click);
     Form_Load();
     setfirstfocus(cmddesire);
 }
@@ -242,12 +242,6 @@ void frmkeygaido::cmddesire_Click()
     QString error;
     if (!writeKeyhairetu(chart, &error)) return showwriteerror(error);
     closesaved();
-}
-
-void frmkeygaido::cmdreturn_Click()
-{
-    Form_Unload();
-    close();
 }
 
 }  // namespace n7v

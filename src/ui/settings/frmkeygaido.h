@@ -57,7 +57,6 @@ public:
     void cmdl_Click(int index);
     void cmdr_Click(int index);
     void cmddesire_Click();
-    void cmdreturn_Click();
     void paintkeys();
 
 private:

@@ -59,8 +59,8 @@ frmkeysetting::frmkeysetting(QWidget* parent)
     for (int i = 0; i < static_cast<int>(std::size(noteTexts)); ++i)
         notes << makelabel(this, QString::fromUtf16(noteTexts[i]), 480, 6120 + 240 * i);
     setcancelbutton(cmdreturn);
+    connect(cmdreturn, &QPushButton::clicked, this, &FramedWindow::cancel);
     connect(cmddesire, &QPushButton::clicked, this, &frmkeysetting::cmddesire_Click);
-    connect(cmdreturn, &QPushButton::clicked, this, &frmkeysetting::cmdreturn_Click);
     Form_Load();
     setfirstfocus(cmddesire);
 }
@@ -108,12 +108,6 @@ void frmkeysetting::cmddesire_Click()
     QString error;
     if (!writeKeyview(KeyviewSettings{keyviewflags}, &error)) return showwriteerror(error);
     closesaved();
-}
-
-void frmkeysetting::cmdreturn_Click()
-{
-    Form_Unload();
-    close();
 }
 
 }  // namespace n7v

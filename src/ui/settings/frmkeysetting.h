@@ -37,7 +37,6 @@ public:
     // The click of option button `option` (an index into keyviewoptions()).
     void op_Click(int option);
     void cmddesire_Click();
-    void cmdreturn_Click();
 
     // The option buttons in the order of keyviewoptions().
     QList<QRadioButton*> optionbuttons() const { return optionbuttons_; }

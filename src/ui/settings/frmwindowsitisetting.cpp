@@ -71,8 +71,8 @@ frmwindowsitisetting::frmwindowsitisetting(QWidget* parent)
     buildfontrows();
     buildlines();
     setcancelbutton(cmdbreak);
+    connect(cmdbreak, &QPushButton::clicked, this, &FramedWindow::cancel);
     connect(cmdderire, &QPushButton::clicked, this, &frmwindowsitisetting::cmdderire_Click);
-    connect(cmdbreak, &QPushButton::clicked, this, &frmwindowsitisetting::cmdbreak_Click);
     Form_Load();
     setfirstfocus(cmdderire);
 }
@@ -259,12 +259,6 @@ void frmwindowsitisetting::cmdderire_Click()
     QString error;
     if (!writeWindowsiti(s, &error)) return showwriteerror(error);
     closesaved();
-}
-
-void frmwindowsitisetting::cmdbreak_Click()
-{
-    Form_Unload();
-    close();
 }
 
 }  // namespace n7v

@@ -64,7 +64,6 @@ public:
     // The font button of row `row` (0 ①, 1 ②, 2 ③).
     void cmdfont_Click(int row);
     void cmdderire_Click();
-    void cmdbreak_Click();
 
     QList<QLabel*> linelabels() const { return linelabels_; }
     QList<QCheckBox*> unviewboxes() const { return unviewboxes_; }

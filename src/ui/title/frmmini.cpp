@@ -27,8 +27,8 @@ frmmini::frmmini()
 {
     buildControls();
     setcancelbutton(cmdreturn);
+    connect(cmdreturn, &QPushButton::clicked, this, &FramedWindow::cancel);
     connect(cmddecide, &QPushButton::clicked, this, &frmmini::cmddecide_Click);
-    connect(cmdreturn, &QPushButton::clicked, this, &frmmini::cmdreturn_Click);
     Form_Load();
 }
 
@@ -81,12 +81,6 @@ void frmmini::cmddecide_Click()
     if (!writeMini(mini, &error)) return showwriteerror(error);
     Form_Unload();
     emit minisaved(mini);
-    close();
-}
-
-void frmmini::cmdreturn_Click()
-{
-    Form_Unload();
     close();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The small-window mode window: switches the mode on or off and sets the caption
 // shown while it is on; OK saves both in mini.ini and reports them to the owner
-// (`saved`), which at once takes the small-window icon and caption (or its normal
+// (`minisaved`), which at once takes the small-window icon and caption (or its normal
 // icon back).
 #include "core/common/settings.h"
 #include "ui/common/smallwindow.h"
@@ -40,7 +40,6 @@ public:
 
     void Form_Load();
     void cmddecide_Click();
-    void cmdreturn_Click();
 
 signals:
     void minisaved(const MiniSettings& mini);

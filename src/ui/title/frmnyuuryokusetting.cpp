@@ -30,10 +30,10 @@ frmnyuuryokusetting::frmnyuuryokusetting()
     Label3 = makelabel(this, QStringLiteral("カナ入力　(JISカナ)"), 1440, 2040);
     oproma->setChecked(true);
     setcancelbutton(cmdreturn);
+    connect(cmdreturn, &QPushButton::clicked, this, &FramedWindow::cancel);
     connect(oproma, &QRadioButton::clicked, this, &frmnyuuryokusetting::oproma_Click);
     connect(opkana, &QRadioButton::clicked, this, &frmnyuuryokusetting::opkana_Click);
     connect(cmddesire, &QPushButton::clicked, this, &frmnyuuryokusetting::cmddesire_Click);
-    connect(cmdreturn, &QPushButton::clicked, this, &frmnyuuryokusetting::cmdreturn_Click);
     Form_Load();
     cmddesire->setFocus();
 }
@@ -55,12 +55,6 @@ void frmnyuuryokusetting::cmddesire_Click()
     if (!writeRomakana(romakana, &error)) return showwriteerror(error);
     Form_Unload();
     emit inputmethodsaved(parseinputmethod(romakana.nyuuryoku));
-    close();
-}
-
-void frmnyuuryokusetting::cmdreturn_Click()
-{
-    Form_Unload();
     close();
 }
 

@@ -34,7 +34,6 @@ public:
     void oproma_Click();
     void opkana_Click();
     void cmddesire_Click();
-    void cmdreturn_Click();
 
 signals:
     // OK saved the input method (none: the file keeps a text that names none).

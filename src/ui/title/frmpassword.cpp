@@ -159,7 +159,7 @@ void frmpassword::buildControls()
     connect(cmdok, &QPushButton::clicked, this, &frmpassword::cmdok_Click);
     connect(cmdpassderite, &QPushButton::clicked, this, &frmpassword::cmdpassderite_Click);
     connect(cmdending, &QPushButton::clicked, this, &frmpassword::cmdending_Click);
-    connect(cmdreturn, &QPushButton::clicked, this, &frmpassword::cmdreturn_Click);
+    connect(cmdreturn, &QPushButton::clicked, this, &FramedWindow::cancel);
 }
 
 void frmpassword::buildTable()
@@ -236,7 +236,5 @@ void frmpassword::cmdpassderite_Click()
 }
 
 void frmpassword::cmdending_Click() { (new frmending(*this))->show(); }
-
-void frmpassword::cmdreturn_Click() { close(); }
 
 }  // namespace n7v

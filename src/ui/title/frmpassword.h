@@ -88,7 +88,6 @@ public:
     void cmdok_Click();
     void cmdpassderite_Click();
     void cmdending_Click();
-    void cmdreturn_Click();
 
 signals:
     // Password `k` was entered and stored: its item is available from now on.

@@ -22,8 +22,8 @@ frmtimesetting::frmtimesetting()
     placetwips(*txtstarttimekankaku, 2040, 1920, 735, 375);
     Label4 = makelabel(this, QStringLiteral("秒後にスタート"), 2880, 2040);
     setcancelbutton(cmdreturn);
+    connect(cmdreturn, &QPushButton::clicked, this, &FramedWindow::cancel);
     connect(cmddesire, &QPushButton::clicked, this, &frmtimesetting::cmddesire_Click);
-    connect(cmdreturn, &QPushButton::clicked, this, &frmtimesetting::cmdreturn_Click);
     Form_Load();
     cmddesire->setFocus();
 }
@@ -35,12 +35,6 @@ void frmtimesetting::cmddesire_Click()
     QString error;
     if (!writeTimeSetting(TimeSettings{clampcountdown(Val(txtstarttimekankaku->text()))}, &error))
         return showwriteerror(error);
-    Form_Unload();
-    close();
-}
-
-void frmtimesetting::cmdreturn_Click()
-{
     Form_Unload();
     close();
 }

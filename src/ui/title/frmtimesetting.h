@@ -23,7 +23,6 @@ public:
 
     void Form_Load();
     void cmddesire_Click();
-    void cmdreturn_Click();
 };
 
 }  // namespace n7v
