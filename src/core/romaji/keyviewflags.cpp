@@ -1,15 +1,12 @@
 #include "core/romaji/keyviewflags.h"
 
-#include <initializer_list>
-
 namespace n7v {
 
 namespace {
 
 using S = Spelling;
 
-// The groups of spellings, each a run of consecutive positions.
-const std::initializer_list<std::initializer_list<Spelling>> groups = {
+const QList<QList<Spelling>> groups = {
     {S::si, S::shi, S::ci},
     {S::fu, S::hu},
     {S::ti, S::chi},
@@ -32,6 +29,8 @@ const std::initializer_list<std::initializer_list<Spelling>> groups = {
 
 }  // namespace
 
+const QList<QList<Spelling>>& spellinggroups() { return groups; }
+
 KeyViewFlags KeyViewFlags::fromValues(const std::array<qint64, count>& values)
 {
     KeyViewFlags flags;
@@ -43,16 +42,14 @@ KeyViewFlags KeyViewFlags::firstSpellings()
 {
     KeyViewFlags flags;
     for (const auto& group : groups)
-        if (group.size() > 1) flags.set(*group.begin(), true);
+        if (group.size() > 1) flags.set(group.constFirst(), true);
     return flags;
 }
 
 void KeyViewFlags::prefer(Spelling s)
 {
     for (const auto& group : groups) {
-        bool inGroup = false;
-        for (Spelling member : group) inGroup = inGroup || member == s;
-        if (!inGroup) continue;
+        if (!group.contains(s)) continue;
         for (Spelling member : group) set(member, false);
     }
     set(s, true);

@@ -1,6 +1,7 @@
 #pragma once
 // The player's preferred romaji spellings, as the 40 values of keyview.ini.
 // Within each group one value is 1; `xn` is a flag of its own.
+#include <QList>
 #include <QtGlobal>
 
 #include <array>
@@ -50,6 +51,10 @@ enum class Spelling {
     qi,
     qwi,
 };
+
+// The groups of spellings, each a run of consecutive positions; `xn` stands alone,
+// a switch rather than a choice.
+const QList<QList<Spelling>>& spellinggroups();
 
 class KeyViewFlags {
 public:

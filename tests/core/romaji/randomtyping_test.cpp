@@ -37,28 +37,10 @@ QString randomtext(const QStringList& units, int count, std::mt19937& random)
 
 KeyViewFlags randomflags(std::mt19937& random)
 {
-    const std::vector<std::vector<Spelling>> groups = {
-        {S::si, S::shi, S::ci},
-        {S::fu, S::hu},
-        {S::ti, S::chi},
-        {S::sya, S::sha},
-        {S::tu, S::tsu},
-        {S::n, S::nn},
-        {S::ka, S::ca},
-        {S::wi, S::whi},
-        {S::fa, S::fwa},
-        {S::ja, S::zya, S::jya},
-        {S::tya, S::cya, S::cha},
-        {S::ji, S::zi},
-        {S::se, S::ce},
-        {S::xa, S::la},
-        {S::tt, S::xtu, S::ltu},
-        {S::qa, S::qwa, S::kwa},
-        {S::qi, S::qwi},
-    };
     KeyViewFlags flags;
-    for (const auto& group : groups)
-        flags.prefer(group[std::uniform_int_distribution<std::size_t>(0, group.size() - 1)(random)]);
+    for (const QList<Spelling>& group : spellinggroups())
+        if (group.size() > 1)
+            flags.prefer(group.at(std::uniform_int_distribution<qsizetype>(0, group.size() - 1)(random)));
     flags.set(S::xn, random() % 2);
     return flags;
 }
