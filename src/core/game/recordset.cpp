@@ -117,10 +117,10 @@ QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damag
             [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoubottom = in.readNumber(0); }},
     };
     std::vector<std::future<bool>> read;
-    for (const auto& [name, field] : columns) {
-        read.push_back(std::async(std::launch::async, [&folder, &name, &field, count] {
-            RecordReader in(folder + name);
-            for (qint64 i = 0; i < count; ++i) field(in, i);
+    for (const auto& column : columns) {
+        read.push_back(std::async(std::launch::async, [&folder, &column, count] {
+            RecordReader in(folder + column.first);
+            for (qint64 i = 0; i < count; ++i) column.second(in, i);
             return in.ok();
         }));
     }

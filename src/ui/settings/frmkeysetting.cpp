@@ -36,8 +36,8 @@ QRadioButton* frmkeysetting::*const optionMembers[] = {&frmkeysetting::opka, &fr
 const char16_t* const noteTexts[] = {
     u"「っ」以外の全てのキーはリアルタイムで変更可能です。",
     u"例えば「し」をsiと設定すると「し」のローマ字表示がsiとなりますが、shi、でもciでも打てます。",
-    u"「っ」は「次子音」と設定すると「xtu」と「ltu」では打てません。逆に「xtu」か「ltu」と設定すると「次子音」では打て"
-    u"ません。",
+    (u"「っ」は「次子音」と設定すると「xtu」と「ltu」では打てません。逆に「xtu」か「ltu」と設定すると「次子音」では打て"
+     u"ません。"),
     u"「xtu」と「ltu」はリアルタイムで変更可能です。",
 };
 
