@@ -38,7 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, BuiltInLevel,
         LevelRow{"data/place/", 300, u" 25.  初段"_s}, LevelRow{"data/kanatango/", 299.99, u" 24.  Ｘ級"_s},
         LevelRow{"data/alphabetsuuji/", 360, u" 30.  六段"_s}, LevelRow{"data/rightalphabet/", 12, u" 1.  無級"_s},
         LevelRow{"data/leftalphabet/", 600, u" 50.  冥神"_s}, LevelRow{"data/kanaplace/", 144, u" 12.  三級"_s},
-        LevelRow{"data/unknown/", 24, u" 2.  無級"_s}));
+        LevelRow{"data/unknown/", 24, u" 2.  無級"_s}),
+    [](const testing::TestParamInfo<LevelRow>& info) {
+        // "tango_at_11_99": the folder and the speed
+        return (QString::fromLatin1(info.param.folder).section(u'/', 1, 1) + u"_at_"_s
+            + QString::number(info.param.speed).replace(u'.', u'_'))
+            .toStdString();
+    });
 
 TEST(LevelSpacing, EveryBuiltInFolder)
 {

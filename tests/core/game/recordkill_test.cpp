@@ -289,7 +289,8 @@ TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
 }
 
 // Two runs with the kill points chosen differently.
-INSTANTIATE_TEST_SUITE_P(Seeds, KilledWhileSaving, ::testing::Values(20261214u, 7u));
+INSTANTIATE_TEST_SUITE_P(Seeds, KilledWhileSaving, ::testing::Values(20261214u, 7u),
+    [](const ::testing::TestParamInfo<unsigned>& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace n7v

@@ -26,11 +26,11 @@ int clearcountof(const QString& folder)
     return counts.value(folder, 200);
 }
 
-class EveryMode : public GameWindowTest, public ::testing::WithParamInterface<int> { };
+class EveryMode : public GameWindowTest, public ::testing::WithParamInterface<mode> { };
 
 TEST_P(EveryMode, OpensWithItsCaptionAndClearCount)
 {
-    const mode& chosen = modetable().at(GetParam());
+    const mode& chosen = GetParam();
     frmbase& w = open(chosen.folder);
     const QString space(QChar(0x3000));
     EXPECT_EQ(w.windowTitle(), title->windowTitle() + space + chosen.playcaption + space + "プレイゲーム");
@@ -42,7 +42,8 @@ TEST_P(EveryMode, OpensWithItsCaptionAndClearCount)
     EXPECT_EQ(w.lblkeikenkaisuu->text(), " 0回");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, EveryMode, ::testing::Range(0, 20));
+INSTANTIATE_TEST_SUITE_P(Modes, EveryMode, ::testing::ValuesIn(modetable()),
+    [](const ::testing::TestParamInfo<mode>& info) { return info.param.folder.section(u'/', 1, 1).toStdString(); });
 
 TEST_F(GameWindowTest, EnterCountsDownFromTheSettingAndStartsTheGame)
 {
@@ -177,9 +178,9 @@ TEST_F(GameWindowTest, CustomWordFilesInUtf8OrCodePage932Play)
     for (const WordFileRow& row : rows) {
         usecustomwordbytes(row.bytes, "5");
         frmbase& w = open("data/jisaku/");
-        EXPECT_TRUE(w.lblmessage->text().isEmpty()) << row.name << " " << w.lblmessage->text().toStdString();
+        ASSERT_TRUE(w.lblmessage->text().isEmpty()) << row.name << " " << w.lblmessage->text().toStdString();
         startgame();
-        ASSERT_TRUE(w.typinggame()->inplay()) << row.name;
+        ASSERT_TRUE(w.typinggame() && w.typinggame()->inplay()) << row.name;
         EXPECT_TRUE(w.gamestate().text.kanastream.startsWith(QStringLiteral("にほん＿ねこ＿"))) << row.name;
         typewholegame();
         EXPECT_FALSE(w.typinggame()->inplay()) << row.name;

@@ -101,6 +101,7 @@ void GameWindowTest::startgame()
 
 void GameWindowTest::typewholegame(int limit)
 {
+    ASSERT_TRUE(window && window->typinggame()) << "no game to type";
     for (int i = 0; i < limit && window->typinggame()->inplay(); ++i) {
         clock.advance(150);
         type(QChar(window->typinggame()->nextkey()));

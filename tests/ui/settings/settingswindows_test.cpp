@@ -2,6 +2,7 @@
 // they lock the title window; OK rewrites their file, every other way out leaves it
 // alone; a file that cannot be read or written is reported in the window.
 #include "settingsfixture.h"
+#include "ui/common/accesskeyclicks.h"
 #include "ui/settings/frmhaikei.h"
 #include "ui/settings/frmkeysetting.h"
 #include "ui/settings/frmwindowsitisetting.h"
@@ -86,9 +87,7 @@ TEST_P(DisplaySettingsWindow, OpensFromItsTitleButtonOverTheTitleLockedAndOkRewr
     EXPECT_TRUE(title->isEnabled());
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(closed.count(), 1);
-    QTest::qWait(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(window);
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); }, 1000)) << "the window was not deleted";
 }
 
 TEST_P(DisplaySettingsWindow, CancelEscAndTheCloseBoxLeaveTheFileAndFreeTheTitle)
@@ -131,7 +130,7 @@ TEST_P(DisplaySettingsWindow, KeysReachOnlyTheWindowInFrontAndEnterPressesTheFoc
     // The title's own access key for this window opens no second one (a button
     // pressed by its access key clicks a moment later).
     QTest::keyClick(QApplication::focusWidget(), GetParam().titleAccessKey, Qt::AltModifier);
-    QTest::qWait(200);
+    EXPECT_TRUE(accessKeyClicksDone());
     EXPECT_EQ(count(), 1);
     // Enter on the focused cancel button presses it, not OK.
     GetParam().cancel(*window)->setFocus();

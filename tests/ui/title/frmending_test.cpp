@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 #include "shared/savedgames.h"
 #include "titlefixture.h"
+#include "ui/common/accesskeyclicks.h"
 #include "ui/title/frmending.h"
 #include "ui/title/frmpassword.h"
 
@@ -143,7 +144,7 @@ TEST_F(EndingWindow, OnlyTheEndingTakesAccessKeys)
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);  // the password screen's reset
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);  // its ending button
-    QTest::qWait(200);  // longer than an access key's animated click
+    EXPECT_TRUE(accessKeyClicksDone());
     EXPECT_EQ(readBytes("data/setting/password.ini"), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\nx\r\n"));
     EXPECT_EQ(frame->findChildren<frmending*>().size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // 戻る(&R)

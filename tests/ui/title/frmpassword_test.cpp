@@ -285,7 +285,8 @@ TEST_P(PasswordScreenClosing, GivesTheTitleBackHoweverItCloses)
     EXPECT_TRUE(title->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PasswordScreenClosing, testing::Values("Return", "Escape", "CloseBox"));
+INSTANTIATE_TEST_SUITE_P(Ways, PasswordScreenClosing, testing::Values("Return", "Escape", "CloseBox"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace n7v

@@ -140,7 +140,8 @@ TEST_P(TitleIntro, EndsOnEachOfItsEvents)
     EXPECT_EQ(t.ShockwaveFlash1->y(), px(20000));
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, TitleIntro, testing::Values("Timer", "Click", "Enter"));
+INSTANTIATE_TEST_SUITE_P(Events, TitleIntro, testing::Values("Timer", "Click", "Enter"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(TitleWindow, IntroTimerEndsTheIntroByItself)
 {
@@ -163,12 +164,14 @@ TEST_F(TitleWindowTest, FrameWithTheTitleInsideKeepsItsSize)
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     EXPECT_EQ(t.geometry(), QRect(QPoint(0, 0), pxSize(9975, 7695)));
+    const auto backToNormal = [this] {
+        return QTest::qWaitFor(
+            [this] { return frame->windowState() == Qt::WindowNoState && frame->size() == pxSize(9975, 7695); }, 1000);
+    };
     frame->resize(300, 200);
-    QTest::qWait(20);
-    EXPECT_EQ(frame->size(), pxSize(9975, 7695));
+    EXPECT_TRUE(backToNormal()) << "resized";
     frame->showMaximized();
-    QTRY_COMPARE_WITH_TIMEOUT(frame->windowState(), Qt::WindowNoState, 1000);
-    EXPECT_EQ(frame->size(), pxSize(9975, 7695));
+    EXPECT_TRUE(backToNormal()) << "maximised";
     EXPECT_EQ(t.geometry(), QRect(QPoint(0, 0), pxSize(9975, 7695)));
 }
 

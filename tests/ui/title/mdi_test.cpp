@@ -25,21 +25,23 @@ TEST(Mdi, AnyResizeThatIsNotAMinimiseReturnsToTheNormalSize)
     mdi frame;
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    // A state change is undone a moment after the window system applies it.
+    const auto backToNormal = [&frame] {
+        return QTest::qWaitFor(
+            [&frame] { return frame.windowState() == Qt::WindowNoState && frame.size() == clientArea; }, 1000);
+    };
 
     frame.resize(300, 200);
-    QTest::qWait(20);
-    EXPECT_EQ(frame.size(), clientArea);
-
+    EXPECT_TRUE(backToNormal()) << "resized";
     frame.showMaximized();
-    QTRY_COMPARE_WITH_TIMEOUT(frame.windowState(), Qt::WindowNoState, 1000);
-    EXPECT_EQ(frame.size(), clientArea);
+    EXPECT_TRUE(backToNormal()) << "maximised";
+    frame.showFullScreen();
+    EXPECT_TRUE(backToNormal()) << "full screen";
 
     frame.showMinimized();
-    QTest::qWait(20);
-    EXPECT_TRUE(frame.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&frame] { return bool(frame.windowState() & Qt::WindowMinimized); }, 1000));
     frame.showNormal();
-    QTest::qWait(20);
-    EXPECT_EQ(frame.size(), clientArea);
+    EXPECT_TRUE(backToNormal()) << "shown again";
 }
 
 TEST(Mdi, TheTitleWindowFillsTheClientArea)

@@ -95,7 +95,8 @@ TEST_P(SmallWindowClosing, TitleIsDisabledExactlyWhileOpenAndNoFileChangesWithou
     EXPECT_EQ(readBytes("data/setting/mini.ini"), mini);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, SmallWindowClosing, testing::Values("Cancel", "CloseBox", "Escape"));
+INSTANTIATE_TEST_SUITE_P(Ways, SmallWindowClosing, testing::Values("Cancel", "CloseBox", "Escape"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(SmallWindows, InputMethodOkWritesTheChoiceAndRelabelsTheTitleInHiragana)
 {
