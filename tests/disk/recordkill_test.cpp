@@ -1,6 +1,10 @@
 // A child process saves games on a mode of a few hundred games and is killed
-// (SIGKILL) at random moments; after every kill and recovery the record set
-// must be whole and hold every game the child had reported saved.
+// (SIGKILL) at chosen points of its file changes; after every kill and recovery
+// the record set must be whole and hold every game the child had reported saved.
+// The kill points are counted in file changes, not in time, so a busy machine
+// moves none of them.
+#include "filecalls.h"
+
 #include "core/common/recordfile.h"
 #include "core/common/resetstate.h"
 #include "core/game/checknumber.h"
@@ -13,18 +17,15 @@
 #include "core/platform/random.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <random>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace n7v {
@@ -90,8 +91,14 @@ void writeStartingSet()
     ASSERT_TRUE(change.commit());
 }
 
-// The child: opens the mode (which recovers it) and saves games until it is
-// killed, writing the game count to the pipe after each save.
+// What the saving child reports after each save.
+struct SaveReport {
+    qint64 games = 0;  // in the mode's records
+    long long changes = 0;  // file changes the save made
+};
+
+// The child: opens the mode (which recovers it) and saves games, reporting each.
+// Its third save is killed at a point chosen from the changes of the second.
 [[noreturn]] void saveGamesUntilKilled(int pipe, unsigned seed)
 {
     ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
@@ -102,7 +109,8 @@ void writeStartingSet()
     loadrecords(state);
     if (state.recordsdamaged || !setupmode(state).ok) _exit(2);
     std::mt19937 random(seed);
-    for (;;) {
+    for (int save = 1;; ++save) {
+        const long long changesBefore = filecalls::changes();
         FixedRandom words({0.5});
         startround(state, words);
         const QTime t = clock.now().time();
@@ -117,8 +125,9 @@ void writeStartingSet()
         figures.romaline = u"abc"_s;
         figures.kanapos = 1;
         if (finishgame(state, figures).outcome != FinishResult::saved) _exit(3);
-        const qint64 saved = state.records.keiken.keikenkaisuu;
-        if (write(pipe, &saved, sizeof saved) != sizeof saved) _exit(4);
+        const SaveReport report{state.records.keiken.keikenkaisuu, filecalls::changes() - changesBefore};
+        if (write(pipe, &report, sizeof report) != sizeof report) _exit(4);
+        if (save == 2) filecalls::killBeforeChange(1 + random() % std::max(1LL, report.changes));
     }
 }
 
@@ -160,7 +169,7 @@ qint64 checkConsistent()
 }
 
 // A forked process that reports on a pipe.
-class Child {
+template <typename Report> class Child {
 public:
     template <typename Body> explicit Child(Body body)
     {
@@ -180,15 +189,14 @@ public:
     Child& operator=(const Child&) = delete;
 
     // Waits for the next report; false when the child has ended.
-    bool next(qint64& reported) const { return read(pipe_, &reported, sizeof reported) == sizeof reported; }
+    bool next(Report& reported) const { return read(pipe_, &reported, sizeof reported) == sizeof reported; }
 
-    // True when the kill found the child still at work.
-    bool kill() const
+    // Waits for the child to end; true when it was killed.
+    bool killed() const
     {
-        ::kill(pid_, SIGKILL);
         int status = 0;
         waitpid(pid_, &status, 0);
-        return WIFSIGNALED(status);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
 private:
@@ -196,29 +204,27 @@ private:
     int pipe_ = -1;
 };
 
-// Lets a child save games and kills it at a random point of its third save
-// (the first two give the length of one); returns the last game count it reported.
-qint64 killWhileSaving(std::mt19937& random, qint64 known)
+// Lets a child save games until its kill; returns its last report.
+SaveReport killWhileSaving(std::mt19937& random, qint64 known)
 {
     const unsigned seed = random();
-    const Child child([seed](int pipe) { saveGamesUntilKilled(pipe, seed); });
-    qint64 reported = known;
+    const Child<SaveReport> child([seed](int pipe) { saveGamesUntilKilled(pipe, seed); });
+    SaveReport reported{known, 0};
     EXPECT_TRUE(child.next(reported)) << "the child could not open the mode or save";
-    const auto second = std::chrono::steady_clock::now();
-    EXPECT_TRUE(child.next(reported));
-    const auto save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - second);
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % std::max<qint64>(1, save.count())));
-    EXPECT_TRUE(child.kill()) << "the child stopped by itself";
     while (child.next(reported)) { }
+    EXPECT_TRUE(child.killed()) << "the child stopped by itself";
     return reported;
 }
 
-// Recovery itself is killed at times before it is done.
-void killWhileRecovering(std::mt19937& random)
+// Recovery itself is killed before it is done, at a point up to `changes` file changes in.
+void killWhileRecovering(std::mt19937& random, long long changes)
 {
-    const Child child([](int) { recoverrecords(folder); });
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
-    child.kill();
+    const long long killAt = 1 + random() % std::max(1LL, changes);
+    const Child<int> child([killAt](int) {
+        filecalls::killBeforeChange(killAt);
+        recoverrecords(folder);
+    });
+    child.killed();
 }
 
 class KilledWhileSaving : public ::testing::TestWithParam<unsigned> {
@@ -242,9 +248,10 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
     qint64 known = startingGames;
     int killedAfterCommit = 0;  // rounds that left a journal to roll forward
     for (int round = 0; round < kills; ++round) {
-        known = killWhileSaving(random, known);
+        const SaveReport last = killWhileSaving(random, known);
+        known = last.games;
         killedAfterCommit += QFile::exists(folder + u"records.journal"_s) ? 1 : 0;
-        killWhileRecovering(random);
+        killWhileRecovering(random, last.changes);
         const qint64 n = checkConsistent();
         EXPECT_GE(n, known) << "a game reported saved was lost in round " << round;
         EXPECT_LE(n, known + 1) << "round " << round;
@@ -254,28 +261,29 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
     EXPECT_GT(killedAfterCommit, 0) << "no kill fell after a commit point";
 }
 
-// The deletion of a mode's records, killed at a random point of its work,
-// leaves every game or none.
+// The deletion of a mode's records, killed at any point of its work, leaves
+// every game or none.
 TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
 {
     std::mt19937 random(GetParam());
-    QElapsedTimer timer;
-    timer.start();
+    const long long changesBefore = filecalls::changes();
     ASSERT_TRUE(resetRecordSet(folder));
-    const qint64 reset = std::max<qint64>(1, timer.nsecsElapsed() / 1000);
+    const long long reset = filecalls::changes() - changesBefore;
     int emptied = 0;
-    // Rounds go on until one kill has fallen after the commit point.
-    for (int round = 0; (round < kills / 3 || emptied == 0) && round < 2 * kills; ++round) {
+    int kept = 0;
+    // Each round kills at a point of its own stretch of the reset's changes, so
+    // the kills fall from its first change to its last.
+    const int rounds = kills / 3;
+    for (int round = 0; round < rounds; ++round) {
         writeStartingSet();
-        const Child child([](int pipe) {
-            const qint64 starting = 0;
-            if (write(pipe, &starting, sizeof starting) == sizeof starting) resetRecordSet(folder);
+        const long long killAt = 1 + reset * round / rounds + random() % std::max(1LL, reset / rounds);
+        const Child<int> child([killAt](int) {
+            filecalls::killBeforeChange(killAt);
+            resetRecordSet(folder);
         });
-        qint64 started = 0;
-        EXPECT_TRUE(child.next(started));
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % reset));
-        child.kill();
+        EXPECT_TRUE(child.killed()) << "the reset ended before change " << killAt << " of " << reset;
         if (readrecordset(folder, foldernumber).records.keiken.keikenkaisuu == startingGames) {
+            ++kept;
             checkConsistent();
             continue;
         }
@@ -286,6 +294,7 @@ TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
         if (::testing::Test::HasFailure()) break;
     }
     EXPECT_GT(emptied, 0) << "no kill fell after a reset's commit point";
+    EXPECT_GT(kept, 0) << "no kill fell before a reset's commit point";
 }
 
 // Two runs with the kill points chosen differently.

@@ -1,0 +1,112 @@
+// The order in which a save reaches the disk, seen in its file calls: a power
+// cut at any instant must leave the old records or the new ones, so every new
+// content is flushed before it is renamed into place, the journal becomes
+// visible only whole and flushed, and nothing of the records changes before
+// the journal's rename has itself been flushed.
+#include "core/game/gamefixture.h"
+#include "filecalls.h"
+
+#include <fcntl.h>
+
+namespace n7v::testing_game {
+namespace {
+
+QString pathOf(const std::string& path) { return QDir::cleanPath(QString::fromStdString(path)); }
+QString folderOf(const std::string& path) { return QFileInfo(pathOf(path)).path(); }
+
+const QString journal = u"data/tango/records.journal"_s;
+const QString movedMarker = u"data/tango/records.journal.moved"_s;
+bool isTemporary(const QString& path) { return path.endsWith(u".writing"_s); }
+
+class SaveOnDisk : public GameFixture {
+protected:
+    // The calls of a save that ranks first over two games, so that it moves
+    // the per-rank copies down, appends to the history and rewrites the rest.
+    std::vector<FileCall> recordSave()
+    {
+        Play slow;
+        slow.milliseconds = 90000;
+        EXPECT_EQ(play(slow).outcome, FinishResult::saved);
+        EXPECT_EQ(play(slow).outcome, FinishResult::saved);
+        filecalls::startRecording();
+        EXPECT_EQ(play(Play{}).outcome, FinishResult::saved);
+        std::vector<FileCall> calls = filecalls::stopRecording();
+        std::erase_if(calls, [](const FileCall& c) { return !pathOf(c.path).startsWith(u"data/"_s); });
+        return calls;
+    }
+
+    // The index of the first call from `from` on that flushes `path`, or -1.
+    static qsizetype syncOf(const std::vector<FileCall>& calls, const QString& path, std::size_t from)
+    {
+        for (std::size_t i = from; i < calls.size(); ++i)
+            if (calls[i].kind == FileCall::Sync && pathOf(calls[i].path) == path) return qsizetype(i);
+        return -1;
+    }
+};
+
+TEST_F(SaveOnDisk, WritesOnlyTemporariesAndAppendsToTheHistory)
+{
+    const std::vector<FileCall> calls = recordSave();
+    bool appended = false;
+    for (const FileCall& c : calls) {
+        if (c.kind != FileCall::Open) continue;
+        const QString path = pathOf(c.path);
+        if (path.endsWith(u"allrireki.dat"_s)) {
+            EXPECT_FALSE(c.flags & (O_TRUNC | O_CREAT)) << "the history is only appended to";
+            appended = true;
+        } else if (path != movedMarker) {
+            EXPECT_TRUE(isTemporary(path)) << path.toStdString() << " was written in place";
+        }
+    }
+    EXPECT_TRUE(appended);
+}
+
+TEST_F(SaveOnDisk, FlushesEveryFileItWroteBeforeItIsRenamedOrTheSaveEnds)
+{
+    const std::vector<FileCall> calls = recordSave();
+    QMap<QString, std::size_t> lastWrite;
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].kind == FileCall::Write || calls[i].kind == FileCall::Truncate)
+            lastWrite[pathOf(calls[i].path)] = i;
+    ASSERT_FALSE(lastWrite.isEmpty());
+    for (auto it = lastWrite.cbegin(); it != lastWrite.cend(); ++it) {
+        const qsizetype synced = syncOf(calls, it.key(), it.value());
+        EXPECT_GE(synced, 0) << it.key().toStdString() << " was never flushed after its last write";
+        for (std::size_t i = it.value(); i < calls.size(); ++i) {
+            if (calls[i].kind == FileCall::Rename && pathOf(calls[i].path) == it.key()) {
+                EXPECT_LT(synced, qsizetype(i)) << it.key().toStdString() << " was renamed before it was flushed";
+            }
+        }
+    }
+}
+
+TEST_F(SaveOnDisk, CommitsByAFlushedRenameOfTheWholeJournalBeforeAnyRecordChanges)
+{
+    const std::vector<FileCall> calls = recordSave();
+    const auto committed = std::find_if(calls.begin(), calls.end(),
+        [](const FileCall& c) { return c.kind == FileCall::Rename && pathOf(c.target) == journal; });
+    ASSERT_NE(committed, calls.end()) << "the journal was not renamed into place";
+    EXPECT_TRUE(isTemporary(pathOf(committed->path)));
+    const std::size_t commit = std::size_t(committed - calls.begin());
+    const qsizetype flushed = syncOf(calls, u"data/tango"_s, commit);
+    ASSERT_GE(flushed, 0) << "the journal's rename was not flushed";
+    for (std::size_t i = 0; i < std::size_t(flushed); ++i) {
+        const QString path = pathOf(calls[i].path);
+        const bool recordChange = (calls[i].kind == FileCall::Rename && i != commit)
+            || (calls[i].kind != FileCall::Sync && !isTemporary(path) && path != journal && path != movedMarker);
+        EXPECT_FALSE(recordChange) << path.toStdString() << " changed before the commit point was on the disk";
+    }
+}
+
+TEST_F(SaveOnDisk, FlushesTheFolderOfEveryRename)
+{
+    const std::vector<FileCall> calls = recordSave();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].kind != FileCall::Rename) continue;
+        EXPECT_GE(syncOf(calls, folderOf(calls[i].target), i + 1), 0)
+            << pathOf(calls[i].target).toStdString() << ": its folder was not flushed after the rename";
+    }
+}
+
+}  // namespace
+}  // namespace n7v::testing_game
