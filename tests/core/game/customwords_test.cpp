@@ -60,6 +60,8 @@ TEST_F(CustomWordFileTest, RefusesWhatCannotMakeAGameWithAMessageThatSaysWhy)
         {"neither UTF-8 nor code page 932", encodeCp932(u"日本\r\n"_s) + "\x81\x20\r\n\r\n", u"文字コード"_s},
         {"byte order mark over bytes that are not UTF-8", "\xEF\xBB\xBF" + encodeCp932(sampleWords), u"文字コード"_s},
         {"a word of 50,000 characters", longWord + "\r\n-\r\n\r\n", u"1行目が長すぎます"_s},
+        {"a word one character over the line limit",
+            QByteArray("\xE3\x81\x82").repeated(jisakulinelimit + 1) + "\r\n-\r\n", u"1行目が長すぎます"_s},
         {"a reading of 50,000 characters", "a\r\n" + longWord + "\r\n", u"2行目"_s},
         {"display line without reading", encodeCp932(sampleWords + u"ねこ\r\n"_s), u"読みの行"_s},
         {"empty file", QByteArray(), u"単語がありません"_s},
@@ -75,13 +77,36 @@ TEST_F(CustomWordFileTest, RefusesWhatCannotMakeAGameWithAMessageThatSaysWhy)
 
 TEST_F(CustomWordFileTest, AFileBeyondTheSizeLimitIsRefusedUnread)
 {
-    QFile huge(u"huge.txt"_s);
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(huge.resize(jisakufilelimit * 40));  // sparse: hundreds of megabytes on paper
-    huge.close();
-    const CustomWordFile file = readcustomwordfile(u"huge.txt"_s);
-    EXPECT_FALSE(file.ok);
-    EXPECT_TRUE(file.message.contains(u"8MB"_s)) << file.message.toStdString();
+    // Sparse files: hundreds of megabytes on paper.
+    for (const qint64 size : {jisakufilelimit + 1, jisakufilelimit * 40}) {
+        QFile huge(u"huge.txt"_s);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(size));
+        huge.close();
+        const CustomWordFile file = readcustomwordfile(u"huge.txt"_s);
+        EXPECT_FALSE(file.ok) << size;
+        EXPECT_TRUE(file.message.contains(u"8MB"_s)) << file.message.toStdString();
+    }
+}
+
+TEST_F(CustomWordFileTest, AFileAndLinesExactlyAtTheirLimitsAreRead)
+{
+    const QByteArray words = encodeCp932(sampleWords + u"\r\n"_s);  // the empty line ends the list
+    const QByteArray longest = QByteArray("\xE3\x81\x82").repeated(jisakulinelimit);  // あ
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qsizetype words;
+    } rows[] = {
+        {"a file of exactly the size limit", words + QByteArray(jisakufilelimit - words.size(), 'x'), 2},
+        {"a word of exactly the line limit", longest + "\r\n-\r\n", 1},
+        {"a reading of exactly the line limit", "a\r\n" + longest + "\r\n", 1},
+    };
+    for (const auto& row : rows) {
+        const CustomWordFile file = readBytes(row.bytes);
+        EXPECT_TRUE(file.ok) << row.name << ": " << file.message.toStdString();
+        EXPECT_EQ(file.words.size(), row.words) << row.name;
+    }
 }
 
 TEST_F(CustomWordFileTest, OnlyARegularFileIsOpened)

@@ -280,6 +280,7 @@ TEST(EndOfGameFigures, AccuracyIsExactAndTruncated)
     EXPECT_EQ(seigoritutext(57, 43), u"57.00%"_s);
     EXPECT_EQ(seigoritutext(400, 10), u"97.56%"_s);
     EXPECT_EQ(seigoritutext(1, 2), u"33.33%"_s);
+    EXPECT_EQ(seigoritutext(2, 1), u"66.66%"_s);  // cut, not rounded
     EXPECT_EQ(seigoritutext(5, 0), u"100.00%"_s);
     EXPECT_EQ(seigoritutext(0, 7), u"0.00%"_s);
     EXPECT_EQ(seigoritutext(0, 0), u"0.00%"_s);

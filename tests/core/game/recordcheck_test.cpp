@@ -72,6 +72,22 @@ TEST_F(RecordCheck, RecordsCopiedToAFolderOfAnotherNumberFail)
     EXPECT_FALSE(intervalfiletrusted(readintervalfile(u"data/english/seimituhitkanbyou.dat"_s, 61), 125));
 }
 
+TEST_F(RecordCheck, AnIntervalFileIsTrustedOnlyWithItsCheckNumberWhole)
+{
+    const QString path = u"data/tango/seimituhitkanbyou.dat"_s;
+    const QString saved = readText(path);
+    ASSERT_TRUE(saved.endsWith(u"\"\r\n"_s));
+    const std::pair<const char*, QString> files[] = {
+        {"as saved", saved},
+        {"closing quote lost", saved.chopped(3) + u"\r\n"_s},
+        {"closing quote and line end lost", saved.chopped(3)},
+    };
+    for (const auto& [name, text] : files) {
+        writeText(path, text);
+        EXPECT_EQ(intervalfiletrusted(readintervalfile(path, 61), 104), text == saved) << name;
+    }
+}
+
 TEST_F(RecordCheck, ViewersMayReadFewerRowsAndStillVerify)
 {
     const RecordSet set = readrecordset(u"data/tango/"_s, 104, 1);

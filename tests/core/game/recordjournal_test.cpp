@@ -126,13 +126,36 @@ TEST_F(Leftovers, AFileSetAsideByTheEarlierWayOfSavingIsPutBack)
 TEST_F(Leftovers, AJournalThatIsNotWholeIsReportedAndNothingIsSaved)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
-    writeText(tango + u"records.journal"_s, u"n7v record journal 1\nmove\tscore.dat"_s);
-    openMode(tango, 104);
-    EXPECT_TRUE(state_.recordsdamaged);
-    EXPECT_TRUE(state_.recordsmessage.contains(u"記録の保存が途中で止まり"_s)) << state_.recordsmessage.toStdString();
-    const auto before = snapshot(u"data"_s);
-    EXPECT_EQ(play({}).outcome, FinishResult::notsaved);
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    const std::pair<const char*, QString> journals[] = {
+        {"cut in its first step", u"n7v record journal 1\nmove\tscore.dat"_s},
+        {"a step line lost before its end line", u"n7v record journal 1\nmove\tscore.dat\tallmiss.dat\nend\t4\n"_s},
+    };
+    for (const auto& [name, journal] : journals) {
+        writeText(tango + u"records.journal"_s, journal);
+        const auto before = snapshot(u"data"_s);
+        openMode(tango, 104);
+        EXPECT_TRUE(state_.recordsdamaged) << name;
+        EXPECT_TRUE(state_.recordsmessage.contains(u"記録の保存が途中で止まり"_s))
+            << name << ": " << state_.recordsmessage.toStdString();
+        EXPECT_EQ(play({}).outcome, FinishResult::notsaved) << name;
+        EXPECT_EQ(changedFiles(before, snapshot(u"data"_s)), QStringList()) << name;
+    }
+}
+
+// The window read the records before a journal was left behind (by a save whose
+// carrying out failed): the next save finishes that journal before its own.
+TEST_F(Leftovers, ASaveFirstFinishesACommittedJournalEvenOnAModeWithNoGames)
+{
+    writeText(tango + u"temp.dat.writing"_s, u"left\r\n"_s);
+    writeText(tango + u"records.journal"_s,
+        u"n7v record journal 1\n"
+        "append\tallrireki.dat\t2\t"_s
+            + QString::fromLatin1(QByteArray("left row\r\n").toBase64())
+            + u"\nrewrite\ttemp.dat.writing\ttemp.dat\nend\t2\n"_s);
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    EXPECT_TRUE(file(u"allrireki.dat"_s).startsWith(u"\r\nleft row\r\n"_s)) << file(u"allrireki.dat"_s).toStdString();
+    EXPECT_EQ(file(u"allrireki.dat"_s).count(u"\r\n"_s), 3);
+    EXPECT_EQ(QDir(tango).entryList({u"records.journal*"_s, u"*.writing"_s}), QStringList());
 }
 
 TEST_F(Leftovers, AJournalNamingAFileOutsideItsModeFolderIsNotCarriedOut)

@@ -53,6 +53,32 @@ TEST_F(AllModes, ShowsTheBestGameOfAPlayedFolderAndZerosForAnEmptyOne)
     EXPECT_EQ(s.sums.allscorefolder, u"390"_s);
 }
 
+TEST_F(AllModes, SumsEachTotalOverTheFoldersAndShowsTheRankOneNumber)
+{
+    Play p;
+    p.milliseconds = 45000;
+    ASSERT_EQ(play(p).outcome, FinishResult::saved);
+    const auto abortAfter = [this](qint64 milliseconds) {
+        startGame();
+        clock_.advance(milliseconds);
+        ASSERT_TRUE(abortgame(state_, 10).ok);
+    };
+    abortAfter(12000);
+    openMode(u"data/english/"_s, 125);
+    abortAfter(7000);
+
+    const AllModesSummary s = readallmodes();
+    EXPECT_EQ(s.sums.allkeikensec, u" 0時間01分04秒"_s);  // 45 + 12 + 7 s
+    EXPECT_EQ(s.sums.allkeikenros, u" 0時間00分19秒"_s);  // the two aborted games
+    EXPECT_EQ(s.sums.allesckaisuu, u"2"_s);
+    EXPECT_EQ(s.sums.allkeikenhit, QString::number(57 + 10 + 10));
+    // The number column shows the second line of the status file, the rank-1 number.
+    const QStringList status = readText(u"data/tango/statusnumber.dat"_s).split(u"\r\n"_s);
+    ASSERT_GE(status.size(), 2);
+    EXPECT_EQ(u'"' + rowof(s, u"data/tango/"_s).statusnumber + u'"', status.at(1));
+    EXPECT_NE(status.at(0), status.at(1));
+}
+
 TEST_F(AllModes, AMissingFolderIsNamedAndAnEditedOneHidesTheSummary)
 {
     ASSERT_EQ(play(Play{}).outcome, FinishResult::saved);

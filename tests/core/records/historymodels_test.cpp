@@ -205,6 +205,15 @@ TEST(Growth, NoGamesBetweenUpdatesOnAverageShowsADash)
     EXPECT_EQ(growth.texts().kousinyoteikaisuu, u"5"_s);
 }
 
+TEST(Growth, ThePredictedGameRoundsHalfToEven)
+{
+    // Updates at games 1, 2, 4: 4 + 1.5 games between updates + 1 more = 6.5.
+    EXPECT_EQ(Growth(PlayHistory(historyof({100, 200, 150, 300}), foldernumber)).texts().kousinyoteikaisuu, u"6"_s);
+    // Updates at games 1, 4, 6: 6 + 2.5 - 1 = 7.5.
+    EXPECT_EQ(
+        Growth(PlayHistory(historyof({100, 50, 50, 200, 150, 300}), foldernumber)).texts().kousinyoteikaisuu, u"8"_s);
+}
+
 TEST(HistoryGraph, TwoGamesRiseFromTheBottomToTheTop)
 {
     const PlayHistory history(historyof({200, 300}), foldernumber);

@@ -39,12 +39,16 @@ TEST(KeyLine, FollowsThePreferredSpellings)
         {"n before ka", u"んか", {S::n}, "nka"},
         {"nn before ka", u"かんか", {S::nn}, "kannka"},
         {"n before na", u"んな", {}, "nnna"},
+        {"n before ya", u"んや", {}, "nnya"},
+        {"n before yu", u"んゆ", {}, "nnyu"},
+        {"n before yo", u"んよ", {}, "nnyo"},
         {"xn before na", u"んな", {S::xn}, "xnna"},
         {"doubled k", u"っか", {}, "kka"},
         {"xtu", u"っか", {S::xtu}, "xtuka"},
         {"ltu", u"っか", {S::ltu}, "ltuka"},
         {"doubled c under ca", u"っか", {S::ca}, "cca"},
         {"tt before a vowel", u"っあ", {}, "xtua"},
+        {"tt before na", u"っな", {}, "xtuna"},
         {"preferences that choose a key", u"かせふじぁ", {S::ca, S::ce, S::hu, S::zi, S::la}, "cacehuzila"},
         {"pairs", u"ちゃちゃきょヴぁ", {S::tya}, "tyatyakyova"},
         {"game starting with single-n n under nn", u"んか", {S::nn}, "nnka"},
@@ -73,24 +77,31 @@ TEST(KeyLine, HoldsTheFirst2001KeysAndRepeatsTheLastPastTheEnd)
 
 TEST(KeyLine, CoversAGameWhoseClearCountNeedsMoreThan2000Keys)
 {
-    // 1500 kana of a custom word, six keys for every four kana: 2250 keys.
+    // A custom word of six keys for every four kana (sya si n), typed past 2000 keys.
     QString kana;
     for (int i = 0; i < 400; ++i) kana += QString::fromUtf16(u"しゃしん");
-    testing::TypingDriver driver;
-    driver.start(testing::plaintext(kana), 1500);
-    QString typed;
-    int blanklines = 0;
-    while (driver.game.inplay() && typed.size() < 3000) {
-        if (driver.game.romalinetext().isEmpty()) ++blanklines;
-        typed += QChar(driver.game.nextkey());
-        driver.type(driver.game.nextkey(), 1);
+    const struct {
+        const char* name;
+        int clearmojisuu;
+        int keys;
+    } rows[] = {
+        {"last kana one key", 1500, 2250}, {"last kana two keys", 1499, 2249},  // ends on the し of si
+    };
+    for (const auto& row : rows) {
+        testing::TypingDriver driver;
+        driver.start(testing::plaintext(kana), row.clearmojisuu);
+        QString typed;
+        int blanklines = 0;
+        while (driver.game.inplay() && typed.size() < 3000) {
+            if (driver.game.romalinetext().isEmpty()) ++blanklines;
+            typed += QChar(driver.game.nextkey());
+            driver.type(driver.game.nextkey(), 1);
+        }
+        EXPECT_TRUE(driver.game.cleared()) << row.name;
+        EXPECT_EQ(typed.size(), row.keys) << row.name;
+        EXPECT_EQ(blanklines, 0) << row.name;
+        EXPECT_EQ(driver.game.dakenkeylines().first(), typed) << row.name;
     }
-    EXPECT_TRUE(driver.game.cleared());
-    EXPECT_EQ(typed.size(), 2250);
-    EXPECT_EQ(blanklines, 0);
-    const QString saved = driver.game.dakenkeylines().first();
-    EXPECT_EQ(saved.size(), typed.size());
-    EXPECT_TRUE(saved == typed);
 }
 
 }  // namespace

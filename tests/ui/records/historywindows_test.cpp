@@ -117,6 +117,30 @@ TEST_F(HistoryWindows, ItemRankingsPageAndAnEditedStatusHidesThem)
     EXPECT_FALSE(edited.cmdx20b->isVisibleTo(&edited) || edited.cmdx20n->isVisibleTo(&edited));
 }
 
+TEST_F(HistoryWindows, AnEditedModeCoversTheSummaryTables)
+{
+    playgames(1);
+    QString status = file(u"statusnumber.dat"_s);
+    status[1] = status.at(1) == u'1' ? u'2' : u'1';
+    writeText(u"data/tango/statusnumber.dat"_s, status);
+    QWidget chooser;
+    chooser.show();
+    QPointer<frmall1rank> window = new frmall1rank(&chooser);
+    window->show();
+    // What a player sees where the corner cells of the tables stand is the notice.
+    const QWidget* corners[]
+        = {window->lblfunkanmojisuufolder[0], window->lblnowfolder[0], window->lblfunkanmojisuufolder[allModesRows - 1],
+            window->lblnowfolder[allModesRows - 1], window->lblallscorefolder};
+    for (const QWidget* cell : corners) {
+        const QWidget* seen = window->childAt(cell->mapTo(window, cell->rect().center()));
+        EXPECT_TRUE(seen == window->lblfusei || window->lblfusei->isAncestorOf(seen))
+            << cell->objectName().toStdString() << " shows through";
+    }
+    EXPECT_FALSE(window->cmdallstatus->isVisible());
+    EXPECT_TRUE(window->cmdreturn->isVisible());
+    window->close();
+}
+
 TEST_F(HistoryWindows, SummaryLocksTheChooserSwitchesViewsAndUnitsAndEscReturns)
 {
     playgames(1);
