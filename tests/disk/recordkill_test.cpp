@@ -261,6 +261,15 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
     EXPECT_GT(killedAfterCommit, 0) << "no kill fell after a commit point";
 }
 
+// Round `round` of `rounds` kills at a point of its own stretch of the `changes`
+// of a piece of work, so the kills fall from its first change to its last.
+long long killPoint(int round, int rounds, long long changes, std::mt19937& random)
+{
+    if (round == 0) return 1;
+    if (round == rounds - 1) return changes;
+    return 1 + changes * round / rounds + random() % std::max(1LL, changes / rounds);
+}
+
 // The deletion of a mode's records, killed at any point of its work, leaves
 // every game or none.
 TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
@@ -271,12 +280,10 @@ TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
     const long long reset = filecalls::changes() - changesBefore;
     int emptied = 0;
     int kept = 0;
-    // Each round kills at a point of its own stretch of the reset's changes, so
-    // the kills fall from its first change to its last.
     const int rounds = kills / 3;
     for (int round = 0; round < rounds; ++round) {
         writeStartingSet();
-        const long long killAt = 1 + reset * round / rounds + random() % std::max(1LL, reset / rounds);
+        const long long killAt = killPoint(round, rounds, reset, random);
         const Child<int> child([killAt](int) {
             filecalls::killBeforeChange(killAt);
             resetRecordSet(folder);
