@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (windows headless).
+# Installs what is missing, checks the layout of the code, builds, runs every test
+# (windows headless), runs the window-free tests again under the sanitizers and
+# runs clang-tidy over src/. This is also the whole of CI (.ci/run).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-format.sh"
 N7V_WERROR=ON "$root/scripts/build.sh"
-export QT_QPA_PLATFORM=offscreen
-cd "${N7V_BUILD_DIR:-$root/build}"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+(
+  export QT_QPA_PLATFORM=offscreen
+  cd "${N7V_BUILD_DIR:-$root/build}"
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+)
+"$root/scripts/test-sanitized.sh"
+"$root/scripts/check-tidy.sh"

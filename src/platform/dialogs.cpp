@@ -59,7 +59,7 @@ QString QtDialogs::openFile(QWidget* parent, const QString& filter, const QStrin
     dialog.setDirectory(fileName.isEmpty() ? kept : current.absolutePath());
     if (!fileName.isEmpty()) dialog.selectFile(current.fileName());
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    const QString result = chosen ? dialog.selectedFiles().constFirst() : fileName;
+    QString result = chosen ? dialog.selectedFiles().constFirst() : fileName;
     QDir::setCurrent(kept);
     return result;
 }

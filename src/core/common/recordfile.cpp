@@ -59,9 +59,9 @@ QDateTime parseWrittenDate(const QString& text)
 
 QDateTime parseDate(const QString& text)
 {
-    if (const QDateTime written = parseWrittenDate(text); written.isValid()) return written;
+    if (QDateTime written = parseWrittenDate(text); written.isValid()) return written;
     for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd"}) {
-        const QDateTime date = QDateTime::fromString(text, QLatin1String(format));
+        QDateTime date = QDateTime::fromString(text, QLatin1String(format));
         if (date.isValid()) return date;
     }
     const QTime time = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
@@ -225,7 +225,7 @@ QString RecordReader::readLine()
     }
     const qsizetype start = position_;
     while (!atEnd() && !atLineEnd()) ++position_;
-    const QString line = text_.mid(start, position_ - start);
+    QString line = text_.mid(start, position_ - start);
     skipLineEnd();
     return line;
 }

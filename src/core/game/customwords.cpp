@@ -37,7 +37,7 @@ bool readbytes(const QString& path, QByteArray& bytes, QString& message)
     }
     const QString toolarge
         = u"自作ワードファイル「%1」が大きすぎます。%2MBまでのファイルにしてください。"_s.arg(path).arg(
-            jisakufilelimit / (1024 * 1024));
+            jisakufilelimit / (qint64(1024) * 1024));
     if (info.size() > jisakufilelimit) {
         message = toolarge;
         return false;

@@ -25,7 +25,7 @@ inline constexpr int jisakuwordlimit = 5000;
 // and it keeps a file of one endless line from filling the memory.
 inline constexpr int jisakulinelimit = 200;
 // Largest word file read, in bytes (8 MB): 5000 words of the longest lines fit.
-inline constexpr qint64 jisakufilelimit = 8 * 1024 * 1024;
+inline constexpr qint64 jisakufilelimit = qint64(8) * 1024 * 1024;
 
 struct CustomWord {
     QString display;

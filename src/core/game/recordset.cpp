@@ -324,7 +324,7 @@ void stagerankingfiles(RecordTransaction& change, const QString& folder, const Q
 
 QString stagekeiken(RecordTransaction& change, const QString& folder, const ModeRecords& records, int foldernumber)
 {
-    const QString statusnumber = statusnumberof(records, foldernumber);
+    QString statusnumber = statusnumberof(records, foldernumber);
     change.rewrite(folder + u"allkeiken.ini"_s, keikenbytes(records.keiken));
     change.rewrite(
         folder + u"statusnumber.dat"_s, statusnumberbytes(statusnumber, rank1numberof(records.rows, foldernumber)));

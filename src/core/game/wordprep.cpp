@@ -50,7 +50,7 @@ bool repeattango(WordLists& words)
     int copies = 1;
     while (count * copies < wordsPerGame) ++copies;
     words.tangolist.resize(count);
-    words.tangolist.reserve(count * copies);
+    words.tangolist.reserve(qsizetype(count) * copies);
     for (int k = 1; k < copies; ++k)
         for (int i = 0; i < count; ++i) words.tangolist.append(words.tangolist.at(i));
     words.tangocount = qint16(count * copies);
