@@ -2,6 +2,7 @@
 // three scrolling question lines are painted on the play surface. Pictures of it:
 //   N7V_SCREENSHOT_DIR=/tmp/shots build/tests/ui_tests --gtest_filter='*QuestionLines*'
 #include "gamewindowfixture.h"
+#include "ui/common/pictures.h"
 #include "ui/game/playsurface.h"
 #include "ui/game/questionlines.h"
 
@@ -10,19 +11,6 @@
 
 namespace n7v {
 namespace {
-
-// Pixels of black text (its smoothed edges too) inside a rectangle of the picture.
-int textPixels(const QImage& picture, const QRect& area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            count += c.red() + c.green() + c.blue() < 96 ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 TEST_F(GameWindowTest, ThePlayScreenPaintsItsThreeQuestionLines)
 {
@@ -42,7 +30,7 @@ TEST_F(GameWindowTest, ThePlayScreenPaintsItsThreeQuestionLines)
         const QRect band = w.questionlines().band(line);
         const QRect onWindow(w.playsurface().mapTo(&w, band.topLeft()), band.size());
         // A line of a dozen characters in a 15.75-point font blackens far more.
-        EXPECT_GT(textPixels(picture, onWindow), 200) << "question line " << int(line) << " is not painted";
+        EXPECT_GT(pixelsWhere(picture, onWindow, darkText), 200) << "question line " << int(line) << " is not painted";
     }
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;

@@ -2,9 +2,12 @@
 // opened from the title window inside the frame on record folders written with the
 // record set's own writers and check numbers.
 #include "core/common/resetstate.h"
+#include "core/records/graphbox.h"
+#include "platform/colours.h"
 #include "platform/twips.h"
 #include "shared/rankedfolder.h"
 #include "shared/resetfolder.h"
+#include "ui/common/pictures.h"
 #include "ui/common/windowstack.h"
 #include "ui/records/frmall1rank.h"
 #include "ui/records/frmhitkanbyou.h"
@@ -468,9 +471,9 @@ TEST_F(RankingWindows, EditedOrDamagedCopyShowsAMessageUntilAGoodRank)
     EXPECT_FALSE(graph->lblfusei->isVisible());
 }
 
-// Pictures of the four windows, for looking at them:
-//   N7V_SCREENSHOT_DIR=/tmp/shots xvfb-run -a build/tests/ui_tests --gtest_filter='*Screenshot*'
-// Without the variable the test only checks that the windows can be drawn.
+// The four windows as a player sees them: the ranked game's graph draws each of
+// its curves. Pictures of the windows:
+//   N7V_SCREENSHOT_DIR=/tmp/shots build/tests/ui_tests --gtest_filter='*Screenshot*'
 TEST_F(RankingWindows, ScreenshotsOfTheFourWindows)
 {
     mode.write();
@@ -480,10 +483,8 @@ TEST_F(RankingWindows, ScreenshotsOfTheFourWindows)
         seimituhitkanbyoucopy(mode.folder, 1), intervalbytes(varied, seimitunumberof(varied, mode.foldernumber)));
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     auto save = [&](QWidget& w, const char* name) {
-        const QPixmap shot = w.grab();
-        EXPECT_FALSE(shot.isNull());
         if (!folder.isEmpty()) {
-            EXPECT_TRUE(shot.save(folder + "/" + name));
+            EXPECT_TRUE(w.grab().save(folder + "/" + name));
         }
     };
     title->cmdscorechoose->click();
@@ -497,6 +498,12 @@ TEST_F(RankingWindows, ScreenshotsOfTheFourWindows)
     QPointer<frmhitkanbyou> graph = clickRank(0);
     ASSERT_TRUE(graph);
     QTest::mouseClick(graph->lbldakenkey, Qt::LeftButton);
+    const QImage drawn = graph->graph->grab().toImage();
+    for (const int curve : {graphbox::colour::interval, graphbox::colour::cumulativeMean, graphbox::colour::elapsed,
+             graphbox::colour::sixthSpeed}) {
+        EXPECT_GT(pixelsWhere(drawn, drawn.rect(), sameColour(colourFromNumber(curve))), 20)
+            << "no curve of colour " << curve;
+    }
     save(*graph, "ranked-game-graph.png");
     graph->close();
     ranking->cmdderite->click();

@@ -5,6 +5,7 @@
 #include "core/common/passwords.h"
 #include "core/common/recordfile.h"
 #include "platform/twips.h"
+#include "ui/common/pictures.h"
 #include "ui/settings/frmjisakusetting.h"
 
 #include <QCheckBox>
@@ -360,16 +361,21 @@ TEST_F(JisakuSettingWindow, BrowseButtonsFillTheBoxesThroughTheOpenFileDialog)
     EXPECT_EQ(jisakumusicfilter.count(u'|'), 18);
 }
 
-TEST_F(JisakuSettingWindow, ScreenshotOfTheWindow)
+// The demonstration option a password reveals appears inside the window, in the
+// place left free for it. A picture of the window:
+//   N7V_SCREENSHOT_DIR=/tmp/shots build/tests/ui_tests --gtest_filter='*Jisaku*Screenshot*'
+TEST_F(JisakuSettingWindow, ScreenshotShowsTheDemonstrationOptionOnceRevealed)
 {
     QPointer<frmjisakusetting> w = open();
     ASSERT_TRUE(w);
+    const QRect place(w->framepcdemo->mapTo(w.data(), QPoint(0, 0)), w->framepcdemo->size());
+    ASSERT_TRUE(w->rect().contains(place));
+    EXPECT_EQ(pixelsWhere(w->grab().toImage(), place, darkText), 0) << "the place is not free while hidden";
     w->framepcdemo->show();
-    const QPixmap shot = frame->grab();
-    EXPECT_FALSE(shot.isNull());
+    EXPECT_GT(pixelsWhere(w->grab().toImage(), place, darkText), 50) << "the option does not show";
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
-    EXPECT_TRUE(shot.save(folder + u"/frmjisakusetting.png"_s));
+    EXPECT_TRUE(frame->grab().save(folder + u"/frmjisakusetting.png"_s));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/common/recordfile.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/pictures.h"
 #include "ui/game/filllabel.h"
 #include "ui/game/keyboardguide.h"
 #include "ui/settings/frmkeygaido.h"
@@ -217,17 +218,25 @@ TEST_F(KeyGaidoWindow, AWriteThatFailsKeepsTheWindowOpen)
     expectokthatcannotsavekeepsthewindow<frmkeygaido>(title->cmdkeygaido, chartFile);
 }
 
-TEST_F(KeyGaidoWindow, ScreenshotOfTheWindow)
+// The chart as a player sees it: most of each key shows its finger's colour
+// around its caption. A picture of the window:
+//   N7V_SCREENSHOT_DIR=/tmp/shots build/tests/ui_tests --gtest_filter='*KeyGaido*Screenshot*'
+TEST_F(KeyGaidoWindow, ScreenshotShowsEveryKeyInItsColour)
 {
     QPointer<frmkeygaido> w = open();
     ASSERT_TRUE(w);
     w->txt1->setText(u"ホーム"_s);
     w->txtmessage->setText(u"人差し指はFとJ"_s);
-    const QPixmap shot = frame->grab();
-    EXPECT_FALSE(shot.isNull());
+    const QImage shot = w->grab().toImage();
+    for (auto key = w->lblkey.cbegin(); key != w->lblkey.cend(); ++key) {
+        const FillLabel* label = key.value();
+        const QRect area(label->mapTo(w.data(), QPoint(0, 0)), label->size());
+        EXPECT_GT(pixelsWhere(shot, area, sameColour(label->backColour())), area.width() * area.height() / 2)
+            << "key " << key.key();
+    }
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
-    EXPECT_TRUE(shot.save(folder + u"/frmkeygaido.png"_s));
+    EXPECT_TRUE(frame->grab().save(folder + u"/frmkeygaido.png"_s));
 }
 
 }  // namespace

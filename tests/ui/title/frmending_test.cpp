@@ -4,6 +4,7 @@
 #include "shared/savedgames.h"
 #include "titlefixture.h"
 #include "ui/common/accesskeyclicks.h"
+#include "ui/common/pictures.h"
 #include "ui/title/frmending.h"
 #include "ui/title/frmpassword.h"
 
@@ -183,22 +184,34 @@ TEST_F(EndingWindow, WithoutItsTuneTheCreditsScrollSilently)
     EXPECT_TRUE(screen->isEnabled());
 }
 
-// Pictures of the two windows inside the frame, for looking at them:
-//   N7V_SCREENSHOT_DIR=/tmp/shots xvfb-run -a build/tests/ui_tests --gtest_filter='*Screenshot*'
-// Without the variable the test only checks that the windows can be drawn.
+// The two windows as a player sees them: the credits scroll and give way to the
+// closing words alone; an edited record covers the password conditions. Pictures:
+//   N7V_SCREENSHOT_DIR=/tmp/shots build/tests/ui_tests --gtest_filter='*Screenshot*'
 TEST_F(EndingWindow, ScreenshotsOfThePasswordScreenAndTheEnding)
 {
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     auto shoot = [&](const char* name) {
-        const QPixmap shot = frame->grab();
-        EXPECT_FALSE(shot.isNull());
         if (!folder.isEmpty()) {
-            EXPECT_TRUE(shot.save(folder + u'/' + QLatin1String(name)));
+            EXPECT_TRUE(frame->grab().save(folder + u'/' + QLatin1String(name)));
         }
     };
+    // The text of the window outside its return button, and the part of it in `area`.
+    const auto text = [this](const QWidget* area) {
+        const QImage shot = ending->grab().toImage();
+        const QRect button(ending->cmdreturn->mapTo(ending, QPoint(0, 0)), ending->cmdreturn->size());
+        const QRect inside(area->mapTo(ending, QPoint(0, 0)), area->size());
+        return std::pair(pixelsWhere(shot, shot.rect(), darkText) - pixelsWhere(shot, button, darkText),
+            pixelsWhere(shot, inside & ending->rect(), darkText));
+    };
     for (int t = 0; t < 20; ++t) ending->Timer1_Timer();
+    const auto [scrolling, credits] = text(ending->Label1);
+    EXPECT_GT(credits, 1000) << "no credits in view";
+    EXPECT_EQ(scrolling, credits);
     shoot("ending-scrolling.png");
     for (int t = 20; t < 255; ++t) ending->Timer1_Timer();
+    const auto [closing, closingWords] = text(ending->Label2);
+    EXPECT_GT(closingWords, 100) << "no closing words";
+    EXPECT_EQ(closing, closingWords) << "text beside the closing words";
     shoot("ending-closing.png");
     ending->cmdreturn->click();
     unloaded();
@@ -213,6 +226,11 @@ TEST_F(EndingWindow, ScreenshotsOfThePasswordScreenAndTheEnding)
     title->cmdpasssetting->click();
     screen = frame->findChild<frmpassword*>();
     ASSERT_TRUE(screen);
+    for (const int row : {1, passwordCount}) {
+        const QLabel* condition = screen->lblpassword[row];
+        const QWidget* seen = screen->childAt(condition->mapTo(screen, condition->rect().center()));
+        EXPECT_TRUE(seen == screen->lblfusei || screen->lblfusei->isAncestorOf(seen)) << "row " << row << " shows";
+    }
     shoot("password-screen-tampered.png");
 }
 
