@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace n7v {
 
@@ -32,6 +33,13 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     bool isOpen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
+
+    // Some file systems report a failed write only when the file is closed.
+    bool close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        return fd >= 0 && ::close(fd) == 0;
+    }
 
     bool writeAll(const QByteArray& bytes) const
     {
@@ -57,22 +65,25 @@ bool fail(QString* error, const QString& path)
 
 }  // namespace
 
-bool copyFileReplacing(const QString& from, const QString& to, QString* error)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (error) *error = source.errorString();
-        return false;
-    }
-    return writeFileReplacing(to, source.readAll(), error);
-}
+QString replacingTemporary(const QString& path) { return path + u".saving"_s; }
 
+// Every write, the flush to the disk and the close are checked before the
+// rename: a full disk fails the save instead of replacing the file with what
+// little fitted.
 bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error) *error = file.errorString();
-    return written;
+    const QString temporary = replacingTemporary(path);
+    QFile::remove(temporary);  // left by a save that was killed
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+    if (file.isOpen() && file.writeAll(bytes) && ::fsync(file.fd()) == 0 && file.close()
+        && renameReplacing(temporary, path)) {
+        syncFolder(QFileInfo(path).path());
+        return true;
+    }
+    const int cause = errno;
+    QFile::remove(temporary);
+    errno = cause;
+    return fail(error, path);
 }
 
 bool removeMatching(const QString& folder, const QString& pattern)

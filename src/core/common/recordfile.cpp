@@ -301,8 +301,8 @@ bool RecordWriter::commit()
     const QByteArray content = bytes();
     if (mode_ == append) {
         QFile file(path_);
-        const bool written
-            = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(content) == content.size();
+        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append)
+            && file.write(content) == content.size() && file.flush();
         if (!written) error_ = file.errorString();
         return written;
     }

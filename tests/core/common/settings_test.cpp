@@ -1,10 +1,15 @@
 #include "core/common/codepage.h"
 #include "core/common/levelnames.h"
+#include "core/common/passwords.h"
 #include "core/common/recordfile.h"
 #include "core/common/settings.h"
 #include "datadir_fixture.h"
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace n7v;
 
@@ -23,15 +28,15 @@ protected:
 struct DefaultFile {
     const char* name;
     QString path;
-    std::function<bool()> writeDefaults;
+    std::function<bool(QString* error)> writeDefaults;
     std::function<bool()> readAndWriteBack;  // read the file, write what was read
 };
 
 template <typename S>
 DefaultFile defaultFile(const char* name, const QString& path, bool (*write)(const S&, QString*), S (*read)(int*))
 {
-    return {
-        name, path, [write] { return write(S{}, nullptr); }, [write, read] { return write(read(nullptr), nullptr); }};
+    return {name, path, [write](QString* error) { return write(S{}, error); },
+        [write, read] { return write(read(nullptr), nullptr); }};
 }
 
 const QList<DefaultFile>& defaultFiles()
@@ -48,6 +53,24 @@ const QList<DefaultFile>& defaultFiles()
         defaultFile("animesetting", settingsPath::animesetting, &writeAnimeSetting, &readAnimeSetting),
     };
     return files;
+}
+
+// Runs the save in a child process in which the disk takes no byte (a file-size
+// limit of 0: every write fails, as on a full disk). Exit status 0: the save
+// failed and said why; 1: it failed silently; 2: it reported success.
+int saveWithNoRoomOnTheDisk(const std::function<bool(QString*)>& save)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        QString error;
+        _exit(save(&error) ? 2 : error.isEmpty() ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -90,7 +113,7 @@ TEST_F(Settings, DefaultsAreWrittenByteForByte)
 TEST_F(Settings, EveryFileReadsBackAsWritten)
 {
     for (const DefaultFile& file : defaultFiles()) {
-        ASSERT_TRUE(file.writeDefaults()) << file.name;
+        ASSERT_TRUE(file.writeDefaults(nullptr)) << file.name;
         const QByteArray written = bytesOf(file.path);
         ASSERT_TRUE(file.readAndWriteBack()) << file.name;
         EXPECT_EQ(bytesOf(file.path), written) << file.name;
@@ -226,6 +249,23 @@ TEST_F(Settings, AFailedWriteReportsItsError)
     QString error;
     EXPECT_FALSE(writeTimeSetting({5}, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Every settings file and password.ini, saved while the disk takes nothing: the
+// save fails with its reason, the file keeps its old bytes and nothing is left beside it.
+TEST_F(Settings, ASaveTheDiskRefusesFailsAndKeepsTheOldFile)
+{
+    QList<DefaultFile> files = defaultFiles();
+    files.append(defaultFile("password", passwordIniPath, &writePasswordIni, &readPasswordIni));
+    const QByteArray old = "old bytes\r\n";
+    for (const DefaultFile& file : files) {
+        writeBytes(file.path, old);
+        EXPECT_EQ(saveWithNoRoomOnTheDisk(file.writeDefaults), 0) << file.name;
+        EXPECT_EQ(bytesOf(file.path), old) << file.name;
+        EXPECT_EQ(QDir(settingsPath::folder).entryList(QDir::Files), QStringList{QFileInfo(file.path).fileName()})
+            << file.name;
+        QFile::remove(file.path);
+    }
 }
 
 TEST(FingerChart, EveryTypingKeyHasAFingerColourAndBothHandsMirror)
