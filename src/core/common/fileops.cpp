@@ -129,14 +129,50 @@ QString fileErrorText(int errorNumber)
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
-QString notRegularFile(const QString& path)
+namespace {
+
+enum class FileKind { missing, regular, folder, other };
+
+FileKind kindOf(const struct stat& info)
+{
+    if (S_ISREG(info.st_mode)) return FileKind::regular;
+    return S_ISDIR(info.st_mode) ? FileKind::folder : FileKind::other;
+}
+
+FileKind kindOf(const QString& path)
 {
     struct stat info { };
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return u"「%1」が見つかりません。"_s.arg(path);
-    if (S_ISREG(info.st_mode)) return QString();
-    if (S_ISDIR(info.st_mode)) return u"「%1」はフォルダです。ファイルを選んでください。"_s.arg(path);
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return FileKind::missing;
+    return kindOf(info);
+}
+
+}  // namespace
+
+QString notRegularFile(const QString& path)
+{
+    switch (kindOf(path)) {
+    case FileKind::regular: return QString();
+    case FileKind::missing: return u"「%1」が見つかりません。"_s.arg(path);
+    case FileKind::folder: return u"「%1」はフォルダです。ファイルを選んでください。"_s.arg(path);
+    case FileKind::other: break;
+    }
     return u"「%1」は普通のファイルではありません（パイプや装置）。ファイルを選んでください。"_s.arg(path);
+}
+
+FileOpened openRegularFile(QFile& file)
+{
+    const FileKind kind = kindOf(file.fileName());
+    if (kind == FileKind::missing) return FileOpened::cannotOpen;
+    if (kind != FileKind::regular) return FileOpened::notRegular;
+    // Opened without waiting and looked at again: the name may have been
+    // given to something else since.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FileOpened::cannotOpen;
+    struct stat info { };
+    const bool regular = ::fstat(fd, &info) == 0 && kindOf(info) == FileKind::regular;
+    if (regular && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return FileOpened::yes;
+    ::close(fd);
+    return regular ? FileOpened::cannotOpen : FileOpened::notRegular;
 }
 
 }  // namespace n7v

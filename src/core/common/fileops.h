@@ -6,12 +6,16 @@
 //   if (!writeDurably(path, bytes, &error)) show(error);   // on the disk when it returns true
 //   syncFolder("data/tango/");                              // names created or renamed there too
 //   if (const QString why = notRegularFile(picturePath); !why.isEmpty()) refuse(why);
+//   QFile file(path);
+//   if (openRegularFile(file) != FileOpened::yes) ...      // every reader opens this way
 //
 // A whole-file write replaces its target through a temporary file and a rename,
 // so the target is either the old file or the whole new one. Every writer of a
 // whole file goes through writeFileReplacing.
 #include <QByteArray>
 #include <QString>
+
+class QFile;
 
 namespace n7v {
 
@@ -44,5 +48,12 @@ QString fileErrorText(int errorNumber);
 // used as a picture, a tune or a word file: missing, a folder, a FIFO, a
 // device. Never opens the path, so a FIFO cannot block.
 QString notRegularFile(const QString& path);
+
+enum class FileOpened { yes, cannotOpen, notRegular };
+// Opens the file named by `file` for reading: the one way every reader opens a
+// file that the player or a damaged data tree can name. Anything but a regular
+// file (or a link to one) is refused without being opened: a FIFO would wait
+// for a writer for ever, a device could hand out bytes for ever.
+FileOpened openRegularFile(QFile& file);
 
 }  // namespace n7v

@@ -91,11 +91,11 @@ RecordReader::RecordReader(const QString& path)
     : path_(path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problems_ |= missingFile;
-        return;
+    switch (openRegularFile(file)) {
+    case FileOpened::yes: load(file.readAll()); return;
+    case FileOpened::cannotOpen: problems_ |= missingFile; return;
+    case FileOpened::notRegular: problems_ |= notAFile; return;
     }
-    load(file.readAll());
 }
 
 RecordReader RecordReader::fromBytes(const QByteArray& bytes)

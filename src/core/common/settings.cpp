@@ -44,7 +44,7 @@ template <typename Settings, typename Fill> Settings readSettings(const QString&
 {
     RecordReader in(path);
     Settings settings;
-    if (!(in.problems() & RecordReader::missingFile)) fill(in, settings);
+    if (in.opened()) fill(in, settings);
     if (problems) *problems = in.problems();
     return settings;
 }

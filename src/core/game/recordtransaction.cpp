@@ -344,11 +344,11 @@ bool recoverrecords(const QString& folder, QString* error)
 {
     const std::lock_guard lock(changeLock());
     QFile file(folder + journalName);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (const FileOpened opened = openRegularFile(file); opened != FileOpened::cannotOpen) {
         RecordJournal journal;
         // A journal that is not whole was never renamed into place by a
         // finished write; only a damaged disk leaves one, and then nothing is guessed.
-        if (!journal.parse(file.readAll())) {
+        if (opened == FileOpened::notRegular || !journal.parse(file.readAll())) {
             if (error) *error = u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(folder + journalName);
             return false;
         }

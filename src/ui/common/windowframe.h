@@ -50,6 +50,7 @@
 #include <QString>
 #include <QStringView>
 
+class QImage;
 class QLabel;
 class QPixmap;
 class QWidget;
@@ -72,8 +73,10 @@ void placeonparent(QWidget& window, const QWidget& parent);
 void makecaption(QWidget& window, const QString& owntext);
 void applyhaikei(QWidget& window, QLabel& imghaikei);
 
-// The background picture of a path, or a null picture when the path names no file
-// that Qt can read as a picture (missing, a folder, another kind of file).
+// The picture of a path, or a null picture when the path names no file that Qt
+// can read as a picture (missing, a folder, another kind of file). Safe on any thread.
+QImage readpicture(const QString& path);
+// The background picture of a path, as readpicture.
 QPixmap haikeipicture(const QString& path);
 // Shows `picture` in `imghaikei` at (left, top) twips, stretched to 9975 x 7695
 // twips or at its own size; a null picture hides it, leaving the back colour alone.

@@ -193,7 +193,9 @@ void frmpassword::buildTable()
 
 void frmpassword::Form_Load()
 {
-    passentry = readPasswordIni();
+    int problems = 0;
+    passentry = readPasswordIni(&problems);
+    showreadproblem(passwordIniPath, problems);
     const PasswordReveal reveal = readpasswordreveal();
     for (int k = 1; k <= passwordCount; ++k)
         if (reveal.shown[k]) setfittedtext(*lblpassword[k], password(k));

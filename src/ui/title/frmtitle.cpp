@@ -1,5 +1,6 @@
 #include "ui/title/frmtitle.h"
 
+#include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
@@ -101,7 +102,7 @@ const SettingsButtonLayout settingsButtonLayout[] = {
 
 frmtitle::frmtitle(QWidget* parent)
     : QWidget(parent)
-    , titlepicture(std::async(std::launch::async, [] { return QImage(QStringLiteral("data/data/title.gif")); }))
+    , titlepicture(std::async(std::launch::async, [] { return readpicture(dataFilePath::titlePicture); }))
     , programiconpictures(std::async(std::launch::async, programiconimages))
 {
     settitlewindow(this);
