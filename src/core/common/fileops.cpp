@@ -65,7 +65,13 @@ bool fail(QString* error, const QString& path)
 
 }  // namespace
 
-QString replacingTemporary(const QString& path) { return path + u".saving"_s; }
+namespace {
+const QString replacingSuffix = u".saving"_s;
+}
+
+QString replacingTemporary(const QString& path) { return path + replacingSuffix; }
+
+bool isReplacingTemporary(const QString& path) { return path.endsWith(replacingSuffix); }
 
 // Every write, the flush to the disk and the close are checked before the
 // rename: a full disk fails the save instead of replacing the file with what

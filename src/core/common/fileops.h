@@ -26,6 +26,7 @@ bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* e
 // The temporary writeFileReplacing writes beside `path`; one that is still
 // there at the next start was left by a save that was killed.
 QString replacingTemporary(const QString& path);
+bool isReplacingTemporary(const QString& path);
 // Deletes every file of the folder whose name matches the wildcard pattern;
 // false when one of them could not be deleted.
 bool removeMatching(const QString& folder, const QString& pattern);
