@@ -118,6 +118,7 @@ void frmwindowsitisetting::buildfontrows()
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::Base);
         auto* box = new QLineEdit(this);
+        box->setMaxLength(settingsTextLimit);
         placetwips(*box, 6840, top + 240, 2040, 315);
         auto* button = makebutton(this, QStringLiteral("変更(&%1)").arg(row + 1), 9000, top, 795, 375);
         connect(button, &QPushButton::clicked, this, [this, row] { cmdfont_Click(row); });

@@ -1,5 +1,6 @@
 #include "ui/title/frmpassword.h"
 
+#include "core/common/settings.h"
 #include "core/title/passwordreveal.h"
 #include "ui/common/controls.h"
 #include "ui/records/labelclick.h"
@@ -119,6 +120,7 @@ void frmpassword::buildControls()
     setfirstfocus(cmdok);
     Label27 = makelabel(this, QStringLiteral("パスワード入力"), 960, 660);
     txtpassword = new QLineEdit(this);
+    txtpassword->setMaxLength(settingsTextLimit);
     placetwips(*txtpassword, 2280, 600, 3495, 375);
     lblpassok = makelabel(this, QString(), 6840, 600, 3000, 360);
     lblpassok->setWordWrap(true);  // room for a message that the entry could not be saved

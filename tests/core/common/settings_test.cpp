@@ -268,6 +268,130 @@ TEST_F(Settings, ASaveTheDiskRefusesFailsAndKeepsTheOldFile)
     }
 }
 
+// Positions far beyond any window (a hand-edited or damaged file) are clamped as
+// they are read, so that turning them into pixels stays within an int.
+TEST_F(Settings, PositionsBeyondAnyWindowAreClampedAsRead)
+{
+    for (const double far : {3e9, -3e9, 1e300, -1e300}) {
+        WindowsitiSettings windowsiti;
+        windowsiti.itienglishscroll = windowsiti.itikanjikotei = far;
+        ASSERT_TRUE(writeWindowsiti(windowsiti));
+        HaikeiSettings haikei;
+        haikei.haikeitop = haikei.haikeileft = far;
+        ASSERT_TRUE(writeHaikei(haikei));
+        KeyhairetuSettings keyhairetu;
+        keyhairetu.linekeyx[1] = keyhairetu.linekeyx[5] = far;
+        ASSERT_TRUE(writeKeyhairetu(keyhairetu));
+
+        const double clamped = far > 0 ? settingsTwipsLimit : -settingsTwipsLimit;
+        const WindowsitiSettings w = readWindowsiti();
+        const HaikeiSettings h = readHaikei();
+        const KeyhairetuSettings k = readKeyhairetu();
+        for (const double read :
+            {w.itienglishscroll, w.itikanjikotei, h.haikeitop, h.haikeileft, k.linekeyx[1], k.linekeyx[5]})
+            EXPECT_EQ(read, clamped) << far;
+        EXPECT_EQ(w.itihiraganascroll, 480);
+    }
+}
+
+struct TextField {
+    const char* name;
+    int limit;
+    QString fallback;
+    std::function<bool(const QString&)> write;  // writes a file holding the text in the field
+    std::function<QString(int* problems)> read;
+};
+
+// Every text a settings file holds has a length limit: up to it the text is kept,
+// beyond it the file reads as damaged and the field takes its default, the others
+// keep theirs (the time-limit field of the custom words stands for them).
+TEST_F(Settings, ATextLongerThanItsFieldReadsAsDamagedAndTakesItsDefault)
+{
+    const JisakuSettings jisakuDefaults;
+    const QList<TextField> fields = {
+        {"jisakuword", settingsPathLimit, jisakuDefaults.jisakuword,
+            [](const QString& t) {
+                JisakuSettings s;
+                s.jisakuword = t;
+                s.jisakurandom = 0;
+                return writeJisakuSetting(s);
+            },
+            [](int* p) {
+                const JisakuSettings s = readJisakuSetting(p);
+                return s.jisakurandom == 0 ? s.jisakuword : u"other fields lost"_qs;
+            }},
+        {"jisakumusic", settingsPathLimit, QString(),
+            [](const QString& t) {
+                JisakuSettings s;
+                s.jisakumusic = t;
+                return writeJisakuSetting(s);
+            },
+            [](int* p) { return readJisakuSetting(p).jisakumusic; }},
+        {"jisakulevel", settingsTextLimit, builtinLevelName(59),
+            [](const QString& t) {
+                JisakuSettings s;
+                s.jisakulevel[59] = t;
+                return writeJisakuSetting(s);
+            },
+            [](int* p) { return readJisakuSetting(p).jisakulevel[59]; }},
+        {"jisakumojisuu", settingsTextLimit, u"300"_qs,
+            [](const QString& t) {
+                JisakuSettings s;
+                s.jisakumojisuu = value(t);
+                return writeJisakuSetting(s);
+            },
+            [](int* p) { return readJisakuSetting(p).jisakumojisuu.toText(); }},
+        {"haikeiimage", settingsPathLimit, QString(),
+            [](const QString& t) {
+                HaikeiSettings s;
+                s.haikeiimage = t;
+                return writeHaikei(s);
+            },
+            [](int* p) { return readHaikei(p).haikeiimage; }},
+        {"minicaption", settingsTextLimit, u"N7V"_qs,
+            [](const QString& t) {
+                MiniSettings s;
+                s.minicaption = t;
+                return writeMini(s);
+            },
+            [](int* p) { return readMini(p).minicaption; }},
+        {"samplekanji", settingsTextLimit, u"日本語"_qs,
+            [](const QString& t) {
+                WindowsitiSettings s;
+                s.samplekanji = t;
+                return writeWindowsiti(s);
+            },
+            [](int* p) { return readWindowsiti(p).samplekanji; }},
+        {"gaidomessage", settingsTextLimit, QString(),
+            [](const QString& t) {
+                KeyhairetuSettings s;
+                s.gaidomessage = t;
+                return writeKeyhairetu(s);
+            },
+            [](int* p) { return readKeyhairetu(p).gaidomessage; }},
+        {"passentry", settingsTextLimit, QString(),
+            [](const QString& t) {
+                PasswordEntries s;
+                s.passentry[3] = t;
+                return writePasswordIni(s);
+            },
+            [](int* p) { return readPasswordIni(p).passentry[3]; }},
+    };
+    for (const TextField& field : fields) {
+        const QString longest(field.limit, u'あ');
+        ASSERT_TRUE(field.write(longest)) << field.name;
+        int problems = -1;
+        EXPECT_EQ(field.read(&problems), longest) << field.name;
+        EXPECT_EQ(problems, 0) << field.name;
+
+        for (const qsizetype length : {qsizetype(field.limit) + 1, qsizetype(5'000'000)}) {
+            ASSERT_TRUE(field.write(QString(length, u'x'))) << field.name;
+            EXPECT_EQ(field.read(&problems), field.fallback) << field.name << " " << length;
+            EXPECT_TRUE(problems & RecordReader::tooLong) << field.name << " " << length;
+        }
+    }
+}
+
 TEST(FingerChart, EveryTypingKeyHasAFingerColourAndBothHandsMirror)
 {
     const auto colors = defaultKeyColors();
