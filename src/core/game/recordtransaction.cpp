@@ -340,7 +340,9 @@ void RecordTransaction::removeTemporaries()
     QFile::remove(folder_ + journalName + temporarySuffix);
 }
 
-bool recoverrecords(const QString& folder, QString* error)
+bool recordsawaitrecovery(const QString& folder) { return QFileInfo::exists(folder + journalName); }
+
+bool recoverrecords(const QString& folder, QString* error, const std::function<void(qint64, qint64)>& progress)
 {
     const std::lock_guard lock(changeLock());
     QFile file(folder + journalName);
@@ -354,7 +356,7 @@ bool recoverrecords(const QString& folder, QString* error)
         }
         file.close();
         QString detail;
-        if (!Replay(folder, journal, {}).run(&detail)) {
+        if (!Replay(folder, journal, progress).run(&detail)) {
             if (error) *error = u"途中で止まった記録の保存を完了できませんでした。（%1）"_s.arg(detail);
             return false;
         }

@@ -14,6 +14,7 @@
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/frmbase.h"
+#include "ui/game/recordsaving.h"
 #include "ui/records/openrecordchooser.h"
 #include "ui/settings/frmhaikei.h"
 #include "ui/settings/frmjisakusetting.h"
@@ -295,6 +296,8 @@ void frmtitle::handover(const QString& button)
 void frmtitle::playmode(const ModeChoice& chosen)
 {
     timermessage.stop();
+    // Before the game window opens and names itself on the frame, not frozen inside its load.
+    finishinterruptedsave(chosen.lblfolder, *this);
     frmbase* game = opengamewindow(chosen);
     if (!game) return;
     connect(game, &frmbase::closed, this, &frmtitle::gamewindowclosed);
