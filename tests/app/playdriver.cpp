@@ -5,9 +5,14 @@
 //
 //   N7V_DRIVE=customgame   the custom-word mode, Start, the word typed, the result screen
 //   N7V_DRIVE=ending       the password screen, the ending, two steps of its credits
+//   N7V_DRIVE=save         the title's button N7V_DRIVE_OPEN, then the button captioned
+//                          N7V_DRIVE_SAVE in the window it opened; reports whether that
+//                          window stayed open and its message of a failed save
 //
 // After its last stage it reports whether the media library is loaded and ends
 // the program with status 0; a program that ends any other way never got there.
+// With N7V_DRIVE_SHOTS naming a folder, each stage also leaves a picture of the
+// program's windows there (stage name .png), for a person to look at.
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -21,12 +26,19 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using Stage = std::function<bool()>;  // true once the stage is done
 
-void report(const char* line)
+void report(const QByteArray& line)
 {
-    std::printf("%s\n", line);
+    std::printf("%s\n", line.constData());
     std::fflush(stdout);
+    const QString shots = qEnvironmentVariable("N7V_DRIVE_SHOTS");
+    if (shots.isEmpty()) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->grab().save(u"%1/%2 %3.png"_s.arg(shots, QString::fromUtf8(line),
+                QString::fromLatin1(window->metaObject()->className()).remove(u"n7v::"_s)));
 }
 
 QWidget* shownWindow(const char* className)
@@ -100,6 +112,36 @@ Stage creditsScroll()
     };
 }
 
+// Presses the save button of the window in front of the title, then reports.
+Stage saveAndReport(const QString& caption)
+{
+    auto saving = std::make_shared<QPointer<QWidget>>();
+    auto pressed = std::make_shared<bool>(false);
+    return [=] {
+        if (!*pressed) {
+            for (QWidget* window : QApplication::allWidgets()) {
+                if (!window->isVisible() || qstrcmp(window->metaObject()->className(), "n7v::frmtitle") == 0) continue;
+                if (QPushButton* button = enabledButton(window, caption); button && button->parentWidget() == window) {
+                    *saving = window;
+                    *pressed = true;
+                    report("save pressed");
+                    button->click();
+                    return false;
+                }
+            }
+            return false;
+        }
+        report(*saving && (*saving)->isVisible() ? "window open" : "window closed");
+        QString message;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* label = qobject_cast<QLabel*>(widget);
+                label && label->isVisible() && label->text().contains(u"保存できませんでした"_s))
+                message = label->text();
+        report("message: " + message.toUtf8());
+        return true;
+    };
+}
+
 bool mediaLibraryLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -114,6 +156,9 @@ QList<Stage> stages(const QByteArray& drive)
     if (drive == "ending")
         return {clickIn("n7v::frmtitle", QStringLiteral("cmdpasssetting"), "password screen"),
             clickIn("n7v::frmpassword", QStringLiteral("エンディング(&E)"), "ending"), creditsScroll()};
+    if (drive == "save")
+        return {clickIn("n7v::frmtitle", qEnvironmentVariable("N7V_DRIVE_OPEN"), "window opened"),
+            saveAndReport(qEnvironmentVariable("N7V_DRIVE_SAVE"))};
     return {};
 }
 

@@ -79,6 +79,8 @@ struct Play {
     QStringList stages;
 };
 
+void PrintTo(const Play& play, std::ostream* os) { *os << play.name; }
+
 class BuiltProgram : public ::testing::TestWithParam<Play> {
 protected:
     void SetUp() override
@@ -133,6 +135,104 @@ INSTANTIATE_TEST_SUITE_P(Tunes, BuiltProgram,
             customGameStages},
         Play{"EndingWithItsTune", "ending", endingOpen, {u"password screen"_s, u"ending"_s, u"credits scroll"_s}}),
     [](const ::testing::TestParamInfo<Play>& info) { return std::string(info.param.name); });
+
+// A full disk under the real program: data/setting/ is a small file system of
+// its own, filled to the last byte, in a mount namespace of the test (where the
+// system allows one). Each window that saves a settings file stays open on OK
+// with the reason, and the file keeps its bytes.
+struct FullDiskSave {
+    const char* name;
+    const char* titleButton;
+    const char* saveButton;
+    const char* file;
+};
+
+void PrintTo(const FullDiskSave& save, std::ostream* os) { *os << save.name; }
+
+bool mountNamespacesAllowed()
+{
+    QProcess probe;
+    probe.start(u"unshare"_s, {u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"true"_s});
+    return probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+class FullDisk : public ::testing::TestWithParam<FullDiskSave> {
+protected:
+    void SetUp() override
+    {
+        if (!mountNamespacesAllowed()) GTEST_SKIP() << "this system allows no mount namespace to a user";
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        ASSERT_TRUE(createMissingDataTree().ok());
+        PasswordEntries entered;
+        entered.passentry[1] = password(1);
+        ASSERT_TRUE(writePasswordIni(entered));
+    }
+    void TearDown() override
+    {
+        if (!previous_.isEmpty()) QDir::setCurrent(previous_);
+    }
+
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+TEST_P(FullDisk, KeepsTheWindowOpenSaysTheDiskIsFullAndKeepsTheFile)
+{
+    const FullDiskSave& c = GetParam();
+    const QString file = u"data/setting/"_s + QLatin1String(c.file);
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    // The settings move onto the small file system, which a filler then fills;
+    // the program runs there, and the file is shown once it has ended.
+    const QString script = uR"(set -e
+cp -a data/setting setting.kept
+mount -t tmpfs -o size=256k tmpfs data/setting
+cp -a setting.kept/. data/setting/
+cat /dev/zero > data/setting/filler 2>/dev/null || true
+status=0
+"$1" || status=$?
+base64 -w0 "data/setting/$2"
+exit $status)"_s;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"LD_PRELOAD"_s, QStringLiteral(N7V_PLAYDRIVER));
+    environment.insert(u"N7V_DRIVE"_s, u"save"_s);
+    environment.insert(u"N7V_DRIVE_OPEN"_s, QString::fromLatin1(c.titleButton));
+    environment.insert(u"N7V_DRIVE_SAVE"_s, QString::fromUtf8(c.saveButton));
+    environment.insert(u"ASAN_OPTIONS"_s, u"verify_asan_link_order=0"_s);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir_.path());
+    program.start(u"unshare"_s,
+        {u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"sh"_s, u"-c"_s, script, u"sh"_s,
+            QStringLiteral(N7V_PROGRAM), QLatin1String(c.file)});
+    ASSERT_TRUE(program.waitForStarted());
+    const bool ended = program.waitForFinished(120'000);  // a hang only: a run takes a second
+    if (!ended) program.kill(), program.waitForFinished();
+    const QStringList reported = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
+    const QString errors = QString::fromUtf8(program.readAllStandardError()).right(2000);
+    ASSERT_TRUE(ended && program.exitCode() == 0) << errors.toStdString();
+    ASSERT_GE(reported.size(), 6) << reported.join(u" | ").toStdString();
+    EXPECT_EQ(reported.mid(0, 3), (QStringList{u"window opened"_s, u"save pressed"_s, u"window open"_s}));
+    EXPECT_TRUE(reported.at(3).contains(u"ディスクの空き容量が足りません"_s)) << reported.at(3).toStdString();
+    EXPECT_TRUE(reported.at(3).contains(file)) << reported.at(3).toStdString();
+    EXPECT_EQ(QByteArray::fromBase64(reported.last().toLatin1()), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FullDisk,
+    ::testing::Values(FullDiskSave{"Keysetting", "cmdkeysetting", "決定(&O)", "keyview.ini"},
+        FullDiskSave{"Windowsiti", "cmdwindowitisetting", "決定(&O)", "windowsiti.ini"},
+        FullDiskSave{"Haikei", "cmdhaikeisetting", "決定(&O)", "haikei.ini"},
+        FullDiskSave{"Keygaido", "cmdkeygaido", "決定(&O)", "keyhairetu.ini"},
+        FullDiskSave{"Jisakusetting", "cmdjisakusetting", "決定(&O)", "jisakusetting.ini"},
+        FullDiskSave{"Timesetting", "cmdtimesetting", "決定(&O)", "timesetting.ini"},
+        FullDiskSave{"Nyuuryokusetting", "cmdnyuuryokusetting", "決定(&O)", "romakana.ini"},
+        FullDiskSave{"Mini", "cmdmini", "決定(&O)", "mini.ini"},
+        FullDiskSave{"PasswordReset", "cmdpasssetting", "出現項目初期化(&D)", "password.ini"}),
+    [](const ::testing::TestParamInfo<FullDiskSave>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace n7v
