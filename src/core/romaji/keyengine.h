@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace n7v {
 
 class KeyEngine {
@@ -94,6 +96,7 @@ private:
     InputMethod input_;
 
     QString kanacopy_;
+    std::vector<char16_t> normalized_;  // kanacopy_ as the tables read it
     int kanapos_ = 1;
     char16_t nowkana_ = 0;
     char16_t nextkana_ = 0;
