@@ -68,8 +68,8 @@ def main():
     for label, name in FUNCTIONS.items():
         if calls[name]:
             print(f"{label:14} {calls[name]:8d} {cost[name]:14d} {cost[name] / calls[name]:10.0f}")
-    if not calls[FUNCTIONS["keydown"]]:
-        sys.exit("no call of the judging function was found in the profile")
+    if not any(calls[name] for name in FUNCTIONS.values()):
+        sys.exit("none of the functions was called: is the benchmark built with debug information?")
 
 
 if __name__ == "__main__":
