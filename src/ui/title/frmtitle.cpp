@@ -216,10 +216,7 @@ void frmtitle::Form_Load()
     applypassword();
 
     readromakana();
-    if (nyuuryoku == InputMethod::roma)
-        lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
-    else if (nyuuryoku == InputMethod::kana)
-        lblnyuuryoku->setText(QStringLiteral("カナ入力"));
+    inputmethodsaved(nyuuryoku);
 
     // A missing or unreadable title picture leaves the window without one.
     imghaikei->setPixmap(QPixmap::fromImage(titlepicture.get()));
@@ -346,13 +343,15 @@ void frmtitle::cmdpasssetting_Click()
     window->show();
 }
 
-// A text that names no input method leaves the label as it is.
+// The input method read at start or just saved, by the same name either way (the
+// name the input method window gives it). A text that names no input method
+// leaves the label as it is.
 void frmtitle::inputmethodsaved(std::optional<InputMethod> saved)
 {
     if (saved == InputMethod::roma)
         lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
     else if (saved == InputMethod::kana)
-        lblnyuuryoku->setText(QStringLiteral("かな入力"));
+        lblnyuuryoku->setText(QStringLiteral("カナ入力"));
 }
 
 // Small-window mode gives the title window (and so every window opened later) its
