@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace n7v {
 
@@ -35,17 +36,42 @@ QLabel* makelabel(QWidget* parent, const QString& text, double left, double top,
     return label;
 }
 
+namespace {
+
+// Whether `text` in `font` fits the label's box: on its lines, or wrapped at the
+// label's width where the label wraps (a word wider than the box does not fit).
+bool textfits(const QLabel& label, const QFont& font, const QString& text)
+{
+    const QRect room = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+}  // namespace
+
 void setfittedtext(QLabel& label, const QString& text)
 {
     constexpr int smallestPixelSize = 6;
     static const char* const designFont = "n7vDesignFont";
     if (!label.property(designFont).isValid()) label.setProperty(designFont, label.font());
     QFont font = label.property(designFont).value<QFont>();
-    const int room = label.contentsRect().width();
     int size = QFontInfo(font).pixelSize();
-    while (size > smallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > room) font.setPixelSize(--size);
+    while (size > smallestPixelSize && !textfits(label, font, text)) font.setPixelSize(--size);
     label.setFont(font);
     label.setText(text);
+}
+
+void fitbuttoncaption(QPushButton& button)
+{
+    // The caption keeps a pixel clear of the button's frame on either side.
+    const int room
+        = button.width() - 2 * (button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) + 1);
+    QFont font = button.font();
+    int size = QFontInfo(font).pixelSize();
+    while (size > 1 && QFontMetrics(font).horizontalAdvance(button.text().remove(u'&')) > room)
+        font.setPixelSize(--size);
+    button.setFont(font);
 }
 
 QLabel* makehiddenlabel(QWidget* parent, const QString& name)

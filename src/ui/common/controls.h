@@ -21,10 +21,13 @@ QPushButton* makebutton(QWidget* parent, const QString& caption, double left, do
     double width = buttonWidthTwips, double height = buttonHeightTwips);
 // A label at (left, top); sized to its text when width and height are 0.
 QLabel* makelabel(QWidget* parent, const QString& text, double left, double top, double width = 0, double height = 0);
+// Shrinks a button's type where its width cannot hold its caption.
+void fitbuttoncaption(QPushButton& button);
 // A label that holds a value for other windows and is never shown.
 QLabel* makehiddenlabel(QWidget* parent, const QString& name);
-// Sets a label's text; where the label's width cannot hold the text in the type the
-// label was designed with, the type shrinks until it does, so a figure is never cut.
+// Sets a label's text; where the label's box cannot hold the text in the type the
+// label was designed with (on one line, or wrapped where the label wraps), the
+// type shrinks until it does, so a figure or caption is never cut.
 void setfittedtext(QLabel& label, const QString& text);
 
 }  // namespace n7v

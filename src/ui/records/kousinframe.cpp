@@ -11,10 +11,14 @@ namespace {
 
 constexpr double rowTop = 600;
 
-QLabel* twolineheader(QWidget* parent, const QString& text, double left)
+// A header of two lines broken between its words (where a wrap would break a
+// word), as wide as the room up to the next header but for a pixel; the type
+// shrinks where a line does not fit.
+QLabel* twolineheader(QWidget* parent, const QString& first, const QString& second, double left, double nextLeft)
 {
-    QLabel* label = makelabel(parent, text, left, 120, 615, 375);
-    label->setWordWrap(true);
+    QLabel* label = makelabel(parent, QString(), left, 120, nextLeft - left - 15, 405);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setfittedtext(*label, first + u'\n' + second);
     return label;
 }
 
@@ -46,14 +50,14 @@ KousinFrame::KousinFrame(QWidget* parent)
 
 void KousinFrame::buildheaders()
 {
-    twolineheader(this, QStringLiteral("更新回数"), 120);
-    twolineheader(this, QStringLiteral("分速　文字数"), 720);
-    twolineheader(this, QStringLiteral("上昇文字速度"), 1440);
-    twolineheader(this, QStringLiteral("加速文字"), 2160);
+    twolineheader(this, QStringLiteral("更新"), QStringLiteral("回数"), 120, 720);
+    twolineheader(this, QStringLiteral("分速"), QStringLiteral("文字数"), 720, 1440);
+    twolineheader(this, QStringLiteral("上昇"), QStringLiteral("文字速度"), 1440, 2160);
+    twolineheader(this, QStringLiteral("加速"), QStringLiteral("文字"), 2160, 2760);
     makelabel(this, QStringLiteral("タイム"), 2760, 240);
-    twolineheader(this, QStringLiteral("打切回数"), 3480);
-    twolineheader(this, QStringLiteral("更新間　打切回数"), 3960);
-    twolineheader(this, QStringLiteral("前打切回数差"), 4680);
+    twolineheader(this, QStringLiteral("打切"), QStringLiteral("回数"), 3480, 3960);
+    twolineheader(this, QStringLiteral("更新間"), QStringLiteral("打切回数"), 3960, 4680);
+    twolineheader(this, QStringLiteral("前打切"), QStringLiteral("回数差"), 4680, 5400);
     makelabel(this, QStringLiteral("速度（打／分）"), 5460, 60);
     makelabel(this, QStringLiteral("平均"), 5400, 300);
     makelabel(this, QStringLiteral("最高"), 6120, 300);
