@@ -116,6 +116,8 @@ TEST_F(EveryWindow, ShowsEveryTextAndButtonWhole)
     game.cmdreturn->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    title->timerflash_Timer();  // the intro is over
+    for (int step = 0; step < 20; ++step) title->timermessage_Timer();  // the greeting in view
     look(title, "title");
     // The ticker's widest view, all full-width characters, fits its line whole.
     const QString widestview(TipTicker::viewLength, QChar(0x3000));
