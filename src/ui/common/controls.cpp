@@ -50,15 +50,20 @@ bool textfits(const QLabel& label, const QFont& font, const QString& text)
 
 }  // namespace
 
-void setfittedtext(QLabel& label, const QString& text)
+QFont shrunktofit(QFont font, const std::function<bool(const QFont&)>& fits)
 {
     constexpr int smallestPixelSize = 6;
+    int size = QFontInfo(font).pixelSize();
+    while (size > smallestPixelSize && !fits(font)) font.setPixelSize(--size);
+    return font;
+}
+
+void setfittedtext(QLabel& label, const QString& text)
+{
     static const char* const designFont = "n7vDesignFont";
     if (!label.property(designFont).isValid()) label.setProperty(designFont, label.font());
-    QFont font = label.property(designFont).value<QFont>();
-    int size = QFontInfo(font).pixelSize();
-    while (size > smallestPixelSize && !textfits(label, font, text)) font.setPixelSize(--size);
-    label.setFont(font);
+    label.setFont(shrunktofit(
+        label.property(designFont).value<QFont>(), [&](const QFont& font) { return textfits(label, font, text); }));
     label.setText(text);
 }
 
@@ -67,11 +72,9 @@ void fitbuttoncaption(QPushButton& button)
     // The caption keeps a pixel clear of the button's frame on either side.
     const int room
         = button.width() - 2 * (button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) + 1);
-    QFont font = button.font();
-    int size = QFontInfo(font).pixelSize();
-    while (size > 1 && QFontMetrics(font).horizontalAdvance(button.text().remove(u'&')) > room)
-        font.setPixelSize(--size);
-    button.setFont(font);
+    const QString caption = button.text().remove(u'&');
+    button.setFont(shrunktofit(
+        button.font(), [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(caption) <= room; }));
 }
 
 QLabel* makehiddenlabel(QWidget* parent, const QString& name)

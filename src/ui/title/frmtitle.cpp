@@ -27,7 +27,6 @@
 #include "ui/title/gamewindowopener.h"
 
 #include <QDir>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
@@ -158,12 +157,10 @@ void frmtitle::buildControls()
     // A view of full-width characters fills more than the box's line in the
     // 9-point type and would push its first character half out of view: the
     // type shrinks until the widest view fits.
-    QFont tickerfont = windowsFont(QStringLiteral("ＭＳ ゴシック"), 9);
     const QString widestview(TipTicker::viewLength, QChar(0x3000));
-    for (int size = QFontInfo(tickerfont).pixelSize();
-         size > 1 && QFontMetrics(tickerfont).horizontalAdvance(widestview) > txtmessage->linewidth();)
-        tickerfont.setPixelSize(--size);
-    txtmessage->setFont(tickerfont);
+    txtmessage->setFont(shrunktofit(windowsFont(QStringLiteral("ＭＳ ゴシック"), 9), [&](const QFont& font) {
+        return QFontMetrics(font).horizontalAdvance(widestview) <= txtmessage->linewidth();
+    }));
 
     buildModeButtons();
     buildSettingsButtons();
