@@ -32,16 +32,18 @@ KousinFrame::KousinFrame(QWidget* parent)
     buildheaders();
     constexpr int n = updateRowsPerPage;
     lblkousin = makecolumn<n>(this, 0, rowTop, 495);
-    lblfunkanmojikousin = makecolumn<n>(this, 720, rowTop, 495);
-    lblfunkanmojibskousin = makecolumn<n>(this, 1440, rowTop, 495);
-    lblfunkanmojibsskousin = makecolumn<n>(this, 2040, rowTop, 495);
+    // The speed columns reach left into the room before them, keeping their right
+    // edges, so that a four-digit speed keeps its type.
+    lblfunkanmojikousin = makecolumn<n>(this, 525, rowTop, 690);
+    lblfunkanmojibskousin = makecolumn<n>(this, 1245, rowTop, 690);
+    lblfunkanmojibsskousin = makecolumn<n>(this, 1950, rowTop, 585);
     lblsegettimekousin = makecolumn<n>(this, 2640, rowTop, 615);
     lblkaisuukousin = makecolumn<n>(this, 3360, rowTop, 495);
     lblkaisuubskousin = makecolumn<n>(this, 4080, rowTop, 495);
     lblkaisuubsskousin = makecolumn<n>(this, 4680, rowTop, 495);
-    lblhitkanbyouhkousin = makecolumn<n>(this, 5400, rowTop, 495);
-    lblhitkanbyoutopkousin = makecolumn<n>(this, 6180, rowTop, 495);
-    lblhitkanbyoubottomkousin = makecolumn<n>(this, 6840, rowTop, 495);
+    lblhitkanbyouhkousin = makecolumn<n>(this, 5205, rowTop, 690);
+    lblhitkanbyoutopkousin = makecolumn<n>(this, 5985, rowTop, 690);
+    lblhitkanbyoubottomkousin = makecolumn<n>(this, 6690, rowTop, 645);
     lblmisskousin = makecolumn<n>(this, 7440, rowTop, 495);
     lblnowkousin = makecolumn<n>(this, 8160, rowTop, 1575, false);
     connect(cmdx10kn, &QPushButton::clicked, this, &KousinFrame::cmdx10kn_Click);
