@@ -13,6 +13,7 @@
 #include "ui/records/frmscore.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace n7v {
 namespace {
@@ -45,7 +46,9 @@ void frmbase::cmdstart_Click()
     if (game_) resetgame();  // no game when the mode could not be set up
 }
 
-// Clears the play screen and starts the countdown (and the custom-word music).
+// Clears the play screen and starts the countdown (and the custom-word music). After
+// an abort the countdown shows the screen of a fresh game: no figure of the game
+// given up and no key of it lit on the guide.
 void frmbase::resetgame()
 {
     for (QuestionLine line : {QuestionLine::Display, QuestionLine::Hiragana, QuestionLine::Romaji})
@@ -62,6 +65,8 @@ void frmbase::resetgame()
     lblnexttype2->clear();
     lblnexttypen->clear();
     lbltime->setText(QStringLiteral("60"));
+    for (QLabel* speed : {lblsokudo, lblsokudohiragana, lblhitkanbyou}) speed->setText(QStringLiteral("0"));
+    clearkeyguide();
     showtotals();
 
     countdown_ = readTimeSetting().starttimekankaku;
@@ -130,7 +135,7 @@ void frmbase::cmdbreak_Click()
 void frmbase::endgame()
 {
     if (playsjisakumusic(state_.folder, state_.jisaku)) mediajisakumusic->stop();
-    if (keyhairetu_.keyguide == 1) guide_->clear();  // no key is next once the game is over
+    clearkeyguide();
     FinishPlan plan = planfinish(state_, figuresof(*game_, state_.text));
     if (!plan.writes) {
         showoutcome(completefinish(state_, std::move(plan), true, QString()));
@@ -228,6 +233,11 @@ void frmbase::showkeyguide()
 {
     if (keyhairetu_.keyguide != 1) return;
     for (int code : KeyboardGuide::typingKeyCodes()) guide_->setFilled(code, game_->keyguide().filled(code));
+}
+
+void frmbase::clearkeyguide()
+{
+    if (keyhairetu_.keyguide == 1) guide_->clear();
 }
 
 }  // namespace n7v
