@@ -1,19 +1,74 @@
 #include "ui/common/windowstack.h"
 
+#include "ui/common/windowinput.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace n7v {
 
 namespace {
 
-constexpr char lockedProperty[] = "n7vlocked";
+constexpr char holdersName[] = "n7vlockholders";
 constexpr char stackName[] = "n7vwindowstack";
 
-bool islocked(const QWidget& window) { return window.property(lockedProperty).toBool(); }
+void applylock(QWidget& window);
+
+// The windows that hold a window locked, kept on the window itself.
+class LockHolders : public QObject {
+public:
+    explicit LockHolders(QWidget& window)
+        : QObject(&window)
+        , window_(window)
+    {
+        setObjectName(QLatin1String(holdersName));
+    }
+
+    static LockHolders* find(const QWidget& window)
+    {
+        return dynamic_cast<LockHolders*>(
+            window.findChild<QObject*>(QLatin1String(holdersName), Qt::FindDirectChildrenOnly));
+    }
+    static LockHolders& of(QWidget& window)
+    {
+        LockHolders* holders = find(window);
+        return holders ? *holders : *new LockHolders(window);
+    }
+
+    bool any() const
+    {
+        return std::any_of(holders_.begin(), holders_.end(), [](const auto& h) { return !h.isNull(); });
+    }
+
+    void hold(const QObject& holder)
+    {
+        holders_.removeIf([](const auto& h) { return h.isNull(); });
+        if (holders_.contains(&holder)) return;
+        holders_.append(&holder);
+        // A holder gone without freeing the window frees it once it is gone.
+        connect(&holder, &QObject::destroyed, this, [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { applylock(window_); }, Qt::QueuedConnection);
+        });
+    }
+
+    void free(const QObject& holder) { holders_.removeAll(&holder); }
+
+private:
+    QWidget& window_;
+    QList<QPointer<const QObject>> holders_;
+};
+
+bool islocked(const QWidget& window)
+{
+    const LockHolders* holders = LockHolders::find(window);
+    return holders && holders->any();
+}
 
 // An open window: shown, or not yet shown but not hidden by code either (it
 // shows with the client area).
@@ -95,7 +150,7 @@ public:
             e.covered = top && e.window != top;
             const bool takesinput = !e.covered && !islocked(*e.window);
             if (!takesinput && holdsfocus(*e.window)) e.focus = QApplication::focusWidget();
-            e.window->setEnabled(takesinput);
+            setwindowinput(*e.window, takesinput);
             if (takesinput && e.focus) e.focus->setFocus(Qt::OtherFocusReason);
             if (takesinput) e.focus = nullptr;
         }
@@ -144,6 +199,14 @@ private:
     QList<Entry> entries_;
 };
 
+void applylock(QWidget& window)
+{
+    if (WindowStack* stack = WindowStack::of(window))
+        stack->refresh();
+    else
+        setwindowinput(window, !islocked(window));
+}
+
 }  // namespace
 
 void joinwindowstack(QWidget& window)
@@ -152,13 +215,14 @@ void joinwindowstack(QWidget& window)
     WindowStack::ofcontainer(*window.parentWidget()).join(window);
 }
 
-void setwindowlocked(QWidget& window, bool locked)
+void setwindowlocked(QWidget& window, const QObject& holder, bool locked)
 {
-    window.setProperty(lockedProperty, locked);
-    if (WindowStack* stack = WindowStack::of(window))
-        stack->refresh();
+    LockHolders& holders = LockHolders::of(window);
+    if (locked)
+        holders.hold(holder);
     else
-        window.setEnabled(!locked);
+        holders.free(holder);
+    applylock(window);
 }
 
 bool iswindowcovered(const QWidget& window)
