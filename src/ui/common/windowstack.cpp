@@ -19,6 +19,19 @@ constexpr char stackName[] = "n7vwindowstack";
 
 void applylock(QWidget& window);
 
+// A helper object of type T kept on a widget under a name, made on first use.
+template <typename T> T* attached(const QWidget& owner, const char* name)
+{
+    return dynamic_cast<T*>(owner.findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+}
+template <typename T> T& attach(QWidget& owner, const char* name)
+{
+    if (T* found = attached<T>(owner, name)) return *found;
+    T* made = new T(owner);
+    made->setObjectName(QLatin1String(name));
+    return *made;
+}
+
 // The windows that hold a window locked, kept on the window itself.
 class LockHolders : public QObject {
 public:
@@ -26,18 +39,6 @@ public:
         : QObject(&window)
         , window_(window)
     {
-        setObjectName(QLatin1String(holdersName));
-    }
-
-    static LockHolders* find(const QWidget& window)
-    {
-        return dynamic_cast<LockHolders*>(
-            window.findChild<QObject*>(QLatin1String(holdersName), Qt::FindDirectChildrenOnly));
-    }
-    static LockHolders& of(QWidget& window)
-    {
-        LockHolders* holders = find(window);
-        return holders ? *holders : *new LockHolders(window);
     }
 
     bool any() const
@@ -66,7 +67,7 @@ private:
 
 bool islocked(const QWidget& window)
 {
-    const LockHolders* holders = LockHolders::find(window);
+    const auto* holders = attached<LockHolders>(window, holdersName);
     return holders && holders->any();
 }
 
@@ -89,27 +90,14 @@ public:
         : QObject(&container)
         , container_(container)
     {
-        setObjectName(QLatin1String(stackName));
     }
 
     static WindowStack* of(const QWidget& window)
     {
         QWidget* container = window.isWindow() ? nullptr : window.parentWidget();
         if (!container) return nullptr;
-        WindowStack* stack = find(*container);
+        auto* stack = attached<WindowStack>(*container, stackName);
         return stack && stack->contains(window) ? stack : nullptr;
-    }
-
-    static WindowStack& ofcontainer(QWidget& container)
-    {
-        WindowStack* stack = find(container);
-        return stack ? *stack : *new WindowStack(container);
-    }
-
-    static WindowStack* find(const QWidget& container)
-    {
-        QObject* child = container.findChild<QObject*>(QLatin1String(stackName), Qt::FindDirectChildrenOnly);
-        return dynamic_cast<WindowStack*>(child);
     }
 
     bool contains(const QWidget& window) const
@@ -212,12 +200,12 @@ void applylock(QWidget& window)
 void joinwindowstack(QWidget& window)
 {
     if (window.isWindow() || !window.parentWidget()) return;
-    WindowStack::ofcontainer(*window.parentWidget()).join(window);
+    attach<WindowStack>(*window.parentWidget(), stackName).join(window);
 }
 
 void setwindowlocked(QWidget& window, const QObject& holder, bool locked)
 {
-    LockHolders& holders = LockHolders::of(window);
+    auto& holders = attach<LockHolders>(window, holdersName);
     if (locked)
         holders.hold(holder);
     else
