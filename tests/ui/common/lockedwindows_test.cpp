@@ -47,6 +47,7 @@ public:
         fixtures::savespeed(u"data/random/"_s, 150);
         fixtures::savespeed(u"data/alphabet2/"_s, 120);
         openTitle();
+        title->timerflash_Timer();  // the intro ends: the buttons show
         title->timermessage.stop();  // the ticker would change the title between two pictures
         frame->show();
     }
