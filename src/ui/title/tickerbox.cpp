@@ -120,6 +120,8 @@ void TickerBox::showtext(const QString& text) { line_->showtext(text); }
 
 QString TickerBox::text() const { return line_->text(); }
 
+int TickerBox::linewidth() const { return linerect().width(); }
+
 QStyleOptionFrame TickerBox::paneloption() const
 {
     QStyleOptionFrame panel;
@@ -132,15 +134,21 @@ QStyleOptionFrame TickerBox::paneloption() const
     return panel;
 }
 
-void TickerBox::placeline()
+QRect TickerBox::contentsrect() const
 {
     const QStyleOptionFrame panel = paneloption();
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+}
+
+QRect TickerBox::linerect() const
+{
+    const QRect contents = contentsrect();
     const int lineheight = fontMetrics().height();
     const int top = contents.y() + (contents.height() - lineheight + 1) / 2;
-    line_->place(
-        QRect(contents.x() + horizontalmargin, top, contents.width() - 2 * horizontalmargin, lineheight), contents);
+    return QRect(contents.x() + horizontalmargin, top, contents.width() - 2 * horizontalmargin, lineheight);
 }
+
+void TickerBox::placeline() { line_->place(linerect(), contentsrect()); }
 
 void TickerBox::paintEvent(QPaintEvent*)
 {
