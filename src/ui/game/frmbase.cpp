@@ -66,8 +66,10 @@ void frmbase::Form_Load()
     lblseigoritu->setText(QStringLiteral("-"));
     showtotals();
     lblkeikenhit->setText(Str(state_.records.keiken.keikenhit) + QStringLiteral("打"));
-    if (keyhairetu_.keyguide == 1) guide_->show(keyhairetu_.keycolor);
-    clearkeyguide();
+    if (keyhairetu_.keyguide == 1) {
+        guide_->show(keyhairetu_.keycolor);
+        guide_->clear();
+    }
     preparemode();
     lblclearmojisuu->setText(QString::number(state_.clearmojisuu));
     if (state_.recordsdamaged) showmessage(state_.recordsmessage);

@@ -146,8 +146,6 @@ private:
     void showfixedrows(QuestionLine line, const FixedRows& rows);
     void showfigures();
     void showkeyguide();
-    // Lights no key: between games no key is next.
-    void clearkeyguide();
     bool viewscroll(QuestionLine line) const { return viewscroll_[static_cast<size_t>(line)]; }
     bool viewkotei(QuestionLine line) const { return viewkotei_[static_cast<size_t>(line)]; }
 

@@ -13,7 +13,6 @@
 #include "ui/records/frmscore.h"
 
 #include <QApplication>
-#include <QLabel>
 
 namespace n7v {
 namespace {
@@ -46,9 +45,7 @@ void frmbase::cmdstart_Click()
     if (game_) resetgame();  // no game when the mode could not be set up
 }
 
-// Clears the play screen and starts the countdown (and the custom-word music). After
-// an abort the countdown shows the screen of a fresh game: no figure of the game
-// given up and no key of it lit on the guide.
+// Clears the play screen and starts the countdown (and the custom-word music).
 void frmbase::resetgame()
 {
     for (QuestionLine line : {QuestionLine::Display, QuestionLine::Hiragana, QuestionLine::Romaji})
@@ -65,8 +62,6 @@ void frmbase::resetgame()
     lblnexttype2->clear();
     lblnexttypen->clear();
     lbltime->setText(QStringLiteral("60"));
-    for (QLabel* speed : {lblsokudo, lblsokudohiragana, lblhitkanbyou}) speed->setText(QStringLiteral("0"));
-    clearkeyguide();
     showtotals();
 
     countdown_ = readTimeSetting().starttimekankaku;
@@ -135,7 +130,7 @@ void frmbase::cmdbreak_Click()
 void frmbase::endgame()
 {
     if (playsjisakumusic(state_.folder, state_.jisaku)) mediajisakumusic->stop();
-    clearkeyguide();
+    if (keyhairetu_.keyguide == 1) guide_->clear();  // no key is next once the game is over
     FinishPlan plan = planfinish(state_, figuresof(*game_, state_.text));
     if (!plan.writes) {
         showoutcome(completefinish(state_, std::move(plan), true, QString()));
@@ -233,11 +228,6 @@ void frmbase::showkeyguide()
 {
     if (keyhairetu_.keyguide != 1) return;
     for (int code : KeyboardGuide::typingKeyCodes()) guide_->setFilled(code, game_->keyguide().filled(code));
-}
-
-void frmbase::clearkeyguide()
-{
-    if (keyhairetu_.keyguide == 1) guide_->clear();
 }
 
 }  // namespace n7v

@@ -3,13 +3,10 @@
 #include "core/common/codepage.h"
 #include "core/common/modetable.h"
 #include "platform/twips.h"
-#include "ui/game/filllabel.h"
-#include "ui/game/playsurface.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QImage>
 #include <QKeyEvent>
 
 namespace n7v {
@@ -100,51 +97,6 @@ TEST_F(GameWindowTest, EscDuringPlayAbortsAndCountsTheAbort)
     const QList<QByteArray> lines = saved.readAll().split('\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[2].trimmed(), "1");
-}
-
-// What the play screen shows: every label's text and fill, and the scrolling lines.
-// The totals are left out: an abort adds to them.
-struct PlayScreen {
-    QStringList labels;
-    QImage lines;
-    bool operator==(const PlayScreen&) const = default;
-};
-
-PlayScreen playscreen(frmbase& w)
-{
-    const QList<QLabel*> totals = {w.lblkeikenkaisuu, w.lblesckaisuu, w.lblkeikensec, w.lblkeikenros, w.lblkeikenhit};
-    PlayScreen screen;
-    for (QLabel* label : w.findChildren<QLabel*>()) {
-        if (totals.contains(label)) continue;
-        const auto* fill = dynamic_cast<FillLabel*>(label);
-        QString shown = label->text();
-        if (!label->isVisibleTo(&w)) shown += QStringLiteral(" hidden");
-        if (fill && fill->isFilled()) shown += QStringLiteral(" filled");
-        screen.labels.append(shown);
-    }
-    screen.lines = w.playsurface().grab().toImage();
-    return screen;
-}
-
-// Esc in a game starts a new countdown on a clean screen: the same screen as the first
-// countdown, with no figure of the aborted game and no key of it lit on the guide.
-TEST_F(GameWindowTest, TheCountdownAfterEscShowsACleanScreen)
-{
-    frmbase& w = open("data/alphabet/");
-    press(Qt::Key_Return);
-    const PlayScreen first = playscreen(w);
-    while (w.timestart.isActive()) w.timestart_Timer();
-    for (int i = 0; i < 4; ++i) {
-        clock.advance(300);
-        type(QChar(w.typinggame()->nextkey()));
-    }
-    type(u'#');  // a miss
-    clock.advance(2000);
-    press(Qt::Key_Escape);
-    ASSERT_TRUE(w.timestart.isActive());
-    const PlayScreen again = playscreen(w);
-    EXPECT_EQ(again.labels, first.labels);
-    EXPECT_TRUE(again.lines == first.lines);
 }
 
 TEST_F(GameWindowTest, AWholeGameTypedWithKeysIsSavedAndShowsTheResult)
