@@ -221,6 +221,7 @@ Rireki readrireki(const QString& folder, qint64 count)
         row.now = in.readValue();
         row.rank = in.readInteger(0);
         row.rirekinumber = in.readText(QString());
+        if (in.wasShort()) break;  // the file ends before this row does: there is no such game
         rireki.rows.append(row);
     }
     damage.check(in, u"allrireki.dat"_s);

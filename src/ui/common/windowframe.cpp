@@ -34,9 +34,9 @@ QWidget* dialogowner()
     return title->window();
 }
 
-void lockparent(QWidget& parent) { setwindowlocked(parent, true); }
+void lockparent(QWidget& parent, const QWidget& window) { setwindowlocked(parent, window, true); }
 
-void unlockparent(QWidget& parent) { setwindowlocked(parent, false); }
+void unlockparent(QWidget& parent, const QWidget& window) { setwindowlocked(parent, window, false); }
 
 void copytitleicon(QWidget& window)
 {

@@ -2,10 +2,12 @@
 // Window frame: the few steps every window but the title window takes when it
 // opens, so that all windows look and lock the same way.
 //
-//   lockparent(parent)          disable the window that opened this one (it stays visible)
-//                               until unlockparent; a covered window stays disabled anyway
-//   unlockparent(parent)        enable it again; call it in OK, cancel/return AND in the
-//                               close handler, so the close box frees the parent too
+//   lockparent(parent, window)  disable the window that opened this one (it stays visible
+//                               and keeps its look) until unlockparent; a covered window
+//                               stays disabled anyway
+//   unlockparent(parent, window) enable it again once every window that locked it has
+//                               freed it; call it in OK, cancel/return AND in the close
+//                               handler, so the close box frees the parent too
 //   copytitleicon(window)       the title window's icon becomes this window's icon
 //   placeonparent(window, p)    put the window's top-left corner on the parent's
 //   makecaption(window, own)    caption = title caption + "　" (U+3000) + own text
@@ -66,8 +68,9 @@ void settitlewindow(QWidget* title);
 // when the title window is itself top-level, as in some tests).
 QWidget* dialogowner();
 
-void lockparent(QWidget& parent);
-void unlockparent(QWidget& parent);
+// `window` is the window that locks or frees its parent.
+void lockparent(QWidget& parent, const QWidget& window);
+void unlockparent(QWidget& parent, const QWidget& window);
 void copytitleicon(QWidget& window);
 void placeonparent(QWidget& window, const QWidget& parent);
 void makecaption(QWidget& window, const QString& owntext);

@@ -166,7 +166,9 @@ void frmkeygaido::buildlegend()
 void frmkeygaido::buildboundarybuttons()
 {
     for (int row = 1; row <= handRowCount; ++row) {
+        // The left buttons have only the 225 twips left of the keyboard.
         cmdl[row] = makebutton(this, u"←"_s, 0, rowTop[row], 225, 375);
+        fitbuttoncaption(*cmdl[row]);
         cmdr[row] = makebutton(this, u"→"_s, 7440, rowTop[row], 375, 375);
         connect(cmdl[row], &QPushButton::clicked, this, [this, row] { cmdl_Click(row); });
         connect(cmdr[row], &QPushButton::clicked, this, [this, row] { cmdr_Click(row); });

@@ -19,6 +19,7 @@ QLabel* makewrappedlabel(QWidget* parent, const QString& text, double left, doub
     QLabel* label = makelabel(parent, text, left, top, width, height);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setfittedtext(*label, text);
     return label;
 }
 }  // namespace
