@@ -3,6 +3,7 @@
 // program's library loading is only as good as its links, which no test binary
 // that links the players itself can see; so these start the real program, steered
 // by the play driver loaded into it.
+#include "core/common/datadir_fixture.h"
 #include "core/common/datatree.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
@@ -10,8 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,47 @@ void endingOpen()
     fixtures::savespeed(u"data/alphabet2/"_s, 120);
 }
 
+// What a run of the program steered by the play driver left.
+struct ProgramRun {
+    bool ended = false;  // by itself with status 0
+    QStringList reported;  // the driver's lines (and, under the full-disk script, its own)
+    QString errors;  // the end of the standard error
+};
+
+// Starts `command` (the program, or a script that starts it) in the play folder,
+// with the driver loaded into the program and the variables it is steered by.
+ProgramRun runDriven(const QString& command, const QStringList& arguments, const QMap<QString, QString>& drive)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"LD_PRELOAD"_s, QStringLiteral(N7V_PLAYDRIVER));
+    for (auto it = drive.cbegin(); it != drive.cend(); ++it) environment.insert(it.key(), it.value());
+    // A sanitized build loads its runtime with the driver rather than first.
+    environment.insert(u"ASAN_OPTIONS"_s, u"verify_asan_link_order=0"_s);
+    program.setProcessEnvironment(environment);
+    program.start(command, arguments);
+    ProgramRun run;
+    // Guards against a hang only: a run takes a few seconds.
+    const bool finished = program.waitForStarted() && program.waitForFinished(120'000);
+    if (!finished) program.kill(), program.waitForFinished();
+    run.ended = finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+    run.reported = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.errors
+        = u"exit status %1: "_s.arg(program.exitCode()) + QString::fromUtf8(program.readAllStandardError()).right(2000);
+    return run;
+}
+
+// A play folder holding a fresh data tree, the current directory of the test and of the program.
+class PlayFolder : public testing::InTemporaryDirectory {
+protected:
+    void SetUp() override
+    {
+        InTemporaryDirectory::SetUp();
+        ASSERT_TRUE(createMissingDataTree().ok());
+    }
+};
+
 struct Play {
     const char* name;
     const char* drive;
@@ -81,45 +123,17 @@ struct Play {
 
 void PrintTo(const Play& play, std::ostream* os) { *os << play.name; }
 
-class BuiltProgram : public ::testing::TestWithParam<Play> {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        ASSERT_TRUE(createMissingDataTree().ok());
-    }
-    void TearDown() override { QDir::setCurrent(previous_); }
-
-    QTemporaryDir dir_;
-    QString previous_;
-};
+class BuiltProgram : public PlayFolder, public ::testing::WithParamInterface<Play> { };
 
 TEST_P(BuiltProgram, PlaysItsTuneAndKeepsRunning)
 {
     GetParam().prepare();
     if (HasFatalFailure()) return;
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    environment.insert(u"LD_PRELOAD"_s, QStringLiteral(N7V_PLAYDRIVER));
-    environment.insert(u"N7V_DRIVE"_s, QString::fromLatin1(GetParam().drive));
-    // A sanitized build loads its runtime with the driver rather than first.
-    environment.insert(u"ASAN_OPTIONS"_s, u"verify_asan_link_order=0"_s);
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(dir_.path());
-    program.start(QStringLiteral(N7V_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted());
-    // Guards against a hang only: a play takes a few seconds.
-    const bool ended = program.waitForFinished(120'000);
-    if (!ended) program.kill(), program.waitForFinished();
-    const QStringList reported = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    const ProgramRun run
+        = runDriven(QStringLiteral(N7V_PROGRAM), {}, {{u"N7V_DRIVE"_s, QString::fromLatin1(GetParam().drive)}});
     const QStringList expected = GetParam().stages + QStringList{u"media library loaded"_s, u"still running"_s};
-    EXPECT_EQ(reported, expected) << errors.right(2000).toStdString();
-    EXPECT_TRUE(ended && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0)
-        << "exit status " << program.exitCode() << ": " << errors.right(2000).toStdString();
+    EXPECT_EQ(run.reported, expected) << run.errors.toStdString();
+    EXPECT_TRUE(run.ended) << run.errors.toStdString();
 }
 
 const QStringList customGameStages = {u"custom-word mode"_s, u"start"_s, u"result screen"_s};
@@ -156,26 +170,16 @@ bool mountNamespacesAllowed()
     return probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
-class FullDisk : public ::testing::TestWithParam<FullDiskSave> {
+class FullDisk : public PlayFolder, public ::testing::WithParamInterface<FullDiskSave> {
 protected:
     void SetUp() override
     {
         if (!mountNamespacesAllowed()) GTEST_SKIP() << "this system allows no mount namespace to a user";
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        ASSERT_TRUE(createMissingDataTree().ok());
+        PlayFolder::SetUp();
         PasswordEntries entered;
         entered.passentry[1] = password(1);
         ASSERT_TRUE(writePasswordIni(entered));
     }
-    void TearDown() override
-    {
-        if (!previous_.isEmpty()) QDir::setCurrent(previous_);
-    }
-
-    QTemporaryDir dir_;
-    QString previous_;
 };
 
 TEST_P(FullDisk, KeepsTheWindowOpenSaysTheDiskIsFullAndKeepsTheFile)
@@ -196,25 +200,13 @@ status=0
 "$1" || status=$?
 base64 -w0 "data/setting/$2"
 exit $status)"_s;
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    environment.insert(u"LD_PRELOAD"_s, QStringLiteral(N7V_PLAYDRIVER));
-    environment.insert(u"N7V_DRIVE"_s, u"save"_s);
-    environment.insert(u"N7V_DRIVE_OPEN"_s, QString::fromLatin1(c.titleButton));
-    environment.insert(u"N7V_DRIVE_SAVE"_s, QString::fromUtf8(c.saveButton));
-    environment.insert(u"ASAN_OPTIONS"_s, u"verify_asan_link_order=0"_s);
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(dir_.path());
-    program.start(u"unshare"_s,
+    const ProgramRun run = runDriven(u"unshare"_s,
         {u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"sh"_s, u"-c"_s, script, u"sh"_s,
-            QStringLiteral(N7V_PROGRAM), QLatin1String(c.file)});
-    ASSERT_TRUE(program.waitForStarted());
-    const bool ended = program.waitForFinished(120'000);  // a hang only: a run takes a second
-    if (!ended) program.kill(), program.waitForFinished();
-    const QStringList reported = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
-    const QString errors = QString::fromUtf8(program.readAllStandardError()).right(2000);
-    ASSERT_TRUE(ended && program.exitCode() == 0) << errors.toStdString();
+            QStringLiteral(N7V_PROGRAM), QLatin1String(c.file)},
+        {{u"N7V_DRIVE"_s, u"save"_s}, {u"N7V_DRIVE_OPEN"_s, QString::fromLatin1(c.titleButton)},
+            {u"N7V_DRIVE_SAVE"_s, QString::fromUtf8(c.saveButton)}});
+    const QStringList& reported = run.reported;
+    ASSERT_TRUE(run.ended) << run.errors.toStdString();
     ASSERT_GE(reported.size(), 6) << reported.join(u" | ").toStdString();
     EXPECT_EQ(reported.mid(0, 3), (QStringList{u"window opened"_s, u"save pressed"_s, u"window open"_s}));
     EXPECT_TRUE(reported.at(3).contains(u"ディスクの空き容量が足りません"_s)) << reported.at(3).toStdString();

@@ -302,6 +302,20 @@ struct TextField {
     std::function<QString(int* problems)> read;
 };
 
+// A text field that is a plain member of its settings.
+template <typename S>
+TextField textField(const char* name, int limit, const QString& fallback, QString S::*member,
+    bool (*write)(const S&, QString*), S (*read)(int*))
+{
+    return {name, limit, fallback,
+        [=](const QString& text) {
+            S settings;
+            settings.*member = text;
+            return write(settings, nullptr);
+        },
+        [=](int* problems) { return read(problems).*member; }};
+}
+
 // Every text a settings file holds has a length limit: up to it the text is kept,
 // beyond it the file reads as damaged and the field takes its default, the others
 // keep theirs (the time-limit field of the custom words stands for them).
@@ -320,13 +334,8 @@ TEST_F(Settings, ATextLongerThanItsFieldReadsAsDamagedAndTakesItsDefault)
                 const JisakuSettings s = readJisakuSetting(p);
                 return s.jisakurandom == 0 ? s.jisakuword : u"other fields lost"_qs;
             }},
-        {"jisakumusic", settingsPathLimit, QString(),
-            [](const QString& t) {
-                JisakuSettings s;
-                s.jisakumusic = t;
-                return writeJisakuSetting(s);
-            },
-            [](int* p) { return readJisakuSetting(p).jisakumusic; }},
+        textField("jisakumusic", settingsPathLimit, QString(), &JisakuSettings::jisakumusic, &writeJisakuSetting,
+            &readJisakuSetting),
         {"jisakulevel", settingsTextLimit, builtinLevelName(59),
             [](const QString& t) {
                 JisakuSettings s;
@@ -341,34 +350,12 @@ TEST_F(Settings, ATextLongerThanItsFieldReadsAsDamagedAndTakesItsDefault)
                 return writeJisakuSetting(s);
             },
             [](int* p) { return readJisakuSetting(p).jisakumojisuu.toText(); }},
-        {"haikeiimage", settingsPathLimit, QString(),
-            [](const QString& t) {
-                HaikeiSettings s;
-                s.haikeiimage = t;
-                return writeHaikei(s);
-            },
-            [](int* p) { return readHaikei(p).haikeiimage; }},
-        {"minicaption", settingsTextLimit, u"N7V"_qs,
-            [](const QString& t) {
-                MiniSettings s;
-                s.minicaption = t;
-                return writeMini(s);
-            },
-            [](int* p) { return readMini(p).minicaption; }},
-        {"samplekanji", settingsTextLimit, u"日本語"_qs,
-            [](const QString& t) {
-                WindowsitiSettings s;
-                s.samplekanji = t;
-                return writeWindowsiti(s);
-            },
-            [](int* p) { return readWindowsiti(p).samplekanji; }},
-        {"gaidomessage", settingsTextLimit, QString(),
-            [](const QString& t) {
-                KeyhairetuSettings s;
-                s.gaidomessage = t;
-                return writeKeyhairetu(s);
-            },
-            [](int* p) { return readKeyhairetu(p).gaidomessage; }},
+        textField("haikeiimage", settingsPathLimit, QString(), &HaikeiSettings::haikeiimage, &writeHaikei, &readHaikei),
+        textField("minicaption", settingsTextLimit, u"N7V"_qs, &MiniSettings::minicaption, &writeMini, &readMini),
+        textField("samplekanji", settingsTextLimit, u"日本語"_qs, &WindowsitiSettings::samplekanji, &writeWindowsiti,
+            &readWindowsiti),
+        textField("gaidomessage", settingsTextLimit, QString(), &KeyhairetuSettings::gaidomessage, &writeKeyhairetu,
+            &readKeyhairetu),
         {"passentry", settingsTextLimit, QString(),
             [](const QString& t) {
                 PasswordEntries s;
