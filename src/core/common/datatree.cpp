@@ -45,7 +45,7 @@ public:
         if (writeFileReplacing(path, bytes, &error))
             report.created << path;
         else
-            report.problems << error;
+            report.problems << error;  // it names the file
     }
 
     void settingsFile(const QString& path, const std::function<bool(QString*)>& writeDefaults)
@@ -55,7 +55,7 @@ public:
         if (writeDefaults(&error))
             report.created << path;
         else
-            report.problems << path + QStringLiteral(": ") + error;
+            report.problems << error;  // it names the file
     }
 
     void failed(const QString& path, const QString& error) { report.problems << path + QStringLiteral(": ") + error; }
@@ -98,9 +98,10 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error)
     QFile out(path);
     const bool written
         = out.open(QIODevice::WriteOnly | QIODevice::NewOnly) && out.write(bytes) == bytes.size() && out.flush();
-    out.close();
-    if (!written || out.error() != QFileDevice::NoError) *error = out.errorString();
-    return error->isEmpty();
+    out.close();  // flushes again, and may fail
+    const bool whole = written && out.error() == QFileDevice::NoError;
+    if (!whole) *error = out.errorString();
+    return whole;
 }
 
 // A mode folder in the empty state of a reset mode, built under a temporary
