@@ -1,5 +1,6 @@
 #include "core/game/recordset.h"
 
+#include "core/common/fileops.h"
 #include "core/common/numbertext.h"
 #include "core/common/recordfile.h"
 #include "core/game/checknumber.h"
@@ -61,7 +62,7 @@ qint64 rowsAtMost(const QString& path, qint64 count) { return std::min(count, QF
 bool startsWithEmptyLine(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (openRegularFile(file) != FileOpened::yes) return false;
     const QByteArray start = file.read(2);
     return start.startsWith("\n") || start == "\r\n";
 }
@@ -162,6 +163,11 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
         set.statusnumber = reader.readText(QString());
         set.rank1number = reader.readText(QString());
         set.fuseiflag = !reader.ok() || set.statusnumber != statusnumberof(set.records, foldernumber);
+        // Not a file at all is damage, not an edit.
+        if (reader.problems() & RecordReader::notAFile) {
+            damage.mark(u"statusnumber.dat"_s);
+            set.fuseiflag = false;
+        }
     }
     if (set.records.rows.size() > rowLimit) set.records.rows.resize(rowLimit);
     set.damaged = damage.damaged;
@@ -215,6 +221,7 @@ Rireki readrireki(const QString& folder, qint64 count)
         row.now = in.readValue();
         row.rank = in.readInteger(0);
         row.rirekinumber = in.readText(QString());
+        if (in.wasShort()) break;  // the file ends before this row does: there is no such game
         rireki.rows.append(row);
     }
     damage.check(in, u"allrireki.dat"_s);

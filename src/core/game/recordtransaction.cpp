@@ -340,21 +340,23 @@ void RecordTransaction::removeTemporaries()
     QFile::remove(folder_ + journalName + temporarySuffix);
 }
 
-bool recoverrecords(const QString& folder, QString* error)
+bool recordsawaitrecovery(const QString& folder) { return QFileInfo::exists(folder + journalName); }
+
+bool recoverrecords(const QString& folder, QString* error, const std::function<void(qint64, qint64)>& progress)
 {
     const std::lock_guard lock(changeLock());
     QFile file(folder + journalName);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (const FileOpened opened = openRegularFile(file); opened != FileOpened::cannotOpen) {
         RecordJournal journal;
         // A journal that is not whole was never renamed into place by a
         // finished write; only a damaged disk leaves one, and then nothing is guessed.
-        if (!journal.parse(file.readAll())) {
+        if (opened == FileOpened::notRegular || !journal.parse(file.readAll())) {
             if (error) *error = u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(folder + journalName);
             return false;
         }
         file.close();
         QString detail;
-        if (!Replay(folder, journal, {}).run(&detail)) {
+        if (!Replay(folder, journal, progress).run(&detail)) {
             if (error) *error = u"途中で止まった記録の保存を完了できませんでした。（%1）"_s.arg(detail);
             return false;
         }

@@ -76,6 +76,11 @@ private:
 // forward when its journal was committed, otherwise removes what it had begun
 // to write. Cheap when there is nothing to do. False (with a message) when the
 // journal cannot be carried out; the folder's records must then not be used.
-bool recoverrecords(const QString& folder, QString* error = nullptr);
+// `progress` is called as the rolling forward goes, like a commit's.
+bool recoverrecords(const QString& folder, QString* error = nullptr,
+    const std::function<void(qint64 done, qint64 total)>& progress = {});
+// True when a committed change of the folder waits to be rolled forward: the
+// one case in which recoverrecords() may take long.
+bool recordsawaitrecovery(const QString& folder);
 
 }  // namespace n7v

@@ -139,7 +139,7 @@ void frmbase::endgame()
     // Start and return wait for the records; the window keeps drawing meanwhile.
     cmdbreak->setEnabled(false);
     cmdreturn->setEnabled(false);
-    saving_ = std::make_unique<RecordSaving>(plan.save, this);
+    saving_ = std::make_unique<RecordSaving>(writing(plan.save), this);
     pending_ = std::move(plan);
     connect(saving_.get(), &RecordSaving::finished, this, &frmbase::savefinished);
 }

@@ -1,7 +1,9 @@
 #include "ui/game/recordsaving.h"
 
+#include "core/game/recordtransaction.h"
 #include "ui/common/controls.h"
 
+#include <QEventLoop>
 #include <QProgressBar>
 #include <QThread>
 #include <QWidget>
@@ -16,8 +18,8 @@ constexpr int showAfterMilliseconds = 200;
 
 }  // namespace
 
-RecordSaving::RecordSaving(RecordSave save, QWidget* window)
-    : save_(std::move(save))
+RecordSaving::RecordSaving(Work work, QWidget* window)
+    : work_(std::move(work))
     , bar_(new QProgressBar(window))
 {
     bar_->setRange(0, 1000);
@@ -27,7 +29,7 @@ RecordSaving::RecordSaving(RecordSave save, QWidget* window)
     bar_->hide();
 
     thread_ = QThread::create([this] {
-        written_ = save_.write(
+        written_ = work_(
             &error_, [this](qint64 done, qint64 total) { permille_ = total > 0 ? int(done * 1000 / total) : 0; });
     });
     connect(thread_, &QThread::finished, this, &RecordSaving::threadfinished);
@@ -57,6 +59,27 @@ void RecordSaving::threadfinished()
     poll_.stop();
     if (bar_) bar_->hide();
     emit finished(written_, error_);
+}
+
+RecordSaving::Work writing(RecordSave save)
+{
+    return [save = std::move(save)](
+               QString* error, const RecordSaving::Progress& progress) { return save.write(error, progress); };
+}
+
+void finishinterruptedsave(const QString& folder, QWidget& window)
+{
+    if (!recordsawaitrecovery(folder)) return;
+    const bool wasEnabled = window.isEnabled();
+    window.setEnabled(false);
+    QEventLoop waiting;
+    RecordSaving rollingforward(
+        [folder](
+            QString* error, const RecordSaving::Progress& progress) { return recoverrecords(folder, error, progress); },
+        &window);
+    QObject::connect(&rollingforward, &RecordSaving::finished, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    window.setEnabled(wasEnabled);
 }
 
 }  // namespace n7v

@@ -47,8 +47,9 @@ frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ran
     lbldakenkey = makelabel(this, QStringLiteral(u"ランキング"), 120, 2400, 1695, 255);
     lbldakenkey->setCursor(Qt::PointingHandCursor);
     onlabelclick(lbldakenkey, [this] { lbldakenkey_Click(); });
-    cmdrankb = makebutton(this, QStringLiteral(u"前の順位(&B)"), 7200, 2400, 1215, 255);
-    cmdrankn = makebutton(this, QStringLiteral(u"次の順位(&N)"), 8400, 2400, 1215, 255);
+    // Designed to end 30 twips below the client area: raised to end at its edge.
+    cmdrankb = makebutton(this, QStringLiteral(u"前の順位(&B)"), 7200, 2370, 1215, 255);
+    cmdrankn = makebutton(this, QStringLiteral(u"次の順位(&N)"), 8400, 2370, 1215, 255);
     connect(cmdrankb, &QPushButton::clicked, this, &frmhitkanbyou::cmdrankb_Click);
     connect(cmdrankn, &QPushButton::clicked, this, &frmhitkanbyou::cmdrankn_Click);
     txtdakenkey = new QPlainTextEdit(this);

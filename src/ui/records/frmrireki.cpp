@@ -70,8 +70,10 @@ frmrireki::~frmrireki() = default;
 
 void frmrireki::buildgraphlabels()
 {
-    lblfunkanmojitop = valuelabel(this, 120, 360, 615);
-    lblfunkanmojibottom = valuelabel(this, 120, 2880, 615);
+    // The speeds beside the graph's axis take the room up to the graph's box; a
+    // four-digit speed shrinks its type there.
+    lblfunkanmojitop = valuelabel(this, 120, 360, 705);
+    lblfunkanmojibottom = valuelabel(this, 120, 2880, 705);
     QLabel* axis = makelabel(this, QStringLiteral("文字数／分"), 120, 1440, 255, 1335);
     axis->setWordWrap(true);
     makelabel(this, QStringLiteral("0"), 840, 3120);
@@ -144,8 +146,8 @@ void frmrireki::Form_Load()
     rirekipage_ = 0;
     const HistoryGraph curves(*history_, *growth_);
     graph->setSegments(curves.history(), curves.updates());
-    lblfunkanmojitop->setText(curves.funkanmojitop());
-    lblfunkanmojibottom->setText(curves.funkanmojibottom());
+    setfittedtext(*lblfunkanmojitop, curves.funkanmojitop());
+    setfittedtext(*lblfunkanmojibottom, curves.funkanmojibottom());
     lblkeikenkaisuu->setText(curves.keikenkaisuu());
     showkousinstats();
     showrirekipage();

@@ -18,7 +18,7 @@ RecordWindow::RecordWindow(QStringView name, QWidget* opener)
 
 void RecordWindow::Form_Unload()
 {
-    if (opener_) unlockparent(*opener_);
+    if (opener_) unlockparent(*opener_, *this);
 }
 
 void RecordWindow::keyPressEvent(QKeyEvent* event)
