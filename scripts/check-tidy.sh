@@ -8,4 +8,4 @@ build=${N7V_BUILD_DIR:-$root/build}
 # Only the findings are shown: not the command of each file, nor clang's count
 # of the warnings it kept quiet in library headers.
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet "$root/src/" \
-  > >(grep -v '^clang-tidy' || true) 2> >(grep -v 'warnings\? generated\.$' >&2 || true)
+  > >(grep -v 'clang-tidy-[0-9]* .*-p=' || true) 2> >(grep -v 'warnings\? generated\.$' >&2 || true)

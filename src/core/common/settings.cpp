@@ -56,7 +56,7 @@ value valueOr(RecordReader& in, const value& fallback)
         in.readValue();  // records the short file
         return fallback;
     }
-    const value v = in.readValue();
+    value v = in.readValue();
     if (v.isEmpty() || (v.type() == value::kind::text && !fits(in, v.toText(), settingsTextLimit))) return fallback;
     return v;
 }
