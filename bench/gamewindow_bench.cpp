@@ -45,7 +45,7 @@ struct BenchGame {
         writeJisakuSetting(jisaku);
         title.setWindowTitle(QStringLiteral("N7V"));
         settitlewindow(&title);
-        window = new frmbase(playchoice(*findMode(QStringLiteral("data/jisaku/")), InputMethod::roma));
+        window = new frmbase(playchoice(*findmode(QStringLiteral("data/jisaku/")), InputMethod::roma));
         window->show();
         bench::waitexposed(*window);
         window->cmdstart_Click();

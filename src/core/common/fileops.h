@@ -2,9 +2,9 @@
 // File operations of the record and settings files besides making their lines.
 //
 //   if (!writeFileReplacing("data/setting/mini.ini", bytes, &error)) show(error);
-//   removeMatching("data/tango/dakenkeyrank/", "*.dat");
+//   removeMatching(folder + "dakenkeyrank/", "*.dat");
 //   if (!writeDurably(path, bytes, &error)) show(error);   // on the disk when it returns true
-//   syncFolder("data/tango/");                              // names created or renamed there too
+//   syncFolder(folder);                                     // names created or renamed there too
 //   if (const QString why = notRegularFile(picturePath); !why.isEmpty()) refuse(why);
 //   QFile file(path);
 //   if (openRegularFile(file) != FileOpened::yes) ...      // every reader opens this way

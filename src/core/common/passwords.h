@@ -12,6 +12,17 @@ namespace n7v {
 
 constexpr int passwordCount = 12;
 
+// What a password opens besides the mode buttons (the mode table names the entry
+// that enables each button).
+constexpr int endingPassword = 7;  // its row's goals also open the ending
+constexpr int hiddenPagePassword = 9;  // entered, its row shows the hidden page address
+constexpr int demonstrationNamePassword = 11;  // its row's goals name the demonstration in row 12
+constexpr int demonstrationPassword = 12;  // entered, the custom words may be played by the computer
+
+// The entries that may enable a mode button, which the title window reads: all but
+// the demonstration's.
+constexpr bool enablesmodebutton(int entry) { return entry >= 1 && entry < demonstrationPassword; }
+
 // Password k (1 to 12); an entry matches only when equal character for character.
 QString password(int k);
 // The page address the password screen shows for password 9.

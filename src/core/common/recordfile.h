@@ -6,7 +6,7 @@
 // Writing (nothing reaches the disk before commit; a rewrite goes through a
 // temporary file and a rename, so a failure never leaves half a file):
 //
-//   RecordWriter out("data/tango/temp.dat");
+//   RecordWriter out(folder + "temp.dat");
 //   out.writeLine({12.5});                  // write style: 12.5
 //   out.writeLine({u"Ｃ級"_qs, 3, date});  // "Ｃ級",3,#2004-01-15 21:03:44#
 //   out.printLine({0});                     // print style: " 0 "

@@ -3,7 +3,7 @@
 // what deleting a mode's records writes.
 //
 //   for (const ResetFile& f : resetStateFiles()) ...   // "allkeiken.ini" -> "0\r\n" x 5, ...
-//   if (!resetRecordSet(u"data/tango/"_qs, &error)) ... // the deletion of a mode's records
+//   if (!resetRecordSet(folder, &error)) ...             // the deletion of a mode's records
 //
 // Paths are relative to the mode folder (which ends with a slash); the rank
 // files live in the two rank folders.

@@ -18,7 +18,7 @@ namespace n7v {
 
 struct GameState {
     // The mode, from the ModeChoice the game window was opened with.
-    QString folder;  // "data/tango/" ...; every record path is folder + file name
+    QString folder;  // the mode's folder (mode table); every record path is folder + file name
     int foldernumber = 0;  // enters every check number of the mode
     InputMethod nyuuryoku = InputMethod::roma;  // the all-keys set-up forces romaji
     int clearmojisuu = 0;  // kana to type to finish a game, set by the set-up

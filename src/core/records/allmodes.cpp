@@ -76,44 +76,17 @@ void switchcell(QString& cell, SpeedUnit to)
 
 }  // namespace
 
-const QList<AllModesFolder>& allmodesfolders()
-{
-    static const QList<AllModesFolder> folders = {
-        {u"data/rightalphabet/", u"右手アルファベット"},
-        {u"data/leftalphabet/", u"左手アルファベット"},
-        {u"data/alphabet/", u"アルファベット"},
-        {u"data/number/", u"最上段数字"},
-        {u"data/tenkey/", u"テンキー数字"},
-        {u"data/alphabetsuuji/", u"アルファベット数字"},
-        {u"data/kigou/", u"記号"},
-        {u"data/alphabet2/", u"大小アルファベット"},
-        {u"data/allkey/", u"全てのキー"},
-        {u"data/english/", u"英語"},
-        {u"data/random/", u"日本語ランダム"},
-        {u"data/tango/", u"日本語単語"},
-        {u"data/place/", u"日本語地名"},
-        {u"data/allrandom/", u"日本語ランダムall"},
-        {u"data/jisaku/", u"自作ワード"},
-        {u"data/kanarandom/", u"日本語ランダム"},
-        {u"data/kanatango/", u"日本語単語"},
-        {u"data/kanaplace/", u"日本語地名"},
-        {u"data/kanaallrandom/", u"日本語ランダムall"},
-        {u"data/kanajisaku/", u"自作ワード"},
-    };
-    return folders;
-}
-
 AllModesSummary readallmodes()
 {
     AllModesSummary summary;
     Sums sums;
-    for (const AllModesFolder& f : allmodesfolders()) {
+    for (const mode* m : modesinorder(&mode::summaryrow)) {
         AllModesRow row;
-        row.folder = QString::fromUtf16(f.folder);
-        row.caption = QString::fromUtf16(f.caption);
+        row.folder = m->folder;
+        row.caption = m->summarycaption;
         // Only the best game is shown, and the status number covers the first
         // hundred ranks: nothing beyond them is read.
-        const RecordSet set = readrecordset(row.folder, makefoldernumber(row.folder).toInt(), statusRows);
+        const RecordSet set = readrecordset(row.folder, m->foldernumber().toInt(), statusRows);
         if (set.damaged) summary.damagedfolders.append(row.folder);
         if (set.fuseiflag) summary.fuseiflag = true;
         fillbest(row, set);

@@ -3,7 +3,7 @@
 // saved game fastest first (at most 99,999 of them), pages of 20 ranks, and
 // whether the status number vouches for the rows.
 //
-//   const Ranking ranking = Ranking::read(u"data/tango/"_s, 104);
+//   const Ranking ranking = Ranking::read(m.folder, m.foldernumber().toInt());   // m: a mode of the table
 //   if (ranking.fuseiflag()) ...                // edited records: show "不正"
 //   auto text = ranking.rowText(21, SpeedUnit::KeysPerMinute);   // none past the last game
 //   bool more = ranking.hasNextPage(page);

@@ -37,7 +37,7 @@ struct ResultRecords {
 
 inline constexpr int resultRankRows = 10;
 
-// `folder` ends with a slash ("data/tango/").
+// `folder` is a mode folder of the mode table, with its trailing slash.
 ResultRecords readResultRecords(const QString& folder);
 
 }  // namespace n7v

@@ -10,7 +10,7 @@
 //   EngineSettings   the spelling preferences `keyviewflags` (40 values of
 //                    keyview.ini, KeyViewFlags::fromValues), the input method
 //                    `nyuuryoku` (inputmethodof("roma"/"kana")), the mode
-//                    `folder` ("data/number/" and "data/tenkey/" change the
+//                    `folder` (the mode's digit keys change the
 //                    keypad) and `pcdemonstration` (pcdemonstrationapplies).
 //   GameText         the game's `kanastream`, `displaystream` and the kana
 //                    count of each display character (`segmentlengths`,
@@ -76,8 +76,8 @@ struct EngineSettings {
 };
 
 // The PC demonstration counts every key as the expected one: only in the
-// custom-word modes, with the option on and the twelfth password entered.
-bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool password12entered);
+// custom-word modes, with the option on and the demonstration's password entered.
+bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool demonstrationentered);
 
 struct GameText {
     QString kanastream;

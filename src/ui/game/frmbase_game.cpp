@@ -35,7 +35,7 @@ void frmbase::preparemode()
     settings.nyuuryoku = state_.nyuuryoku;
     settings.folder = state_.folder;
     settings.pcdemonstration = pcdemonstrationapplies(
-        state_.jisaku.pcdemo == 1, state_.folder, passwordEntered(readPasswordIni(), passwordCount));
+        state_.jisaku.pcdemo == 1, state_.folder, passwordEntered(readPasswordIni(), demonstrationPassword));
     keylayout_ = settings.nyuuryoku == InputMethod::kana ? KeyLayout::PhysicalJis : KeyLayout::PrintedCharacters;
     game_ = std::make_unique<TypingGame>(settings);
 }

@@ -1,5 +1,6 @@
 #include "ui/records/frmall1rank.h"
 
+#include "core/common/modetable.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
@@ -44,9 +45,8 @@ void buildrowcaptions(QWidget* parent)
 {
     makelabel(parent, QStringLiteral("ローマ字入力"), 120, rowtop(11) - 240);
     makelabel(parent, QStringLiteral("かな入力"), 120, rowtop(16) - 240);
-    const QList<AllModesFolder>& folders = allmodesfolders();
-    for (int k = 1; k <= allModesRows; ++k)
-        makelabel(parent, QString::fromUtf16(folders.at(k - 1).caption), 120, rowtop(k));
+    const QList<const mode*> modes = modesinorder(&mode::summaryrow);
+    for (int k = 1; k <= allModesRows; ++k) makelabel(parent, modes.at(k - 1)->summarycaption, 120, rowtop(k));
     makelabel(parent, QStringLiteral("合計"), 120, totalsTop);
 }
 

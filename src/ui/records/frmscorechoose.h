@@ -28,7 +28,7 @@ public:
 
     void Form_Load();
     void enablemodebuttons();
-    void cmdmode_Click(const QString& folder);
+    void cmdmode_Click(const ModeChoice& chosen);
     void cmdall1rank_Click();
     void cmdreturn_Click();
 
@@ -59,7 +59,7 @@ public:
     QPushButton* cmdall1rank;
     QPushButton* cmdreturn;
 
-    // The twenty mode buttons in the order of the layout.
+    // The twenty mode buttons in the order of the layout, built from the mode table.
     QList<QPushButton*> modebuttons() const;
 
 signals:

@@ -156,7 +156,7 @@ void frmjisakusetting::Form_Load()
         // changes them only when the window is opened again.
         lbljisakulevel[i]->setText(levelcaption(i, jisaku.levelkankaku));
     }
-    framepcdemo->setVisible(passwordEntered(readPasswordIni(), passwordCount));
+    framepcdemo->setVisible(passwordEntered(readPasswordIni(), demonstrationPassword));
 }
 
 void frmjisakusetting::cmddialogword_Click()

@@ -234,7 +234,7 @@ void frmpassword::cmdok_Click()
         return;
     }
     passentry = entered;
-    if (k == 9) setfittedtext(*lblpassword[9], hiddenpageaddress());
+    if (k == hiddenPagePassword) setfittedtext(*lblpassword[hiddenPagePassword], hiddenpageaddress());
     lblpassok->setText(QStringLiteral("項目出現"));
     emit passwordaccepted(k);
 }

@@ -187,7 +187,7 @@ void frmtitle::buildModeButtons()
     for (const ModeButtonLayout& b : modeButtonLayout) {
         QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
         button->setObjectName(QString::fromLatin1(b.name));
-        const mode* row = modeForButton(button->objectName(), InputMethod::roma);
+        const mode* row = modeforbutton(button->objectName(), InputMethod::roma);
         button->setEnabled(row && row->passwordentry == 0);
         button->setVisible(!b.hiddenAtDesign);
         this->*b.member = button;
@@ -248,12 +248,11 @@ void frmtitle::applytheme()
     makemessages();
 }
 
-// The password entry that enables the mode button, or 0 when none does. Entry 12
-// belongs to the custom words, not to a mode button.
+// The password entry that enables the mode button, or 0 when none does.
 static int unlockingentry(const ModeButtonLayout& b)
 {
-    const mode* row = modeForButton(QString::fromLatin1(b.name), InputMethod::roma);
-    return row && row->passwordentry <= 11 ? row->passwordentry : 0;
+    const mode* row = modeforbutton(QString::fromLatin1(b.name), InputMethod::roma);
+    return row && enablesmodebutton(row->passwordentry) ? row->passwordentry : 0;
 }
 
 void frmtitle::applypassword()

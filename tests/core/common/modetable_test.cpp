@@ -50,18 +50,18 @@ TEST(ModeTable, FolderNumberOfALongFolderTakesTheFirstThreeOfFiveDigits)
 
 TEST(ModeTable, PairedButtonsFollowTheInputMethod)
 {
-    const mode* kana = modeForButton("cmdtango", InputMethod::kana);
+    const mode* kana = modeforbutton("cmdtango", InputMethod::kana);
     ASSERT_NE(kana, nullptr);
     EXPECT_EQ(kana->folder, "data/kanatango/");
     EXPECT_EQ(kana->playcaption, u"かな日本語");
     EXPECT_EQ(kana->foldernumber(), "145");
-    const mode* roma = modeForButton("cmdtango", InputMethod::roma);
+    const mode* roma = modeforbutton("cmdtango", InputMethod::roma);
     ASSERT_NE(roma, nullptr);
     EXPECT_EQ(roma->folder, "data/tango/");
-    EXPECT_EQ(modeForButton("cmdtango", parseinputmethod("ROMA")), nullptr);
-    EXPECT_EQ(modeForButton("cmdkigou", std::nullopt)->folder, "data/kigou/");
-    EXPECT_EQ(findMode("data/alphabet2/")->scorecaption, u"大小アルファベット");
-    EXPECT_EQ(findMode("data/nothing/"), nullptr);
+    EXPECT_EQ(modeforbutton("cmdtango", parseinputmethod("ROMA")), nullptr);
+    EXPECT_EQ(modeforbutton("cmdkigou", std::nullopt)->folder, "data/kigou/");
+    EXPECT_EQ(findmode("data/alphabet2/")->scorecaption, u"大小アルファベット");
+    EXPECT_EQ(findmode("data/nothing/"), nullptr);
 }
 
 TEST(ModeTable, OnlyTheTwoCustomWordFoldersAreCustomWordFolders)
@@ -70,6 +70,33 @@ TEST(ModeTable, OnlyTheTwoCustomWordFoldersAreCustomWordFolders)
     for (const mode& m : modetable())
         if (isjisakufolder(m.folder)) custom << m.folder;
     EXPECT_EQ(custom, QStringList({"data/jisaku/", "data/kanajisaku/"}));
+}
+
+// The windows that list modes list them from the table, each in its own order.
+TEST(ModeTable, EachListOfModesKeepsItsOwnOrderAndCaptions)
+{
+    QStringList summary;
+    for (const mode* m : modesinorder(&mode::summaryrow)) summary << m->folder + m->summarycaption;
+    EXPECT_EQ(summary,
+        QStringList({u"data/rightalphabet/右手アルファベット"_qs, u"data/leftalphabet/左手アルファベット"_qs,
+            u"data/alphabet/アルファベット"_qs, u"data/number/最上段数字"_qs, u"data/tenkey/テンキー数字"_qs,
+            u"data/alphabetsuuji/アルファベット数字"_qs, u"data/kigou/記号"_qs, u"data/alphabet2/大小アルファベット"_qs,
+            u"data/allkey/全てのキー"_qs, u"data/english/英語"_qs, u"data/random/日本語ランダム"_qs,
+            u"data/tango/日本語単語"_qs, u"data/place/日本語地名"_qs, u"data/allrandom/日本語ランダムall"_qs,
+            u"data/jisaku/自作ワード"_qs, u"data/kanarandom/日本語ランダム"_qs, u"data/kanatango/日本語単語"_qs,
+            u"data/kanaplace/日本語地名"_qs, u"data/kanaallrandom/日本語ランダムall"_qs,
+            u"data/kanajisaku/自作ワード"_qs}));
+
+    QStringList visited;
+    for (const mode* m : modesinorder(&mode::passwordvisit)) visited << m->folder;
+    EXPECT_EQ(visited,
+        QStringList({"data/tango/", "data/english/", "data/alphabet/", "data/number/", "data/tenkey/",
+            "data/alphabetsuuji/", "data/kigou/", "data/kanatango/", "data/random/", "data/kanarandom/",
+            "data/alphabet2/", "data/place/", "data/kanaplace/"}));
+
+    EXPECT_EQ(foldersofbutton("cmdplace"), QStringList({"data/place/", "data/kanaplace/"}));
+    EXPECT_EQ(foldersofbutton("cmdkigou"), QStringList({"data/kigou/"}));
+    EXPECT_TRUE(foldersofbutton("cmdnothing").isEmpty());
 }
 
 class PasswordIni : public n7v::testing::InTemporaryDirectory { };

@@ -48,7 +48,7 @@ void GameWindowTest::TearDown()
 
 frmbase& GameWindowTest::open(const QString& folder)
 {
-    const mode* row = findMode(folder);
+    const mode* row = findmode(folder);
     const InputMethod input = inputmethodof(readRomakana().nyuuryoku);
     title->playmode(row ? playchoice(*row, input)
                         : ModeChoice{folder, makefoldernumber(folder), QString(), input, QStringLiteral("8k")});

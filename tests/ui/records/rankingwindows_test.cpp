@@ -79,6 +79,45 @@ protected:
     QPointer<frmscore2> ranking;
 };
 
+// The chooser's buttons are made from the mode table: each stands where the layout
+// puts it, with its caption and access key, in the layout's tab order.
+TEST_F(RankingWindows, ChooserButtonsStandAsLaidOut)
+{
+    struct Placed {
+        const char* name;
+        const char16_t* caption;
+        int left, top;
+    };
+    const Placed layout[] = {{"cmdtango", u"日本語ローマ字(&A)", 2400, 600},
+        {"cmdkanatango", u"日本語かな(&B)", 4920, 600}, {"cmdenglish", u"英語(&C)", 2400, 960},
+        {"cmdrandom", u"日本語ランダムローマ字(&D)", 2400, 1440},
+        {"cmdkanarandom", u"日本語ランダムかな(&E)", 4920, 1440}, {"cmdalphabet", u"アルファベット(&F)", 2400, 1800},
+        {"cmdnumber", u"最上段数字(&G)", 2400, 2160}, {"cmdtenkey", u"テンキー数字(&H)", 2400, 2520},
+        {"cmdalphabetsuuji", u"アルファベット数字(&I)", 2400, 2880}, {"cmdkigou", u"記号(&J)", 2400, 3240},
+        {"cmdalphabet2", u"大小アルファベット(&K)", 2400, 3600}, {"cmdjisaku", u"自作ワードローマ字(&L)", 2400, 3960},
+        {"cmdkanajisaku", u"自作ワードかな(&M)", 4920, 3960}, {"cmdplace", u"日本国地名ローマ字(&N)", 2400, 4440},
+        {"cmdkanaplace", u"日本国地名かな(&O)", 4920, 4440}, {"cmdallkey", u"全てのキー(&P)", 2400, 4800},
+        {"cmdallrandom", u"日本語allランダムローマ字(&Q)", 2400, 5160},
+        {"cmdkanaallrandom", u"日本語ランダムａｌｌかな(&R)", 4920, 5160},
+        {"cmdrightalphabet", u"右手アルファベット(&S)", 2400, 5640},
+        {"cmdleftalphabet", u"左手アルファベット(&T)", 4920, 5640}};
+    title->cmdscorechoose->click();
+    chooser = find<frmscorechoose>();
+    ASSERT_TRUE(chooser);
+    const QList<QPushButton*> buttons = chooser->modebuttons();
+    ASSERT_EQ(buttons.size(), std::size(layout));
+    for (std::size_t i = 0; i < std::size(layout); ++i) {
+        const QPushButton* button = buttons.at(qsizetype(i));
+        EXPECT_EQ(button->objectName(), layout[i].name);
+        EXPECT_EQ(button->text(), QString::fromUtf16(layout[i].caption)) << layout[i].name;
+        EXPECT_EQ(button->geometry(), pxRect(layout[i].left, layout[i].top, 2535, 375)) << layout[i].name;
+        if (i > 0) {
+            EXPECT_EQ(buttons.at(qsizetype(i) - 1)->nextInFocusChain(), button) << layout[i].name;
+        }
+    }
+    EXPECT_EQ(chooser->cmdkanaplace, buttons.at(14));
+}
+
 TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
 {
     title->cmdscorechoose->click();
