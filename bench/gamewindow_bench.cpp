@@ -7,7 +7,7 @@
 #include "qtbench.h"
 #include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"
-#include "ui/common/windowframe.h"
+#include "ui/common/windowcontext.h"
 #include "ui/game/frmbase.h"
 #include "ui/game/playsurface.h"
 
@@ -26,7 +26,7 @@ using namespace n7v;
 struct BenchGame {
     QApplication& app = bench::application();
     QTemporaryDir dir;
-    QWidget title;
+    WindowContext context;
     frmbase* window = nullptr;
 
     BenchGame()
@@ -43,19 +43,14 @@ struct BenchGame {
         jisaku.jisakuword = QStringLiteral("words.txt");
         jisaku.jisakumojisuu = value(QStringLiteral("5000"));
         writeJisakuSetting(jisaku);
-        title.setWindowTitle(QStringLiteral("N7V"));
-        settitlewindow(&title);
-        window = new frmbase(playchoice(*findmode(QStringLiteral("data/jisaku/")), InputMethod::roma));
+        context.settitleface(QStringLiteral("N7V"), QIcon());
+        window = new frmbase(context, playchoice(*findmode(QStringLiteral("data/jisaku/")), InputMethod::roma));
         window->show();
         bench::waitexposed(*window);
         window->cmdstart_Click();
         while (window->timestart.isActive()) window->timestart_Timer();
     }
-    ~BenchGame()
-    {
-        delete window;
-        settitlewindow(nullptr);
-    }
+    ~BenchGame() { delete window; }
 
     void typenextkey()
     {

@@ -25,8 +25,9 @@ void BM_OpenHistoryWith100000Games(benchmark::State& bench)
 {
     application();
     FullMode mode(false, games);
+    WindowContext context;  // no frame: each window is a window of its own
     for (auto _ : bench) {
-        frmrireki window(tango, nullptr);
+        frmrireki window(context, tango, nullptr);
         if (window.lblkeikenkaisuu->text() != u"99999"_s) bench.SkipWithError("history not read");
     }
 }
@@ -36,8 +37,9 @@ void BM_OpenItemRankingsWith100000Games(benchmark::State& bench)
 {
     application();
     FullMode mode(false, games);
+    WindowContext context;  // no frame: each window is a window of its own
     for (auto _ : bench) {
-        frmrankother window(tango, nullptr);
+        frmrankother window(context, tango, nullptr);
         if (window.fuseiflag()) bench.SkipWithError("records rejected");
     }
 }
@@ -48,8 +50,9 @@ void BM_OpenAllModesWith100000GamesInAMode(benchmark::State& bench)
     application();
     FullMode mode(false, games);
     createMissingDataTree();
+    WindowContext context;
     for (auto _ : bench) {
-        frmall1rank window(nullptr);
+        frmall1rank window(context, nullptr);
         if (window.fuseiflag()) bench.SkipWithError("records rejected");
     }
 }

@@ -26,6 +26,7 @@ struct FullRanking {
     QString previous = QDir::currentPath();
     fixtures::RankedFolder mode;
     ModeChoice choice;
+    WindowContext context;
     QWidget chooser;
 
     FullRanking()
@@ -51,7 +52,7 @@ void BM_OpenRankingWindowOn99999Games(benchmark::State& bench)
 {
     FullRanking full;
     for (auto _ : bench) {
-        auto* window = new frmscore2(full.choice, &full.chooser);
+        auto* window = new frmscore2(full.context, full.choice, &full.chooser);
         if (window->ranking.rankrows() != rankedGames || window->ranking.fuseiflag()) bench.SkipWithError("bad set");
         delete window;
     }
@@ -63,7 +64,7 @@ void openGraph(benchmark::State& bench, qint64 rank)
 {
     FullRanking full;
     for (auto _ : bench) {
-        auto* window = new frmhitkanbyou(full.choice, rank, &full.chooser);
+        auto* window = new frmhitkanbyou(full.context, full.choice, rank, &full.chooser);
         if (window->fuseiflag()) bench.SkipWithError("graph not drawn");
         delete window;
     }

@@ -3,7 +3,9 @@
 #include "core/common/datatree.h"
 #include "qtbench.h"
 #include "ui/common/fontsubstitutions.h"
+#include "ui/common/windowcontext.h"
 #include "ui/title/frmtitle.h"
+#include "ui/title/gamewindowopener.h"
 #include "ui/title/mdi.h"
 
 #include <QDir>
@@ -21,8 +23,9 @@ void BM_TitleTickerStepToRepaint(benchmark::State& state)
     QDir::setCurrent(dir.path());
     createMissingDataTree();
     applyFontSubstitutions();
-    mdi frame;
-    auto* title = new frmtitle(&frame);
+    WindowContext context;
+    mdi frame(context);
+    auto* title = new frmtitle(context, opengamewindow, &frame);
     frame.setTitleWindow(title);
     frame.show();
     bench::waitexposed(frame);

@@ -5,7 +5,7 @@
 #include "core/platform/clock.h"
 #include "platform/qttranslations.h"
 #include "ui/common/fontsubstitutions.h"
-#include "ui/game/frmbase.h"
+#include "ui/common/windowcontext.h"
 #include "ui/title/frmtitle.h"
 #include "ui/title/gamewindowopener.h"
 #include "ui/title/mdi.h"
@@ -32,13 +32,10 @@ int main(int argc, char** argv)
     const n7v::DataTreeReport tree = n7v::createMissingDataTree();
     if (!tree.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), tree.summary());
 
-    n7v::setgamewindowopener([](const n7v::ModeChoice& chosen) {
-        auto* game = new n7v::frmbase(chosen);
-        game->show();
-        return game;
-    });
-    n7v::mdi frame;
-    frame.setTitleWindow(new n7v::frmtitle(&frame));
+    // The context outlives the frame and so every window.
+    n7v::WindowContext context;
+    n7v::mdi frame(context);
+    frame.setTitleWindow(new n7v::frmtitle(context, n7v::opengamewindow, &frame));
     frame.show();
     return app.exec();
 }

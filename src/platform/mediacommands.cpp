@@ -15,7 +15,7 @@ MediaCommands::Result MediaCommands::openDevice(const QString& arguments)
     if (file.size() >= 2 && file.startsWith(u'"') && file.endsWith(u'"')) file = file.mid(1, file.size() - 2);
     const QString alias = match.captured(2).toLower();
     auto& device = devices_[alias];
-    if (!device) device = makeMediaPlayer();
+    if (!device) device = appMediaPlayers().make();
     device->open(file);
     return Ok;
 }

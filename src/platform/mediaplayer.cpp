@@ -44,11 +44,12 @@ private:
     bool currentIsMidi_ = false;
 };
 
-MediaPlayerFactory& installedFactory()
-{
-    static MediaPlayerFactory factory;
-    return factory;
-}
+class FilePlayers final : public MediaPlayers {
+public:
+    std::unique_ptr<MediaPlayer> make() override { return std::make_unique<FilePlayer>(); }
+};
+
+MediaPlayers* installedPlayers = nullptr;
 
 }  // namespace
 
@@ -58,12 +59,12 @@ bool isMidiFile(const QString& path)
     return suffix == QLatin1String("mid") || suffix == QLatin1String("midi") || suffix == QLatin1String("rmi");
 }
 
-std::unique_ptr<MediaPlayer> makeMediaPlayer()
+MediaPlayers& appMediaPlayers()
 {
-    if (installedFactory()) return installedFactory()();
-    return std::make_unique<FilePlayer>();
+    static FilePlayers filePlayers;
+    return installedPlayers ? *installedPlayers : filePlayers;
 }
 
-void setMediaPlayerFactory(MediaPlayerFactory factory) { installedFactory() = std::move(factory); }
+void setAppMediaPlayers(MediaPlayers* players) { installedPlayers = players; }
 
 }  // namespace n7v

@@ -13,13 +13,11 @@ namespace {
 
 class MediaCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&log); });
-    }
-    void TearDown() override { setMediaPlayerFactory({}); }
+    void SetUp() override { setAppMediaPlayers(&players); }
+    void TearDown() override { setAppMediaPlayers(nullptr); }
 
     QStringList log;
+    ScriptedPlayers players{&log};
     MediaCommands commands;
 };
 

@@ -65,18 +65,18 @@ const FrameRow& framerow(QStringView window)
     return unknown;
 }
 
-void applyframe(QWidget& window, QWidget* parent, QStringView name)
+void applyframe(const WindowContext& context, QWidget& window, QWidget* parent, QStringView name)
 {
     const FrameRow& r = framerow(name);
     if (r.locksParent && parent) lockparent(*parent, window);
     if (r.placement != Placement::NotPlaced) {
-        makefullsize(window, r.widthTwips, r.heightTwips);
+        makefullsize(context, window, r.widthTwips, r.heightTwips);
         if (parent) placeonparent(window, *parent);
         if (parent && r.placement == Placement::BelowParent3300) window.move(window.x(), window.y() + px(3300));
     }
-    copytitleicon(window);
+    copytitleicon(context, window);
     if (r.caption == CaptionRule::TitleAndOwnText)
-        makecaption(window, r.ownText);
+        makecaption(context, window, r.ownText);
     else if (r.caption == CaptionRule::DesignCaption)
         window.setWindowTitle(r.ownText);
 }

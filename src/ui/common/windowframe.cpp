@@ -4,43 +4,24 @@
 #include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/windowcontext.h"
 #include "ui/common/windowstack.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QWidget>
 
 namespace n7v {
-
-namespace {
-QPointer<QWidget> registeredTitle;
-}
-
-QWidget* titlewindow() { return registeredTitle.data(); }
-
-void settitlewindow(QWidget* title)
-{
-    registeredTitle = title;
-    if (title) joinwindowstack(*title);
-}
-
-QWidget* dialogowner()
-{
-    QWidget* title = titlewindow();
-    if (!title || title->isWindow()) return nullptr;
-    return title->window();
-}
 
 void lockparent(QWidget& parent, const QWidget& window) { setwindowlocked(parent, window, true); }
 
 void unlockparent(QWidget& parent, const QWidget& window) { setwindowlocked(parent, window, false); }
 
-void copytitleicon(QWidget& window)
+void copytitleicon(const WindowContext& context, QWidget& window)
 {
-    if (QWidget* title = titlewindow()) window.setWindowIcon(title->windowIcon());
+    if (context.hastitleicon()) window.setWindowIcon(context.titleicon());
 }
 
 void placeonparent(QWidget& window, const QWidget& parent)
@@ -53,10 +34,9 @@ void placeonparent(QWidget& window, const QWidget& parent)
     window.move(container ? container->mapFromGlobal(corner) : corner);
 }
 
-void makecaption(QWidget& window, const QString& owntext)
+void makecaption(const WindowContext& context, QWidget& window, const QString& owntext)
 {
-    const QString prefix = titlewindow() ? titlewindow()->windowTitle() : QString();
-    window.setWindowTitle(prefix + QChar(0x3000) + owntext);
+    window.setWindowTitle(context.titlecaption() + QChar(0x3000) + owntext);
 }
 
 void applyhaikei(QWidget& window, QLabel& imghaikei)
@@ -93,10 +73,9 @@ void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, 
     imghaikei.move(pxPoint(left, top));
 }
 
-void makefullsize(QWidget& window, int widthTwips, int heightTwips)
+void makefullsize(const WindowContext& context, QWidget& window, int widthTwips, int heightTwips)
 {
-    QWidget* title = titlewindow();
-    QWidget* clientArea = title && !title->isWindow() ? title->parentWidget() : nullptr;
+    QWidget* clientArea = context.clientarea();
     // A window made as a dialog of the frame already has the frame as its parent but
     // is still a window of its own: it becomes a plain child too.
     if (clientArea && (window.parentWidget() != clientArea || window.isWindow()))

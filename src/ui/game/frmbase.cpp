@@ -4,6 +4,7 @@
 #include "core/game/gameround.h"
 #include "core/game/linelayout.h"
 #include "platform/twips.h"
+#include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/playsurface.h"
 
@@ -11,16 +12,18 @@
 #include <QKeyEvent>
 
 namespace n7v {
-frmbase::frmbase(const ModeChoice& chosen, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+frmbase::frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* title)
+    : QWidget(nullptr, Qt::Window)
+    , context_(context)
+    , title_(title)
     , chosen_(chosen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setFocusPolicy(Qt::StrongFocus);
     buildcontrols();
-    makefullsize(*this, widthTwips, heightTwips);
-    mediajisakumusic = makeMediaPlayer();
+    makefullsize(context_, *this, widthTwips, heightTwips);
+    mediajisakumusic = appMediaPlayers().make();
     connect(&timestart, &QTimer::timeout, this, &frmbase::timestart_Timer);
     connect(cmdstart, &QPushButton::clicked, this, &frmbase::cmdstart_Click);
     connect(cmdbreak, &QPushButton::clicked, this, &frmbase::cmdbreak_Click);
@@ -43,11 +46,11 @@ void frmbase::Form_Load()
     state_.foldernumber = chosen_.lblfoldernumber.toInt();
     state_.nyuuryoku = chosen_.nyuuryoku;
 
-    makecaption(*this, chosen_.lblcmdcaption + QChar(0x3000) + QStringLiteral("プレイゲーム"));
+    makecaption(context_, *this, chosen_.lblcmdcaption + QChar(0x3000) + QStringLiteral("プレイゲーム"));
     framecaption_ = windowTitle();
     showcaptiononframe();
-    if (QWidget* title = titlewindow()) placeonparent(*this, *title);
-    copytitleicon(*this);
+    if (title_) placeonparent(*this, *title_);
+    copytitleicon(context_, *this);
 
     loadrecords(state_);
     readsettings();
@@ -114,12 +117,7 @@ void frmbase::showtotals()
 
 void frmbase::showmessage(const QString& message) { lblmessage->setText(message); }
 
-void frmbase::showcaptiononframe()
-{
-    QWidget* title = titlewindow();
-    if (QWidget* frame = title ? title->window() : nullptr; frame && frame != title)
-        frame->setWindowTitle(framecaption_);
-}
+void frmbase::showcaptiononframe() { context_.showonframe(framecaption_); }
 
 void frmbase::cmdreturn_Click() { close(); }
 

@@ -25,12 +25,13 @@
 namespace n7v {
 
 class PlaySurface;
+class WindowContext;
 
 class frmbase : public QWidget {
     Q_OBJECT
 public:
-    // Opens on the chosen mode, over the title window (titlewindow()).
-    explicit frmbase(const ModeChoice& chosen, QWidget* parent = nullptr);
+    // Opens on the chosen mode, over the title window `title` (none in some tests).
+    frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* title = nullptr);
     ~frmbase() override;
 
     const ModeChoice& modechoice() const { return chosen_; }
@@ -153,6 +154,8 @@ private:
     void buildfigures();
     void buildtotals();
 
+    WindowContext& context_;
+    QPointer<QWidget> title_;
     const ModeChoice chosen_;
     GameState state_;
     std::unique_ptr<TypingGame> game_;

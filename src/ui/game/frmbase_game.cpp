@@ -170,7 +170,7 @@ void frmbase::showoutcome(const FinishResult& result)
 
 void frmbase::showresult()
 {
-    frmscore& screen = frmscore::showresult(*this, chosen_);
+    frmscore& screen = frmscore::showresult(context_, *this, chosen_);
     resultwindow_ = &screen;
     // The screen gives the frame its own caption; back in this window, the frame
     // shows this window's again.

@@ -52,8 +52,8 @@ void buildrowcaptions(QWidget* parent)
 
 }  // namespace
 
-frmall1rank::frmall1rank(QWidget* chooser)
-    : RecordWindow(u"frmall1rank", chooser)
+frmall1rank::frmall1rank(WindowContext& context, QWidget* chooser)
+    : RecordWindow(context, u"frmall1rank", chooser)
 {
     imghaikei = new QLabel(this);
     buildfirstview();
@@ -133,7 +133,7 @@ void frmall1rank::buildstatusview()
 
 void frmall1rank::Form_Load()
 {
-    applyframe(*this, opener(), u"frmall1rank");
+    applyframe(context(), *this, opener(), u"frmall1rank");
     applyhaikei(*this, *imghaikei);
     applyhaikei(*framestatus, *imghaikei2);
     summary_ = readallmodes();
@@ -209,7 +209,7 @@ void frmall1rank::lblsokudo_Click()
 
 void frmall1rank::cmdallstatus_Click()
 {
-    makecaption(*this, QStringLiteral("全実績一覧"));
+    makecaption(context(), *this, QStringLiteral("全実績一覧"));
     movetwips(*framestatus, 0, 0);
     framestatus->raise();
     cmdallstatus->hide();
@@ -220,7 +220,7 @@ void frmall1rank::cmdallstatus_Click()
 
 void frmall1rank::cmdallseiseki_Click()
 {
-    makecaption(*this, QStringLiteral("全成績一覧"));
+    makecaption(context(), *this, QStringLiteral("全成績一覧"));
     movetwips(*framestatus, frameOutOfView, 0);
     cmdallseiseki->hide();
     cmdallstatus->show();

@@ -15,16 +15,15 @@
 
 namespace n7v {
 
-int frmhitkanbyou::dakenkeycount = 0;
-
 namespace {
 constexpr double legendTop = 2400;
 }
 
-frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ranking)
-    : RecordWindow(u"frmhitkanbyou", ranking)
+frmhitkanbyou::frmhitkanbyou(WindowContext& context, const ModeChoice& choice, qint64 rank, QWidget* ranking)
+    : RecordWindow(context, u"frmhitkanbyou", ranking)
     , choice(choice)
     , r(rank)
+    , dakenkeycount(context.lasting.typedtextclicks)
 {
     imghaikei = new QLabel(this);
     graph = new SpeedGraphView(this);
@@ -61,7 +60,7 @@ frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ran
 
 void frmhitkanbyou::Form_Load()
 {
-    applyframe(*this, opener(), u"frmhitkanbyou");
+    applyframe(context(), *this, opener(), u"frmhitkanbyou");
     makebordered();
     applyhaikei(*this, *imghaikei);
     settypedview(false);
@@ -74,7 +73,7 @@ void frmhitkanbyou::Form_Load()
 void frmhitkanbyou::makebordered()
 {
     const QPoint corner = isWindow() ? pos() : mapToGlobal(QPoint(0, 0));
-    setParent(dialogowner(),
+    setParent(context().dialogowner(),
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint);
     move(corner);
@@ -87,7 +86,7 @@ void frmhitkanbyou::Show() { bringtofront(*this, cmdrankn->isVisible() ? cmdrank
 void frmhitkanbyou::drawrankgraph()
 {
     game = readrankedgame(choice.lblfolder, choice.lblfoldernumber.toInt(), ranking, r);
-    makecaption(*this, rankedGraphCaption(choice.lblcmdcaption, r));
+    makecaption(context(), *this, rankedGraphCaption(choice.lblcmdcaption, r));
     if (game.drawable()) graph->setGraph(SpeedGraph(game.input));
     const QString message = game.fuseiflag ? rankedGameFuseiMessage() : damagedFilesMessage(game.damagedFiles);
     lblfusei->setText(message);

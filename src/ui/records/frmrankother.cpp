@@ -19,8 +19,8 @@ constexpr double noticeTopOutOfView = 8000;
 
 }  // namespace
 
-frmrankother::frmrankother(const ModeChoice& mode, QWidget* ranking)
-    : RecordWindow(u"frmrankother", ranking)
+frmrankother::frmrankother(WindowContext& context, const ModeChoice& mode, QWidget* ranking)
+    : RecordWindow(context, u"frmrankother", ranking)
     , mode_(mode)
 {
     imghaikei = new QLabel(this);
@@ -61,8 +61,9 @@ void frmrankother::buildheaders()
 
 void frmrankother::Form_Load()
 {
-    applyframe(*this, opener(), u"frmrankother");
-    setWindowTitle(titlecaption(u' ' + mode_.lblcmdcaption + QChar(0x3000) + QStringLiteral("項目別順位")));
+    applyframe(context(), *this, opener(), u"frmrankother");
+    setWindowTitle(
+        context().titlecaption() + u' ' + mode_.lblcmdcaption + QChar(0x3000) + QStringLiteral("項目別順位"));
     applyhaikei(*this, *imghaikei);
 
     const RecordSet set = readrecordset(mode_.lblfolder, mode_.lblfoldernumber.toInt(), viewerRowLimit);

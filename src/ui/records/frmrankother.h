@@ -18,7 +18,7 @@ class frmrankother : public RecordWindow {
     Q_OBJECT
 public:
     // `ranking` is the ranking window, whose place this window takes.
-    frmrankother(const ModeChoice& mode, QWidget* ranking);
+    frmrankother(WindowContext& context, const ModeChoice& mode, QWidget* ranking);
 
     void Form_Load();
     void cmdx20n_Click();

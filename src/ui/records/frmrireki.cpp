@@ -35,8 +35,8 @@ QLabel* valuelabel(QWidget* parent, double left, double top, double width)
 
 }  // namespace
 
-frmrireki::frmrireki(const ModeChoice& mode, QWidget* placeon)
-    : RecordWindow(u"frmrireki", placeon)
+frmrireki::frmrireki(WindowContext& context, const ModeChoice& mode, QWidget* placeon)
+    : RecordWindow(context, u"frmrireki", placeon)
     , mode_(mode)
 {
     imghaikei = new QLabel(this);
@@ -133,8 +133,8 @@ void frmrireki::buildtable()
 
 void frmrireki::Form_Load()
 {
-    applyframe(*this, opener(), u"frmrireki");
-    setWindowTitle(titlecaption(QChar(0x3000) + mode_.lblcmdcaption + QStringLiteral("　成績")));
+    applyframe(context(), *this, opener(), u"frmrireki");
+    setWindowTitle(context().titlecaption() + QChar(0x3000) + mode_.lblcmdcaption + QStringLiteral("　成績"));
     applyhaikei(*this, *imghaikei);
     framekousin->setAutoFillBackground(true);
     QPalette back = framekousin->palette();

@@ -23,7 +23,7 @@ class frmrireki : public RecordWindow {
     Q_OBJECT
 public:
     // `placeon` is the window whose place this one takes (the ranking window).
-    frmrireki(const ModeChoice& mode, QWidget* placeon);
+    frmrireki(WindowContext& context, const ModeChoice& mode, QWidget* placeon);
     ~frmrireki() override;
 
     static constexpr int heightTwips = 8295;

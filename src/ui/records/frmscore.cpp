@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
 #include "ui/records/labelclick.h"
 #include "ui/records/speedgraphview.h"
@@ -100,16 +101,11 @@ public:
     }
 };
 
-QPointer<frmscore>& sharedscreen()
-{
-    static QPointer<frmscore> screen;
-    return screen;
-}
-
 }  // namespace
 
-frmscore::frmscore(QWidget* parent)
+frmscore::frmscore(WindowContext& context, QWidget* parent)
     : QWidget(parent)
+    , context_(context)
 {
     setWindowTitle(QStringLiteral(u"スコア"));
     QFont designFont(QStringLiteral(u"ＭＳ Ｐゴシック"));
@@ -297,10 +293,10 @@ void frmscore::buildbuttons()
     setTabOrder(cmdreturn, Command1);
 }
 
-frmscore& frmscore::showresult(QWidget& gamewindow, const ModeChoice& chosen)
+frmscore& frmscore::showresult(WindowContext& context, QWidget& gamewindow, const ModeChoice& chosen)
 {
-    QPointer<frmscore>& screen = sharedscreen();
-    if (!screen) screen = new frmscore;
+    auto* screen = qobject_cast<frmscore*>(context.lasting.resultscreen.data());
+    if (!screen) context.lasting.resultscreen = screen = new frmscore(context);
     screen->Show(gamewindow, chosen);
     return *screen;
 }
@@ -320,10 +316,10 @@ void frmscore::Show(QWidget& gamewindow, const ModeChoice& chosen)
 
 void frmscore::applyframesteps()
 {
-    applyframe(*this, gamewindow_, u"frmscore");
+    applyframe(context_, *this, gamewindow_, u"frmscore");
     if (gamewindow_) setWindowIcon(gamewindow_->windowIcon());
-    makecaption(*this, chosen_.lblcmdcaption + QStringLiteral(u" スコア"));
-    if (QWidget* frame = dialogowner()) frame->setWindowTitle(windowTitle());
+    makecaption(context_, *this, chosen_.lblcmdcaption + QStringLiteral(u" スコア"));
+    context_.showonframe(windowTitle());
 }
 
 // An unloaded window comes back with its controls as designed; only its fields

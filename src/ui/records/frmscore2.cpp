@@ -54,8 +54,8 @@ QLabel* cell(QWidget* parent, double left, double top, double width, bool number
 
 }  // namespace
 
-frmscore2::frmscore2(const ModeChoice& choice, QWidget* chooser)
-    : RecordWindow(u"frmscore2", chooser)
+frmscore2::frmscore2(WindowContext& context, const ModeChoice& choice, QWidget* chooser)
+    : RecordWindow(context, u"frmscore2", chooser)
     , choice(choice)
 {
     imghaikei = new QLabel(this);
@@ -140,9 +140,9 @@ void frmscore2::Form_Load()
 // The chooser is not locked; the caption names the mode and also goes to the frame.
 void frmscore2::applyframesteps()
 {
-    applyframe(*this, opener(), u"frmscore2");
-    makecaption(*this, choice.lblcmdcaption + QChar(0x3000) + QStringLiteral(u"成績"));
-    if (QWidget* frame = dialogowner()) frame->setWindowTitle(windowTitle());
+    applyframe(context(), *this, opener(), u"frmscore2");
+    makecaption(context(), *this, choice.lblcmdcaption + QChar(0x3000) + QStringLiteral(u"成績"));
+    context().showonframe(windowTitle());
     applyhaikei(*this, *imghaikei);
 }
 
@@ -260,7 +260,7 @@ void frmscore2::lblrank_Click(int index)
     if (ranking.fuseiflag()) return;
     lblranks = lblrank[index]->text().toLongLong();
     if (lblranks < 1 || lblranks > ranking.rankrows()) return;
-    graphwindow = new frmhitkanbyou(choice, lblranks, this);
+    graphwindow = new frmhitkanbyou(context(), choice, lblranks, this);
     graphwindow->Show();
 }
 
@@ -272,7 +272,7 @@ void frmscore2::cmdrireki_Click() { emit rirekiRequested(choice); }
 void frmscore2::cmdderite_Click()
 {
     if (ranking.keiken().keikenkaisuu <= 0 && !ranking.damaged()) return;
-    deletewindow = new frmscorederite(choice, this);
+    deletewindow = new frmscorederite(context(), choice, this);
     connect(deletewindow, &frmscorederite::deleted, this, &frmscore2::startwipe);
     deletewindow->Show();
 }

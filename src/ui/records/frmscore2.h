@@ -5,7 +5,7 @@
 // still be deleted. A click on a rank opens the graph of that game; the deletion
 // window resets the mode, after which a short wipe empties the table row by row.
 //
-//   auto* ranking = new frmscore2(choice, chooser);   // the chooser stays enabled
+//   auto* ranking = new frmscore2(context, choice, chooser);   // the chooser stays enabled
 //   connect(ranking, &frmscore2::rirekiRequested, ...);
 //   ranking->Show();
 #include "core/game/modechoice.h"
@@ -29,7 +29,7 @@ class frmscore2 : public RecordWindow {
     Q_OBJECT
 public:
     // `chooser` is the window it lies over and enables again when it closes.
-    frmscore2(const ModeChoice& choice, QWidget* chooser);
+    frmscore2(WindowContext& context, const ModeChoice& choice, QWidget* chooser);
 
     void Show();
 

@@ -58,8 +58,8 @@ QList<const mode*> chooserorder()
 
 }  // namespace
 
-frmscorechoose::frmscorechoose(QWidget* title)
-    : RecordWindow(u"frmscorechoose", title)
+frmscorechoose::frmscorechoose(WindowContext& context, QWidget* title)
+    : RecordWindow(context, u"frmscorechoose", title)
 {
     buildControls();
     setescbutton(cmdreturn);
@@ -90,7 +90,7 @@ QList<QPushButton*> frmscorechoose::modebuttons() const { return modebuttons_; }
 
 void frmscorechoose::Form_Load()
 {
-    applyframe(*this, opener(), u"frmscorechoose");
+    applyframe(context(), *this, opener(), u"frmscorechoose");
     applyhaikei(*this, *imghaikei);
     enablemodebuttons();
 }

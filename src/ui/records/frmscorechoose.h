@@ -5,7 +5,7 @@
 // windows) to the ranking window through modeChosen(); the chooser stays open under
 // it. The title window stays disabled while the chooser is open.
 //
-//   auto* chooser = new frmscorechoose(title);
+//   auto* chooser = new frmscorechoose(context, title);
 //   connect(chooser, &frmscorechoose::modeChosen, ...);   // open the ranking window
 //   chooser->Show();
 #include "core/game/modechoice.h"
@@ -22,7 +22,7 @@ class frmscorechoose : public RecordWindow {
     Q_OBJECT
 public:
     // `title` is the window it locks and takes its place from.
-    explicit frmscorechoose(QWidget* title);
+    frmscorechoose(WindowContext& context, QWidget* title);
 
     void Show();
 

@@ -15,8 +15,8 @@ constexpr int widthTwips = 3750;
 constexpr int heightTwips = 1530;
 }  // namespace
 
-frmscorederite::frmscorederite(const ModeChoice& choice, QWidget* ranking)
-    : SmallWindow(u"frmscorederite", ranking, widthTwips, heightTwips)
+frmscorederite::frmscorederite(WindowContext& context, const ModeChoice& choice, QWidget* ranking)
+    : SmallWindow(context, u"frmscorederite", ranking, widthTwips, heightTwips)
     , folder(choice.lblfolder)
 {
     // A plain white window: no play background.

@@ -16,7 +16,7 @@ namespace n7v {
 class frmscorederite : public SmallWindow {
     Q_OBJECT
 public:
-    frmscorederite(const ModeChoice& choice, QWidget* ranking);
+    frmscorederite(WindowContext& context, const ModeChoice& choice, QWidget* ranking);
 
     void Show();
     void cmddesire_Click();

@@ -8,8 +8,9 @@
 
 namespace n7v {
 
-RecordWindow::RecordWindow(QStringView name, QWidget* opener)
-    : opener_(opener)
+RecordWindow::RecordWindow(WindowContext& context, QStringView name, QWidget* opener)
+    : context_(context)
+    , opener_(opener)
 {
     setObjectName(name.toString());
     setAttribute(Qt::WA_DeleteOnClose);

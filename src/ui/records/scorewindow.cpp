@@ -1,7 +1,6 @@
 #include "ui/records/scorewindow.h"
 
 #include "ui/common/controls.h"
-#include "ui/common/windowframe.h"
 
 #include "platform/twips.h"
 
@@ -17,12 +16,6 @@ QLabel* makecolumnlabel(QWidget* parent, double left, double top, double width, 
     QLabel* label = makelabel(parent, QString(), left, top, width, 255);
     label->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return label;
-}
-
-QString titlecaption(const QString& rest)
-{
-    const QWidget* title = titlewindow();
-    return (title ? title->windowTitle() : QString()) + rest;
 }
 
 void makegridline(QWidget* parent, double x1, double y1, double x2, double y2)

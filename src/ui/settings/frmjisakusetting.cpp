@@ -59,8 +59,8 @@ QLineEdit* maketextbox(
 
 }  // namespace
 
-frmjisakusetting::frmjisakusetting(QWidget* title)
-    : FramedWindow(u"frmjisakusetting", title, nullptr, Qt::Window)
+frmjisakusetting::frmjisakusetting(WindowContext& context, QWidget* title)
+    : FramedWindow(context, u"frmjisakusetting", title, nullptr, Qt::Window)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);

@@ -74,8 +74,8 @@ private:
 
 }  // namespace
 
-frmkeygaido::frmkeygaido(QWidget* title)
-    : FramedWindow(u"frmkeygaido", title, nullptr, Qt::Window)
+frmkeygaido::frmkeygaido(WindowContext& context, QWidget* title)
+    : FramedWindow(context, u"frmkeygaido", title, nullptr, Qt::Window)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);

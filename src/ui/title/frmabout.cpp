@@ -10,8 +10,8 @@
 
 namespace n7v {
 
-frmabout::frmabout()
-    : SmallWindow(u"frmabout", titlewindow(), 4545, 3045)
+frmabout::frmabout(WindowContext& context, QWidget* title)
+    : SmallWindow(context, u"frmabout", title, 4545, 3045)
 {
     imgicon = new QLabel(this);
     placetwips(*imgicon, 120, 960, 720, 720);

@@ -17,8 +17,8 @@ const QString pauseCommand = QStringLiteral("Pause MIDIFILE");
 const QString closeCommand = QStringLiteral("close MIDIFILE");
 }  // namespace
 
-frmending::frmending(QWidget& passwordscreen)
-    : FramedWindow(u"frmending", &passwordscreen, nullptr, Qt::Window)
+frmending::frmending(WindowContext& context, QWidget& passwordscreen)
+    : FramedWindow(context, u"frmending", &passwordscreen, nullptr, Qt::Window)
 {
     // The credits pass behind the return button.
     Label1 = makelabel(this, endingcredits(), 1200, CreditsScroll::startTop, 7095, 30000);

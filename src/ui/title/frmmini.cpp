@@ -24,8 +24,8 @@ QLabel* makewrappedlabel(QWidget* parent, const QString& text, double left, doub
 }
 }  // namespace
 
-frmmini::frmmini()
-    : SmallWindow(u"frmmini", titlewindow(), 7005, 5190)
+frmmini::frmmini(WindowContext& context, QWidget* title)
+    : SmallWindow(context, u"frmmini", title, 7005, 5190)
 {
     buildControls();
     setcancelbutton(cmdreturn);

@@ -116,8 +116,8 @@ int rowbottom(int index)
 
 }  // namespace
 
-frmpassword::frmpassword(QWidget& title)
-    : FramedWindow(u"frmpassword", &title, nullptr, Qt::Window)
+frmpassword::frmpassword(WindowContext& context, QWidget& title)
+    : FramedWindow(context, u"frmpassword", &title, nullptr, Qt::Window)
 {
     buildControls();
     Form_Load();
@@ -252,6 +252,6 @@ void frmpassword::cmdpassderite_Click()
     emit passwordsreset();
 }
 
-void frmpassword::cmdending_Click() { (new frmending(*this))->show(); }
+void frmpassword::cmdending_Click() { (new frmending(context(), *this))->show(); }
 
 }  // namespace n7v

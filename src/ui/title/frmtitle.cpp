@@ -12,7 +12,9 @@
 #include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/programicons.h"
+#include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
+#include "ui/common/windowstack.h"
 #include "ui/game/frmbase.h"
 #include "ui/game/recordsaving.h"
 #include "ui/records/openrecordchooser.h"
@@ -26,7 +28,6 @@
 #include "ui/title/frmnyuuryokusetting.h"
 #include "ui/title/frmpassword.h"
 #include "ui/title/frmtimesetting.h"
-#include "ui/title/gamewindowopener.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -102,12 +103,14 @@ const SettingsButtonLayout settingsButtonLayout[] = {
 
 }  // namespace
 
-frmtitle::frmtitle(QWidget* parent)
+frmtitle::frmtitle(WindowContext& context, GameWindowOpener opener, QWidget* parent)
     : QWidget(parent)
+    , context_(context)
+    , opener_(std::move(opener))
     , titlepicture(std::async(std::launch::async, [] { return readpicture(dataFilePath::titlePicture); }))
     , programiconpictures(std::async(std::launch::async, programiconimages))
 {
-    settitlewindow(this);
+    joinwindowstack(*this);
     setObjectName(QStringLiteral("frmtitle"));
     // The frame paints the workspace role behind its children; the title window and
     // its labels use the ordinary window roles (black text on its own colour).
@@ -303,11 +306,12 @@ void frmtitle::playmode(const ModeChoice& chosen)
     timermessage.stop();
     // Before the game window opens and names itself on the frame, not frozen inside its load.
     finishinterruptedsave(chosen.lblfolder, *this);
-    frmbase* game = opengamewindow(chosen);
-    if (!game) return;
-    connect(game, &frmbase::closed, this, &frmtitle::gamewindowclosed);
+    if (game_ || !opener_) return;
+    game_ = opener_(context_, chosen, *this);
+    if (!game_) return;
+    connect(game_, &frmbase::closed, this, &frmtitle::gamewindowclosed);
     // The frame lays the title window out itself, so it is hidden rather than moved away.
-    if (game->issmallwindow()) hide();
+    if (game_->issmallwindow()) hide();
 }
 
 void frmtitle::gamewindowclosed()
@@ -316,40 +320,35 @@ void frmtitle::gamewindowclosed()
     timermessage.start();
 }
 
-// The frame shows the title window's caption and icon.
-void frmtitle::showonframe()
-{
-    if (isWindow()) return;
-    window()->setWindowIcon(windowIcon());
-    window()->setWindowTitle(windowTitle());
-}
+// Every window opened from now on, and the frame, show the title window's caption and icon.
+void frmtitle::showonframe() { context_.settitleface(windowTitle(), windowIcon()); }
 
 void frmtitle::cmdnyuuryokusetting_Click()
 {
-    auto* window = new frmnyuuryokusetting;
+    auto* window = new frmnyuuryokusetting(context_, this);
     connect(window, &frmnyuuryokusetting::inputmethodsaved, this, &frmtitle::inputmethodsaved);
     window->show();
 }
 
-void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
+void frmtitle::cmdtimesetting_Click() { (new frmtimesetting(context_, this))->show(); }
 
 void frmtitle::cmdmini_Click()
 {
-    auto* window = new frmmini;
+    auto* window = new frmmini(context_, this);
     connect(window, &frmmini::minisaved, this, &frmtitle::minisaved);
     window->show();
 }
 
-void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
-void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(this))->show(); }
-void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(this))->show(); }
-void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(this))->show(); }
-void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(this))->show(); }
-void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(this))->show(); }
+void frmtitle::cmdabout_Click() { (new frmabout(context_, this))->show(); }
+void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(context_, this))->show(); }
+void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(context_, this))->show(); }
+void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(context_, this))->show(); }
+void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(context_, this))->show(); }
+void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(context_, this))->show(); }
 
 void frmtitle::cmdpasssetting_Click()
 {
-    auto* window = new frmpassword(*this);
+    auto* window = new frmpassword(context_, *this);
     connect(window, &frmpassword::passwordaccepted, this, &frmtitle::applypassword);
     connect(window, &frmpassword::passwordsreset, this, &frmtitle::lockpasswordbuttons);
     window->show();
@@ -378,6 +377,6 @@ void frmtitle::minisaved(const MiniSettings& mini)
     }
     showonframe();
 }
-void frmtitle::cmdscorechoose_Click() { openrecordchooser(this); }
+void frmtitle::cmdscorechoose_Click() { openrecordchooser(context_, this); }
 
 }  // namespace n7v

@@ -1,6 +1,7 @@
 #include "ui/title/mdi.h"
 
 #include "platform/twips.h"
+#include "ui/common/windowcontext.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,10 +10,13 @@
 
 namespace n7v {
 
-mdi::mdi(QWidget* parent)
+mdi::mdi(WindowContext& context, QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("MDIForm"));
+    context.setclientarea(this);
+    connect(&context, &WindowContext::framecaptionchanged, this, &QWidget::setWindowTitle);
+    connect(&context, &WindowContext::frameiconchanged, this, &QWidget::setWindowIcon);
     setBackgroundRole(QPalette::Dark);  // the application-workspace colour behind the title window
     setAutoFillBackground(true);
     setFixedSize(pxSize(clientWidthTwips, clientHeightTwips));

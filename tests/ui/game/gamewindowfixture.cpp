@@ -23,14 +23,15 @@ void GameWindowTest::SetUp()
     applyFontSubstitutions();
     setAppClock(&clock);
     setAppRandom(&random);
-    setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&musiclog); });
-    setgamewindowopener([this](const ModeChoice& chosen) {
-        window = new frmbase(chosen);
-        window->show();
-        return window.data();
-    });
-    frame = std::make_unique<mdi>();
-    title = new frmtitle(frame.get());
+    setAppMediaPlayers(&players);
+    frame = std::make_unique<mdi>(context);
+    title = new frmtitle(
+        context,
+        [this](WindowContext& context, const ModeChoice& chosen, QWidget& title) {
+            window = opengamewindow(context, chosen, title);
+            return window.data();
+        },
+        frame.get());
     frame->setTitleWindow(title);
     frame->show();
 }
@@ -39,8 +40,7 @@ void GameWindowTest::TearDown()
 {
     delete window.data();
     frame.reset();
-    setgamewindowopener({});
-    setMediaPlayerFactory({});
+    setAppMediaPlayers(nullptr);
     setAppRandom(nullptr);
     setAppClock(nullptr);
     QDir::setCurrent(previousdir);

@@ -2,6 +2,7 @@
 #include "platform/colours.h"
 #include "platform/twips.h"
 #include "shared/resultfolder.h"
+#include "ui/common/windowcontext.h"
 #include "ui/records/frmscore.h"
 #include "ui/records/speedgraphview.h"
 
@@ -54,7 +55,8 @@ protected:
     QWidget game_;
     ModeChoice chosen_{QStringLiteral("data/tango/"), QStringLiteral("104"), QStringLiteral(u"日本語"),
         InputMethod::roma, QStringLiteral("8k")};
-    frmscore screen_;
+    WindowContext context_;
+    frmscore screen_{context_};
 };
 
 TEST_F(ResultScreen, ShowsTheGameTheTotalsAndTheMarkedRank)

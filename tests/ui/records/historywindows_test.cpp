@@ -39,13 +39,14 @@ protected:
     }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
+    WindowContext context_;  // no frame: each window is a window of its own
     QWidget placeon_;
 };
 
 TEST_F(HistoryWindows, HistoryPagesNewestFirstAndKeepsTheChosenUnit)
 {
     playgames(25);
-    frmrireki window(tango(), &placeon_);
+    frmrireki window(context_, tango(), &placeon_);
     EXPECT_TRUE(window.windowTitle().endsWith(u"　日本語ローマ字　成績"_s));
     EXPECT_EQ(window.lblrireki[0]->text(), u"25"_s);
     EXPECT_FALSE(window.cmdx10b->isVisibleTo(&window));
@@ -75,7 +76,7 @@ TEST_F(HistoryWindows, AnEditedHistoryRowCoversTheWindow)
     QString history = file(u"allrireki.dat"_s);
     history.replace(u",57,43,"_s, u",58,43,"_s);
     writeText(u"data/tango/allrireki.dat"_s, history);
-    frmrireki window(tango(), &placeon_);
+    frmrireki window(context_, tango(), &placeon_);
     EXPECT_TRUE(window.fuseiflag());
     EXPECT_EQ(window.lblfusei->y(), 0);
     EXPECT_FALSE(window.cmdkirikae->isVisibleTo(&window));
@@ -92,7 +93,7 @@ TEST_F(HistoryWindows, AHistoryCutShortShowsTheGamesItHolds)
     qsizetype cut = 0;
     for (int line = 0; line < 4; ++line) cut = history.indexOf(u"\r\n"_s, cut) + 2;
     writeText(u"data/tango/allrireki.dat"_s, history.left(cut));
-    frmrireki window(tango(), &placeon_);
+    frmrireki window(context_, tango(), &placeon_);
     EXPECT_TRUE(window.lblmessage->text().contains(u"allrireki.dat"_s));
     EXPECT_EQ(window.lblrireki[0]->text(), u"3"_s);
     EXPECT_EQ(window.lblkeikenkaisuu->text(), u"3"_s);
@@ -102,11 +103,11 @@ TEST_F(HistoryWindows, AHistoryCutShortShowsTheGamesItHolds)
 
 TEST_F(HistoryWindows, AModeWithNoGamesOpensEmpty)
 {
-    frmrireki history(tango(), &placeon_);
+    frmrireki history(context_, tango(), &placeon_);
     EXPECT_TRUE(history.lblrireki[0]->text().isEmpty());
     EXPECT_EQ(history.lblkousinkakuritu->text(), u"0.00%"_s);
     EXPECT_FALSE(history.cmdx10n->isVisibleTo(&history));
-    frmrankother items(tango(), &placeon_);
+    frmrankother items(context_, tango(), &placeon_);
     EXPECT_EQ(items.lblrank[19]->text(), u"20"_s);
     EXPECT_TRUE(items.lblhitkanbyouhrank[0]->text().isEmpty());
     EXPECT_FALSE(items.cmdx20n->isVisibleTo(&items));
@@ -115,7 +116,7 @@ TEST_F(HistoryWindows, AModeWithNoGamesOpensEmpty)
 TEST_F(HistoryWindows, ItemRankingsPageAndAnEditedStatusHidesThem)
 {
     playgames(21);
-    frmrankother window(tango(), &placeon_);
+    frmrankother window(context_, tango(), &placeon_);
     EXPECT_TRUE(window.windowTitle().endsWith(u" 日本語ローマ字　項目別順位"_s));
     EXPECT_EQ(window.lblhitkanbyouhrank[0]->text(), u"0.702"_s);  // 40 s for 57 keystrokes
     EXPECT_EQ(window.lblfunkanhithrank[0]->text(), u"85.50"_s);
@@ -128,7 +129,7 @@ TEST_F(HistoryWindows, ItemRankingsPageAndAnEditedStatusHidesThem)
     QString status = file(u"statusnumber.dat"_s);
     status[1] = status.at(1) == u'1' ? u'2' : u'1';
     writeText(u"data/tango/statusnumber.dat"_s, status);
-    frmrankother edited(tango(), &placeon_);
+    frmrankother edited(context_, tango(), &placeon_);
     EXPECT_TRUE(edited.fuseiflag());
     EXPECT_EQ(edited.lblfusei->y(), 0);
     EXPECT_FALSE(edited.cmdx20b->isVisibleTo(&edited) || edited.cmdx20n->isVisibleTo(&edited));
@@ -139,7 +140,7 @@ TEST_F(HistoryWindows, SummaryLocksTheChooserSwitchesViewsAndUnitsAndEscReturns)
     playgames(1);
     QWidget chooser;
     chooser.show();
-    QPointer<frmall1rank> window = new frmall1rank(&chooser);
+    QPointer<frmall1rank> window = new frmall1rank(context_, &chooser);
     window->show();
     EXPECT_FALSE(chooser.isEnabled());
     EXPECT_TRUE(window->windowTitle().endsWith(u"全成績一覧"_s));

@@ -37,7 +37,6 @@ protected:
         TitleWindowTest::SetUp();
         openTitle();
         frame->show();
-        frmhitkanbyou::dakenkeycount = 0;
     }
 
     template <typename Window> Window* find() const

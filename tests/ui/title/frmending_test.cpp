@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         TitleWindowTest::SetUp();
-        setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&tune); });
+        setAppMediaPlayers(&players);
         savespeed(u"data/tango/"_s, 250);
         savespeed(u"data/random/"_s, 150);
         savespeed(u"data/alphabet2/"_s, 120);
@@ -47,7 +47,7 @@ protected:
         if (ending) ending->close();
         if (screen) screen->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setMediaPlayerFactory({});
+        setAppMediaPlayers(nullptr);
         TitleWindowTest::TearDown();
     }
 
@@ -65,6 +65,7 @@ protected:
     }
 
     QStringList tune;
+    ScriptedPlayers players{&tune};
     QPointer<frmpassword> screen;
     QPointer<frmending> ending;
 };
@@ -203,7 +204,7 @@ TEST_F(EndingWindow, WithoutItsTuneTheCreditsScrollSilently)
 {
     ending->close();
     unloaded();
-    setMediaPlayerFactory({});
+    setAppMediaPlayers(nullptr);
     ASSERT_TRUE(QFile::remove(u"data/data/gekkou.mid"_s));
     screen->cmdending->click();
     ending = frame->findChild<frmending*>();

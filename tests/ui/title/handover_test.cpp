@@ -130,10 +130,10 @@ TEST_F(HandoverTest, AnInterruptedSaveIsFinishedBeforeTheGameWindowIsMade)
     writeBytes("data/tango/score.dat.writing", "0\r\n");
     writeBytes("data/tango/records.journal", "n7v record journal 1\nrewrite\tscore.dat.writing\tscore.dat\nend\t1\n");
     bool finishedFirst = false;
-    setgamewindowopener([&](const ModeChoice&) -> frmbase* {
+    opener = [&](WindowContext&, const ModeChoice&, QWidget&) -> frmbase* {
         finishedFirst = !QFile::exists("data/tango/records.journal") && !QFile::exists("data/tango/score.dat.writing");
         return nullptr;
-    });
+    };
     frmtitle& t = openUnlockedTitle("\"roma\"\r\n");
     t.cmdtango->click();
     EXPECT_TRUE(finishedFirst);

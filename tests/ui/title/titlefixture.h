@@ -4,6 +4,7 @@
 #include "core/common/datatree.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
+#include "ui/common/windowcontext.h"
 #include "ui/title/frmtitle.h"
 #include "ui/title/gamewindowopener.h"
 #include "ui/title/mdi.h"
@@ -42,18 +43,12 @@ protected:
         ASSERT_TRUE(createMissingDataTree().ok());
         setAppClock(&clock);
         setAppRandom(&random);
-        setgamewindowopener([this](const ModeChoice& chosen) -> frmbase* {
-            ++gamesOpened;
-            handedOver = chosen;
-            return nullptr;
-        });
     }
 
     void TearDown() override
     {
         title = nullptr;
         frame.reset();
-        setgamewindowopener({});
         setAppRandom(nullptr);
         setAppClock(nullptr);
         QDir::setCurrent(previousDir);
@@ -62,8 +57,8 @@ protected:
     // Builds the frame and the title window as the program starts.
     frmtitle& openTitle()
     {
-        frame = std::make_unique<mdi>();
-        title = new frmtitle(frame.get());
+        frame = std::make_unique<mdi>(context);
+        title = new frmtitle(context, opener, frame.get());
         frame->setTitleWindow(title);
         return *title;
     }
@@ -74,6 +69,13 @@ protected:
     FixedRandom random{{0.0}};
     int gamesOpened = 0;
     ModeChoice handedOver;  // what the last game window would have opened on
+    // What the title's mode buttons open: by default no window, only the count and the hand-over.
+    GameWindowOpener opener = [this](WindowContext&, const ModeChoice& chosen, QWidget&) -> frmbase* {
+        ++gamesOpened;
+        handedOver = chosen;
+        return nullptr;
+    };
+    WindowContext context;  // made before the frame, so it outlives every window
     std::unique_ptr<mdi> frame;
     frmtitle* title = nullptr;
 };
