@@ -1,3 +1,4 @@
+#include "core/romaji/keymaps.h"
 #include "platform/keytranslator.h"
 
 #include <QKeyEvent>
@@ -92,6 +93,17 @@ TEST(KeyTranslation, EveryPrintableAsciiCharacterHasAJisKey)
         EXPECT_NE(jisKeyForCharacter(QChar(c)).code, 0) << char(c);
     }
     EXPECT_EQ(jisKeyForCharacter(QChar(u'_')).code, 0);
+}
+
+// A player whose keyboard is not JIS types what its keys print: the JIS key named for a
+// printed character, with its Shift, types that character in the game.
+TEST(KeyTranslation, TheKeyNamedForACharacterTypesIt)
+{
+    for (char16_t c = 0x21; c < 0x7f; ++c) {
+        if (c == u'_') continue;
+        const JisKey key = jisKeyForCharacter(QChar(c));
+        EXPECT_EQ(typedcharacterof(key.code, key.mask & 1, false, {}), c) << char(c);
+    }
 }
 
 }  // namespace

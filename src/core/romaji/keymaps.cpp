@@ -1,22 +1,15 @@
 #include "core/romaji/keymaps.h"
 
+#include "core/romaji/jiskeyboard.h"
+
 namespace n7v {
 
 namespace {
 
 constexpr char16_t halfwidthbase = u'｡' - 161;  // code 161 is ｡ (U+FF61)
 constexpr char16_t otherbytebase = 0xF700;  // private use: codes with no character of their own
-constexpr int backslashkeycode = 226;  // the backslash key right of "/" (ろ)
 
 constexpr char16_t halfwidth(int code) { return static_cast<char16_t>(halfwidthbase + code); }
-
-// Looks `typed` up in two parallel strings.
-char16_t lookup(char16_t typed, const char16_t* from, const char16_t* to)
-{
-    for (int i = 0; from[i]; ++i)
-        if (from[i] == typed) return to[i];
-    return typed;
-}
 
 }  // namespace
 
@@ -27,31 +20,47 @@ char16_t characterofkeycode(int keycode)
     return static_cast<char16_t>(otherbytebase + (keycode & 0xFF));
 }
 
+// The character of a key's code becomes the character the key prints: a capital
+// letter its small one, the code of a punctuation key its symbol.
 char16_t mapkey(char16_t typed)
 {
-    if (typed >= u'A' && typed <= u'Z') return typed + (u'a' - u'A');
     if (typed == u' ') return u'_';
-    if (typed == characterofkeycode(backslashkeycode)) return u'\\';
-    return lookup(typed, u"ｺｻｼｽｾｿﾀﾛﾜﾝﾞ", u":;,-./@[\\]^");
+    for (const JisKeyTop& key : jiskeyboard())
+        if (characterofkeycode(key.code) == typed) return key.plain;
+    return typed;
 }
 
+// The first key that prints the character gives its Shift character (the yen key
+// before the ろ key, which prints the same backslash).
 char16_t mapshiftkey(char16_t typed)
 {
-    if (typed >= u'a' && typed <= u'z') return typed - (u'a' - u'A');
-    return lookup(typed, u"123456789:;,-./@[\\]^", u"!\"#$%&'()*+<=>?`{|}~");
+    for (const JisKeyTop& key : jiskeyboard())
+        if (key.plain == typed && key.shifted) return key.shifted;
+    return typed;
 }
 
 char16_t mapkanakey(char16_t typed)
 {
     if (typed == u' ') return u'_';
-    if (typed == characterofkeycode(backslashkeycode)) return u'ﾛ';
-    return lookup(
-        typed, u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZｺｻｼｽｾｿﾀﾛﾜﾝﾞ", u"ﾜﾇﾌｱｳｴｵﾔﾕﾖﾁｺｿｼｲﾊｷｸﾆﾏﾉﾘﾓﾐﾗｾﾀｽﾄｶﾅﾋﾃｻﾝﾂｹﾚﾈﾎﾙﾒﾞﾟｰﾑﾍ");
+    for (const JisKeyTop& key : jiskeyboard())
+        if (characterofkeycode(key.code) == typed) return key.kana;
+    return typed;
 }
 
-char16_t mapkanashiftkey(char16_t typed) { return lookup(typed, u"ｱｲｳｴｵﾔﾕﾖﾂﾜ", u"ｧｨｩｪｫｬｭｮｯｦ"); }
+char16_t mapkanashiftkey(char16_t typed)
+{
+    for (const JisKeyTop& key : jiskeyboard())
+        if (key.kana == typed && key.smallkana) return key.smallkana;
+    return typed;
+}
 
-char16_t maptenkey(char16_t typed) { return lookup(typed, u"`abcdefghi", u"0123456789"); }
+char16_t maptenkey(char16_t typed)
+{
+    // The keypad's codes 96 to 105 are the characters ` and a to i.
+    if (typed == u'`') return u'0';
+    if (typed >= u'a' && typed <= u'i') return u'1' + (typed - u'a');
+    return typed;
+}
 
 bool iskanakey(char16_t key) { return key >= u'ｦ' && key <= u'ﾟ'; }
 

@@ -1,5 +1,8 @@
 #include "ui/game/keyboardguide.h"
 
+#include "core/romaji/jiskeyboard.h"
+#include "core/romaji/keyguidemodel.h"
+
 #include "platform/colours.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
@@ -32,13 +35,26 @@ double captionPointSize(int code)
 QString spaces(int n) { return QString(n, u' '); }
 QString ideographicSpaces(int n) { return QString(n, QChar(0x3000)); }
 
-// Rows of 480-twip steps: top, left of the first key, codes, captions.
+// The four rows of character keys, in 480-twip steps: top and left of the first key.
 struct KeyRow {
     int top;
     int left;
-    QList<int> codes;
-    QStringList captions;
 };
+constexpr KeyRow keyrows[] = {{4680, 720}, {5160, 960}, {5640, 1080}, {6120, 1320}};
+
+// What the guide prints on a character key: the capital of a letter, a few symbols
+// in their full-width form, and the ろ key's underscore; otherwise what the key prints.
+QString keycaption(const JisKeyTop& key)
+{
+    switch (key.code) {
+    case 186: return QStringLiteral("：");
+    case 187: return QStringLiteral("；");
+    case 188: return QStringLiteral("、");
+    case 190: return QStringLiteral("。");
+    case rokeycode: return QStringLiteral("_");
+    default: return QString(QChar(key.plain)).toUpper();
+    }
+}
 
 }  // namespace
 
@@ -83,19 +99,11 @@ const QList<GuideKey>& KeyboardGuide::keyTable()
 {
     static const QList<GuideKey> table = [] {
         QList<GuideKey> keys;
-        const KeyRow rows[] = {
-            {4680, 720, {49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 222, 220},
-                {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"}},
-            {5160, 960, {81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 192, 219},
-                {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "@", "["}},
-            {5640, 1080, {65, 83, 68, 70, 71, 72, 74, 75, 76, 187, 186, 221},
-                {"A", "S", "D", "F", "G", "H", "J", "K", "L", "；", "：", "]"}},
-            {6120, 1320, {90, 88, 67, 86, 66, 78, 77, 188, 190, 191, 0},
-                {"Z", "X", "C", "V", "B", "N", "M", "、", "。", "/", "_"}},
-        };
-        for (const KeyRow& row : rows)
-            for (int i = 0; i < row.codes.size(); ++i)
-                keys.append({row.codes[i], row.captions[i], row.left + 480 * i, row.top});
+        std::array<int, std::size(keyrows)> placed{};
+        for (const JisKeyTop& key : jiskeyboard()) {
+            const KeyRow& row = keyrows[key.row];
+            keys.append({keylabelcode(key.code), keycaption(key), row.left + 480 * placed[key.row]++, row.top});
+        }
         const QString sp = spaces(1);
         const QString isp = ideographicSpaces(1);
         keys += QList<GuideKey>{

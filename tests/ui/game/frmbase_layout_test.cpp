@@ -65,6 +65,38 @@ TEST_F(GameWindowTest, KeyboardGuideKeysStandWhereTheChartPutsThem)
     EXPECT_TRUE(guide.boundaryLines().isEmpty());
 }
 
+// The character keys stand row by row as on a JIS keyboard, each with its key top.
+TEST(KeyboardGuideTable, CharacterKeysStandInTheirRowsWithTheirKeyTops)
+{
+    struct Row {
+        int top, left;
+        QList<int> codes;
+        QStringList captions;
+    };
+    const Row rows[] = {
+        {4680, 720, {49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 222, 220},
+            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"}},
+        {5160, 960, {81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 192, 219},
+            {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "@", "["}},
+        {5640, 1080, {65, 83, 68, 70, 71, 72, 74, 75, 76, 187, 186, 221},
+            {"A", "S", "D", "F", "G", "H", "J", "K", "L", "；", "：", "]"}},
+        {6120, 1320, {90, 88, 67, 86, 66, 78, 77, 188, 190, 191, 0},
+            {"Z", "X", "C", "V", "B", "N", "M", "、", "。", "/", "_"}},
+    };
+    const QList<GuideKey>& keys = KeyboardGuide::keyTable();
+    qsizetype k = 0;
+    for (const Row& row : rows) {
+        for (qsizetype i = 0; i < row.codes.size(); ++i, ++k) {
+            ASSERT_LT(k, keys.size());
+            EXPECT_EQ(keys[k].code, row.codes[i]);
+            EXPECT_EQ(keys[k].caption, row.captions[i]) << row.codes[i];
+            EXPECT_EQ(keys[k].left, row.left + 480 * i) << row.codes[i];
+            EXPECT_EQ(keys[k].top, row.top) << row.codes[i];
+        }
+    }
+    EXPECT_EQ(keys[k].code, 16);  // the other keys follow
+}
+
 TEST_F(GameWindowTest, ShownGuideJoinsTheBoundaryAtTheChosenColumns)
 {
     KeyhairetuSettings keyhairetu;
