@@ -10,7 +10,7 @@
 #include "core/romaji/typinggame.h"
 #include "platform/keytranslator.h"
 #include "platform/mediaplayer.h"
-#include "ui/game/keyboardguide.h"
+#include "ui/common/keyboardguide.h"
 #include "ui/game/questionlines.h"
 #include "ui/game/recordsaving.h"
 

@@ -1,7 +1,7 @@
 #include "ui/game/playsurface.h"
 
 #include "platform/twips.h"
-#include "ui/game/keyboardguide.h"
+#include "ui/common/keyboardguide.h"
 #include "ui/game/questionlines.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 // The three question lines of the play screen (romaji, hiragana, display text), each
 // shown as a scrolling line drawn into a band of the window and as two fixed rows of
 // 18 cells with an arrow on the active row.
-#include "ui/game/filllabel.h"
+#include "ui/common/filllabel.h"
 
 #include <QRect>
 #include <array>

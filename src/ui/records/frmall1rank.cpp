@@ -4,8 +4,8 @@
 #include "platform/twips.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/windowframe.h"
-#include "ui/records/labelclick.h"
 
 #include <QLabel>
 #include <QLineEdit>

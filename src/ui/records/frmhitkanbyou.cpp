@@ -4,9 +4,9 @@
 #include "platform/twips.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/windowframe.h"
 #include "ui/records/bringtofront.h"
-#include "ui/records/labelclick.h"
 #include "ui/records/speedgraphview.h"
 
 #include <QLabel>

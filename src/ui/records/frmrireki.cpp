@@ -6,10 +6,10 @@
 #include "platform/colours.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/windowframe.h"
 #include "ui/records/historygraphview.h"
 #include "ui/records/kousinframe.h"
-#include "ui/records/labelclick.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,11 +4,11 @@
 #include "core/records/ranking.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/windowframe.h"
 #include "ui/records/bringtofront.h"
 #include "ui/records/frmhitkanbyou.h"
 #include "ui/records/frmscorederite.h"
-#include "ui/records/labelclick.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "platform/colours.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
-#include "ui/records/labelclick.h"
+#include "ui/common/labelclick.h"
 
 #include <QLabel>
 #include <QMouseEvent>

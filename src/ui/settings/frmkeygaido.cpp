@@ -6,9 +6,9 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
-#include "ui/game/filllabel.h"
-#include "ui/game/keyboardguide.h"
-#include "ui/records/labelclick.h"
+#include "ui/common/filllabel.h"
+#include "ui/common/keyboardguide.h"
+#include "ui/common/labelclick.h"
 
 #include <QLabel>
 #include <QLineEdit>

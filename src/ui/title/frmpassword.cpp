@@ -3,7 +3,7 @@
 #include "core/common/settings.h"
 #include "core/title/passwordreveal.h"
 #include "ui/common/controls.h"
-#include "ui/records/labelclick.h"
+#include "ui/common/labelclick.h"
 #include "ui/title/frmending.h"
 
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "platform/twips.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/programicons.h"
 #include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
 #include "ui/common/windowstack.h"
-#include "ui/records/labelclick.h"
 
 #include <QCoreApplication>
 #include <QLabel>

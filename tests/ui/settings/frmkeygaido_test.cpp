@@ -3,8 +3,8 @@
 #include "core/common/recordfile.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
-#include "ui/game/filllabel.h"
-#include "ui/game/keyboardguide.h"
+#include "ui/common/filllabel.h"
+#include "ui/common/keyboardguide.h"
 #include "ui/settings/frmkeygaido.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/game/filllabel.h"
+#include "ui/common/filllabel.h"
 
 namespace n7v {
 

@@ -1,4 +1,4 @@
-#include "ui/game/keyboardguide.h"
+#include "ui/common/keyboardguide.h"
 
 #include "core/romaji/jiskeyboard.h"
 #include "core/romaji/keyguidemodel.h"
