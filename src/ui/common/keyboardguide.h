@@ -1,8 +1,8 @@
 #pragma once
 // The on-screen JIS keyboard of the game window (the finger-chart editor builds its own
-// from the same keys): 85 key labels indexed by key-label
-// code (the virtual-key code of a typing key, 0 for ろ, 17 for the right Shift, 95 for
-// the space bar, 1..26 for the other keys) and the stepped hand-boundary line.
+// from the same keys): 85 key labels indexed by key-label code (the virtual-key code of
+// a typing key, 0 for ろ, 17 for the right Shift, 95 for the space bar, 1..26 for the
+// other keys) and the stepped hand-boundary line.
 #include "ui/common/filllabel.h"
 
 #include <QLine>
