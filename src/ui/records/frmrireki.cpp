@@ -236,9 +236,9 @@ void frmrireki::cmdx10b_Click()
 
 void frmrireki::cmdkirikae_Click()
 {
-    const bool showingHistory = cmdkirikae->text() == showUpdates;
-    movetwips(*framekousin, 0, showingHistory ? kousinOverTable : kousinOutOfView);
-    cmdkirikae->setText(showingHistory ? showHistory : showUpdates);
+    showingupdates_ = !showingupdates_;
+    movetwips(*framekousin, 0, showingupdates_ ? kousinOverTable : kousinOutOfView);
+    cmdkirikae->setText(showingupdates_ ? showHistory : showUpdates);
 }
 
 void frmrireki::cmdreturn_Click() { close(); }

@@ -78,6 +78,7 @@ private:
     std::unique_ptr<Growth> growth_;
     qint64 rirekipage_ = 0;
     SpeedUnit unit_ = SpeedUnit::KeysPerMinute;
+    bool showingupdates_ = false;  // the growth figures lie over the history table
 };
 
 }  // namespace n7v

@@ -146,12 +146,6 @@ void frmscore2::applyframesteps()
     applyhaikei(*this, *imghaikei);
 }
 
-SpeedUnit frmscore2::speedunit() const
-{
-    return lblsokudo->text() == speedUnitCaption(SpeedUnit::SecondsPerKey) ? SpeedUnit::SecondsPerKey
-                                                                           : SpeedUnit::KeysPerMinute;
-}
-
 void frmscore2::loadranking()
 {
     ranking = Ranking::read(choice.lblfolder, choice.lblfoldernumber.toInt());
@@ -199,7 +193,7 @@ void frmscore2::showrankpage()
     if (ranking.fuseiflag()) return;
     for (int k = 0; k < rows; ++k) {
         const qint64 rank = firstRankOfPage(rankpage) + k;
-        showrow(k, rank, ranking.rowText(rank, speedunit()));
+        showrow(k, rank, ranking.rowText(rank, unit_));
         lblrank[k]->setToolTip(rankTooltip(rank));
     }
     cmdx20b->setVisible(Ranking::hasPreviousPage(rankpage));
@@ -212,6 +206,7 @@ void frmscore2::showrankpage()
 void frmscore2::showrow(int index, qint64 rank, const std::optional<RankingRowText>& text)
 {
     const RankingRowText t = text.value_or(RankingRowText{});
+    shownranks_[index] = rank;
     const std::pair<QLabel*, QString> cells[] = {
         {lblrank[index], plainText(rank)},
         {lblfunkanmojirank[index], t.funkanmoji},
@@ -230,14 +225,15 @@ void frmscore2::showrow(int index, qint64 rank, const std::optional<RankingRowTe
 
 void frmscore2::showspeeds(int index, qint64 rank)
 {
-    const SpeedCells speeds = ranking.speedCellsOf(rank, speedunit()).value_or(SpeedCells{});
+    const SpeedCells speeds = ranking.speedCellsOf(rank, unit_).value_or(SpeedCells{});
     setfittedtext(*lblhitkanbyouhrank[index], speeds.average);
     setfittedtext(*lblhitkanbyoutoprank[index], speeds.best);
     setfittedtext(*lblhitkanbyoubottomrank[index], speeds.worst);
 }
 void frmscore2::lblsokudo_Click()
 {
-    lblsokudo->setText(speedUnitCaption(otherSpeedUnit(speedunit())));
+    unit_ = otherSpeedUnit(unit_);
+    lblsokudo->setText(speedUnitCaption(unit_));
     if (ranking.fuseiflag()) return;
     for (int k = 0; k < rows; ++k) showspeeds(k, firstRankOfPage(rankpage) + k);
 }
@@ -258,7 +254,7 @@ void frmscore2::cmdx20b_Click()
 void frmscore2::lblrank_Click(int index)
 {
     if (ranking.fuseiflag()) return;
-    lblranks = lblrank[index]->text().toLongLong();
+    lblranks = shownranks_[index];
     if (lblranks < 1 || lblranks > ranking.rankrows()) return;
     graphwindow = new frmhitkanbyou(context(), choice, lblranks, this);
     graphwindow->Show();
@@ -296,7 +292,7 @@ void frmscore2::timederite_Timer()
     }
     if (n >= 1 && n <= rows) {
         const int index = static_cast<int>(n - 1);
-        showrow(index, n, ranking.rowText(n, speedunit()));
+        showrow(index, n, ranking.rowText(n, unit_));
         lblfunkanmojirank[index]->clear();
         lblhitkanbyouhrank[index]->clear();
     }

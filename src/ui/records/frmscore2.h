@@ -53,7 +53,6 @@ public:
     Ranking ranking;
     qint64 rankpage = 0;
     qint64 lblranks = 0;  // the rank last clicked, handed to its graph
-    SpeedUnit speedunit() const;
 
     QLabel* imghaikei;
     QLabel* Label4;
@@ -103,6 +102,9 @@ private:
     void showdamage();
     void startwipe();
     std::array<QLabel*, 11> rowcells(int index) const;
+
+    SpeedUnit unit_ = SpeedUnit::KeysPerMinute;  // the unit of the speed columns
+    std::array<qint64, rows> shownranks_{};  // the rank each row shows (0: none)
 };
 
 }  // namespace n7v
