@@ -26,9 +26,9 @@ struct FullMode {
 
     explicit FullMode(bool withRankCopies = false, qint64 games = rankedGames)
     {
-        cacheLocalTimeZone();
+        cachelocaltimezone();
         QDir::setCurrent(dir.path());
-        resetRecordSet(folder);
+        resetrecordset(folder);
         ModeRecords records;
         records.keiken = {games, games * 500, 0, games * 60, 0};
         for (qint64 i = 0; i < games; ++i) {
@@ -57,11 +57,11 @@ struct FullMode {
         change.rewrite(folder + u"allrireki.dat"_s, history);
         change.commit();
         for (qint64 rank = 1; withRankCopies && rank <= games + 1; ++rank) {
-            writeFile(seimituhitkanbyoucopy(folder, rank), "0\r\n0.2\r\n\"123\"\r\n");
-            writeFile(dakenkeycopy(folder, rank), "a\r\n\r\n\r\n");
+            writefile(seimituhitkanbyoucopy(folder, rank), "0\r\n0.2\r\n\"123\"\r\n");
+            writefile(dakenkeycopy(folder, rank), "a\r\n\r\n\r\n");
         }
     }
-    static void writeFile(const QString& path, const QByteArray& bytes)
+    static void writefile(const QString& path, const QByteArray& bytes)
     {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) file.write(bytes);

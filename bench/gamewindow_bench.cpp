@@ -32,17 +32,17 @@ struct BenchGame {
     BenchGame()
     {
         QDir::setCurrent(dir.path());
-        createMissingDataTree();
-        applyFontSubstitutions();
+        createmissingdatatree();
+        applyfontsubstitutions();
         QFile words(QStringLiteral("words.txt"));
         words.open(QIODevice::WriteOnly);
         words.write(
-            encodeCp932(QStringLiteral("日本語\r\nに/ほん/ご\r\n練習\r\nれん/しゅう\r\n東京\r\nとう/きょう\r\n\r\n")));
+            encodecp932(QStringLiteral("日本語\r\nに/ほん/ご\r\n練習\r\nれん/しゅう\r\n東京\r\nとう/きょう\r\n\r\n")));
         words.close();
         JisakuSettings jisaku;
         jisaku.jisakuword = QStringLiteral("words.txt");
         jisaku.jisakumojisuu = value(QStringLiteral("5000"));
-        writeJisakuSetting(jisaku);
+        writejisakusetting(jisaku);
         context.settitleface(QStringLiteral("N7V"), QIcon());
         window = new frmbase(context, playchoice(*findmode(QStringLiteral("data/jisaku/")), InputMethod::roma));
         window->show();
@@ -55,7 +55,7 @@ struct BenchGame {
     void typenextkey()
     {
         const QChar next(window->typinggame()->nextkey());
-        const JisKey jis = jisKeyForCharacter(next);
+        const JisKey jis = jiskeyforcharacter(next);
         const bool space = next == u'_';
         const int key = space ? int(Qt::Key_Space) : next.isLetter() ? next.toUpper().unicode() : next.unicode();
         QKeyEvent event(QEvent::KeyPress, key, jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier,
@@ -66,7 +66,7 @@ struct BenchGame {
 
 // One key in the middle of a game, and the repaint it asks for: Qt paints what the key
 // changed (`full` = false) or, as the worst case, the whole window.
-void keyToRepaint(benchmark::State& state, bool full)
+void keytorepaint(benchmark::State& state, bool full)
 {
     BenchGame game;
     for (int i = 0; i < 500; ++i) game.typenextkey();  // into the middle of the game
@@ -85,8 +85,8 @@ void keyToRepaint(benchmark::State& state, bool full)
     state.SetLabel(game.window->typinggame()->inplay() ? "in play" : "game ended");
 }
 
-void BM_KeyToRepaint(benchmark::State& state) { keyToRepaint(state, false); }
-void BM_KeyToFullRepaint(benchmark::State& state) { keyToRepaint(state, true); }
+void BM_KeyToRepaint(benchmark::State& state) { keytorepaint(state, false); }
+void BM_KeyToFullRepaint(benchmark::State& state) { keytorepaint(state, true); }
 BENCHMARK(BM_KeyToRepaint)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_KeyToFullRepaint)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

@@ -49,7 +49,7 @@ void BM_OpenAllModesWith100000GamesInAMode(benchmark::State& bench)
 {
     application();
     FullMode mode(false, games);
-    createMissingDataTree();
+    createmissingdatatree();
     WindowContext context;
     for (auto _ : bench) {
         frmall1rank window(context, nullptr);

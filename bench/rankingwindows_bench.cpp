@@ -31,15 +31,15 @@ struct FullRanking {
 
     FullRanking()
     {
-        cacheLocalTimeZone();
+        cachelocaltimezone();
         QDir::setCurrent(dir.path());
-        createMissingDataTree();
+        createmissingdatatree();
         mode.games = rankedGames;
         mode.withCopies = false;
         mode.write();
         RecordTransaction copies(mode.folder);
-        mode.writeCopies(copies, 1);
-        mode.writeCopies(copies, rankedGames);
+        mode.writecopies(copies, 1);
+        mode.writecopies(copies, rankedGames);
         copies.commit();
         choice.lblfolder = mode.folder;
         choice.lblfoldernumber = QString::number(mode.foldernumber);
@@ -60,7 +60,7 @@ void BM_OpenRankingWindowOn99999Games(benchmark::State& bench)
 BENCHMARK(BM_OpenRankingWindowOn99999Games)->Unit(benchmark::kMillisecond);
 
 // Rank 1 is a game of 21 keystrokes; rank 99,999 one of 100,019.
-void openGraph(benchmark::State& bench, qint64 rank)
+void opengraph(benchmark::State& bench, qint64 rank)
 {
     FullRanking full;
     for (auto _ : bench) {
@@ -69,8 +69,8 @@ void openGraph(benchmark::State& bench, qint64 rank)
         delete window;
     }
 }
-void BM_OpenGraphWindowRank1Of99999Games(benchmark::State& bench) { openGraph(bench, 1); }
-void BM_OpenGraphWindowLastOf99999Games(benchmark::State& bench) { openGraph(bench, rankedGames); }
+void BM_OpenGraphWindowRank1Of99999Games(benchmark::State& bench) { opengraph(bench, 1); }
+void BM_OpenGraphWindowLastOf99999Games(benchmark::State& bench) { opengraph(bench, rankedGames); }
 BENCHMARK(BM_OpenGraphWindowRank1Of99999Games)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenGraphWindowLastOf99999Games)->Unit(benchmark::kMillisecond);
 

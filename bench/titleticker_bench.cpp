@@ -21,12 +21,12 @@ void BM_TitleTickerStepToRepaint(benchmark::State& state)
     bench::application();
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    createMissingDataTree();
-    applyFontSubstitutions();
+    createmissingdatatree();
+    applyfontsubstitutions();
     WindowContext context;
     mdi frame(context);
     auto* title = new frmtitle(context, opengamewindow, &frame);
-    frame.setTitleWindow(title);
+    frame.settitlewindow(title);
     frame.show();
     bench::waitexposed(frame);
     title->timerflash_Timer();  // the intro is over: the window is idle

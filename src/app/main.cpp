@@ -19,23 +19,23 @@
 
 int main(int argc, char** argv)
 {
-    n7v::cacheLocalTimeZone();
+    n7v::cachelocaltimezone();
     // Fontconfig reads its configuration and font cache on first use, which takes
     // longer than setting up the application; the title window's first text needs
     // it, so it loads on a thread of its own meanwhile.
     std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
     QApplication app(argc, argv);
-    n7v::installQtTranslations(app);
-    n7v::applyFontSubstitutions();
+    n7v::installqttranslations(app);
+    n7v::applyfontsubstitutions();
     fontconfig.wait();
 
-    const n7v::DataTreeReport tree = n7v::createMissingDataTree();
+    const n7v::DataTreeReport tree = n7v::createmissingdatatree();
     if (!tree.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), tree.summary());
 
     // The context outlives the frame and so every window.
     n7v::WindowContext context;
     n7v::mdi frame(context);
-    frame.setTitleWindow(new n7v::frmtitle(context, n7v::opengamewindow, &frame));
+    frame.settitlewindow(new n7v::frmtitle(context, n7v::opengamewindow, &frame));
     frame.show();
     return app.exec();
 }

@@ -17,7 +17,7 @@ constexpr int vkShift = 16;
 constexpr int vkControl = 17;
 constexpr int vkMenu = 18;
 
-int modifierMask(Qt::KeyboardModifiers modifiers)
+int modifiermask(Qt::KeyboardModifiers modifiers)
 {
     int mask = 0;
     if (modifiers & Qt::ShiftModifier) mask |= shiftBit;
@@ -27,7 +27,7 @@ int modifierMask(Qt::KeyboardModifiers modifiers)
 }
 
 // A modifier key reports its own modifier as held, as the game expects of Shift alone.
-int withOwnModifier(int code, int mask)
+int withownmodifier(int code, int mask)
 {
     if (code == vkShift) return mask | shiftBit;
     if (code == vkControl) return mask | ctrlBit;
@@ -36,7 +36,7 @@ int withOwnModifier(int code, int mask)
 }
 
 // X11 and Wayland key codes (Linux input codes + 8) of a JIS keyboard.
-const QHash<quint32, int>& jisCodeByScanCode()
+const QHash<quint32, int>& jiscodebyscancode()
 {
     static const QHash<quint32, int> table = [] {
         QHash<quint32, int> t;
@@ -83,7 +83,7 @@ const QHash<quint32, int>& jisCodeByScanCode()
 // Codes by Qt key, for events that carry no scan code (synthetic events, other platforms).
 // A character key is named by the Qt key of either character it prints (a shifted
 // symbol names the JIS key that types it); the first key that prints a character wins.
-const QHash<int, int>& jisCodeByQtKey()
+const QHash<int, int>& jiscodebyqtkey()
 {
     static const QHash<int, int> table = [] {
         QHash<int, int> t;
@@ -130,7 +130,7 @@ const QHash<int, int>& jisCodeByQtKey()
 }
 
 // Keypad keys follow Num Lock, so the key Qt reports (digit or arrow) decides.
-int keypadCode(int qtKey)
+int keypadcode(int qtKey)
 {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
     switch (qtKey) {
@@ -140,33 +140,33 @@ int keypadCode(int qtKey)
     case Qt::Key_Period:
     case Qt::Key_Comma: return 110;
     case Qt::Key_Slash: return 111;
-    default: return jisCodeByQtKey().value(qtKey, 0);
+    default: return jiscodebyqtkey().value(qtKey, 0);
     }
 }
 
-bool platformHasXkbScanCodes()
+bool platformhasxkbscancodes()
 {
     const QString name = QGuiApplication::platformName();
     return name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland"));
 }
 
-int physicalCode(const QKeyEvent& event)
+int physicalcode(const QKeyEvent& event)
 {
-    if (event.nativeScanCode() != 0 && platformHasXkbScanCodes()) {
-        const int code = jisCodeForScanCode(event.nativeScanCode());
+    if (event.nativeScanCode() != 0 && platformhasxkbscancodes()) {
+        const int code = jiscodeforscancode(event.nativeScanCode());
         if (code != 0) return code;
     }
-    return jisCodeByQtKey().value(event.key(), 0);
+    return jiscodebyqtkey().value(event.key(), 0);
 }
 
 // The printed character of a key, when it is one the JIS keyboard can type.
-JisKey printedKey(const QKeyEvent& event, int mask)
+JisKey printedkey(const QKeyEvent& event, int mask)
 {
     const QString text = event.text();
     if (text.size() != 1 || mask & ctrlBit) return {};
     const QChar ch = text.front();
     if (ch.unicode() <= 0x20 || ch.unicode() >= 0x7f) return {};
-    const JisKey key = jisKeyForCharacter(ch);
+    const JisKey key = jiskeyforcharacter(ch);
     if (key.code == 0) return {};
     // A letter keeps the Shift actually held (Caps Lock does not make it a Shift key).
     if (ch.isLetter()) return {key.code, mask};
@@ -178,7 +178,7 @@ JisKey printedKey(const QKeyEvent& event, int mask)
 // The key that prints the character, without or with Shift (the first such key: the
 // yen key before the ろ key). The underscore is left out: this game types it with the
 // space bar.
-JisKey jisKeyForCharacter(QChar ch)
+JisKey jiskeyforcharacter(QChar ch)
 {
     const char16_t c = ch.unicode();
     if (c == u' ') return {32, 0};
@@ -190,18 +190,18 @@ JisKey jisKeyForCharacter(QChar ch)
     return {};
 }
 
-int jisCodeForScanCode(quint32 scanCode) { return jisCodeByScanCode().value(scanCode, 0); }
+int jiscodeforscancode(quint32 scanCode) { return jiscodebyscancode().value(scanCode, 0); }
 
-JisKey translateKey(const QKeyEvent& event, KeyLayout layout)
+JisKey translatekey(const QKeyEvent& event, KeyLayout layout)
 {
-    const int mask = modifierMask(event.modifiers());
-    if (event.modifiers() & Qt::KeypadModifier) return {keypadCode(event.key()), mask};
+    const int mask = modifiermask(event.modifiers());
+    if (event.modifiers() & Qt::KeypadModifier) return {keypadcode(event.key()), mask};
     if (layout == KeyLayout::PrintedCharacters) {
-        const JisKey printed = printedKey(event, mask);
+        const JisKey printed = printedkey(event, mask);
         if (printed.code != 0) return printed;
     }
-    const int code = physicalCode(event);
-    return {code, withOwnModifier(code, mask)};
+    const int code = physicalcode(event);
+    return {code, withownmodifier(code, mask)};
 }
 
 }  // namespace n7v

@@ -17,12 +17,12 @@ public:
     // Stops and rewinds.
     virtual void stop() = 0;
     virtual void close() = 0;
-    virtual bool isPlaying() const = 0;
+    virtual bool isplaying() const = 0;
 };
 
 // MIDI files (.mid, .midi, .rmi) play through the software synthesizer, every other
 // file through Qt Multimedia.
-bool isMidiFile(const QString& path);
+bool ismidifile(const QString& path);
 
 // Makes the players: each window that plays music has a player of its own.
 class MediaPlayers {
@@ -33,7 +33,7 @@ public:
 
 // Players that choose their way of playing from each file they open; tests install
 // makers of scripted players, as they install a clock, random numbers and dialogs.
-MediaPlayers& appMediaPlayers();
-void setAppMediaPlayers(MediaPlayers* players);  // nullptr restores the real players
+MediaPlayers& appmediaplayers();
+void setappmediaplayers(MediaPlayers* players);  // nullptr restores the real players
 
 }  // namespace n7v

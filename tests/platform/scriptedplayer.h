@@ -16,7 +16,7 @@ struct ScriptedPlayer final : MediaPlayer {
     void pause() override { *log << "pause"; }
     void stop() override { *log << "stop"; }
     void close() override { *log << "close"; }
-    bool isPlaying() const override { return false; }
+    bool isplaying() const override { return false; }
     QStringList* log;
 };
 

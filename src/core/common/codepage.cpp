@@ -9,14 +9,14 @@ namespace {
 constexpr const char* codePageName = "windows-31j";
 }
 
-QByteArray encodeCp932(const QString& text)
+QByteArray encodecp932(const QString& text)
 {
     QStringEncoder encoder(codePageName);
     QByteArray bytes = encoder.encode(text);
     return bytes;
 }
 
-QString decodeCp932(const QByteArray& bytes, bool* valid)
+QString decodecp932(const QByteArray& bytes, bool* valid)
 {
     QStringDecoder decoder(codePageName);
     QString text = decoder.decode(bytes);

@@ -174,7 +174,7 @@ bool isjisakufolder(const QString& folder)
 QString makefoldernumber(const QString& folder)
 {
     qint64 sum = 0;
-    const QByteArray bytes = encodeCp932(folder);
+    const QByteArray bytes = encodecp932(folder);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         const bool doubleByte

@@ -2,9 +2,9 @@
 // The twelve passwords of the password screen and data/setting/password.ini,
 // which holds what the player has entered (line k: entry k, empty when none).
 //
-//   const PasswordEntries entered = readPasswordIni();     // twelve empty entries when missing
-//   if (passwordEntered(entered, 3)) ...                   // entry 3 equals password 3 exactly
-//   writePasswordIni(entered);                             // twelve print-style lines
+//   const PasswordEntries entered = readpasswordini();     // twelve empty entries when missing
+//   if (passwordentered(entered, 3)) ...                   // entry 3 equals password 3 exactly
+//   writepasswordini(entered);                             // twelve print-style lines
 #include <QString>
 #include <array>
 
@@ -26,20 +26,20 @@ constexpr bool enablesmodebutton(int entry) { return entry >= 1 && entry < demon
 // Password k (1 to 12); an entry matches only when equal character for character.
 QString password(int k);
 // The page address the password screen shows for password 9.
-QString hiddenPagePath();
+QString hiddenpagepath();
 
 // Entries 1 to 12; index 0 is not used, so entry k is passentry[k].
 struct PasswordEntries {
     std::array<QString, passwordCount + 1> passentry;
 };
 
-bool passwordEntered(const PasswordEntries& entries, int k);
+bool passwordentered(const PasswordEntries& entries, int k);
 
 inline const QString passwordIniPath = QStringLiteral("data/setting/password.ini");
 
 // Missing or short files give empty entries for what is missing; *problems gets
 // the RecordReader problem flags.
-PasswordEntries readPasswordIni(int* problems = nullptr);
-bool writePasswordIni(const PasswordEntries& entries, QString* error = nullptr);
+PasswordEntries readpasswordini(int* problems = nullptr);
+bool writepasswordini(const PasswordEntries& entries, QString* error = nullptr);
 
 }  // namespace n7v

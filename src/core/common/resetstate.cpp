@@ -11,57 +11,57 @@ namespace {
 
 enum class style { write, print };
 
-ResetFile resetFile(const char* name, style lineStyle, const QList<QList<value>>& lines)
+ResetFile resetfile(const char* name, style lineStyle, const QList<QList<value>>& lines)
 {
     RecordWriter out{QString()};
     for (const QList<value>& line : lines) {
         if (lineStyle == style::write)
-            out.writeLine(line);
+            out.writeline(line);
         else
-            out.printLine(line);
+            out.printline(line);
     }
     return {QString::fromUtf8(name), out.bytes()};
 }
 
 }  // namespace
 
-const QList<ResetFile>& resetStateFiles()
+const QList<ResetFile>& resetstatefiles()
 {
     const QList<value> zero = {0};
     const QList<value> emptyText = {QString()};
     const QList<value> emptyLine = {};
     static const QList<ResetFile> files = {
-        resetFile("allkeiken.ini", style::write, {zero, zero, zero, zero, zero}),
-        resetFile("allsegettime.dat", style::print, {emptyLine}),
-        resetFile("score.dat", style::write, {zero}),
-        resetFile("alllevel.dat", style::write, {emptyText}),
-        resetFile("allmiss.dat", style::write, {zero}),
-        resetFile("allseigoritu.dat", style::write, {emptyText}),
-        resetFile("allnow.dat", style::write, {emptyText}),
-        resetFile("allhiraganahit.dat", style::write, {zero}),
-        resetFile("allhitkanbyoutop.dat", style::print, {emptyLine}),
-        resetFile("allhitkanbyoubottom.dat", style::print, {emptyLine}),
-        resetFile("statusnumber.dat", style::print, {zero, zero}),
-        resetFile("allrireki.dat", style::print, {emptyLine}),
-        resetFile("temp.dat", style::print, {emptyLine}),
-        resetFile("seimituhitkanbyou.dat", style::print, {emptyLine}),
-        resetFile("dakenkey.dat", style::print, {emptyLine}),
-        resetFile("seimituhitkanbyourank/seimituhitkanbyou 1.dat", style::print, {emptyLine}),
-        resetFile("dakenkeyrank/dakenkey 1.dat", style::print, {emptyLine}),
+        resetfile("allkeiken.ini", style::write, {zero, zero, zero, zero, zero}),
+        resetfile("allsegettime.dat", style::print, {emptyLine}),
+        resetfile("score.dat", style::write, {zero}),
+        resetfile("alllevel.dat", style::write, {emptyText}),
+        resetfile("allmiss.dat", style::write, {zero}),
+        resetfile("allseigoritu.dat", style::write, {emptyText}),
+        resetfile("allnow.dat", style::write, {emptyText}),
+        resetfile("allhiraganahit.dat", style::write, {zero}),
+        resetfile("allhitkanbyoutop.dat", style::print, {emptyLine}),
+        resetfile("allhitkanbyoubottom.dat", style::print, {emptyLine}),
+        resetfile("statusnumber.dat", style::print, {zero, zero}),
+        resetfile("allrireki.dat", style::print, {emptyLine}),
+        resetfile("temp.dat", style::print, {emptyLine}),
+        resetfile("seimituhitkanbyou.dat", style::print, {emptyLine}),
+        resetfile("dakenkey.dat", style::print, {emptyLine}),
+        resetfile("seimituhitkanbyourank/seimituhitkanbyou 1.dat", style::print, {emptyLine}),
+        resetfile("dakenkeyrank/dakenkey 1.dat", style::print, {emptyLine}),
     };
     return files;
 }
 
-bool resetRecordSet(const QString& folder, QString* error)
+bool resetrecordset(const QString& folder, QString* error)
 {
     for (const QString& rankFolder : rankFolders) QDir().mkpath(folder + rankFolder);
     // One change, so that a kill part of the way leaves the records as they
     // were or wholly reset, never a mode with half its files emptied.
     RecordTransaction change(folder);
-    for (const QString& rankFolder : rankFolders) change.removeAll(folder + rankFolder, QStringLiteral("*.dat"));
-    for (const ResetFile& file : resetStateFiles()) change.rewrite(folder + file.name, file.bytes);
+    for (const QString& rankFolder : rankFolders) change.removeall(folder + rankFolder, QStringLiteral("*.dat"));
+    for (const ResetFile& file : resetstatefiles()) change.rewrite(folder + file.name, file.bytes);
     if (change.commit()) return true;
-    if (error) *error = change.errorString();
+    if (error) *error = change.errorstring();
     return false;
 }
 

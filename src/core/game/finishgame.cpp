@@ -77,7 +77,7 @@ void stagerankcopies(RecordTransaction& change, const QString& folder, qint64 ne
 QString levelof(const GameState& state, double speed)
 {
     return isjisakufolder(state.folder)
-        ? customlevel(speed, state.jisaku.levelkankaku.toDouble(), state.jisaku.jisakulevel)
+        ? customlevel(speed, state.jisaku.levelkankaku.todouble(), state.jisaku.jisakulevel)
         : chooselevel(state.folder, speed);
 }
 
@@ -204,7 +204,7 @@ QString fuseitext(double segettime, double clocksec, const QDateTime& now)
 bool RecordSave::write(QString* error, const std::function<void(qint64, qint64)>& progress) const
 {
     RecordTransaction change(folder);
-    change.onProgress(progress);
+    change.onprogress(progress);
     change.rewrite(folder + u"seimituhitkanbyou.dat"_s, intervals);
     change.rewrite(folder + u"dakenkey.dat"_s, typed);
     if (ranked) {
@@ -216,7 +216,7 @@ bool RecordSave::write(QString* error, const std::function<void(qint64, qint64)>
         stagekeiken(change, folder, after.records, foldernumber);
     }
     if (change.commit()) return true;
-    if (error) *error = recordwritefailedmessage(change.errorString());
+    if (error) *error = recordwritefailedmessage(change.errorstring());
     return false;
 }
 
@@ -226,7 +226,7 @@ FinishPlan planfinish(GameState& state, const GameFigures& f)
     if (!state.playing) return plan;
     state.playing = false;
     checkstatusnumber(state);
-    const QDateTime now = appClock().now();
+    const QDateTime now = appclock().now();
     state.segettime = f.segettime;
     state.clocksec = clockseconds(state.clockstart, now);
     if (std::abs(state.segettime - state.clocksec) > 1) state.fuseiflag = 1;

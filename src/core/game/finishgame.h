@@ -38,7 +38,7 @@ struct FinishResult {
     QString message;
 };
 
-// Ends the game in play once. Reads the time of day from appClock().
+// Ends the game in play once. Reads the time of day from appclock().
 FinishResult finishgame(GameState& state, const GameFigures& figures);
 
 // The same in three steps, so that a window can write the files off its own

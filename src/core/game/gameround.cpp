@@ -30,7 +30,7 @@ SaveResult savekeiken(GameState& state)
 {
     RecordTransaction change(state.folder);
     const QString statusnumber = stagekeiken(change, state.folder, state.records, state.foldernumber);
-    if (!change.commit()) return {false, recordwritefailedmessage(change.errorString())};
+    if (!change.commit()) return {false, recordwritefailedmessage(change.errorstring())};
     state.statusnumber = statusnumber;
     return {};
 }
@@ -58,9 +58,9 @@ SaveResult abortgame(GameState& state, qint64 hits)
     state.playing = false;
     const Keiken before = state.records.keiken;
     Keiken& keiken = state.records.keiken;
-    keiken.keikensec += qint64(Int((double(appClock().milliseconds()) - state.starttime) / 1000));
+    keiken.keikensec += qint64(Int((double(appclock().milliseconds()) - state.starttime) / 1000));
     keiken.keikenhit += hits;
-    keiken.keikenros += qint64(Int((double(appClock().milliseconds()) - state.starttime) / 1000));
+    keiken.keikenros += qint64(Int((double(appclock().milliseconds()) - state.starttime) / 1000));
     keiken.esckaisuu += 1;
     SaveResult saved;
     if (state.fuseiflag == 0 && !state.recordsdamaged) saved = savekeiken(state);

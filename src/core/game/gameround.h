@@ -39,7 +39,7 @@ KeyLine startround(GameState& state, RandomSource& random);
 void markstart(GameState& state, double starttime, qint64 clockstart);
 
 // Esc during play: adds the whole seconds since the start of typing (read
-// twice from appClock()), the hits and one abort to the totals, saves them
+// twice from appclock()), the hits and one abort to the totals, saves them
 // unless the records are flagged or damaged, and checks the records again. Does nothing
 // when no game is in play.
 SaveResult abortgame(GameState& state, qint64 hits);

@@ -10,7 +10,7 @@ namespace {
 constexpr int defaultSpacing = 12;
 
 // Highest j in 0 .. 59 with speed >= j * spacing; every j is tried.
-int highestLevel(double kanaPerMinute, double spacing)
+int highestlevel(double kanaPerMinute, double spacing)
 {
     int reached = 0;
     for (int j = 0; j < levelCount; ++j)
@@ -28,13 +28,13 @@ int levelspacing(const QString& folder)
 
 QString chooselevel(const QString& folder, double kanaPerMinute)
 {
-    const int j = highestLevel(kanaPerMinute, levelspacing(folder));
-    return QStringLiteral(" %1.  ").arg(j) + builtinLevelName(j);
+    const int j = highestlevel(kanaPerMinute, levelspacing(folder));
+    return QStringLiteral(" %1.  ").arg(j) + builtinlevelname(j);
 }
 
 QString customlevel(double kanaPerMinute, double levelkankaku, const std::array<QString, levelCount>& jisakulevel)
 {
-    return jisakulevel.at(highestLevel(kanaPerMinute, levelkankaku));
+    return jisakulevel.at(highestlevel(kanaPerMinute, levelkankaku));
 }
 
 }  // namespace n7v

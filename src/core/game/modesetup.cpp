@@ -38,8 +38,8 @@ constexpr int largestClearCount = 32767;
 
 bool customclearcount(const value& jisakumojisuu, int* count)
 {
-    if (!jisakumojisuu.isNumeric()) return false;
-    const double number = jisakumojisuu.toDouble();
+    if (!jisakumojisuu.isnumeric()) return false;
+    const double number = jisakumojisuu.todouble();
     if (number != std::floor(number) || number < 1 || number > largestClearCount) return false;
     *count = int(number);
     return true;
@@ -60,7 +60,7 @@ SetupResult setupmode(GameState& state)
         if (!customclearcount(state.jisaku.jisakumojisuu, &state.clearmojisuu))
             return refuse(
                 u"自作ワードのクリア文字数「%1」は使えません。自作ワード設定で1から32767までの整数にしてください。"_s
-                    .arg(state.jisaku.jisakumojisuu.toText()));
+                    .arg(state.jisaku.jisakumojisuu.totext()));
         const CustomWordsResult read = readjisaku(state.jisaku.jisakuword, state.words);
         if (!read.ok) return refuse(read.message);
     }

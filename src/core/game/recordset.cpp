@@ -56,26 +56,26 @@ constexpr qint64 maxTotal = 999'999'999'999'999;
 
 // Every row of a record file takes at least one line end, so a file holds at
 // most as many rows as it has bytes: a count from a file sizes nothing beyond that.
-qint64 rowsAtMost(const QString& path, qint64 count) { return std::min(count, QFileInfo(path).size()); }
+qint64 rowsatmost(const QString& path, qint64 count) { return std::min(count, QFileInfo(path).size()); }
 
 // The history opens with an empty line; a file without it was not written by a save.
-bool startsWithEmptyLine(const QString& path)
+bool startswithemptyline(const QString& path)
 {
     QFile file(path);
-    if (openRegularFile(file) != FileOpened::yes) return false;
+    if (openregularfile(file) != FileOpened::yes) return false;
     const QByteArray start = file.read(2);
     return start.startsWith("\n") || start == "\r\n";
 }
 
-Keiken readKeiken(const QString& folder, Damage& damage)
+Keiken readkeiken(const QString& folder, Damage& damage)
 {
     RecordReader reader(folder + u"allkeiken.ini"_s);
     Keiken keiken;
-    keiken.keikenkaisuu = reader.readInteger(0);
-    keiken.keikenhit = reader.readInteger(0);
-    keiken.esckaisuu = reader.readInteger(0);
-    keiken.keikensec = reader.readInteger(0);
-    keiken.keikenros = reader.readInteger(0);
+    keiken.keikenkaisuu = reader.readinteger(0);
+    keiken.keikenhit = reader.readinteger(0);
+    keiken.esckaisuu = reader.readinteger(0);
+    keiken.keikensec = reader.readinteger(0);
+    keiken.keikenros = reader.readinteger(0);
     damage.check(reader, u"allkeiken.ini"_s);
     // Totals are counts of games, keystrokes and seconds: a value outside what
     // fifteen digits hold cannot come from play, and sums with it could overflow.
@@ -95,10 +95,10 @@ const QStringList rankingFiles
 
 // The nine columns are independent files; they are read side by side, each
 // into its own field of the rows.
-QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damage)
+QList<SeisekiRow> readranking(const QString& folder, qint64 count, Damage& damage)
 {
     for (const QString& name : rankingFiles) {
-        if (const qint64 present = rowsAtMost(folder + name, count); present < count) {
+        if (const qint64 present = rowsatmost(folder + name, count); present < count) {
             damage.mark(name);
             count = present;
         }
@@ -106,16 +106,16 @@ QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damag
     QList<SeisekiRow> rows(count);
     using Reader = std::function<void(RecordReader&, qint64)>;
     const std::pair<QString, Reader> columns[] = {
-        {u"allsegettime.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].segettime = in.readNumber(0); }},
-        {u"score.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].score = in.readInteger(0); }},
-        {u"alllevel.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].level = in.readText(QString()); }},
-        {u"allmiss.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].miss = in.readInteger(0); }},
-        {u"allnow.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].now = in.readValue(); }},
-        {u"allseigoritu.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].seigoritu = in.readText(QString()); }},
-        {u"allhiraganahit.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].hiraganahit = in.readInteger(0); }},
-        {u"allhitkanbyoutop.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoutop = in.readNumber(0); }},
+        {u"allsegettime.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].segettime = in.readnumber(0); }},
+        {u"score.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].score = in.readinteger(0); }},
+        {u"alllevel.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].level = in.readtext(QString()); }},
+        {u"allmiss.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].miss = in.readinteger(0); }},
+        {u"allnow.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].now = in.readvalue(); }},
+        {u"allseigoritu.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].seigoritu = in.readtext(QString()); }},
+        {u"allhiraganahit.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].hiraganahit = in.readinteger(0); }},
+        {u"allhitkanbyoutop.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoutop = in.readnumber(0); }},
         {u"allhitkanbyoubottom.dat"_s,
-            [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoubottom = in.readNumber(0); }},
+            [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoubottom = in.readnumber(0); }},
     };
     std::vector<std::future<bool>> read;
     for (const auto& [name, field] : columns) {
@@ -133,7 +133,7 @@ QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damag
 QByteArray columnbytes(const QList<SeisekiRow>& rows, const std::function<value(const SeisekiRow&)>& field)
 {
     RecordWriter out(QString{});
-    for (const SeisekiRow& row : rows) out.writeLine({field(row)});
+    for (const SeisekiRow& row : rows) out.writeline({field(row)});
     return out.bytes();
 }
 
@@ -154,14 +154,14 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
     Damage damage;
     RecordSet set;
     damage.recover(folder);
-    if (!damage.damaged) set.records.keiken = readKeiken(folder, damage);
+    if (!damage.damaged) set.records.keiken = readkeiken(folder, damage);
     // The rows the status number guards are read even when the caller wants fewer.
     const qint64 count = std::min(set.records.keiken.keikenkaisuu, std::max<qint64>(rowLimit, statusRows));
-    if (!damage.damaged) set.records.rows = readRanking(folder, count, damage);
+    if (!damage.damaged) set.records.rows = readranking(folder, count, damage);
     if (!damage.damaged && set.records.keiken.keikenkaisuu > 0) {
         RecordReader reader(folder + u"statusnumber.dat"_s);
-        set.statusnumber = reader.readText(QString());
-        set.rank1number = reader.readText(QString());
+        set.statusnumber = reader.readtext(QString());
+        set.rank1number = reader.readtext(QString());
         set.fuseiflag = !reader.ok() || set.statusnumber != statusnumberof(set.records, foldernumber);
         // Not a file at all is damage, not an edit.
         if (reader.problems() & RecordReader::notAFile) {
@@ -178,7 +178,7 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
 
 void checkrirekiready(RecordSet& set, const QString& folder)
 {
-    if (set.damaged || startsWithEmptyLine(folder + u"allrireki.dat"_s)) return;
+    if (set.damaged || startswithemptyline(folder + u"allrireki.dat"_s)) return;
     Damage damage;
     damage.mark(u"allrireki.dat"_s);
     set.damaged = true;
@@ -191,7 +191,7 @@ bool statusnumbermatches(const QString& folder, const ModeRecords& records, int 
     if (records.keiken.keikenkaisuu <= 0) return true;
     if (!recoverrecords(folder)) return false;
     RecordReader reader(folder + u"statusnumber.dat"_s);
-    const QString stored = reader.readText(QString());
+    const QString stored = reader.readtext(QString());
     return reader.ok() && stored == statusnumberof(records, foldernumber);
 }
 
@@ -206,22 +206,22 @@ Rireki readrireki(const QString& folder, qint64 count)
         return rireki;
     }
     RecordReader in(folder + u"allrireki.dat"_s);
-    in.readValue();  // the empty first line
-    rireki.rows.reserve(rowsAtMost(folder + u"allrireki.dat"_s, count));
+    in.readvalue();  // the empty first line
+    rireki.rows.reserve(rowsatmost(folder + u"allrireki.dat"_s, count));
     for (qint64 i = 0; i < count && in.ok(); ++i) {
         RirekiRow row;
-        row.kaisuu = in.readInteger(0);
-        row.segettime = in.readNumber(0);
-        row.level = in.readText(QString());
-        row.hitkanbyoutop = in.readNumber(0);
-        row.hitkanbyoubottom = in.readNumber(0);
-        row.score = in.readInteger(0);
-        row.miss = in.readInteger(0);
-        row.hiraganahit = in.readInteger(0);
-        row.now = in.readValue();
-        row.rank = in.readInteger(0);
-        row.rirekinumber = in.readText(QString());
-        if (in.wasShort()) break;  // the file ends before this row does: there is no such game
+        row.kaisuu = in.readinteger(0);
+        row.segettime = in.readnumber(0);
+        row.level = in.readtext(QString());
+        row.hitkanbyoutop = in.readnumber(0);
+        row.hitkanbyoubottom = in.readnumber(0);
+        row.score = in.readinteger(0);
+        row.miss = in.readinteger(0);
+        row.hiraganahit = in.readinteger(0);
+        row.now = in.readvalue();
+        row.rank = in.readinteger(0);
+        row.rirekinumber = in.readtext(QString());
+        if (in.wasshort()) break;  // the file ends before this row does: there is no such game
         rireki.rows.append(row);
     }
     damage.check(in, u"allrireki.dat"_s);
@@ -239,9 +239,9 @@ IntervalFile readintervalfile(const QString& path, qint64 hits)
 {
     IntervalFile file;
     RecordReader in(path);
-    file.intervals.reserve(rowsAtMost(path, hits + 1));
-    for (qint64 k = 0; k <= hits && in.ok(); ++k) file.intervals.append(in.readNumber(0));
-    file.seimitunumber = in.readText(QString());
+    file.intervals.reserve(rowsatmost(path, hits + 1));
+    for (qint64 k = 0; k <= hits && in.ok(); ++k) file.intervals.append(in.readnumber(0));
+    file.seimitunumber = in.readtext(QString());
     file.damaged = !in.ok();
     return file;
 }
@@ -256,22 +256,22 @@ QByteArray keikenbytes(const Keiken& keiken)
     RecordWriter out(QString{});
     for (const qint64 total :
         {keiken.keikenkaisuu, keiken.keikenhit, keiken.esckaisuu, keiken.keikensec, keiken.keikenros})
-        out.writeLine({total});
+        out.writeline({total});
     return out.bytes();
 }
 
 QByteArray statusnumberbytes(const QString& statusnumber, const QString& rank1number)
 {
     RecordWriter out(QString{});
-    out.writeLine({statusnumber});
-    out.writeLine({rank1number});
+    out.writeline({statusnumber});
+    out.writeline({rank1number});
     return out.bytes();
 }
 
 QByteArray rirekibytes(const RirekiRow& row)
 {
     RecordWriter out(QString{});
-    out.writeLine({row.kaisuu, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score, row.miss,
+    out.writeline({row.kaisuu, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score, row.miss,
         row.hiraganahit, row.now, row.rank, row.rirekinumber});
     return out.bytes();
 }
@@ -279,22 +279,22 @@ QByteArray rirekibytes(const RirekiRow& row)
 QByteArray intervalbytes(const QList<double>& intervals, const QString& seimitunumber)
 {
     RecordWriter out(QString{});
-    for (const double s : intervals) out.writeLine({s});
-    out.writeLine({seimitunumber});
+    for (const double s : intervals) out.writeline({s});
+    out.writeline({seimitunumber});
     return out.bytes();
 }
 
 QByteArray dakenkeybytes(const QStringList& lines)
 {
     RecordWriter out(QString{});
-    for (const QString& line : lines) out.printLine({line});
+    for (const QString& line : lines) out.printline({line});
     return out.bytes();
 }
 
 QByteArray emptylinebytes()
 {
     RecordWriter out(QString{});
-    out.printLine({});
+    out.printline({});
     return out.bytes();
 }
 
@@ -304,7 +304,7 @@ QByteArray tempbytes(const SeisekiRow& row, qint64 rank)
     for (const value& v :
         {value(row.segettime), value(rank), value(row.score), value(row.level), value(row.hiraganahit),
             value(row.seigoritu), value(row.miss), value(row.hitkanbyoutop), value(row.hitkanbyoubottom)})
-        out.writeLine({v});
+        out.writeline({v});
     return out.bytes();
 }
 

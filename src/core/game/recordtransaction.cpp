@@ -23,7 +23,7 @@ namespace {
 
 // One change of a folder at a time in this process: a reader that finds a
 // journal must not carry it out while the save that wrote it is still at work.
-std::recursive_mutex& changeLock()
+std::recursive_mutex& changelock()
 {
     static std::recursive_mutex lock;
     return lock;
@@ -37,14 +37,14 @@ const QByteArray journalHeader = "n7v record journal 1";
 
 // The temporaries all lie in the mode folder, so that a change interrupted
 // before its commit point is cleaned up without listing the rank folders.
-QString temporaryName(const QString& relative) { return QString(relative).replace(u'/', u' ') + temporarySuffix; }
+QString temporaryname(const QString& relative) { return QString(relative).replace(u'/', u' ') + temporarySuffix; }
 
-QByteArray encodePath(const QString& path) { return QUrl::toPercentEncoding(path); }
-QString decodePath(const QByteArray& text) { return QUrl::fromPercentEncoding(text); }
+QByteArray encodepath(const QString& path) { return QUrl::toPercentEncoding(path); }
+QString decodepath(const QByteArray& text) { return QUrl::fromPercentEncoding(text); }
 
 // A journal is a file like any other in the data folder: one naming a path
 // outside its mode folder was not written by a save and is not carried out.
-bool insideFolder(const QString& relative)
+bool insidefolder(const QString& relative)
 {
     return !relative.isEmpty() && !QDir::isAbsolutePath(relative) && !relative.split(u'/').contains(u".."_s);
 }
@@ -73,10 +73,10 @@ struct RecordJournal {
     {
         QByteArray out = journalHeader + '\n';
         for (const Append& a : appends)
-            out += "append\t" + encodePath(a.path) + '\t' + QByteArray::number(a.size) + '\t' + a.bytes.toBase64()
+            out += "append\t" + encodepath(a.path) + '\t' + QByteArray::number(a.size) + '\t' + a.bytes.toBase64()
                 + '\n';
         const auto pairs = [&out](const char* kind, const QList<Pair>& list) {
-            for (const Pair& p : list) out += kind + ('\t' + encodePath(p.first)) + '\t' + encodePath(p.second) + '\n';
+            for (const Pair& p : list) out += kind + ('\t' + encodepath(p.first)) + '\t' + encodepath(p.second) + '\n';
         };
         pairs("move", moves);
         pairs("remove", removals);
@@ -95,13 +95,13 @@ struct RecordJournal {
             if (f.first() == "end") return f.size() == 2 && f.at(1) == QByteArray::number(steps());
             if (f.first() == "append" && f.size() == 4) {
                 bool ok = false;
-                appends.append({decodePath(f.at(1)), f.at(2).toLongLong(&ok), QByteArray::fromBase64(f.at(3))});
-                if (!ok || !insideFolder(appends.last().path)) return false;
+                appends.append({decodepath(f.at(1)), f.at(2).toLongLong(&ok), QByteArray::fromBase64(f.at(3))});
+                if (!ok || !insidefolder(appends.last().path)) return false;
                 continue;
             }
             if (f.size() != 3) return false;
-            const Pair pair{decodePath(f.at(1)), decodePath(f.at(2))};
-            if (!insideFolder(pair.first) || (f.first() != "remove" && !insideFolder(pair.second))) return false;
+            const Pair pair{decodepath(f.at(1)), decodepath(f.at(2))};
+            if (!insidefolder(pair.first) || (f.first() != "remove" && !insidefolder(pair.second))) return false;
             if (f.first() == "move")
                 moves.append(pair);
             else if (f.first() == "remove")
@@ -134,38 +134,38 @@ public:
     bool run(QString* error)
     {
         for (const RecordJournal::Append& a : journal_.appends) {
-            if (!appendDurablyAt(folder_ + a.path, a.size, a.bytes, error)) return false;
+            if (!appenddurablyat(folder_ + a.path, a.size, a.bytes, error)) return false;
             step();
         }
         const QString marker = folder_ + movedMarkerName;
         if (!QFile::exists(marker)) {
-            if (!moveAll(firstHalf, error)) return false;
+            if (!moveall(firsthalf, error)) return false;
             for (const RecordJournal::Pair& r : journal_.removals) {
-                if (!removeMatching(folder_ + r.first, r.second)) return failed(error, r.first);
+                if (!removematching(folder_ + r.first, r.second)) return failed(error, r.first);
                 touched_.insert(folder_ + r.first);
                 step();
             }
-            if (!syncTouched() || !writeDurably(marker, QByteArray(), error) || !syncFolder(folder_))
+            if (!synctouched() || !writedurably(marker, QByteArray(), error) || !syncfolder(folder_))
                 return failed(error, movedMarkerName);
         } else {
             done_ += journal_.moves.size() + journal_.removals.size();
         }
-        if (!moveAll(secondHalf, error)) return false;
+        if (!moveall(secondHalf, error)) return false;
         for (const RecordJournal::Pair& r : journal_.rewrites)
             if (!rename(r.first, r.second, error)) return false;
-        if (!syncTouched()) return failed(error, folder_);
+        if (!synctouched()) return failed(error, folder_);
         // The journal goes first: without it the marker means nothing.
-        if (!QFile::remove(folder_ + journalName) || !syncFolder(folder_)) return failed(error, journalName);
+        if (!QFile::remove(folder_ + journalName) || !syncfolder(folder_)) return failed(error, journalName);
         QFile::remove(marker);
         return true;
     }
 
 private:
-    enum Half { firstHalf, secondHalf };
+    enum Half { firsthalf, secondHalf };
 
     // The renames of one half are independent of each other; those of each
     // folder run on a thread of their own, as a folder's renames wait for one another.
-    bool moveAll(Half half, QString* error)
+    bool moveall(Half half, QString* error)
     {
         QMap<QString, QList<const RecordJournal::Pair*>> byFolder;
         for (const RecordJournal::Pair& m : journal_.moves) byFolder[m.second.section(u'/', 0, -2)].append(&m);
@@ -173,11 +173,11 @@ private:
         for (const auto& moves : std::as_const(byFolder)) {
             moved.push_back(std::async(std::launch::async, [this, half, &moves] {
                 for (const RecordJournal::Pair* m : moves) {
-                    const QString from = half == firstHalf ? m->first : m->second + movingSuffix;
-                    const QString to = half == firstHalf ? m->second + movingSuffix : m->second;
+                    const QString from = half == firsthalf ? m->first : m->second + movingSuffix;
+                    const QString to = half == firsthalf ? m->second + movingSuffix : m->second;
                     // A source that is gone was moved by an earlier run.
-                    if (!renameReplacing(folder_ + from, folder_ + to) && errno != ENOENT)
-                        return folder_ + from + u": "_s + fileErrorText(errno);
+                    if (!renamereplacing(folder_ + from, folder_ + to) && errno != ENOENT)
+                        return folder_ + from + u": "_s + fileerrortext(errno);
                     step();
                 }
                 return QString();
@@ -195,17 +195,17 @@ private:
     // A source that is gone was moved by an earlier run.
     bool rename(const QString& from, const QString& to, QString* error)
     {
-        if (!renameReplacing(folder_ + from, folder_ + to) && errno != ENOENT) return failed(error, from);
+        if (!renamereplacing(folder_ + from, folder_ + to) && errno != ENOENT) return failed(error, from);
         touched_.insert(QFileInfo(folder_ + to).path());
         step();
         return true;
     }
 
-    bool syncTouched()
+    bool synctouched()
     {
         touched_.insert(folder_);
         bool synced = true;
-        for (const QString& dir : std::as_const(touched_)) synced = syncFolder(dir) && synced;
+        for (const QString& dir : std::as_const(touched_)) synced = syncfolder(dir) && synced;
         touched_.clear();
         return synced;
     }
@@ -218,7 +218,7 @@ private:
 
     bool failed(QString* error, const QString& path) const
     {
-        if (error && error->isEmpty()) *error = folder_ + path + u": "_s + fileErrorText(errno);
+        if (error && error->isEmpty()) *error = folder_ + path + u": "_s + fileerrortext(errno);
         return false;
     }
 
@@ -231,7 +231,7 @@ private:
 
 // What an earlier way of saving could leave behind: a record file set aside as
 // ".previous" while its replacement was being renamed into place.
-void restoreSetAside(const QString& folder)
+void restoresetaside(const QString& folder)
 {
     QDir dir(folder);
     for (const QString& name : dir.entryList({u"*.previous"_s}, QDir::Files)) {
@@ -239,7 +239,7 @@ void restoreSetAside(const QString& folder)
         if (dir.exists(target))
             dir.remove(name);
         else
-            renameReplacing(folder + name, folder + target);
+            renamereplacing(folder + name, folder + target);
     }
 }
 
@@ -256,7 +256,7 @@ void RecordTransaction::append(const QString& path, const QByteArray& bytes) { a
 
 void RecordTransaction::move(const QString& from, const QString& to) { moves_.append({from, to}); }
 
-void RecordTransaction::removeAll(const QString& folder, const QString& pattern)
+void RecordTransaction::removeall(const QString& folder, const QString& pattern)
 {
     removals_.append({folder, pattern});
 }
@@ -269,33 +269,33 @@ QString RecordTransaction::relative(const QString& path) const
 
 bool RecordTransaction::commit()
 {
-    const std::lock_guard lock(changeLock());
+    const std::lock_guard lock(changelock());
     error_.clear();
     if (!recoverrecords(folder_, &error_)) return false;
     RecordJournal journal;
-    if (!writeTemporaries() || !planJournal(journal) || !writeJournal(journal)) {
-        removeTemporaries();
+    if (!writetemporaries() || !planjournal(journal) || !writejournal(journal)) {
+        removetemporaries();
         return false;
     }
     // Past the commit point: a failure from here on is finished by recoverrecords().
     return Replay(folder_, journal, progress_).run(&error_);
 }
 
-bool RecordTransaction::writeTemporaries()
+bool RecordTransaction::writetemporaries()
 {
     for (const Content& content : std::as_const(rewrites_))
-        if (!writeDurably(folder_ + temporaryName(relative(content.path)), content.bytes, &error_)) return false;
-    if (syncFolder(folder_)) return true;
-    error_ = folder_ + u": "_s + fileErrorText(errno);
+        if (!writedurably(folder_ + temporaryname(relative(content.path)), content.bytes, &error_)) return false;
+    if (syncfolder(folder_)) return true;
+    error_ = folder_ + u": "_s + fileerrortext(errno);
     return false;
 }
 
-bool RecordTransaction::planJournal(RecordJournal& journal)
+bool RecordTransaction::planjournal(RecordJournal& journal)
 {
     for (const Content& content : std::as_const(appends_)) {
         const QFileInfo file(content.path);
         if (!file.isFile()) {
-            error_ = content.path + u": "_s + fileErrorText(ENOENT);
+            error_ = content.path + u": "_s + fileerrortext(ENOENT);
             return false;
         }
         journal.appends.append({relative(content.path), file.size(), content.bytes});
@@ -308,35 +308,35 @@ bool RecordTransaction::planJournal(RecordJournal& journal)
     for (const Content& content : std::as_const(rewrites_)) folders.insert(parent(content.path));
     for (const QString& folder : std::as_const(folders)) {
         if (!QFileInfo(folder.isEmpty() ? u"."_s : folder).isDir()) {
-            error_ = folder + u": "_s + fileErrorText(ENOENT);
+            error_ = folder + u": "_s + fileerrortext(ENOENT);
             return false;
         }
     }
     for (const Move& m : std::as_const(moves_)) journal.moves.append({relative(m.from), relative(m.to)});
     for (const Move& r : std::as_const(removals_)) journal.removals.append({relative(r.from), r.to});
     for (const Content& content : std::as_const(rewrites_))
-        journal.rewrites.append({temporaryName(relative(content.path)), relative(content.path)});
+        journal.rewrites.append({temporaryname(relative(content.path)), relative(content.path)});
     return true;
 }
 
 // The rename of the whole journal into place, flushed with its folder, is the commit point.
-bool RecordTransaction::writeJournal(const RecordJournal& journal)
+bool RecordTransaction::writejournal(const RecordJournal& journal)
 {
     const QString written = folder_ + journalName + temporarySuffix;
     QFile::remove(folder_ + movedMarkerName);  // left by a change that had finished
-    if (!writeDurably(written, journal.text(), &error_)) return false;
-    if (!renameReplacing(written, folder_ + journalName) || !syncFolder(folder_)) {
-        error_ = folder_ + journalName + u": "_s + fileErrorText(errno);
+    if (!writedurably(written, journal.text(), &error_)) return false;
+    if (!renamereplacing(written, folder_ + journalName) || !syncfolder(folder_)) {
+        error_ = folder_ + journalName + u": "_s + fileerrortext(errno);
         QFile::remove(folder_ + journalName);
         return false;
     }
     return true;
 }
 
-void RecordTransaction::removeTemporaries()
+void RecordTransaction::removetemporaries()
 {
     for (const Content& content : std::as_const(rewrites_))
-        QFile::remove(folder_ + temporaryName(relative(content.path)));
+        QFile::remove(folder_ + temporaryname(relative(content.path)));
     QFile::remove(folder_ + journalName + temporarySuffix);
 }
 
@@ -344,9 +344,9 @@ bool recordsawaitrecovery(const QString& folder) { return QFileInfo::exists(fold
 
 bool recoverrecords(const QString& folder, QString* error, const std::function<void(qint64, qint64)>& progress)
 {
-    const std::lock_guard lock(changeLock());
+    const std::lock_guard lock(changelock());
     QFile file(folder + journalName);
-    if (const FileOpened opened = openRegularFile(file); opened != FileOpened::cannotOpen) {
+    if (const FileOpened opened = openregularfile(file); opened != FileOpened::cannotOpen) {
         RecordJournal journal;
         // A journal that is not whole was never renamed into place by a
         // finished write; only a damaged disk leaves one, and then nothing is guessed.
@@ -366,7 +366,7 @@ bool recoverrecords(const QString& folder, QString* error, const std::function<v
     QDir dir(folder);
     for (const QString& name : dir.entryList({u"*"_s + temporarySuffix}, QDir::Files)) dir.remove(name);
     dir.remove(movedMarkerName);
-    restoreSetAside(folder);
+    restoresetaside(folder);
     return true;
 }
 

@@ -7,8 +7,8 @@
 //   change.rewrite(folder + "temp.dat", bytes);          // whole new content
 //   change.append(folder + "allrireki.dat", rowBytes);   // the history only
 //   change.move(oldRankCopy, newRankCopy);               // renumber a per-rank copy
-//   change.removeAll(folder + "dakenkeyrank/", "*.dat"); // empty a rank folder
-//   if (!change.commit()) show(change.errorString());
+//   change.removeall(folder + "dakenkeyrank/", "*.dat"); // empty a rank folder
+//   if (!change.commit()) show(change.errorstring());
 //
 //   recoverrecords(folder);   // before any read of the folder's records
 //
@@ -39,13 +39,13 @@ public:
     // Renames an existing file, replacing the target; done before the rewrites land.
     void move(const QString& from, const QString& to);
     // Deletes the files of a folder that match the pattern; done before the rewrites land.
-    void removeAll(const QString& folder, const QString& pattern);
+    void removeall(const QString& folder, const QString& pattern);
 
     // Called with the steps done and the steps in all while the change is carried out.
-    void onProgress(std::function<void(qint64 done, qint64 total)> progress) { progress_ = std::move(progress); }
+    void onprogress(std::function<void(qint64 done, qint64 total)> progress) { progress_ = std::move(progress); }
 
     bool commit();
-    QString errorString() const { return error_; }
+    QString errorstring() const { return error_; }
 
 private:
     struct Content {
@@ -57,10 +57,10 @@ private:
         QString to;
     };
 
-    bool writeTemporaries();
-    bool planJournal(RecordJournal& journal);
-    bool writeJournal(const RecordJournal& journal);
-    void removeTemporaries();
+    bool writetemporaries();
+    bool planjournal(RecordJournal& journal);
+    bool writejournal(const RecordJournal& journal);
+    void removetemporaries();
     QString relative(const QString& path) const;
 
     QString folder_;

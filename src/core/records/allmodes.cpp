@@ -21,9 +21,9 @@ void fillbest(AllModesRow& row, const RecordSet& set)
     if (set.records.rows.isEmpty()) return;
     const SeisekiRow& best = set.records.rows.constFirst();
     row.levelfolder = best.level;
-    row.nowfolder = best.now.toText();
+    row.nowfolder = best.now.totext();
     if (set.records.keiken.keikenkaisuu <= 0) return;
-    row.segettimefolder = plainText(best.segettime);
+    row.segettimefolder = plaintext(best.segettime);
     row.scorefolder = QString::number(best.score);
     row.missfolder = QString::number(best.miss);
     if (!(best.segettime > 0)) return;
@@ -40,8 +40,8 @@ void filltotals(AllModesRow& row, const RecordSet& set)
     row.keikenkaisuu = QString::number(k.keikenkaisuu);
     row.esckaisuu = QString::number(k.esckaisuu);
     row.keikenhit = QString::number(k.keikenhit);
-    row.keikensec = timeText(k.keikensec);
-    row.keikenros = timeText(k.keikenros);
+    row.keikensec = timetext(k.keikensec);
+    row.keikenros = timetext(k.keikenros);
     row.statusnumber = k.keikenkaisuu > 0 ? set.rank1number : QStringLiteral("0");
 }
 
@@ -61,17 +61,17 @@ void add(Sums& sums, const RecordSet& set)
 
 AllModesSums sumtexts(const Sums& s)
 {
-    return {plainText(s.segettime), QString::number(s.score), QString::number(s.keiken.keikenkaisuu),
-        QString::number(s.keiken.esckaisuu), QString::number(s.keiken.keikenhit), timeText(s.keiken.keikensec),
-        timeText(s.keiken.keikenros)};
+    return {plaintext(s.segettime), QString::number(s.score), QString::number(s.keiken.keikenkaisuu),
+        QString::number(s.keiken.esckaisuu), QString::number(s.keiken.keikenhit), timetext(s.keiken.keikensec),
+        timetext(s.keiken.keikenros)};
 }
 
 void switchcell(QString& cell, SpeedUnit to)
 {
     double shown = 0;
-    const bool isNumber = readsAsNumber(cell, &shown);
+    const bool isnumber = readsasnumber(cell, &shown);
     const QString pattern = to == SpeedUnit::KeysPerMinute ? QStringLiteral("0.00") : QStringLiteral("0.000");
-    cell = isNumber && shown > 0 ? Format(60 / shown, pattern) : QString();
+    cell = isnumber && shown > 0 ? Format(60 / shown, pattern) : QString();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ HistoryRow rowof(const HistoryGame& game, SpeedUnit unit)
     shown.scorerireki = QString::number(r.score);
     shown.missrireki = QString::number(r.miss);
     shown.rankrireki = QString::number(r.rank);
-    shown.nowrireki = r.now.toText();
+    shown.nowrireki = r.now.totext();
     return shown;
 }
 

@@ -38,6 +38,6 @@ struct ResultRecords {
 inline constexpr int resultRankRows = 10;
 
 // `folder` is a mode folder of the mode table, with its trailing slash.
-ResultRecords readResultRecords(const QString& folder);
+ResultRecords readresultrecords(const QString& folder);
 
 }  // namespace n7v

@@ -4,7 +4,7 @@
 
 namespace n7v {
 
-QString timeText(qint64 seconds)
+QString timetext(qint64 seconds)
 {
     const qint64 hours = seconds / 3600;
     const qint64 rest = seconds - hours * 3600;

@@ -54,7 +54,7 @@ constexpr std::array<JisKeyTop, 48> keys = {{
     {188, 3, 59, u',', u'<', u'ﾈ', 0},
     {190, 3, 60, u'.', u'>', u'ﾙ', 0},
     {191, 3, 61, u'/', u'?', u'ﾒ', 0},
-    {rokeycode, 3, 97, u'\\', u'_', u'ﾛ', 0},
+    {roKeyCode, 3, 97, u'\\', u'_', u'ﾛ', 0},
 }};
 
 }  // namespace

@@ -22,7 +22,7 @@ struct JisKeyTop {
 };
 
 // The ろ key, right of "/": it types a backslash, and ろ in kana input.
-constexpr int rokeycode = 226;
+constexpr int roKeyCode = 226;
 
 // Every character key, row by row from the left.
 std::span<const JisKeyTop> jiskeyboard();

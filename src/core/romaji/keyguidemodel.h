@@ -11,7 +11,7 @@
 namespace n7v {
 
 // The label code of a key: its virtual-key code, 0 for the ろ key.
-constexpr int keylabelcode(int code) { return code == rokeycode ? 0 : code; }
+constexpr int keylabelcode(int code) { return code == roKeyCode ? 0 : code; }
 
 struct KeyLabel {
     int code = -1;  // -1: the guide has no label for the character

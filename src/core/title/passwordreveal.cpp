@@ -126,6 +126,6 @@ int matchingpassword(const QString& entry)
     return 0;
 }
 
-QString hiddenpageaddress() { return u"★"_s + hiddenPagePath() + u".html★"_s; }
+QString hiddenpageaddress() { return u"★"_s + hiddenpagepath() + u".html★"_s; }
 
 }  // namespace n7v

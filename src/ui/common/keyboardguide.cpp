@@ -10,11 +10,11 @@
 namespace n7v {
 namespace {
 
-const QColor orange = colourFromNumber(33023);
-const QColor cyan = colourFromNumber(16776960);
+const QColor orange = colourfromnumber(33023);
+const QColor cyan = colourfromnumber(16776960);
 const QString keyFontName = QStringLiteral("ＭＳ Ｐゴシック");
 
-double captionPointSize(int code)
+double captionpointsize(int code)
 {
     switch (code) {
     case 2:
@@ -33,7 +33,7 @@ double captionPointSize(int code)
 }
 
 QString spaces(int n) { return QString(n, u' '); }
-QString ideographicSpaces(int n) { return QString(n, QChar(0x3000)); }
+QString ideographicspaces(int n) { return QString(n, QChar(0x3000)); }
 
 // The four rows of character keys, in 480-twip steps: top and left of the first key.
 struct KeyRow {
@@ -51,7 +51,7 @@ QString keycaption(const JisKeyTop& key)
     case 187: return QStringLiteral("；");
     case 188: return QStringLiteral("、");
     case 190: return QStringLiteral("。");
-    case rokeycode: return QStringLiteral("_");
+    case roKeyCode: return QStringLiteral("_");
     default: return QString(QChar(key.plain)).toUpper();
     }
 }
@@ -61,7 +61,7 @@ QString keycaption(const JisKeyTop& key)
 KeyboardGuide::KeyboardGuide(QWidget* window)
     : window_(window)
 {
-    for (const GuideKey& key : keyTable()) addKey(key);
+    for (const GuideKey& key : keytable()) addkey(key);
     // The seam piece covers the borders where the two parts of the Enter key overlap.
     keys_[26]->raise();
     const int design[10][4] = {{0, 0, 0, 0}, {3000, 5160, 3000, 4680}, {3240, 5160, 3240, 5640},
@@ -73,29 +73,29 @@ KeyboardGuide::KeyboardGuide(QWidget* window)
 FillLabel* makekeylabel(QWidget* window, const GuideKey& key, int topShift)
 {
     auto* label = new FillLabel(window);
-    label->setGeometry(pxRect(key.left, key.top + topShift, key.width, key.height));
+    label->setGeometry(pxrect(key.left, key.top + topShift, key.width, key.height));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setBordered(key.code != 26);
+    label->setbordered(key.code != 26);
     // A pixel between the caption and the key's border, as on a printed key top.
     if (key.code != 26) label->setContentsMargins(1, 0, 1, 0);
     QFont font(keyFontName);
-    font.setPointSizeF(captionPointSize(key.code));
+    font.setPointSizeF(captionpointsize(key.code));
     label->setFont(font);
     setfittedtext(*label, key.caption);
     return label;
 }
 
-void KeyboardGuide::addKey(const GuideKey& key)
+void KeyboardGuide::addkey(const GuideKey& key)
 {
     FillLabel* label = makekeylabel(window_, key);
-    label->setBackColour(key.code == 16 || key.code == 17 ? cyan : key.code == 26 ? QColor(Qt::white) : orange);
-    label->setFilled(key.code == 26);
+    label->setbackcolour(key.code == 16 || key.code == 17 ? cyan : key.code == 26 ? QColor(Qt::white) : orange);
+    label->setfilled(key.code == 26);
     label->hide();
     keys_.insert(key.code, label);
 }
 
-const QList<GuideKey>& KeyboardGuide::keyTable()
+const QList<GuideKey>& KeyboardGuide::keytable()
 {
     static const QList<GuideKey> table = [] {
         QList<GuideKey> keys;
@@ -105,7 +105,7 @@ const QList<GuideKey>& KeyboardGuide::keyTable()
             keys.append({keylabelcode(key.code), keycaption(key), row.left + 480 * placed[key.row]++, row.top});
         }
         const QString sp = spaces(1);
-        const QString isp = ideographicSpaces(1);
+        const QString isp = ideographicspaces(1);
         keys += QList<GuideKey>{
             {16, "↑Shift", 240, 6120, 975},
             {17, "↑Shift", 6600, 6120, 735},
@@ -122,8 +122,8 @@ const QList<GuideKey>& KeyboardGuide::keyTable()
             {96, "0" + spaces(12) + "ins", 7920, 6600, 855},
             // The other keys of the keyboard, shown as outlines only.
             {1, "Back space", 6960, 4680},
-            {2, ideographicSpaces(2) + spaces(10) + "Enter", 6720, 5160, 615},
-            {3, ideographicSpaces(4) + "←'", 6840, 5520, 495, 495},
+            {2, ideographicspaces(2) + spaces(10) + "Enter", 6720, 5160, 615},
+            {3, ideographicspaces(4) + "←'", 6840, 5520, 495, 495},
             {4, "Ctrl", 6840, 6600, 495},
             {5, "", 6360, 6600},
             {6, "", 5880, 6600},
@@ -152,7 +152,7 @@ const QList<GuideKey>& KeyboardGuide::keyTable()
 }
 
 // The 61 keys the guide fills and unfills, in the order the guide shows them.
-const QList<int>& KeyboardGuide::typingKeyCodes()
+const QList<int>& KeyboardGuide::typingkeycodes()
 {
     static const QList<int> codes = [] {
         QList<int> c;
@@ -165,7 +165,7 @@ const QList<int>& KeyboardGuide::typingKeyCodes()
     return codes;
 }
 
-void KeyboardGuide::setBoundaryX(int row, int xTwips)
+void KeyboardGuide::setboundaryx(int row, int xTwips)
 {
     if (row < 1 || row > 5) return;
     lines_[row].setP1(QPoint(xTwips, lines_[row].y1()));
@@ -174,9 +174,9 @@ void KeyboardGuide::setBoundaryX(int row, int xTwips)
 
 void KeyboardGuide::show(const std::array<qint64, 301>& keyColours)
 {
-    for (int code : typingKeyCodes()) {
+    for (int code : typingkeycodes()) {
         keys_[code]->show();
-        keys_[code]->setBackColour(colourFromNumber(keyColours[code]));
+        keys_[code]->setbackcolour(colourfromnumber(keyColours[code]));
     }
     for (int code = 1; code <= 26; ++code) keys_[code]->show();
     for (int k = 1; k <= 9; ++k) lines_[k].translate(0, -60);
@@ -189,21 +189,21 @@ void KeyboardGuide::show(const std::array<qint64, 301>& keyColours)
 
 void KeyboardGuide::clear()
 {
-    for (int code : typingKeyCodes()) keys_[code]->setFilled(false);
+    for (int code : typingkeycodes()) keys_[code]->setfilled(false);
 }
 
-void KeyboardGuide::setFilled(int code, bool filled)
+void KeyboardGuide::setfilled(int code, bool filled)
 {
-    if (FillLabel* label = keys_.value(code)) label->setFilled(filled);
+    if (FillLabel* label = keys_.value(code)) label->setfilled(filled);
 }
 
-bool KeyboardGuide::isFilled(int code) const
+bool KeyboardGuide::isfilled(int code) const
 {
     const FillLabel* label = keys_.value(code);
-    return label && label->isFilled();
+    return label && label->isfilled();
 }
 
-QList<QLine> KeyboardGuide::boundaryLines() const
+QList<QLine> KeyboardGuide::boundarylines() const
 {
     if (!shown_) return {};
     return QList<QLine>(lines_.begin() + 1, lines_.end());

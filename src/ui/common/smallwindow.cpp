@@ -10,7 +10,7 @@ SmallWindow::SmallWindow(WindowContext& context, QStringView name, QWidget* pare
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
 {
-    setFixedSize(pxSize(widthTwips, heightTwips));
+    setFixedSize(pxsize(widthTwips, heightTwips));
 }
 
 }  // namespace n7v

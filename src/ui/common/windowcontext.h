@@ -12,7 +12,7 @@
 //
 //   WindowContext context;                       // made first, so it outlives every window
 //   mdi frame(context);                          // the frame: client area, caption, icon
-//   frame.setTitleWindow(new frmtitle(context, opengamewindow, &frame));
+//   frame.settitlewindow(new frmtitle(context, opengamewindow, &frame));
 //   auto* window = new frmkeysetting(context, title);   // every window gets it
 #include <QIcon>
 #include <QObject>

@@ -41,9 +41,9 @@ void makecaption(const WindowContext& context, QWidget& window, const QString& o
 
 void applyhaikei(QWidget& window, QLabel& imghaikei)
 {
-    const HaikeiSettings haikei = readHaikei();
+    const HaikeiSettings haikei = readhaikei();
     QPalette back = window.palette();
-    back.setColor(QPalette::Window, colourFromNumber(haikei.backcolor));
+    back.setColor(QPalette::Window, colourfromnumber(haikei.backcolor));
     window.setPalette(back);
     window.setAutoFillBackground(true);
     imghaikei.lower();
@@ -56,7 +56,7 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
 QImage readpicture(const QString& path)
 {
     QFile file(path);
-    if (openRegularFile(file) != FileOpened::yes) return QImage();
+    if (openregularfile(file) != FileOpened::yes) return QImage();
     QImageReader reader(&file);
     return reader.read();
 }
@@ -69,8 +69,8 @@ void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, 
     imghaikei.setVisible(!picture.isNull());
     if (picture.isNull()) return;
     imghaikei.setScaledContents(stretch);
-    imghaikei.resize(stretch ? pxSize(haikeiWidthTwips, haikeiHeightTwips) : picture.size());
-    imghaikei.move(pxPoint(left, top));
+    imghaikei.resize(stretch ? pxsize(haikeiWidthTwips, haikeiHeightTwips) : picture.size());
+    imghaikei.move(pxpoint(left, top));
 }
 
 void makefullsize(const WindowContext& context, QWidget& window, int widthTwips, int heightTwips)
@@ -82,7 +82,7 @@ void makefullsize(const WindowContext& context, QWidget& window, int widthTwips,
         window.setParent(clientArea, Qt::Widget);
     // Not the frame's workspace role, which would also turn the labels' text light.
     window.setBackgroundRole(QPalette::Window);
-    window.setFixedSize(pxSize(widthTwips, heightTwips));
+    window.setFixedSize(pxsize(widthTwips, heightTwips));
     window.raise();
     joinwindowstack(window);
 }

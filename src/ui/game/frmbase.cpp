@@ -23,7 +23,7 @@ frmbase::frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* titl
     setFocusPolicy(Qt::StrongFocus);
     buildcontrols();
     makefullsize(context_, *this, widthTwips, heightTwips);
-    mediajisakumusic = appMediaPlayers().make();
+    mediajisakumusic = appmediaplayers().make();
     connect(&timestart, &QTimer::timeout, this, &frmbase::timestart_Timer);
     connect(cmdstart, &QPushButton::clicked, this, &frmbase::cmdstart_Click);
     connect(cmdbreak, &QPushButton::clicked, this, &frmbase::cmdbreak_Click);
@@ -58,7 +58,7 @@ void frmbase::Form_Load()
     applyhaikei(*this, *imghaikei);
     setbackcolour(palette().color(QPalette::Window));
     if (issmallwindow()) applysmallwindow(mini_.minicaption);
-    for (QuestionLine line : allQuestionLines) lines_->blankRows(line, false);
+    for (QuestionLine line : allQuestionLines) lines_->blankrows(line, false);
     lblnexttype->clear();
     lblnexttype2->clear();
     lblnexttypen->clear();
@@ -80,12 +80,12 @@ void frmbase::Form_Load()
 
 void frmbase::readsettings()
 {
-    windowsiti_ = readWindowsiti();
-    mini_ = readMini();
-    state_.jisaku = readJisakuSetting();
-    keyhairetu_ = readKeyhairetu();
+    windowsiti_ = readwindowsiti();
+    mini_ = readmini();
+    state_.jisaku = readjisakusetting();
+    keyhairetu_ = readkeyhairetu();
     for (int row = 1; row <= handRowCount; ++row)
-        guide_->setBoundaryX(row, static_cast<int>(keyhairetu_.linekeyx[row]));
+        guide_->setboundaryx(row, static_cast<int>(keyhairetu_.linekeyx[row]));
 }
 
 // Bands, markers and rows at the offsets of windowsiti.ini; with the keyboard guide
@@ -100,9 +100,9 @@ void frmbase::layoutlines()
     const std::array<QString, 3> fonts = {w.fontenglish, w.fonthiragana, w.fontkanji};
     for (QuestionLine line : allQuestionLines) {
         const auto i = static_cast<size_t>(line);
-        lines_->setFontName(line, fonts[i]);
+        lines_->setfontname(line, fonts[i]);
         lines_->marker(line)->setText(viewscroll_[i] ? QStringLiteral("＞") : QString());
-        if (!viewkotei_[i]) lines_->blankRows(line, true);
+        if (!viewkotei_[i]) lines_->blankrows(line, true);
     }
 }
 
@@ -159,7 +159,7 @@ void frmbase::keyPressEvent(QKeyEvent* event)
         cmdbreak_Click();
         return;
     }
-    const JisKey jis = translateKey(*event, keylayout_);
+    const JisKey jis = translatekey(*event, keylayout_);
     Form_KeyDown(jis.code, jis.mask);
 }
 

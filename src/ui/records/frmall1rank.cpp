@@ -86,7 +86,7 @@ void frmall1rank::buildfirstview()
     makelabel(this, QStringLiteral("打鍵数"), 6960, headerTop);
     makelabel(this, QStringLiteral("ミス"), 7560, headerTop);
     makelabel(this, QStringLiteral("更新日時"), 8160, headerTop);
-    lblsokudo = makelabel(this, speedUnitCaption(SpeedUnit::KeysPerMinute), 5280, 240);
+    lblsokudo = makelabel(this, speedunitcaption(SpeedUnit::KeysPerMinute), 5280, 240);
     lblfunkanmojisuufolder = numbercolumn(this, 1920, 615);
     lblsegettimefolder = numbercolumn(this, 2640, 615);
     lbllevelfolder = numbercolumn(this, 3360, 1380, false);
@@ -138,7 +138,7 @@ void frmall1rank::Form_Load()
     applyhaikei(*framestatus, *imghaikei2);
     summary_ = readallmodes();
     unit_ = SpeedUnit::KeysPerMinute;
-    lblsokudo->setText(speedUnitCaption(unit_));
+    lblsokudo->setText(speedunitcaption(unit_));
     cmdallseiseki->hide();
     showfirstview();
     showstatusview();
@@ -201,8 +201,8 @@ void frmall1rank::showstatusview()
 // The unit switch converts the texts shown, as they stand.
 void frmall1rank::lblsokudo_Click()
 {
-    unit_ = otherSpeedUnit(unit_);
-    lblsokudo->setText(speedUnitCaption(unit_));
+    unit_ = otherspeedunit(unit_);
+    lblsokudo->setText(speedunitcaption(unit_));
     switchspeedcells(summary_.rows, unit_);
     showspeedcells();
 }

@@ -29,9 +29,9 @@ frmhitkanbyou::frmhitkanbyou(WindowContext& context, const ModeChoice& choice, q
     graph = new SpeedGraphView(this);
     placetwips(*graph, 0, 0, widthTwips, heightTwips);
     // The legend row under the graph leaves room for the two step buttons at its right end.
-    graph->moveLegendEntry(GraphSeries::Interval, 1920, legendTop);
-    graph->moveLegendEntry(GraphSeries::CumulativeMean, 3720, legendTop);
-    graph->moveLegendEntry(GraphSeries::SixthSpeed, 5520, legendTop);
+    graph->movelegendentry(GraphSeries::Interval, 1920, legendTop);
+    graph->movelegendentry(GraphSeries::CumulativeMean, 3720, legendTop);
+    graph->movelegendentry(GraphSeries::SixthSpeed, 5520, legendTop);
     graph->legendtexts[static_cast<std::size_t>(GraphSeries::SixthSpeed)]->setText(QStringLiteral(u"区間打鍵数/分"));
 
     lblfusei = makelabel(this, QString(), 0, 0, 9975, 2655);
@@ -86,9 +86,9 @@ void frmhitkanbyou::Show() { bringtofront(*this, cmdrankn->isVisible() ? cmdrank
 void frmhitkanbyou::drawrankgraph()
 {
     game = readrankedgame(choice.lblfolder, choice.lblfoldernumber.toInt(), ranking, r);
-    makecaption(context(), *this, rankedGraphCaption(choice.lblcmdcaption, r));
-    if (game.drawable()) graph->setGraph(SpeedGraph(game.input));
-    const QString message = game.fuseiflag ? rankedGameFuseiMessage() : damagedFilesMessage(game.damagedFiles);
+    makecaption(context(), *this, rankedgraphcaption(choice.lblcmdcaption, r));
+    if (game.drawable()) graph->setgraph(SpeedGraph(game.input));
+    const QString message = game.fuseiflag ? rankedgamefuseimessage() : damagedfilesmessage(game.damagedFiles);
     lblfusei->setText(message);
     lblfusei->setVisible(!game.drawable());
     lbldakenkey->raise();
@@ -124,6 +124,6 @@ void frmhitkanbyou::lbldakenkey_Click()
     if (dakenkeycount >= 4) dakenkeycount = 0;
 }
 
-void frmhitkanbyou::settypedview(bool open) { setFixedSize(pxSize(widthTwips, open ? openHeightTwips : heightTwips)); }
+void frmhitkanbyou::settypedview(bool open) { setFixedSize(pxsize(widthTwips, open ? openHeightTwips : heightTwips)); }
 
 }  // namespace n7v

@@ -116,7 +116,7 @@ void frmrireki::buildtable()
     makelabel(this, QStringLiteral("miss"), 6960, 4380);
     makelabel(this, QStringLiteral("順位"), 7500, 4380);
     makelabel(this, QStringLiteral("日付"), 8160, 4380);
-    lblsokudo = makelabel(this, speedUnitCaption(SpeedUnit::KeysPerMinute), 4440, 4140, 1335, 255);
+    lblsokudo = makelabel(this, speedunitcaption(SpeedUnit::KeysPerMinute), 4440, 4140, 1335, 255);
     constexpr int n = historyRowsPerPage;
     lblrireki = makecolumn<n>(this, 0, tableTop, 495);
     lblfunkanmojirireki = makecolumn<n>(this, 600, tableTop, 615);
@@ -138,14 +138,14 @@ void frmrireki::Form_Load()
     applyhaikei(*this, *imghaikei);
     framekousin->setAutoFillBackground(true);
     QPalette back = framekousin->palette();
-    back.setColor(QPalette::Window, colourFromNumber(readHaikei().backcolor));
+    back.setColor(QPalette::Window, colourfromnumber(readhaikei().backcolor));
     framekousin->setPalette(back);
 
     readhistory();
     growth_ = std::make_unique<Growth>(*history_);
     rirekipage_ = 0;
     const HistoryGraph curves(*history_, *growth_);
-    graph->setSegments(curves.history(), curves.updates());
+    graph->setsegments(curves.history(), curves.updates());
     setfittedtext(*lblfunkanmojitop, curves.funkanmojitop());
     setfittedtext(*lblfunkanmojibottom, curves.funkanmojibottom());
     lblkeikenkaisuu->setText(curves.keikenkaisuu());
@@ -217,8 +217,8 @@ void frmrireki::showfusei()
 
 void frmrireki::lblsokudo_Click()
 {
-    unit_ = otherSpeedUnit(unit_);
-    lblsokudo->setText(speedUnitCaption(unit_));
+    unit_ = otherspeedunit(unit_);
+    lblsokudo->setText(speedunitcaption(unit_));
     showrirekipage();
 }
 

@@ -48,7 +48,7 @@ struct Rule {
     double x1, y1, x2, y2;
 };
 
-QList<Rule> windowRules()
+QList<Rule> windowrules()
 {
     QList<Rule> rules;
     for (double y : {600.0, 1425.0, 4035.0}) rules.append({0, y, frmscore::widthTwips, y});
@@ -79,7 +79,7 @@ protected:
         QPainter painter(this);
         painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
         painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-        for (const Rule& r : windowRules()) painter.drawLine(QLineF(r.x1, r.y1, r.x2, r.y2));
+        for (const Rule& r : windowrules()) painter.drawLine(QLineF(r.x1, r.y1, r.x2, r.y2));
     }
 };
 
@@ -111,7 +111,7 @@ frmscore::frmscore(WindowContext& context, QWidget* parent)
     QFont designFont(QStringLiteral(u"ＭＳ Ｐゴシック"));
     designFont.setPixelSize(12);
     setFont(designFont);
-    windowsize_ = pxSize(widthTwips, heightTwips);
+    windowsize_ = pxsize(widthTwips, heightTwips);
     setFixedSize(windowsize_);
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -125,7 +125,7 @@ frmscore::frmscore(WindowContext& context, QWidget* parent)
     Shapeview = new QWidget(content_);
     Shapeview->setAutoFillBackground(true);
     Shapeview->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2;")
-                                 .arg(colourFromNumber(markerFill).name(), colourFromNumber(markerBorder).name()));
+                                 .arg(colourfromnumber(markerFill).name(), colourfromnumber(markerBorder).name()));
     placetwips(*Shapeview, 120, 4320, 9705, 255);
     Shapeview->hide();
     tablelines_ = new TableLines(content_);
@@ -157,7 +157,7 @@ frmscore::frmscore(WindowContext& context, QWidget* parent)
 void frmscore::buildscrollarea()
 {
     content_ = new QWidget;
-    content_->setFixedSize(pxSize(widthTwips, heightTwips));
+    content_->setFixedSize(pxsize(widthTwips, heightTwips));
     content_->setBackgroundRole(QPalette::Window);
     scrollarea = new QScrollArea(this);
     scrollarea->setFrameShape(QFrame::NoFrame);
@@ -326,7 +326,7 @@ void frmscore::applyframesteps()
 // (the click counters) carry on.
 void frmscore::restoredesign()
 {
-    windowsize_ = pxSize(widthTwips, heightTwips);
+    windowsize_ = pxsize(widthTwips, heightTwips);
     setFixedSize(windowsize_);
     scrollarea->horizontalScrollBar()->setValue(0);
     scrollarea->verticalScrollBar()->setValue(0);
@@ -342,7 +342,7 @@ void frmscore::Form_Load()
     restoredesign();
     applyframesteps();
     fittospace();
-    const ResultRecords records = readResultRecords(chosen_.lblfolder);
+    const ResultRecords records = readresultrecords(chosen_.lblfolder);
     applybackground();
     showrecords(records);
     applysmallwindow();
@@ -350,7 +350,7 @@ void frmscore::Form_Load()
 
 void frmscore::showrecords(const ResultRecords& records)
 {
-    const ResultScreenText text = resultScreenText(records);
+    const ResultScreenText text = resultscreentext(records);
     showtexts(text);
     dakenkeylines_ = records.dakenkeylines;
 
@@ -360,9 +360,9 @@ void frmscore::showrecords(const ResultRecords& records)
     input.seconds = records.game.segettime;
     input.fastestMean = records.game.hitkanbyoutop;
     input.slowestMean = records.game.hitkanbyoubottom;
-    framegraph->setGraph(SpeedGraph(input));
+    framegraph->setgraph(SpeedGraph(input));
 
-    const QString message = damagedFilesMessage(records.damagedFiles);
+    const QString message = damagedfilesmessage(records.damagedFiles);
     lblfusei->setText(message);
     lblfusei->setVisible(!message.isEmpty());
     lblfusei->raise();
@@ -412,7 +412,7 @@ void frmscore::applybackground()
 {
     applyhaikei(*this, *imghaikei);
     if (imghaikei->isVisibleTo(this) && imghaikei->hasScaledContents())
-        imghaikei->resize(pxSize(pictureWidth, pictureHeight));
+        imghaikei->resize(pxsize(pictureWidth, pictureHeight));
     const QColor colour = palette().color(QPalette::Window);
     for (QWidget* w : std::initializer_list<QWidget*>{framegraph, txtdakenkey}) {
         QPalette palette = w->palette();
@@ -427,7 +427,7 @@ void frmscore::applybackground()
 // size.
 void frmscore::applysmallwindow()
 {
-    const MiniSettings mini = readMini();
+    const MiniSettings mini = readmini();
     if (mini.miniari != 1) return;
     setWindowTitle(mini.minicaption);
     lblookiku->show();
@@ -442,9 +442,9 @@ void frmscore::lblbyoutikuseki6_Click()
 {
     ++byoutikusekicount;
     if (byoutikusekicount % 2 == 1)
-        framegraph->showSixthSeconds();
+        framegraph->showsixthseconds();
     else
-        framegraph->showSixthSpeeds();
+        framegraph->showsixthspeeds();
 }
 
 // Keys, kana, display text, then back to the ranking table; only the step to the
@@ -476,7 +476,7 @@ void frmscore::lbldakenkey_Click()
 
 void frmscore::lblookiku_Click()
 {
-    windowsize_ = pxSize(smallWidth, smallHeight);
+    windowsize_ = pxsize(smallWidth, smallHeight);
     if (gamewindow_) {
         const int top = y();
         placeonparent(*this, *gamewindow_);

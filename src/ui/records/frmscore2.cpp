@@ -71,7 +71,7 @@ frmscore2::frmscore2(WindowContext& context, const ModeChoice& choice, QWidget* 
 void frmscore2::buildtable()
 {
     Label4 = makelabel(this, QStringLiteral(u"↓各順位をクリックすると打鍵速度グラフを表示"), 120, 660);
-    lblsokudo = makelabel(this, speedUnitCaption(SpeedUnit::KeysPerMinute), 4320, 900);
+    lblsokudo = makelabel(this, speedunitcaption(SpeedUnit::KeysPerMinute), 4320, 900);
     lblsokudo->setCursor(Qt::PointingHandCursor);
     onlabelclick(lblsokudo, [this] { lblsokudo_Click(); });
     lbldamaged = makelabel(this, QString(), 120, 120, 9675, 480);
@@ -156,7 +156,7 @@ void frmscore2::loadranking()
 
 void frmscore2::showtotals()
 {
-    const RankingTotalsText totals = rankingTotalsText(ranking.keiken());
+    const RankingTotalsText totals = rankingtotalstext(ranking.keiken());
     lblkeikenkaisuu->setText(totals.keikenkaisuu);
     lblkeikenhit->setText(totals.keikenhit);
     lblesckaisuu->setText(totals.esckaisuu);
@@ -192,12 +192,12 @@ void frmscore2::showrankpage()
 {
     if (ranking.fuseiflag()) return;
     for (int k = 0; k < rows; ++k) {
-        const qint64 rank = firstRankOfPage(rankpage) + k;
-        showrow(k, rank, ranking.rowText(rank, unit_));
-        lblrank[k]->setToolTip(rankTooltip(rank));
+        const qint64 rank = firstrankofpage(rankpage) + k;
+        showrow(k, rank, ranking.rowtext(rank, unit_));
+        lblrank[k]->setToolTip(ranktooltip(rank));
     }
-    cmdx20b->setVisible(Ranking::hasPreviousPage(rankpage));
-    cmdx20n->setVisible(ranking.hasNextPage(rankpage));
+    cmdx20b->setVisible(Ranking::haspreviouspage(rankpage));
+    cmdx20n->setVisible(ranking.hasnextpage(rankpage));
     timederite.stop();
 }
 
@@ -208,7 +208,7 @@ void frmscore2::showrow(int index, qint64 rank, const std::optional<RankingRowTe
     const RankingRowText t = text.value_or(RankingRowText{});
     shownranks_[index] = rank;
     const std::pair<QLabel*, QString> cells[] = {
-        {lblrank[index], plainText(rank)},
+        {lblrank[index], plaintext(rank)},
         {lblfunkanmojirank[index], t.funkanmoji},
         {lblsegettimerank[index], t.segettime},
         {lbllevelrank[index], t.level},
@@ -225,17 +225,17 @@ void frmscore2::showrow(int index, qint64 rank, const std::optional<RankingRowTe
 
 void frmscore2::showspeeds(int index, qint64 rank)
 {
-    const SpeedCells speeds = ranking.speedCellsOf(rank, unit_).value_or(SpeedCells{});
+    const SpeedCells speeds = ranking.speedcellsof(rank, unit_).value_or(SpeedCells{});
     setfittedtext(*lblhitkanbyouhrank[index], speeds.average);
     setfittedtext(*lblhitkanbyoutoprank[index], speeds.best);
     setfittedtext(*lblhitkanbyoubottomrank[index], speeds.worst);
 }
 void frmscore2::lblsokudo_Click()
 {
-    unit_ = otherSpeedUnit(unit_);
-    lblsokudo->setText(speedUnitCaption(unit_));
+    unit_ = otherspeedunit(unit_);
+    lblsokudo->setText(speedunitcaption(unit_));
     if (ranking.fuseiflag()) return;
-    for (int k = 0; k < rows; ++k) showspeeds(k, firstRankOfPage(rankpage) + k);
+    for (int k = 0; k < rows; ++k) showspeeds(k, firstrankofpage(rankpage) + k);
 }
 
 void frmscore2::cmdx20n_Click()
@@ -262,7 +262,7 @@ void frmscore2::lblrank_Click(int index)
 
 void frmscore2::cmdrankother_Click() { emit rankotherRequested(choice); }
 
-void frmscore2::cmdrireki_Click() { emit rirekiRequested(choice); }
+void frmscore2::cmdrireki_Click() { emit rirekirequested(choice); }
 
 // A damaged set can be deleted too, even when its count could not be read.
 void frmscore2::cmdderite_Click()
@@ -292,7 +292,7 @@ void frmscore2::timederite_Timer()
     }
     if (n >= 1 && n <= rows) {
         const int index = static_cast<int>(n - 1);
-        showrow(index, n, ranking.rowText(n, unit_));
+        showrow(index, n, ranking.rowtext(n, unit_));
         lblfunkanmojirank[index]->clear();
         lblhitkanbyouhrank[index]->clear();
     }

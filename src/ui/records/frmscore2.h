@@ -6,7 +6,7 @@
 // window resets the mode, after which a short wipe empties the table row by row.
 //
 //   auto* ranking = new frmscore2(context, choice, chooser);   // the chooser stays enabled
-//   connect(ranking, &frmscore2::rirekiRequested, ...);
+//   connect(ranking, &frmscore2::rirekirequested, ...);
 //   ranking->Show();
 #include "core/game/modechoice.h"
 #include "core/records/ranking.h"
@@ -89,7 +89,7 @@ public:
 
 signals:
     void rankotherRequested(const n7v::ModeChoice& choice);
-    void rirekiRequested(const n7v::ModeChoice& choice);
+    void rirekirequested(const n7v::ModeChoice& choice);
 
 private:
     void buildtable();

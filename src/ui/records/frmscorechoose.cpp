@@ -61,12 +61,12 @@ QList<const mode*> chooserorder()
 frmscorechoose::frmscorechoose(WindowContext& context, QWidget* title)
     : RecordWindow(context, u"frmscorechoose", title)
 {
-    buildControls();
+    buildcontrols();
     setescbutton(cmdreturn);
     Form_Load();
 }
 
-void frmscorechoose::buildControls()
+void frmscorechoose::buildcontrols()
 {
     imghaikei = new QLabel(this);
     // Esc's button comes first in the tab order, so it holds the focus when the window opens.
@@ -109,7 +109,7 @@ void frmscorechoose::cmdmode_Click(const ModeChoice& chosen)
     emit modeChosen(choice);
 }
 
-void frmscorechoose::cmdall1rank_Click() { emit allRequested(); }
+void frmscorechoose::cmdall1rank_Click() { emit allrequested(); }
 
 void frmscorechoose::cmdreturn_Click()
 {

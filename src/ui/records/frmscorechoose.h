@@ -64,10 +64,10 @@ public:
 
 signals:
     void modeChosen(const n7v::ModeChoice& choice);
-    void allRequested();
+    void allrequested();
 
 private:
-    void buildControls();
+    void buildcontrols();
 
     QList<QPushButton*> modebuttons_;
 };

@@ -44,7 +44,7 @@ void frmscorederite::Show()
 void frmscorederite::cmddesire_Click()
 {
     QString error;
-    if (!resetRecordSet(folder, &error)) {
+    if (!resetrecordset(folder, &error)) {
         Label1->setText(QStringLiteral(u"成績を削除できませんでした。") + error);
         Label1->setToolTip(error);
         return;

@@ -25,7 +25,7 @@ void openranking(const ModeChoice& choice, frmscorechoose* chooser)
     auto* ranking = new frmscore2(chooser->context(), choice, chooser);
     QObject::connect(ranking, &frmscore2::rankotherRequested, ranking,
         [ranking](const ModeChoice& mode) { showwindow(new frmrankother(ranking->context(), mode, ranking)); });
-    QObject::connect(ranking, &frmscore2::rirekiRequested, ranking,
+    QObject::connect(ranking, &frmscore2::rirekirequested, ranking,
         [ranking](const ModeChoice& mode) { showwindow(new frmrireki(ranking->context(), mode, ranking)); });
     ranking->Show();
 }
@@ -37,7 +37,7 @@ frmscorechoose* openrecordchooser(WindowContext& context, QWidget* title)
     auto* chooser = new frmscorechoose(context, title);
     QObject::connect(chooser, &frmscorechoose::modeChosen, chooser,
         [chooser](const ModeChoice& choice) { openranking(choice, chooser); });
-    QObject::connect(chooser, &frmscorechoose::allRequested, chooser,
+    QObject::connect(chooser, &frmscorechoose::allrequested, chooser,
         [chooser] { showwindow(new frmall1rank(chooser->context(), chooser)); });
     chooser->Show();
     return chooser;

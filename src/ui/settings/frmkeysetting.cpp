@@ -95,7 +95,7 @@ void frmkeysetting::buildframes()
 void frmkeysetting::Form_Load()
 {
     int problems = 0;
-    keyviewflags = readKeyview(&problems).keyviewflags;
+    keyviewflags = readkeyview(&problems).keyviewflags;
     showreadproblem(settingsPath::keyview, problems);
     for (const int option : selectedkeyviewoptions(keyviewflags))
         if (option >= 0) optionbuttons_[option]->setChecked(true);
@@ -106,7 +106,7 @@ void frmkeysetting::op_Click(int option) { clickkeyviewoption(keyviewflags, opti
 void frmkeysetting::cmddesire_Click()
 {
     QString error;
-    if (!writeKeyview(KeyviewSettings{keyviewflags}, &error)) return showwriteerror(error);
+    if (!writekeyview(KeyviewSettings{keyviewflags}, &error)) return showwriteerror(error);
     closesaved();
 }
 

@@ -46,7 +46,7 @@ signals:
     void minisaved(const MiniSettings& mini);
 
 private:
-    void buildControls();
+    void buildcontrols();
 };
 
 }  // namespace n7v

@@ -40,7 +40,7 @@ frmnyuuryokusetting::frmnyuuryokusetting(WindowContext& context, QWidget* title)
 
 void frmnyuuryokusetting::Form_Load()
 {
-    romakana = readRomakana();
+    romakana = readromakana();
     const std::optional<InputMethod> nyuuryoku = parseinputmethod(romakana.nyuuryoku);
     if (nyuuryoku) (*nyuuryoku == InputMethod::kana ? opkana : oproma)->setChecked(true);
 }
@@ -52,7 +52,7 @@ void frmnyuuryokusetting::opkana_Click() { romakana.nyuuryoku = inputmethodtext(
 void frmnyuuryokusetting::cmddesire_Click()
 {
     QString error;
-    if (!writeRomakana(romakana, &error)) return showwriteerror(error);
+    if (!writeromakana(romakana, &error)) return showwriteerror(error);
     Form_Unload();
     emit inputmethodsaved(parseinputmethod(romakana.nyuuryoku));
     close();

@@ -96,8 +96,8 @@ signals:
     void passwordsreset();
 
 private:
-    void buildControls();
-    void buildTable();
+    void buildcontrols();
+    void buildtable();
 };
 
 }  // namespace n7v

@@ -28,12 +28,12 @@ frmtimesetting::frmtimesetting(WindowContext& context, QWidget* title)
     cmddesire->setFocus();
 }
 
-void frmtimesetting::Form_Load() { txtstarttimekankaku->setText(Str(readTimeSetting().starttimekankaku)); }
+void frmtimesetting::Form_Load() { txtstarttimekankaku->setText(Str(readtimesetting().starttimekankaku)); }
 
 void frmtimesetting::cmddesire_Click()
 {
     QString error;
-    if (!writeTimeSetting(TimeSettings{clampcountdown(Val(txtstarttimekankaku->text()))}, &error))
+    if (!writetimesetting(TimeSettings{clampcountdown(Val(txtstarttimekankaku->text()))}, &error))
         return showwriteerror(error);
     Form_Unload();
     close();

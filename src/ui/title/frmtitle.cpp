@@ -119,8 +119,8 @@ frmtitle::frmtitle(WindowContext& context, GameWindowOpener opener, QWidget* par
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     setPalette(back);
-    setFont(windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
-    buildControls();
+    setFont(windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    buildcontrols();
     timermessage.setInterval(tickerMs);
     connect(&timermessage, &QTimer::timeout, this, &frmtitle::timermessage_Timer);
     timermessage.start();
@@ -129,7 +129,7 @@ frmtitle::frmtitle(WindowContext& context, GameWindowOpener opener, QWidget* par
 
 frmtitle::~frmtitle() = default;
 
-void frmtitle::buildControls()
+void frmtitle::buildcontrols()
 {
     imghaikei = new QLabel(this);
     imghaikei->setScaledContents(true);
@@ -143,7 +143,7 @@ void frmtitle::buildControls()
     connect(cmdflash, &QPushButton::clicked, this, &frmtitle::cmdflash_Click);
 
     lblnyuuryoku = makelabel(this, QStringLiteral("入力方式"), 360, 120, 3500, 420);
-    QFont bold = windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 15);
+    QFont bold = windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 15);
     bold.setPointSizeF(15.75);
     bold.setBold(true);
     lblnyuuryoku->setFont(bold);
@@ -163,18 +163,18 @@ void frmtitle::buildControls()
     // 9-point type and would push its first character half out of view: the
     // type shrinks until the widest view fits.
     const QString widestview(TipTicker::viewLength, QChar(0x3000));
-    txtmessage->setFont(shrunktofit(windowsFont(QStringLiteral("ＭＳ ゴシック"), 9), [&](const QFont& font) {
+    txtmessage->setFont(shrunktofit(windowsfont(QStringLiteral("ＭＳ ゴシック"), 9), [&](const QFont& font) {
         return QFontMetrics(font).horizontalAdvance(widestview) <= txtmessage->linewidth();
     }));
 
-    buildModeButtons();
-    buildSettingsButtons();
+    buildmodebuttons();
+    buildsettingsbuttons();
 
     lbl8k = makehiddenlabel(this, QStringLiteral("lbl8k"));
     lbl2ch = makehiddenlabel(this, QStringLiteral("lbl2ch"));
 
     ShockwaveFlash1 = new MoviePlayer(this);
-    ShockwaveFlash1->setMovie(QStringLiteral("data\\data\\titleflash.swf"));
+    ShockwaveFlash1->setmovie(QStringLiteral("data\\data\\titleflash.swf"));
     placetwips(*ShockwaveFlash1, 0, 8040, haikeiWidthTwips, 7635);
     connect(ShockwaveFlash1, &MoviePlayer::gotFocus, this, &frmtitle::ShockwaveFlash1_GotFocus);
 
@@ -185,7 +185,7 @@ void frmtitle::buildControls()
     ShockwaveFlash1->raise();
 }
 
-void frmtitle::buildModeButtons()
+void frmtitle::buildmodebuttons()
 {
     for (const ModeButtonLayout& b : modeButtonLayout) {
         QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
@@ -199,7 +199,7 @@ void frmtitle::buildModeButtons()
     }
 }
 
-void frmtitle::buildSettingsButtons()
+void frmtitle::buildsettingsbuttons()
 {
     for (const SettingsButtonLayout& b : settingsButtonLayout) {
         QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
@@ -219,10 +219,10 @@ QList<QPushButton*> frmtitle::modebuttons() const
 
 void frmtitle::Form_Load()
 {
-    ShockwaveFlash1->setMovie(QDir::currentPath() + QStringLiteral("\\data\\data\\titleflash.swf"));
+    ShockwaveFlash1->setmovie(QDir::currentPath() + QStringLiteral("\\data\\data\\titleflash.swf"));
     movetwips(*ShockwaveFlash1, 0, 0);
     timerflash.start();
-    ShockwaveFlash1->setPlaying(true);
+    ShockwaveFlash1->setplaying(true);
 
     lbl8k->setText(QStringLiteral("1"));
     lbl2ch->setText(QStringLiteral("0"));
@@ -236,7 +236,7 @@ void frmtitle::Form_Load()
     imghaikei->setPixmap(QPixmap::fromImage(titlepicture.get()));
     placetwips(*imghaikei, 0, 0, haikeiWidthTwips, haikeiHeightTwips);
 
-    setfittedtext(*lbltimestart, appClock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
+    setfittedtext(*lbltimestart, appclock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
     cmdflash->setFocus();
 }
 
@@ -260,9 +260,9 @@ static int unlockingentry(const ModeButtonLayout& b)
 
 void frmtitle::applypassword()
 {
-    const PasswordEntries entries = readPasswordIni();
+    const PasswordEntries entries = readpasswordini();
     for (const ModeButtonLayout& b : modeButtonLayout)
-        if (const int k = unlockingentry(b); k > 0 && passwordEntered(entries, k)) (this->*b.member)->setEnabled(true);
+        if (const int k = unlockingentry(b); k > 0 && passwordentered(entries, k)) (this->*b.member)->setEnabled(true);
 }
 
 void frmtitle::lockpasswordbuttons()
@@ -275,13 +275,13 @@ void frmtitle::makemessages() { ticker.makemessages(); }
 
 void frmtitle::timermessage_Timer()
 {
-    ticker.step(appRandom());
+    ticker.step(apprandom());
     txtmessage->showtext(ticker.tickertext);
 }
 
 void frmtitle::endintro()
 {
-    ShockwaveFlash1->setPlaying(false);
+    ShockwaveFlash1->setplaying(false);
     movetwips(*ShockwaveFlash1, 0, outOfViewTop);
     timerflash.stop();
 }
@@ -290,7 +290,7 @@ void frmtitle::cmdflash_Click() { endintro(); }
 void frmtitle::ShockwaveFlash1_GotFocus() { endintro(); }
 void frmtitle::timerflash_Timer() { endintro(); }
 
-void frmtitle::readromakana() { nyuuryoku = parseinputmethod(readRomakana().nyuuryoku); }
+void frmtitle::readromakana() { nyuuryoku = parseinputmethod(n7v::readromakana().nyuuryoku); }
 
 // The input method is read again at every press, so a change on disk takes effect.
 void frmtitle::handover(const QString& button)

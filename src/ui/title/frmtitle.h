@@ -137,9 +137,9 @@ private:
     std::future<QList<QImage>> programiconpictures;
 
     void showonframe();
-    void buildControls();
-    void buildModeButtons();
-    void buildSettingsButtons();
+    void buildcontrols();
+    void buildmodebuttons();
+    void buildsettingsbuttons();
     void endintro();
 };
 

@@ -4,7 +4,7 @@
 // (opengamewindow), a test's may watch the hand-over without a game window. The
 // title opens one game window at a time.
 //
-//   frame.setTitleWindow(new frmtitle(context, opengamewindow, &frame));
+//   frame.settitlewindow(new frmtitle(context, opengamewindow, &frame));
 //   auto* title = new frmtitle(context, [](WindowContext&, const ModeChoice& chosen, QWidget&) {
 //       ...;   // a test: what the game window would have opened on
 //       return nullptr;

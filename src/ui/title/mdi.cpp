@@ -19,18 +19,18 @@ mdi::mdi(WindowContext& context, QWidget* parent)
     connect(&context, &WindowContext::frameiconchanged, this, &QWidget::setWindowIcon);
     setBackgroundRole(QPalette::Dark);  // the application-workspace colour behind the title window
     setAutoFillBackground(true);
-    setFixedSize(pxSize(clientWidthTwips, clientHeightTwips));
+    setFixedSize(pxsize(clientWidthTwips, clientHeightTwips));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void mdi::setTitleWindow(QWidget* title) { setCentralWidget(title); }
+void mdi::settitlewindow(QWidget* title) { setCentralWidget(title); }
 
 void mdi::MDIForm_Resize()
 {
     if (windowState() & Qt::WindowMinimized) return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) setWindowState(Qt::WindowNoState);
-    const QSize normal = pxSize(clientWidthTwips, clientHeightTwips);
+    const QSize normal = pxsize(clientWidthTwips, clientHeightTwips);
     if (size() != normal) resize(normal);
 }
 

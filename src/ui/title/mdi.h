@@ -7,7 +7,7 @@
 //
 //   WindowContext context;
 //   mdi frame(context);
-//   frame.setTitleWindow(new frmtitle(context, opengamewindow, &frame));   // fills the client area
+//   frame.settitlewindow(new frmtitle(context, opengamewindow, &frame));   // fills the client area
 //   frame.show();
 #include <QMainWindow>
 
@@ -24,7 +24,7 @@ public:
 
     explicit mdi(WindowContext& context, QWidget* parent = nullptr);
 
-    void setTitleWindow(QWidget* title);
+    void settitlewindow(QWidget* title);
     void MDIForm_Resize();
 
 protected:

@@ -107,12 +107,12 @@ TEST_F(PasswordIni, EntriesMatchOnlyExactly)
     entries.passentry[2] = u"Ｍ３Ｒと遊ぼう"_qs;
     entries.passentry[3] = u"ブルーマウンテン茶 "_qs;
     entries.passentry[4] = u"M3Rと遊ぼう"_qs;
-    EXPECT_TRUE(passwordEntered(entries, 2));
-    EXPECT_FALSE(passwordEntered(entries, 3));
-    EXPECT_FALSE(passwordEntered(entries, 4));
-    EXPECT_FALSE(passwordEntered(PasswordEntries(), 1));
+    EXPECT_TRUE(passwordentered(entries, 2));
+    EXPECT_FALSE(passwordentered(entries, 3));
+    EXPECT_FALSE(passwordentered(entries, 4));
+    EXPECT_FALSE(passwordentered(PasswordEntries(), 1));
     EXPECT_EQ(password(12), u"あったかぁ～");
-    EXPECT_EQ(hiddenPagePath().size(), 20);
+    EXPECT_EQ(hiddenpagepath().size(), 20);
 }
 
 TEST_F(PasswordIni, WritesTwelvePrintLinesAndReadsThemBack)
@@ -121,41 +121,41 @@ TEST_F(PasswordIni, WritesTwelvePrintLinesAndReadsThemBack)
     PasswordEntries entries;
     entries.passentry[1] = password(1);
     entries.passentry[12] = password(12);
-    ASSERT_TRUE(writePasswordIni(entries));
+    ASSERT_TRUE(writepasswordini(entries));
     QByteArray expected = QByteArray(
         "\x83\x4c\x81\x5b\x83\x7b\x81\x5b\x83\x68\x82\xcc\x90\x58\x82\xd6\x82\xa8\x82\xa9\x82\xa6\x82\xe8\x82\xbe\r\n");
     expected += QByteArray("\r\n").repeated(10);
     expected += QByteArray("\x82\xa0\x82\xc1\x82\xbd\x82\xa9\x82\x9f\x81\x60\r\n");
-    EXPECT_EQ(bytesOf("data/setting/password.ini"), expected);
+    EXPECT_EQ(bytesof("data/setting/password.ini"), expected);
     int problems = -1;
-    const PasswordEntries back = readPasswordIni(&problems);
+    const PasswordEntries back = readpasswordini(&problems);
     EXPECT_EQ(problems, 0);
-    EXPECT_TRUE(passwordEntered(back, 1));
-    EXPECT_TRUE(passwordEntered(back, 12));
+    EXPECT_TRUE(passwordentered(back, 1));
+    EXPECT_TRUE(passwordentered(back, 12));
     EXPECT_TRUE(back.passentry[5].isEmpty());
 }
 
 TEST_F(PasswordIni, AnEntryWithABlankAroundItInTheFileMatchesNothing)
 {
-    writeBytes("data/setting/password.ini",
-        QByteArray("\r\n").repeated(7) + encodeCp932(password(8) + u' ') + "\r\n" + encodeCp932(u' ' + password(9))
+    writebytes("data/setting/password.ini",
+        QByteArray("\r\n").repeated(7) + encodecp932(password(8) + u' ') + "\r\n" + encodecp932(u' ' + password(9))
             + "\r\n" + QByteArray("\r\n").repeated(3));
-    const PasswordEntries entries = readPasswordIni();
+    const PasswordEntries entries = readpasswordini();
     EXPECT_EQ(entries.passentry[8], password(8) + u' ');
-    EXPECT_FALSE(passwordEntered(entries, 8));
-    EXPECT_FALSE(passwordEntered(entries, 9));
+    EXPECT_FALSE(passwordentered(entries, 8));
+    EXPECT_FALSE(passwordentered(entries, 9));
 }
 
 TEST_F(PasswordIni, MissingOrShortFileGivesEmptyEntries)
 {
     int problems = 0;
-    PasswordEntries none = readPasswordIni(&problems);
+    PasswordEntries none = readpasswordini(&problems);
     EXPECT_TRUE(problems & RecordReader::missingFile);
     for (int k = 1; k <= passwordCount; ++k) EXPECT_TRUE(none.passentry[k].isEmpty());
 
-    writeBytes("data/setting/password.ini", encodeCp932(password(1)) + "\r\n");
-    PasswordEntries shortFile = readPasswordIni(&problems);
+    writebytes("data/setting/password.ini", encodecp932(password(1)) + "\r\n");
+    PasswordEntries shortFile = readpasswordini(&problems);
     EXPECT_TRUE(problems & RecordReader::shortFile);
-    EXPECT_TRUE(passwordEntered(shortFile, 1));
+    EXPECT_TRUE(passwordentered(shortFile, 1));
     EXPECT_TRUE(shortFile.passentry[2].isEmpty());
 }

@@ -28,10 +28,10 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        for (int rank = 1; rank <= 3; ++rank) writeText(copy(rank), u"r%1"_s.arg(rank));
-        writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\n"_s);
-        writeText(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, u"new"_s);
-        writeText(tango + u"records.journal"_s,
+        for (int rank = 1; rank <= 3; ++rank) writetext(copy(rank), u"r%1"_s.arg(rank));
+        writetext(tango + u"allrireki.dat"_s, u"\r\nrow1\r\n"_s);
+        writetext(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, u"new"_s);
+        writetext(tango + u"records.journal"_s,
             u"n7v record journal 1\n"
             "append\tallrireki.dat\t8\t"_s
                 + QString::fromLatin1(QByteArray("row2\r\n").toBase64())
@@ -44,13 +44,13 @@ protected:
                   "end\t8\n"_s);
     }
 
-    void expectNewSet()
+    void expectnewset()
     {
-        EXPECT_EQ(readText(copy(1)), u"new"_s);
-        EXPECT_EQ(readText(copy(2)), u"r1"_s);
-        EXPECT_EQ(readText(copy(3)), u"r2"_s);
-        EXPECT_EQ(readText(copy(4)), u"r3"_s);
-        EXPECT_EQ(readText(tango + u"allrireki.dat"_s), u"\r\nrow1\r\nrow2\r\n"_s);
+        EXPECT_EQ(readtext(copy(1)), u"new"_s);
+        EXPECT_EQ(readtext(copy(2)), u"r1"_s);
+        EXPECT_EQ(readtext(copy(3)), u"r2"_s);
+        EXPECT_EQ(readtext(copy(4)), u"r3"_s);
+        EXPECT_EQ(readtext(tango + u"allrireki.dat"_s), u"\r\nrow1\r\nrow2\r\n"_s);
         EXPECT_EQ(QDir(tango).entryList({u"records.journal*"_s, u"*.writing"_s}), QStringList());
         EXPECT_EQ(QDir(tango + u"seimituhitkanbyourank/"_s).entryList({u"*.moving"_s}), QStringList());
     }
@@ -60,42 +60,42 @@ TEST_P(JournalRecovery, RollsForwardFromWhereverTheSaveStopped)
 {
     GetParam().progress();
     ASSERT_TRUE(recoverrecords(tango));
-    expectNewSet();
+    expectnewset();
     ASSERT_TRUE(recoverrecords(tango));  // nothing left to do, nothing changes
-    expectNewSet();
+    expectnewset();
 }
 
 const QString moving4 = copy(4) + u".moving"_s;
 const QString moving3 = copy(3) + u".moving"_s;
 const QString moving2 = copy(2) + u".moving"_s;
 
-void firstHalf()
+void firsthalf()
 {
     rename(copy(3), moving4);
     rename(copy(2), moving3);
     rename(copy(1), moving2);
-    writeText(tango + u"records.journal.moved"_s, QString());
+    writetext(tango + u"records.journal.moved"_s, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, JournalRecovery,
     ::testing::Values(Interruption{"AtTheCommitPoint", [] {}},
         Interruption{"HistoryAppendedTwiceOver",
-            [] { writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\nrow2\r\n"_s); }},
+            [] { writetext(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\nrow2\r\n"_s); }},
         Interruption{"PartWayThroughTheFirstRenames", [] { rename(copy(3), moving4); }},
-        Interruption{"FirstRenamesDone", firstHalf},
+        Interruption{"FirstRenamesDone", firsthalf},
         Interruption{"PartWayThroughTheSecondRenames",
             [] {
-                firstHalf();
+                firsthalf();
                 rename(moving4, copy(4));
             }},
         Interruption{"EverythingDoneButTheJournalRemains",
             [] {
-                firstHalf();
+                firsthalf();
                 rename(moving4, copy(4));
                 rename(moving3, copy(3));
                 rename(moving2, copy(2));
                 rename(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, copy(1));
-                writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\n"_s);
+                writetext(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\n"_s);
             }}),
     [](const ::testing::TestParamInfo<Interruption>& info) { return std::string(info.param.name); });
 
@@ -105,10 +105,10 @@ TEST_F(Leftovers, WhatASaveBeganBeforeItsCommitPointIsDropped)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     const auto before = snapshot(u"data"_s);
-    writeText(tango + u"temp.dat.writing"_s, u"half"_s);
-    writeText(tango + u"records.journal.writing"_s, u"n7v record journal 1\nmove\t"_s);
+    writetext(tango + u"temp.dat.writing"_s, u"half"_s);
+    writetext(tango + u"records.journal.writing"_s, u"n7v record journal 1\nmove\t"_s);
     EXPECT_FALSE(readrecordset(tango, 104).damaged);
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
 }
 
 TEST_F(Leftovers, AFileSetAsideByTheEarlierWayOfSavingIsPutBack)
@@ -116,32 +116,32 @@ TEST_F(Leftovers, AFileSetAsideByTheEarlierWayOfSavingIsPutBack)
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     const auto before = snapshot(u"data"_s);
     rename(tango + u"score.dat"_s, tango + u"score.dat.previous"_s);
-    writeText(tango + u"allmiss.dat.previous"_s, u"older"_s);  // its file is there: dropped
+    writetext(tango + u"allmiss.dat.previous"_s, u"older"_s);  // its file is there: dropped
     const RecordSet set = readrecordset(tango, 104);
     EXPECT_FALSE(set.damaged) << set.message.toStdString();
     EXPECT_FALSE(set.fuseiflag);
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
 }
 
 TEST_F(Leftovers, AJournalThatIsNotWholeIsReportedAndNothingIsSaved)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
-    writeText(tango + u"records.journal"_s, u"n7v record journal 1\nmove\tscore.dat"_s);
-    openMode(tango, 104);
+    writetext(tango + u"records.journal"_s, u"n7v record journal 1\nmove\tscore.dat"_s);
+    openmode(tango, 104);
     EXPECT_TRUE(state_.recordsdamaged);
     EXPECT_TRUE(state_.recordsmessage.contains(u"記録の保存が途中で止まり"_s)) << state_.recordsmessage.toStdString();
     const auto before = snapshot(u"data"_s);
     EXPECT_EQ(play({}).outcome, FinishResult::notsaved);
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
 }
 
 TEST_F(Leftovers, AJournalNamingAFileOutsideItsModeFolderIsNotCarriedOut)
 {
-    writeText(u"outside.txt"_s, u"mine"_s);
-    writeText(tango + u"records.journal"_s, u"n7v record journal 1\nmove\t../../outside.txt\tscore.dat\nend\t2\n"_s);
-    openMode(tango, 104);
+    writetext(u"outside.txt"_s, u"mine"_s);
+    writetext(tango + u"records.journal"_s, u"n7v record journal 1\nmove\t../../outside.txt\tscore.dat\nend\t2\n"_s);
+    openmode(tango, 104);
     EXPECT_TRUE(state_.recordsdamaged);
-    EXPECT_EQ(readText(u"outside.txt"_s), u"mine"_s);
+    EXPECT_EQ(readtext(u"outside.txt"_s), u"mine"_s);
 }
 
 TEST_F(Leftovers, AMissingRankFolderFailsTheSaveBeforeAnythingChanges)
@@ -152,19 +152,19 @@ TEST_F(Leftovers, AMissingRankFolderFailsTheSaveBeforeAnythingChanges)
     const FinishResult result = play({});
     EXPECT_EQ(result.outcome, FinishResult::notsaved);
     EXPECT_TRUE(result.message.contains(u"dakenkeyrank"_s)) << result.message.toStdString();
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
 }
 
 TEST_F(Leftovers, AResetEmptiesTheRankFoldersAsOneChange)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
-    ASSERT_TRUE(resetRecordSet(tango));
+    ASSERT_TRUE(resetrecordset(tango));
     EXPECT_EQ(
         QDir(tango + u"seimituhitkanbyourank/"_s).entryList(QDir::Files), QStringList{u"seimituhitkanbyou 1.dat"_s});
     EXPECT_EQ(QDir(tango + u"dakenkeyrank/"_s).entryList(QDir::Files), QStringList{u"dakenkey 1.dat"_s});
-    EXPECT_EQ(readText(copy(1)), u"\r\n"_s);
-    EXPECT_EQ(readText(tango + u"allkeiken.ini"_s), u"0\r\n0\r\n0\r\n0\r\n0\r\n"_s);
+    EXPECT_EQ(readtext(copy(1)), u"\r\n"_s);
+    EXPECT_EQ(readtext(tango + u"allkeiken.ini"_s), u"0\r\n0\r\n0\r\n0\r\n0\r\n"_s);
     EXPECT_EQ(QDir(tango).entryList({u"records.journal*"_s, u"*.writing"_s}), QStringList());
 }
 

@@ -37,13 +37,13 @@ constexpr int foldernumber = 104;
 constexpr qint64 startingGames = 300;
 constexpr int kills = 30;
 
-QByteArray bytesOf(const QString& path)
+QByteArray bytesof(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writefile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
@@ -51,7 +51,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 // Intervals of a game: its number of keystrokes tells the games apart, so a
 // per-rank copy beside the wrong game is found by its length alone.
-QList<double> intervalsOf(qint64 hits, double seconds)
+QList<double> intervalsof(qint64 hits, double seconds)
 {
     QList<double> s(hits + 1, seconds / double(hits));
     s[0] = 0;
@@ -59,9 +59,9 @@ QList<double> intervalsOf(qint64 hits, double seconds)
 }
 
 // A mode holding `startingGames` games, each with its history row and copies.
-void writeStartingSet()
+void writestartingset()
 {
-    ASSERT_TRUE(resetRecordSet(folder));
+    ASSERT_TRUE(resetrecordset(folder));
     ModeRecords records;
     QByteArray history = "\r\n";
     for (qint64 game = 1; game <= startingGames; ++game) {
@@ -76,12 +76,12 @@ void writeStartingSet()
         RirekiRow h{game, row.segettime, row.level, 0, 0, row.score, 0, 300, row.now, game, {}};
         h.rirekinumber = rirekinumberof(h, foldernumber);
         history += rirekibytes(h);
-        const QList<double> s = intervalsOf(game, row.segettime);
-        writeFile(seimituhitkanbyoucopy(folder, game), intervalbytes(s, seimitunumberof(s, foldernumber)));
-        writeFile(dakenkeycopy(folder, game), dakenkeybytes({u"a"_s, u"b"_s, u"c"_s}));
+        const QList<double> s = intervalsof(game, row.segettime);
+        writefile(seimituhitkanbyoucopy(folder, game), intervalbytes(s, seimitunumberof(s, foldernumber)));
+        writefile(dakenkeycopy(folder, game), dakenkeybytes({u"a"_s, u"b"_s, u"c"_s}));
     }
-    writeFile(seimituhitkanbyoucopy(folder, startingGames + 1), emptylinebytes());
-    writeFile(dakenkeycopy(folder, startingGames + 1), emptylinebytes());
+    writefile(seimituhitkanbyoucopy(folder, startingGames + 1), emptylinebytes());
+    writefile(dakenkeycopy(folder, startingGames + 1), emptylinebytes());
     records.keiken = {startingGames, startingGames * 100, 0, startingGames * 40, 0};
     RecordTransaction change(folder);
     stagerankingfiles(change, folder, records.rows);
@@ -92,10 +92,10 @@ void writeStartingSet()
 
 // The child: opens the mode (which recovers it) and saves games until it is
 // killed, writing the game count to the pipe after each save.
-[[noreturn]] void saveGamesUntilKilled(int pipe, unsigned seed)
+[[noreturn]] void savegamesuntilkilled(int pipe, unsigned seed)
 {
     ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
-    setAppClock(&clock);
+    setappclock(&clock);
     GameState state;
     state.folder = folder;
     state.foldernumber = foldernumber;
@@ -112,7 +112,7 @@ void writeStartingSet()
         clock.advance(ms);
         GameFigures figures;
         figures.hits = state.records.keiken.keikenkaisuu + 1;
-        figures.seimituhitkanbyou = intervalsOf(figures.hits, double(ms) / 1000);
+        figures.seimituhitkanbyou = intervalsof(figures.hits, double(ms) / 1000);
         figures.segettime = double(ms) / 1000;
         figures.romaline = u"abc"_s;
         figures.kanapos = 1;
@@ -122,10 +122,10 @@ void writeStartingSet()
     }
 }
 
-qint64 countLines(const QByteArray& bytes) { return bytes.count("\r\n"); }
+qint64 countlines(const QByteArray& bytes) { return bytes.count("\r\n"); }
 
 // Everything a consistent set holds; returns its game count.
-qint64 checkConsistent()
+qint64 checkconsistent()
 {
     const RecordSet set = readrecordset(folder, foldernumber);
     EXPECT_FALSE(set.damaged) << set.message.toStdString();
@@ -133,10 +133,10 @@ qint64 checkConsistent()
     const qint64 n = set.records.keiken.keikenkaisuu;
     for (const char* name : {"allsegettime.dat", "score.dat", "alllevel.dat", "allmiss.dat", "allnow.dat",
              "allseigoritu.dat", "allhiraganahit.dat", "allhitkanbyoutop.dat", "allhitkanbyoubottom.dat"})
-        EXPECT_EQ(countLines(bytesOf(folder + QLatin1String(name))), std::max<qint64>(n, 1))
+        EXPECT_EQ(countlines(bytesof(folder + QLatin1String(name))), std::max<qint64>(n, 1))
             << name;  // empty: one line
 
-    EXPECT_EQ(countLines(bytesOf(folder + u"allrireki.dat"_s)), n + 1);
+    EXPECT_EQ(countlines(bytesof(folder + u"allrireki.dat"_s)), n + 1);
     const Rireki rireki = readrireki(folder, n);
     EXPECT_FALSE(rireki.damaged);
     for (qsizetype i = 0; i < rireki.rows.size(); ++i) {
@@ -147,12 +147,12 @@ qint64 checkConsistent()
     for (qint64 rank = 1; rank <= n && rank <= set.records.rows.size(); ++rank) {
         const qint64 score = set.records.rows[rank - 1].score;
         const QString copy = seimituhitkanbyoucopy(folder, rank);
-        EXPECT_EQ(countLines(bytesOf(copy)), score + 2) << "copy of rank " << rank;
+        EXPECT_EQ(countlines(bytesof(copy)), score + 2) << "copy of rank " << rank;
         EXPECT_TRUE(intervalfiletrusted(readintervalfile(copy, score), foldernumber)) << "copy of rank " << rank;
-        EXPECT_EQ(countLines(bytesOf(dakenkeycopy(folder, rank))), 3) << "typed copy of rank " << rank;
+        EXPECT_EQ(countlines(bytesof(dakenkeycopy(folder, rank))), 3) << "typed copy of rank " << rank;
     }
-    EXPECT_EQ(bytesOf(seimituhitkanbyoucopy(folder, n + 1)), "\r\n");
-    EXPECT_EQ(bytesOf(dakenkeycopy(folder, n + 1)), "\r\n");
+    EXPECT_EQ(bytesof(seimituhitkanbyoucopy(folder, n + 1)), "\r\n");
+    EXPECT_EQ(bytesof(dakenkeycopy(folder, n + 1)), "\r\n");
     EXPECT_FALSE(QFile::exists(seimituhitkanbyoucopy(folder, n + 2)));
     for (const QString& sub : {QString(), u"seimituhitkanbyourank/"_s, u"dakenkeyrank/"_s})
         EXPECT_EQ(QDir(folder + sub).entryList({u"*.writing"_s, u"*.moving"_s, u"records.journal*"_s}), QStringList());
@@ -198,10 +198,10 @@ private:
 
 // Lets a child save games and kills it at a random point of its third save
 // (the first two give the length of one); returns the last game count it reported.
-qint64 killWhileSaving(std::mt19937& random, qint64 known)
+qint64 killwhilesaving(std::mt19937& random, qint64 known)
 {
     const unsigned seed = random();
-    const Child child([seed](int pipe) { saveGamesUntilKilled(pipe, seed); });
+    const Child child([seed](int pipe) { savegamesuntilkilled(pipe, seed); });
     qint64 reported = known;
     EXPECT_TRUE(child.next(reported)) << "the child could not open the mode or save";
     const auto second = std::chrono::steady_clock::now();
@@ -214,7 +214,7 @@ qint64 killWhileSaving(std::mt19937& random, qint64 known)
 }
 
 // Recovery itself is killed at times before it is done.
-void killWhileRecovering(std::mt19937& random)
+void killwhilerecovering(std::mt19937& random)
 {
     const Child child([](int) { recoverrecords(folder); });
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
@@ -228,7 +228,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        writeStartingSet();
+        writestartingset();
     }
     void TearDown() override { QDir::setCurrent(previous_); }
 
@@ -242,10 +242,10 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
     qint64 known = startingGames;
     int killedAfterCommit = 0;  // rounds that left a journal to roll forward
     for (int round = 0; round < kills; ++round) {
-        known = killWhileSaving(random, known);
+        known = killwhilesaving(random, known);
         killedAfterCommit += QFile::exists(folder + u"records.journal"_s) ? 1 : 0;
-        killWhileRecovering(random);
-        const qint64 n = checkConsistent();
+        killwhilerecovering(random);
+        const qint64 n = checkconsistent();
         EXPECT_GE(n, known) << "a game reported saved was lost in round " << round;
         EXPECT_LE(n, known + 1) << "round " << round;
         known = n;
@@ -261,26 +261,26 @@ TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
     std::mt19937 random(GetParam());
     QElapsedTimer timer;
     timer.start();
-    ASSERT_TRUE(resetRecordSet(folder));
+    ASSERT_TRUE(resetrecordset(folder));
     const qint64 reset = std::max<qint64>(1, timer.nsecsElapsed() / 1000);
     int emptied = 0;
     // Rounds go on until one kill has fallen after the commit point.
     for (int round = 0; (round < kills / 3 || emptied == 0) && round < 2 * kills; ++round) {
-        writeStartingSet();
+        writestartingset();
         const Child child([](int pipe) {
             const qint64 starting = 0;
-            if (write(pipe, &starting, sizeof starting) == sizeof starting) resetRecordSet(folder);
+            if (write(pipe, &starting, sizeof starting) == sizeof starting) resetrecordset(folder);
         });
         qint64 started = 0;
         EXPECT_TRUE(child.next(started));
         std::this_thread::sleep_for(std::chrono::microseconds(random() % reset));
         child.kill();
         if (readrecordset(folder, foldernumber).records.keiken.keikenkaisuu == startingGames) {
-            checkConsistent();
+            checkconsistent();
             continue;
         }
         ++emptied;
-        EXPECT_EQ(checkConsistent(), 0);
+        EXPECT_EQ(checkconsistent(), 0);
         EXPECT_EQ(QDir(folder + u"seimituhitkanbyourank/"_s).entryList(QDir::Files).size(), 1);
         EXPECT_EQ(QDir(folder + u"dakenkeyrank/"_s).entryList(QDir::Files).size(), 1);
         if (::testing::Test::HasFailure()) break;

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        createMissingDataTree();
+        createmissingdatatree();
     }
     const AllModesRow& rowof(const AllModesSummary& s, const QString& folder)
     {
@@ -62,7 +62,7 @@ TEST_F(AllModes, AMissingFolderIsNamedAndAnEditedOneHidesTheSummary)
 
     QString status = file(u"statusnumber.dat"_s);
     status[1] = status.at(1) == u'1' ? u'2' : u'1';
-    writeText(u"data/tango/statusnumber.dat"_s, status);
+    writetext(u"data/tango/statusnumber.dat"_s, status);
     EXPECT_TRUE(readallmodes().fuseiflag);
 }
 

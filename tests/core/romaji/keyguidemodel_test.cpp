@@ -59,7 +59,7 @@ TEST(KeyGuide, TheLabelledKeyTypesTheCharacter)
         for (const auto& [input, character] : typed) {
             if (character == 0 || character == u'_') continue;  // the space bar types the underscore
             const KeyLabel label = keylabelof(character, input, false);
-            const int code = label.code == 0 ? rokeycode : label.code;
+            const int code = label.code == 0 ? roKeyCode : label.code;
             const bool kana = input == InputMethod::kana;
             EXPECT_EQ(typedcharacterof(code, label.shift, kana, {}), character) << top.code << " " << int(character);
             ++checked;

@@ -149,7 +149,7 @@ TEST_F(WindowFrame, FullSizeWindowLiesExactlyOverItsParent)
     applyframe(context, *window, title, u"frmkeysetting");
     EXPECT_EQ(window->parentWidget(), clientArea);
     EXPECT_EQ(window->pos(), title->pos());
-    EXPECT_EQ(window->size(), pxSize(9915, 7635));
+    EXPECT_EQ(window->size(), pxsize(9915, 7635));
     EXPECT_FALSE(title->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("N7V v1.0β15.2　初期ローマ字表示設定"));
 }
@@ -161,7 +161,7 @@ TEST_F(WindowFrame, GraphWindowSitsBelowItsParent)
     QWidget* graph = new QWidget;
     applyframe(context, *graph, ranking, u"frmhitkanbyou");
     EXPECT_EQ(graph->pos(), QPoint(0, px(3300)));
-    EXPECT_EQ(graph->size(), pxSize(9915, 2625));
+    EXPECT_EQ(graph->size(), pxsize(9915, 2625));
 }
 
 struct RowCase {

@@ -22,8 +22,8 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        createMissingDataTree();
-        placeon_.resize(pxSize(9915, 7635));
+        createmissingdatatree();
+        placeon_.resize(pxsize(9915, 7635));
     }
     void playgames(int count)
     {
@@ -75,7 +75,7 @@ TEST_F(HistoryWindows, AnEditedHistoryRowCoversTheWindow)
     playgames(3);
     QString history = file(u"allrireki.dat"_s);
     history.replace(u",57,43,"_s, u",58,43,"_s);
-    writeText(u"data/tango/allrireki.dat"_s, history);
+    writetext(u"data/tango/allrireki.dat"_s, history);
     frmrireki window(context_, tango(), &placeon_);
     EXPECT_TRUE(window.fuseiflag());
     EXPECT_EQ(window.lblfusei->y(), 0);
@@ -92,7 +92,7 @@ TEST_F(HistoryWindows, AHistoryCutShortShowsTheGamesItHolds)
     const QString history = file(u"allrireki.dat"_s);
     qsizetype cut = 0;
     for (int line = 0; line < 4; ++line) cut = history.indexOf(u"\r\n"_s, cut) + 2;
-    writeText(u"data/tango/allrireki.dat"_s, history.left(cut));
+    writetext(u"data/tango/allrireki.dat"_s, history.left(cut));
     frmrireki window(context_, tango(), &placeon_);
     EXPECT_TRUE(window.lblmessage->text().contains(u"allrireki.dat"_s));
     EXPECT_EQ(window.lblrireki[0]->text(), u"3"_s);
@@ -128,7 +128,7 @@ TEST_F(HistoryWindows, ItemRankingsPageAndAnEditedStatusHidesThem)
 
     QString status = file(u"statusnumber.dat"_s);
     status[1] = status.at(1) == u'1' ? u'2' : u'1';
-    writeText(u"data/tango/statusnumber.dat"_s, status);
+    writetext(u"data/tango/statusnumber.dat"_s, status);
     frmrankother edited(context_, tango(), &placeon_);
     EXPECT_TRUE(edited.fuseiflag());
     EXPECT_EQ(edited.lblfusei->y(), 0);

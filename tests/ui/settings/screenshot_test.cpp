@@ -15,7 +15,7 @@ namespace {
 
 TEST_F(SettingsWindowTest, SettingsScreenshotsOfTheThreeWindows)
 {
-    applyFontSubstitutions();
+    applyfontsubstitutions();
     // A small picture for the background window, placed off the corner.
     QImage picture(200, 150, QImage::Format_RGB32);
     picture.fill(QColor(40, 90, 160));
@@ -26,7 +26,7 @@ TEST_F(SettingsWindowTest, SettingsScreenshotsOfTheThreeWindows)
     haikei.haikeiautosize = 0;
     haikei.haikeitop = 4200;
     haikei.haikeileft = 6000;
-    ASSERT_TRUE(writeHaikei(haikei));
+    ASSERT_TRUE(writehaikei(haikei));
 
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     const std::pair<QPushButton*, const char*> windows[] = {

@@ -10,7 +10,7 @@
 using namespace n7v;
 
 namespace {
-const QSize clientArea = pxSize(9975, 7695);
+const QSize clientArea = pxsize(9975, 7695);
 }
 
 TEST(Mdi, OpensWithItsFixedClientArea)
@@ -51,7 +51,7 @@ TEST(Mdi, TheTitleWindowFillsTheClientArea)
     WindowContext context;
     mdi frame(context);
     auto* title = new QLabel(QStringLiteral("title"));
-    frame.setTitleWindow(title);
+    frame.settitlewindow(title);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     EXPECT_EQ(title->parentWidget(), &frame);

@@ -19,7 +19,7 @@
 
 namespace n7v {
 
-inline void writeBytes(const QString& path, const QByteArray& bytes)
+inline void writebytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -27,7 +27,7 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-inline QByteArray readBytes(const QString& path)
+inline QByteArray readbytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -40,26 +40,26 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        ASSERT_TRUE(createMissingDataTree().ok());
-        setAppClock(&clock);
-        setAppRandom(&random);
+        ASSERT_TRUE(createmissingdatatree().ok());
+        setappclock(&clock);
+        setapprandom(&random);
     }
 
     void TearDown() override
     {
         title = nullptr;
         frame.reset();
-        setAppRandom(nullptr);
-        setAppClock(nullptr);
+        setapprandom(nullptr);
+        setappclock(nullptr);
         QDir::setCurrent(previousDir);
     }
 
     // Builds the frame and the title window as the program starts.
-    frmtitle& openTitle()
+    frmtitle& opentitle()
     {
         frame = std::make_unique<mdi>(context);
         title = new frmtitle(context, opener, frame.get());
-        frame->setTitleWindow(title);
+        frame->settitlewindow(title);
         return *title;
     }
 
