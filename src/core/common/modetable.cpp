@@ -11,8 +11,9 @@ using namespace Qt::StringLiterals;
 
 QString mode::foldernumber() const { return makefoldernumber(folder); }
 
-// In the order of the title window's buttons; each row's columns in the order of
-// the struct: title, record chooser, all-modes summary, game, levels, passwords.
+// Paired modes side by side, the romaji side first (a window that lists modes in an
+// order of its own sorts them by its column); each row's columns in the order of the
+// struct: title, record chooser, all-modes summary, game, levels, passwords.
 const QList<mode>& modetable()
 {
     constexpr auto roma = InputMethod::roma;

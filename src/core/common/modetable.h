@@ -6,7 +6,7 @@
 // rows, the game's word list and clear count, the level ladder and the folders the
 // password screen visits.
 //
-//   for (const mode& m : modetable()) ...           // in title-window order
+//   for (const mode& m : modetable()) ...           // every mode, paired ones side by side
 //   const mode* m = findmode(folder);                // nullptr when unknown
 //   QString number = makefoldernumber(m->folder);    // "104" for the Japanese words
 //   const mode* chosen = modeforbutton(u"cmdtango"_s, InputMethod::kana);   // the kana side
