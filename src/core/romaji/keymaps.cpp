@@ -20,39 +20,36 @@ char16_t characterofkeycode(int keycode)
     return static_cast<char16_t>(otherbytebase + (keycode & 0xFF));
 }
 
-// The character of a key's code becomes the character the key prints: a capital
-// letter its small one, the code of a punctuation key its symbol.
-char16_t mapkey(char16_t typed)
+namespace {
+
+using KeyCharacter = char16_t JisKeyTop::*;
+
+// The character of a key's code becomes the character the key types unshifted: a
+// capital letter its small one, the code of a punctuation key its symbol, in romaji
+// input; the key's kana in kana input. The space bar types the underscore.
+char16_t unshifted(char16_t typed, KeyCharacter character)
 {
     if (typed == u' ') return u'_';
     for (const JisKeyTop& key : jiskeyboard())
-        if (characterofkeycode(key.code) == typed) return key.plain;
+        if (characterofkeycode(key.code) == typed) return key.*character;
     return typed;
 }
 
-// The first key that prints the character gives its Shift character (the yen key
-// before the ろ key, which prints the same backslash).
-char16_t mapshiftkey(char16_t typed)
+// The first key that types the character unshifted gives what it types with Shift
+// (the yen key before the ろ key, which types the same backslash).
+char16_t shifted(char16_t typed, KeyCharacter plain, KeyCharacter withshift)
 {
     for (const JisKeyTop& key : jiskeyboard())
-        if (key.plain == typed && key.shifted) return key.shifted;
+        if (key.*plain == typed && key.*withshift) return key.*withshift;
     return typed;
 }
 
-char16_t mapkanakey(char16_t typed)
-{
-    if (typed == u' ') return u'_';
-    for (const JisKeyTop& key : jiskeyboard())
-        if (characterofkeycode(key.code) == typed) return key.kana;
-    return typed;
-}
+}  // namespace
 
-char16_t mapkanashiftkey(char16_t typed)
-{
-    for (const JisKeyTop& key : jiskeyboard())
-        if (key.kana == typed && key.smallkana) return key.smallkana;
-    return typed;
-}
+char16_t mapkey(char16_t typed) { return unshifted(typed, &JisKeyTop::plain); }
+char16_t mapshiftkey(char16_t typed) { return shifted(typed, &JisKeyTop::plain, &JisKeyTop::shifted); }
+char16_t mapkanakey(char16_t typed) { return unshifted(typed, &JisKeyTop::kana); }
+char16_t mapkanashiftkey(char16_t typed) { return shifted(typed, &JisKeyTop::kana, &JisKeyTop::smallkana); }
 
 char16_t maptenkey(char16_t typed)
 {
