@@ -1,10 +1,13 @@
 #pragma once
 // What the window benchmarks share: one application on the offscreen platform
-// (unless QT_QPA_PLATFORM names another), a paint counter, and the wait for a
-// shown window to be exposed.
+// (unless QT_QPA_PLATFORM names another), a paint counter, the wait for a
+// shown window to be exposed, and a key typed into a window.
+#include "platform/keytranslator.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QWidget>
 #include <QWindow>
@@ -44,6 +47,17 @@ inline void waitexposed(QWidget& window)
     waited.start();
     while (!window.windowHandle()->isExposed() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The key press that types `next` with romaji input ('_' is the space bar).
+inline void typekey(QWidget& window, QChar next)
+{
+    const JisKey jis = jisKeyForCharacter(next);
+    const bool space = next == u'_';
+    const int key = space ? int(Qt::Key_Space) : next.isLetter() ? next.toUpper().unicode() : next.unicode();
+    QKeyEvent event(QEvent::KeyPress, key, jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier,
+        space ? QStringLiteral(" ") : QString(next));
+    QApplication::sendEvent(&window, &event);
 }
 
 }  // namespace n7v::bench

@@ -64,7 +64,7 @@ void finishOnFullMode(benchmark::State& bench, double seconds)
         QElapsedTimer background;
         background.start();
         QString error;
-        const bool written = plan.save.write(&error);
+        const bool written = plan.save.write(plan.after, &error);
         writing += double(background.nsecsElapsed()) / 1e9;
 
         window.restart();

@@ -4,7 +4,6 @@
 //   writeFileReplacing("data/setting/mini.ini", bytes);
 //   copyFileReplacing("data/tango/seimituhitkanbyou.dat",
 //                     "data/tango/seimituhitkanbyourank/seimituhitkanbyou 1.dat");
-//   removeMatching("data/tango/dakenkeyrank/", "*.dat");
 //   if (!writeDurably(path, bytes, &error)) show(error);   // on the disk when it returns true
 //   syncFolder("data/tango/");                              // names created or renamed there too
 //   if (const QString why = notRegularFile(picturePath); !why.isEmpty()) refuse(why);
@@ -21,9 +20,6 @@ namespace n7v {
 bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 bool copyFileReplacing(const QString& from, const QString& to, QString* error = nullptr);
-// Deletes every file of the folder whose name matches the wildcard pattern;
-// false when one of them could not be deleted.
-bool removeMatching(const QString& folder, const QString& pattern);
 
 // Writes the whole file and flushes it to the disk (fsync) before returning.
 bool writeDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -35,6 +35,9 @@ class RecordTransaction;
 // Paths of the per-rank copies; the rank follows one blank ("seimituhitkanbyou 1.dat").
 QString seimituhitkanbyoucopy(const QString& folder, qint64 rank);
 QString dakenkeycopy(const QString& folder, qint64 rank);
+// The same without the rank and ".dat", as RecordTransaction::shiftup takes them.
+QString seimituhitkanbyoustem(const QString& folder);
+QString dakenkeystem(const QString& folder);
 
 // What a reader took from a mode folder.
 struct RecordSet {

@@ -28,14 +28,7 @@ frmbase::frmbase(const ModeChoice& chosen, QWidget* parent)
     Form_Load();
 }
 
-// A save still being written finishes on its own thread after the window is
-// gone; waiting for it here would freeze the program for its whole length.
-frmbase::~frmbase()
-{
-    if (!saving_) return;
-    RecordSaving* saving = saving_.release();
-    connect(saving, &RecordSaving::finished, saving, &QObject::deleteLater);
-}
+frmbase::~frmbase() { releasesaving(); }
 
 void frmbase::Form_Load()
 {

@@ -48,7 +48,8 @@ public:
     const GameState& gamestate() const { return state_; }
     const TypingGame* typinggame() const { return game_.get(); }
     QWidget* resultwindow() const { return resultwindow_; }
-    // True while the records of the game just finished are being written.
+    // True while the records of the game just finished are being written (the
+    // renumbering of the per-rank copies included).
     bool saving() const { return saving_ != nullptr; }
 
     // Client area of the play screen, and of the small window, in twips.
@@ -134,7 +135,9 @@ private:
     void startround();
     void startmusic();
     void endgame();
-    void savefinished(bool written, const QString& error);
+    void savelanded(bool written, const QString& error);
+    void savefinished();
+    void releasesaving();
     void showoutcome(const FinishResult& result);
     void showresult();
     void showcaptiononframe();

@@ -1,5 +1,6 @@
 #include "ui/game/recordsaving.h"
 
+#include "core/platform/memory.h"
 #include "ui/common/controls.h"
 
 #include <QProgressBar>
@@ -27,15 +28,21 @@ RecordSaving::RecordSaving(RecordSave save, QWidget* window)
     bar_->hide();
 
     thread_ = QThread::create([this] {
-        written_ = save_.write(
-            &error_, [this](qint64 done, qint64 total) { permille_ = total > 0 ? int(done * 1000 / total) : 0; });
+        const auto progress
+            = [this](qint64 done, qint64 total) { permille_ = total > 0 ? int(done * 1000 / total) : 0; };
+        const auto landed = [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { land(true, QString()); }, Qt::QueuedConnection);
+        };
+        written_ = save_.write(saved_, &error_, progress, landed);
     });
     connect(thread_, &QThread::finished, this, &RecordSaving::threadfinished);
     connect(&poll_, &QTimer::timeout, this, &RecordSaving::showprogress);
     poll_.start(pollMilliseconds);
-    QTimer::singleShot(showAfterMilliseconds, bar_, [bar = bar_] {
-        bar->raise();
-        bar->show();
+    QTimer::singleShot(showAfterMilliseconds, bar_, [this] {
+        if (landed_) return;
+        bar_->raise();
+        bar_->show();
     });
     thread_->start();
 }
@@ -52,11 +59,21 @@ void RecordSaving::showprogress()
     if (bar_) bar_->setValue(permille_);
 }
 
-void RecordSaving::threadfinished()
+void RecordSaving::land(bool written, const QString& error)
 {
+    if (landed_) return;
+    landed_ = true;
     poll_.stop();
     if (bar_) bar_->hide();
-    emit finished(written_, error_);
+    emit landed(written, error);
+}
+
+void RecordSaving::threadfinished()
+{
+    land(written_, error_);
+    // The ranking read for the save and the files' texts are gone: their memory goes back.
+    givebackfreememory();
+    emit finished();
 }
 
 }  // namespace n7v

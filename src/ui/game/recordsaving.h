@@ -1,11 +1,14 @@
 #pragma once
 // Writes the records of a finished game on a thread of its own, so that the
-// game window keeps drawing while a long ranking is renumbered (moving the
-// per-rank copies of 100,000 games takes seconds). A progress bar stands over
-// the window meanwhile. The journal of the save keeps the records whole if the
-// program is ended before the thread is done.
+// game window keeps drawing while the game is placed in a long ranking. The
+// result can show as soon as the files it reads hold the game (landed); the
+// per-rank copies of the games below it are renumbered after that, and the
+// thread ends once they are (finished). A progress bar stands over the window
+// while the player waits for the landing. The journal of the save keeps the
+// records whole if the program is ended before the thread is done.
 //
 //   saving_ = std::make_unique<RecordSaving>(plan.save, this);
+//   connect(saving_.get(), &RecordSaving::landed, this, &frmbase::savelanded);
 //   connect(saving_.get(), &RecordSaving::finished, this, &frmbase::savefinished);
 #include "core/game/finishgame.h"
 
@@ -29,19 +32,28 @@ public:
     // Waits for the thread: the files are never left to a thread without owner.
     ~RecordSaving() override;
 
+    // What the save worked out for the game state, once landed() came with `written`.
+    SavedGame& saved() { return saved_; }
+
 signals:
-    // On the window's thread, once the files are written or the write failed.
-    void finished(bool written, const QString& error);
+    // On the window's thread, once the files the result screen reads hold the game
+    // (`written`), or once the write failed (nothing was changed).
+    void landed(bool written, const QString& error);
+    // On the window's thread, once the thread has ended.
+    void finished();
 
 private:
     void showprogress();
+    void land(bool written, const QString& error);
     void threadfinished();
 
     RecordSave save_;
+    SavedGame saved_;
     QThread* thread_ = nullptr;
     QPointer<QProgressBar> bar_;
     QTimer poll_;
     std::atomic<int> permille_{0};
+    bool landed_ = false;
     bool written_ = false;
     QString error_;
 };

@@ -3,6 +3,7 @@
 // interrupted again; anything begun before the commit point is dropped.
 #include "gamefixture.h"
 
+#include "core/common/fileops.h"
 #include "core/game/recordset.h"
 #include "core/game/recordtransaction.h"
 
@@ -13,7 +14,7 @@ const QString tango = u"data/tango/"_s;
 
 QString copy(int rank) { return seimituhitkanbyoucopy(tango, rank); }
 
-void rename(const QString& from, const QString& to) { ASSERT_TRUE(QFile::rename(from, to)) << from.toStdString(); }
+void rename(const QString& from, const QString& to) { ASSERT_TRUE(renameReplacing(from, to)) << from.toStdString(); }
 
 // How far the interrupted save had come, done here by hand on the files.
 struct Interruption {
@@ -23,25 +24,17 @@ struct Interruption {
 
 class JournalRecovery : public GameFixture, public ::testing::WithParamInterface<Interruption> {
 protected:
-    // Ranks 1 to 3 hold "r1" to "r3"; the journal moves each one rank down,
-    // writes the new rank 1 and appends a history row.
+    // Ranks 1 to 3 hold "r1" to "r3" and rank 4 the empty file after the last rank;
+    // the journal appends a history row, moves each copy one rank down and writes
+    // the new rank 1.
     void SetUp() override
     {
         GameFixture::SetUp();
         for (int rank = 1; rank <= 3; ++rank) writeText(copy(rank), u"r%1"_s.arg(rank));
+        writeText(copy(4), u"\r\n"_s);
         writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\n"_s);
         writeText(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, u"new"_s);
-        writeText(tango + u"records.journal"_s,
-            u"n7v record journal 1\n"
-            "append\tallrireki.dat\t8\t"_s
-                + QString::fromLatin1(QByteArray("row2\r\n").toBase64())
-                + u"\n"
-                  "move\tseimituhitkanbyourank/seimituhitkanbyou 3.dat\tseimituhitkanbyourank/seimituhitkanbyou 4.dat\n"
-                  "move\tseimituhitkanbyourank/seimituhitkanbyou 2.dat\tseimituhitkanbyourank/seimituhitkanbyou 3.dat\n"
-                  "move\tseimituhitkanbyourank/seimituhitkanbyou 1.dat\tseimituhitkanbyourank/seimituhitkanbyou 2.dat\n"
-                  "rewrite\tseimituhitkanbyourank seimituhitkanbyou 1.dat.writing\t"
-                  "seimituhitkanbyourank/seimituhitkanbyou 1.dat\n"
-                  "end\t8\n"_s);
+        writeText(tango + u"records.journal"_s, journal);
     }
 
     void expectNewSet()
@@ -51,9 +44,17 @@ protected:
         EXPECT_EQ(readText(copy(3)), u"r2"_s);
         EXPECT_EQ(readText(copy(4)), u"r3"_s);
         EXPECT_EQ(readText(tango + u"allrireki.dat"_s), u"\r\nrow1\r\nrow2\r\n"_s);
-        EXPECT_EQ(QDir(tango).entryList({u"records.journal*"_s, u"*.writing"_s}), QStringList());
-        EXPECT_EQ(QDir(tango + u"seimituhitkanbyourank/"_s).entryList({u"*.moving"_s}), QStringList());
+        EXPECT_EQ(QDir(tango).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
     }
+
+public:
+    static inline const QString journal = u"n7v record journal 2\n"
+                                          "append\tallrireki.dat\t8\t"_s
+        + QString::fromLatin1(QByteArray("row2\r\n").toBase64())
+        + u"\n"
+          "shift\tseimituhitkanbyourank/seimituhitkanbyou\t1\t3\t"
+          "seimituhitkanbyourank%20seimituhitkanbyou%201.dat.writing\n"
+          "end\t2\n"_s;
 };
 
 TEST_P(JournalRecovery, RollsForwardFromWhereverTheSaveStopped)
@@ -65,37 +66,46 @@ TEST_P(JournalRecovery, RollsForwardFromWhereverTheSaveStopped)
     expectNewSet();
 }
 
-const QString moving4 = copy(4) + u".moving"_s;
-const QString moving3 = copy(3) + u".moving"_s;
-const QString moving2 = copy(2) + u".moving"_s;
-
-void firstHalf()
+// The mode folder's own files land for a reader of them at once; the copies are
+// left as they stand until a reader of the copies (or the next change) needs them.
+TEST_P(JournalRecovery, AReaderOfTheModeFolderFinishesItsFilesAndLeavesTheCopies)
 {
-    rename(copy(3), moving4);
-    rename(copy(2), moving3);
-    rename(copy(1), moving2);
-    writeText(tango + u"records.journal.moved"_s, QString());
+    GetParam().progress();
+    const auto copies = snapshot(tango + u"seimituhitkanbyourank/"_s);
+    EXPECT_TRUE(RecordAccess(tango, RecordAccess::mainfiles).ok());
+    EXPECT_EQ(readText(tango + u"allrireki.dat"_s), u"\r\nrow1\r\nrow2\r\n"_s);
+    EXPECT_EQ(snapshot(tango + u"seimituhitkanbyourank/"_s), copies);
+    EXPECT_TRUE(rankcopiespending(tango));
+    ASSERT_TRUE(recoverrecords(tango));
+    expectNewSet();
+    EXPECT_FALSE(rankcopiespending(tango));
+}
+
+// The journal has become the tail once the history row is in: the renumbering is
+// all that is left.
+void landed()
+{
+    writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\n"_s);
+    rename(tango + u"records.journal"_s, tango + u"records.tail"_s);
+}
+
+void movedDownTo(int rank)
+{
+    landed();
+    for (int from = 3; from >= rank; --from) rename(copy(from), copy(from + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, JournalRecovery,
     ::testing::Values(Interruption{"AtTheCommitPoint", [] {}},
         Interruption{"HistoryAppendedTwiceOver",
             [] { writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\nrow2\r\n"_s); }},
-        Interruption{"PartWayThroughTheFirstRenames", [] { rename(copy(3), moving4); }},
-        Interruption{"FirstRenamesDone", firstHalf},
-        Interruption{"PartWayThroughTheSecondRenames",
+        Interruption{"ModeFolderLanded", landed}, Interruption{"FirstCopyMoved", [] { movedDownTo(3); }},
+        Interruption{"TwoCopiesMoved", [] { movedDownTo(2); }},
+        Interruption{"EveryCopyMovedNewOneNotPlaced", [] { movedDownTo(1); }},
+        Interruption{"EverythingDoneButTheTailRemains",
             [] {
-                firstHalf();
-                rename(moving4, copy(4));
-            }},
-        Interruption{"EverythingDoneButTheJournalRemains",
-            [] {
-                firstHalf();
-                rename(moving4, copy(4));
-                rename(moving3, copy(3));
-                rename(moving2, copy(2));
+                movedDownTo(1);
                 rename(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, copy(1));
-                writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\n"_s);
             }}),
     [](const ::testing::TestParamInfo<Interruption>& info) { return std::string(info.param.name); });
 
@@ -106,7 +116,7 @@ TEST_F(Leftovers, WhatASaveBeganBeforeItsCommitPointIsDropped)
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     const auto before = snapshot(u"data"_s);
     writeText(tango + u"temp.dat.writing"_s, u"half"_s);
-    writeText(tango + u"records.journal.writing"_s, u"n7v record journal 1\nmove\t"_s);
+    writeText(tango + u"records.journal.writing"_s, u"n7v record journal 2\nrewrite\t"_s);
     EXPECT_FALSE(readrecordset(tango, 104).damaged);
     EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
 }
@@ -126,7 +136,7 @@ TEST_F(Leftovers, AFileSetAsideByTheEarlierWayOfSavingIsPutBack)
 TEST_F(Leftovers, AJournalThatIsNotWholeIsReportedAndNothingIsSaved)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
-    writeText(tango + u"records.journal"_s, u"n7v record journal 1\nmove\tscore.dat"_s);
+    writeText(tango + u"records.journal"_s, u"n7v record journal 2\nrewrite\tscore.dat"_s);
     openMode(tango, 104);
     EXPECT_TRUE(state_.recordsdamaged);
     EXPECT_TRUE(state_.recordsmessage.contains(u"記録の保存が途中で止まり"_s)) << state_.recordsmessage.toStdString();
@@ -138,7 +148,7 @@ TEST_F(Leftovers, AJournalThatIsNotWholeIsReportedAndNothingIsSaved)
 TEST_F(Leftovers, AJournalNamingAFileOutsideItsModeFolderIsNotCarriedOut)
 {
     writeText(u"outside.txt"_s, u"mine"_s);
-    writeText(tango + u"records.journal"_s, u"n7v record journal 1\nmove\t../../outside.txt\tscore.dat\nend\t2\n"_s);
+    writeText(tango + u"records.journal"_s, u"n7v record journal 2\nrewrite\t../../outside.txt\tscore.dat\nend\t1\n"_s);
     openMode(tango, 104);
     EXPECT_TRUE(state_.recordsdamaged);
     EXPECT_EQ(readText(u"outside.txt"_s), u"mine"_s);

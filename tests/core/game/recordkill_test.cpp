@@ -124,9 +124,11 @@ void writeStartingSet()
 
 qint64 countLines(const QByteArray& bytes) { return bytes.count("\r\n"); }
 
-// Everything a consistent set holds; returns its game count.
+// Everything a consistent set holds; returns its game count. The per-rank copies
+// are read as their readers read them, once a renumbering left unfinished is done.
 qint64 checkConsistent()
 {
+    EXPECT_TRUE(recoverrecords(folder));
     const RecordSet set = readrecordset(folder, foldernumber);
     EXPECT_FALSE(set.damaged) << set.message.toStdString();
     EXPECT_FALSE(set.fuseiflag);
@@ -243,7 +245,8 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
     int killedAfterCommit = 0;  // rounds that left a journal to roll forward
     for (int round = 0; round < kills; ++round) {
         known = killWhileSaving(random, known);
-        killedAfterCommit += QFile::exists(folder + u"records.journal"_s) ? 1 : 0;
+        killedAfterCommit
+            += QFile::exists(folder + u"records.journal"_s) || QFile::exists(folder + u"records.tail"_s) ? 1 : 0;
         killWhileRecovering(random);
         const qint64 n = checkConsistent();
         EXPECT_GE(n, known) << "a game reported saved was lost in round " << round;
