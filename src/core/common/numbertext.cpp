@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -16,12 +17,13 @@ constexpr int significantDigits = 15;
 QString shortestText(double number)
 {
     if (number == 0) return QStringLiteral("0");  // also -0
+    // to_chars with a precision writes what printf's "%.15g" writes, without its locale and parsing.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, number);
-    QString text = QString::fromLatin1(buffer);
-    const qsizetype e = text.indexOf(QLatin1Char('e'));
-    if (e >= 0) text[e] = QLatin1Char('E');
-    return text;
+    const auto [end, error]
+        = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, significantDigits);
+    for (char* c = buffer; c != end; ++c)
+        if (*c == 'e') *c = 'E';
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 QString withoutZeroBeforePoint(QString text)

@@ -1,5 +1,6 @@
 #include "core/game/recordset.h"
 
+#include "core/common/codepage.h"
 #include "core/common/numbertext.h"
 #include "core/common/plainlines.h"
 #include "core/common/recordfile.h"
@@ -8,7 +9,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <vector>
@@ -241,11 +244,32 @@ bool readPlainRireki(const QString& path, qint64 count, QList<RirekiRow>& rows)
     return true;
 }
 
+// The bytes of one ranking file, as RecordWriter writes its lines, built without
+// the general writer: numbers and dates are plain ASCII, and each distinct text is
+// encoded once.
 QByteArray columnbytes(const QList<SeisekiRow>& rows, value (*field)(const SeisekiRow&))
 {
-    RecordWriter out(QString{});
-    for (const SeisekiRow& row : rows) out.writeLine({field(row)});
-    return out.bytes();
+    QByteArray out;
+    out.reserve(rows.size() * 16);
+    QHash<QString, QByteArray> texts;
+    for (const SeisekiRow& row : rows) {
+        const value v = field(row);
+        if (v.isText()) {
+            auto known = texts.constFind(v.toText());
+            if (known == texts.constEnd()) known = texts.insert(v.toText(), encodeCp932(writeStyleText({v})));
+            out += known.value();
+        } else if (v.isDate()) {
+            const QDateTime date = v.toDate();
+            char written[32];
+            std::snprintf(written, sizeof written, "#%04d-%02d-%02d %02d:%02d:%02d#", date.date().year(),
+                date.date().month(), date.date().day(), date.time().hour(), date.time().minute(), date.time().second());
+            out += written;
+        } else {
+            out += v.toText().toLatin1();  // a number, or nothing for an empty value
+        }
+        out += "\r\n";
+    }
+    return out;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
+#include <dirent.h>
 #include <future>
 #include <map>
 #include <memory>
@@ -67,6 +69,30 @@ QString asideNameFor(const QString& folder, const QString& relative)
             = base + asideMark + QString::number(QDateTime::currentMSecsSinceEpoch()) + u'-' + QString::number(++made);
         if (!QFileInfo::exists(folder + name)) return name;
     }
+}
+
+// Which of the numbered files stem + Str(rank) + ".dat" of ranks 0 .. last exist,
+// from one listing of their folder: asking for each file of a long ranking apart
+// takes a call to the system per rank.
+std::vector<bool> ranksPresent(const QString& stem, qint64 last)
+{
+    std::vector<bool> present(std::size_t(last + 1), false);
+    const QByteArray prefix = QFile::encodeName(QFileInfo(stem).fileName()) + ' ';
+    DIR* dir = ::opendir(QFile::encodeName(QFileInfo(stem).path()).constData());
+    if (!dir) return present;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix) || !name.endsWith(".dat")) continue;
+        const QByteArrayView digits = name.sliced(prefix.size(), name.size() - prefix.size() - 4);
+        qint64 rank = -1;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rank);
+        const bool plain = !digits.isEmpty() && digits.front() >= '0' && digits.front() <= '9'
+            && (digits.size() == 1 || digits.front() != '0');  // as Str writes it
+        if (plain && error == std::errc() && end == digits.data() + digits.size() && rank <= last)
+            present[std::size_t(rank)] = true;
+    }
+    ::closedir(dir);
+    return present;
 }
 
 // ---- who is at work on a folder in this process ----
@@ -298,12 +324,9 @@ private:
     // The lowest rank of the range whose file is gone (last + 1 when none is).
     qint64 firstgap(const RecordJournal::Shift& s) const
     {
-        const QString stem = folder_ + s.stem;
-        const QString folder = QFileInfo(stem).path();
-        const QStringList names = QDir(folder).entryList(QDir::Files);
-        const QSet<QString> present(names.begin(), names.end());
+        const std::vector<bool> present = ranksPresent(folder_ + s.stem, s.last);
         for (qint64 rank = s.first; rank <= s.last; ++rank)
-            if (!present.contains(QFileInfo(rankedfilename(stem, rank)).fileName())) return rank;
+            if (!present[rank]) return rank;
         return s.last + 1;
     }
 
@@ -571,18 +594,17 @@ bool RecordTransaction::commit()
 bool RecordTransaction::writestandins()
 {
     for (const Shift& s : std::as_const(shifts_)) {
-        const QStringList names = QDir(QFileInfo(s.stem).path()).entryList(QDir::Files);
-        const QSet<QString> present(names.begin(), names.end());
+        const QString folder = QFileInfo(s.stem).path();
+        const std::vector<bool> present = ranksPresent(s.stem, s.last);
         bool wrote = false;
         for (qint64 rank = s.first; rank <= s.last; ++rank) {
-            const QString path = rankedfilename(s.stem, rank);
-            if (present.contains(QFileInfo(path).fileName())) continue;
+            if (present[rank]) continue;
             recordstep();
-            if (!writeDurably(path, s.standin, &error_)) return false;
+            if (!writeDurably(rankedfilename(s.stem, rank), s.standin, &error_)) return false;
             wrote = true;
         }
         recordstep();
-        if (wrote && !syncFolder(QFileInfo(s.stem).path())) {
+        if (wrote && !syncFolder(folder)) {
             error_ = s.stem + u": "_s + fileErrorText(errno);
             return false;
         }
