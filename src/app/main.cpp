@@ -2,6 +2,8 @@
 // a fresh start under the current directory, then the main frame with the
 // title window inside.
 #include "core/common/datatree.h"
+#include "core/common/modetable.h"
+#include "core/game/recordsweeper.h"
 #include "core/platform/clock.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/game/frmbase.h"
@@ -10,6 +12,7 @@
 #include "ui/title/mdi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 #include <fontconfig/fontconfig.h>
@@ -29,6 +32,10 @@ int main(int argc, char** argv)
 
     const n7v::DataTreeReport tree = n7v::createMissingDataTree();
     if (!tree.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), tree.summary());
+    // What a deletion or a save cut short by the last exit left is cleared away behind the windows.
+    QStringList modeFolders;
+    for (const n7v::mode& row : n7v::modetable()) modeFolders.append(QDir(row.folder).absolutePath() + u'/');
+    n7v::RecordSweeper::instance().sweepleftovers(modeFolders);
 
     n7v::setgamewindowopener([](const n7v::ModeChoice& chosen) {
         auto* game = new n7v::frmbase(chosen);
@@ -38,5 +45,8 @@ int main(int argc, char** argv)
     n7v::mdi frame;
     frame.setTitleWindow(new n7v::frmtitle(&frame));
     frame.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    // Removal goes on at the next start; the thread must not outlive the program's objects.
+    n7v::RecordSweeper::instance().stop();
+    return exitCode;
 }

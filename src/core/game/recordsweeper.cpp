@@ -1,6 +1,7 @@
 #include "core/game/recordsweeper.h"
 
 #include "core/game/recordtransaction.h"
+#include "core/platform/memory.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,12 +75,18 @@ void RecordSweeper::enqueue(std::function<void()> job)
 void RecordSweeper::run()
 {
     std::unique_lock guard(lock_);
-    while (!jobs_.empty() && !stopping_) {
-        const std::function<void()> job = std::move(jobs_.front());
-        jobs_.pop_front();
+    for (;;) {
+        while (!jobs_.empty() && !stopping_) {
+            const std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            guard.unlock();
+            job();
+            guard.lock();
+        }
         guard.unlock();
-        job();
+        givebackfreememory();  // the lists of what was removed
         guard.lock();
+        if (jobs_.empty() || stopping_) break;
     }
     working_ = false;
     done_ = total_ = 0;

@@ -1,32 +1,19 @@
 #include "ui/game/recordsaving.h"
 
 #include "core/platform/memory.h"
-#include "ui/common/controls.h"
 
-#include <QProgressBar>
+#include <QDir>
 #include <QThread>
-#include <QWidget>
 
 namespace n7v {
 
-namespace {
-
-constexpr int pollMilliseconds = 50;
-// A short save ends before the bar would be noticed; it shows only after this.
-constexpr int showAfterMilliseconds = 200;
-
-}  // namespace
-
 RecordSaving::RecordSaving(RecordSave save, QWidget* window)
     : save_(std::move(save))
-    , bar_(new QProgressBar(window))
+    , progress_(std::make_unique<ProgressOver>(
+          window, QStringLiteral("記録を保存しています… %p%"), [this] { return landed_ ? -1 : int(permille_); }))
 {
-    bar_->setRange(0, 1000);
-    bar_->setFormat(QStringLiteral("記録を保存しています… %p%"));
-    bar_->setAlignment(Qt::AlignCenter);
-    placetwips(*bar_, 1500, 3600, 6900, 375);
-    bar_->hide();
-
+    // The thread goes on after the window is gone, whatever the current directory is then.
+    save_.folder = QDir(save_.folder).absolutePath() + u'/';
     thread_ = QThread::create([this] {
         const auto progress
             = [this](qint64 done, qint64 total) { permille_ = total > 0 ? int(done * 1000 / total) : 0; };
@@ -37,13 +24,6 @@ RecordSaving::RecordSaving(RecordSave save, QWidget* window)
         written_ = save_.write(saved_, &error_, progress, landed);
     });
     connect(thread_, &QThread::finished, this, &RecordSaving::threadfinished);
-    connect(&poll_, &QTimer::timeout, this, &RecordSaving::showprogress);
-    poll_.start(pollMilliseconds);
-    QTimer::singleShot(showAfterMilliseconds, bar_, [this] {
-        if (landed_) return;
-        bar_->raise();
-        bar_->show();
-    });
     thread_->start();
 }
 
@@ -51,20 +31,13 @@ RecordSaving::~RecordSaving()
 {
     thread_->wait();
     delete thread_;
-    delete bar_;
-}
-
-void RecordSaving::showprogress()
-{
-    if (bar_) bar_->setValue(permille_);
 }
 
 void RecordSaving::land(bool written, const QString& error)
 {
     if (landed_) return;
     landed_ = true;
-    poll_.stop();
-    if (bar_) bar_->hide();
+    progress_->finish();
     emit landed(written, error);
 }
 

@@ -11,14 +11,13 @@
 //   connect(saving_.get(), &RecordSaving::landed, this, &frmbase::savelanded);
 //   connect(saving_.get(), &RecordSaving::finished, this, &frmbase::savefinished);
 #include "core/game/finishgame.h"
+#include "ui/common/progressover.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
 
 #include <atomic>
+#include <memory>
 
-class QProgressBar;
 class QThread;
 class QWidget;
 
@@ -43,15 +42,13 @@ signals:
     void finished();
 
 private:
-    void showprogress();
     void land(bool written, const QString& error);
     void threadfinished();
 
     RecordSave save_;
     SavedGame saved_;
     QThread* thread_ = nullptr;
-    QPointer<QProgressBar> bar_;
-    QTimer poll_;
+    std::unique_ptr<ProgressOver> progress_;
     std::atomic<int> permille_{0};
     bool landed_ = false;
     bool written_ = false;

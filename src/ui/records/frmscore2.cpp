@@ -1,6 +1,7 @@
 #include "ui/records/frmscore2.h"
 
 #include "core/common/numbertext.h"
+#include "core/game/recordsweeper.h"
 #include "core/records/ranking.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
@@ -282,6 +283,13 @@ void frmscore2::startwipe()
     lbltimederitei->setText(QStringLiteral("0"));
     lbltimederitei->show();
     timederite.start();
+    // The deleted copies go on being removed behind the wipe; a bar shows while that lasts.
+    sweeping_ = std::make_unique<ProgressOver>(this, QStringLiteral(u"削除した記録を片付けています… %p%"), [] {
+        const RecordSweeper& sweeper = RecordSweeper::instance();
+        const RecordSweeper::Progress progress = sweeper.progress();
+        if (!sweeper.busy()) return -1;
+        return progress.total > 0 ? int(progress.done * 1000 / progress.total) : 0;
+    });
 }
 
 // One row a tick: the first tick reads the emptied records, the twentieth ends the wipe.

@@ -10,12 +10,14 @@
 //   ranking->Show();
 #include "core/game/modechoice.h"
 #include "core/records/ranking.h"
+#include "ui/common/progressover.h"
 #include "ui/records/recordwindow.h"
 
 #include <QPointer>
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -103,6 +105,8 @@ private:
     void showdamage();
     void startwipe();
     std::array<QLabel*, 11> rowcells(int index) const;
+
+    std::unique_ptr<ProgressOver> sweeping_;  // the removal of deleted copies
 };
 
 }  // namespace n7v
