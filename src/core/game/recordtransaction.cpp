@@ -107,7 +107,23 @@ struct Gate {
     std::thread::id writer;
     std::thread::id tailer;
     bool landing = false;
+    bool landingwanted = false;  // a writer waits for the readers to finish: no new one starts
     int readers = 0;
+
+    // Called with the lock held: waits for the readers to finish, then keeps new ones out.
+    void beginlanding(std::unique_lock<std::mutex>& guard)
+    {
+        landingwanted = true;
+        changed.wait(guard, [this] { return readers == 0; });
+        landingwanted = false;
+        landing = true;
+    }
+    void endlanding()
+    {
+        landing = false;
+        changed.notify_all();
+    }
+    bool readable() const { return !landing && !landingwanted; }
 };
 
 Gate& gateOf(const QString& folder)
@@ -456,11 +472,11 @@ public:
         if (rankcopies_) gate_.tailer = std::this_thread::get_id();
         writer_ = true;
         if (QFileInfo::exists(folder_ + journalName)) {
-            beginlanding(guard);
+            gate_.beginlanding(guard);
             guard.unlock();
             const bool landed = landLeftover(folder_, &error_);
             guard.lock();
-            endlanding(guard);
+            gate_.endlanding();
             if (!landed) return;
         } else {
             dropUncommitted(folder_);
@@ -487,9 +503,9 @@ public:
     {
         std::unique_lock guard(gate_.lock);
         if (on)
-            beginlanding(guard);
+            gate_.beginlanding(guard);
         else
-            endlanding(guard);
+            gate_.endlanding();
     }
     // Other changes of the mode folder's files may start; the copies stay held.
     void releasewriter()
@@ -502,17 +518,6 @@ public:
     }
 
 private:
-    void beginlanding(std::unique_lock<std::mutex>& guard)
-    {
-        gate_.changed.wait(guard, [this] { return gate_.readers == 0; });
-        gate_.landing = true;
-    }
-    void endlanding(std::unique_lock<std::mutex>&)
-    {
-        gate_.landing = false;
-        gate_.changed.notify_all();
-    }
-
     QString folder_;
     Gate& gate_;
     bool rankcopies_;
@@ -701,19 +706,17 @@ RecordAccess::RecordAccess(const QString& folder, Scope scope)
     std::unique_lock guard(gate.lock);
     const std::thread::id me = std::this_thread::get_id();
     for (;;) {
-        gate.changed.wait(guard, [&] { return !gate.landing || gate.writer == me; });
+        gate.changed.wait(guard, [&] { return gate.readable() || gate.writer == me; });
         if (gate.writer != std::thread::id()) break;
         if (QFileInfo::exists(folder_ + journalName)) {
             // Left by a change cut short: its files of the mode folder are put in place here.
             gate.writer = me;
-            gate.changed.wait(guard, [&] { return gate.readers == 0; });
-            gate.landing = true;
+            gate.beginlanding(guard);
             guard.unlock();
             const bool landed = landLeftover(folder_, &error_);
             guard.lock();
-            gate.landing = false;
             gate.writer = std::thread::id();
-            gate.changed.notify_all();
+            gate.endlanding();
             if (!landed) return;
             continue;
         }

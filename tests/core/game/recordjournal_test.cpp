@@ -7,6 +7,10 @@
 #include "core/game/recordset.h"
 #include "core/game/recordtransaction.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace n7v::testing_game {
 namespace {
 
@@ -108,6 +112,53 @@ INSTANTIATE_TEST_SUITE_P(Points, JournalRecovery,
                 rename(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, copy(1));
             }}),
     [](const ::testing::TestParamInfo<Interruption>& info) { return std::string(info.param.name); });
+
+// Saves landing on one thread while another reads: a reader of the mode folder's
+// files sees the old set or the new one whole, and a reader of the copies sees
+// them beside the ranking they belong to.
+class ConcurrentReaders : public GameFixture { };
+
+TEST_F(ConcurrentReaders, SeeTheOldSetOrTheNewOneNeverAMix)
+{
+    // Every file operation of a save takes a while, so that reads fall in the middle of saves.
+    setrecordstephook([] { std::this_thread::sleep_for(std::chrono::microseconds(500)); });
+    std::atomic<bool> saving = true;
+    std::thread saver([this, &saving] {
+        // Each game faster than the last: every copy moves on every save.
+        for (int game = 0; game < 15; ++game) {
+            Play p;
+            p.hits = 21 + game;
+            p.milliseconds = 60000 - game * 1000;
+            EXPECT_EQ(play(p).outcome, FinishResult::saved);
+        }
+        saving = false;
+    });
+    std::atomic<int> copyReads = 0;
+    std::thread copyReader([&saving, &copyReads] {
+        while (saving) {
+            const RecordAccess whole(tango, RecordAccess::wholeset);
+            const RecordSet held = readrecordset(tango, 104);
+            if (held.records.rows.isEmpty()) continue;
+            const qint64 score = held.records.rows.first().score;
+            EXPECT_TRUE(intervalfiletrusted(readintervalfile(copy(1), score), 104)) << "rank 1 of " << score;
+            ++copyReads;
+        }
+    });
+    int reads = 0;
+    while (saving) {
+        const RecordSet set = readrecordset(tango, 104);
+        EXPECT_FALSE(set.damaged) << set.message.toStdString();
+        EXPECT_FALSE(set.fuseiflag);
+        EXPECT_EQ(set.records.rows.size(), set.records.keiken.keikenkaisuu);
+        ++reads;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));  // a save may begin to land meanwhile
+    }
+    saver.join();
+    copyReader.join();
+    setrecordstephook(nullptr);
+    EXPECT_GT(reads, 0);
+    EXPECT_GT(copyReads, 0);
+}
 
 class Leftovers : public GameFixture { };
 
