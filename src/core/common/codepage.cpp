@@ -18,7 +18,8 @@ QByteArray encodeCp932(const QString& text)
 
 QString decodeCp932(const QByteArray& bytes, bool* valid)
 {
-    QStringDecoder decoder(codePageName);
+    // Stateless: the bytes are a whole text, so a character cut off at their end is not code page 932.
+    QStringDecoder decoder(codePageName, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (valid) *valid = !decoder.hasError();
     return text;

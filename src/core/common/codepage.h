@@ -8,7 +8,8 @@
 //   QString text = decodeCp932(bytes, &valid);   // valid == false on bad bytes
 //
 // Characters the code page cannot hold are written as "?"; bytes that are not
-// valid code page 932 decode to U+FFFD and clear *valid.
+// valid code page 932 (a character cut off at the end included) decode to U+FFFD
+// and clear *valid.
 #include <QByteArray>
 #include <QString>
 

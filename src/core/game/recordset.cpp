@@ -308,6 +308,15 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
     return set;
 }
 
+bool recordsreadslowly(const QString& folder)
+{
+    // About 3,500 games of the ranking, 2,500 of the history.
+    constexpr qint64 slowRankingBytes = 32 * 1024;
+    constexpr qint64 slowHistoryBytes = 256 * 1024;
+    return QFileInfo(folder + u"allsegettime.dat"_s).size() > slowRankingBytes
+        || QFileInfo(folder + u"allrireki.dat"_s).size() > slowHistoryBytes || rankcopiespending(folder);
+}
+
 void checkrirekiready(RecordSet& set, const QString& folder)
 {
     if (set.damaged || startsWithEmptyLine(folder + u"allrireki.dat"_s)) return;

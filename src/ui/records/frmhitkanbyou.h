@@ -57,6 +57,7 @@ public:
     QLabel* lblfusei;
 
 private:
+    void showrankgraph(const RankedGame& read);
     void settypedview(bool open);
     void makebordered();
 };

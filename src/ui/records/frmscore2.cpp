@@ -10,6 +10,7 @@
 #include "ui/records/frmhitkanbyou.h"
 #include "ui/records/frmscorederite.h"
 #include "ui/records/labelclick.h"
+#include "ui/records/recordload.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -130,12 +131,23 @@ void frmscore2::buildbuttons()
 
 void frmscore2::Show() { bringtofront(*this, cmdreturn); }
 
+// A long ranking is read on a thread of its own: the window shows at once and
+// fills in when the rows are in.
 void frmscore2::Form_Load()
 {
     applyframesteps();
-    loadranking();
-    checkrankstatus();
-    showrankpage();
+    cmdx20b->hide();  // until the rows are in
+    cmdx20n->hide();
+    const QString folder = choice.lblfolder;
+    const int foldernumber = choice.lblfoldernumber.toInt();
+    loadrecords<Ranking>(
+        this, recordsreadslowly(folder), [folder, foldernumber] { return Ranking::read(folder, foldernumber); },
+        [this](const Ranking& read) {
+            takeranking(read);
+            checkrankstatus();
+            showrankpage();
+            loaded_ = true;
+        });
 }
 
 // The chooser is not locked; the caption names the mode and also goes to the frame.
@@ -153,9 +165,11 @@ SpeedUnit frmscore2::speedunit() const
                                                                            : SpeedUnit::KeysPerMinute;
 }
 
-void frmscore2::loadranking()
+void frmscore2::loadranking() { takeranking(Ranking::read(choice.lblfolder, choice.lblfoldernumber.toInt())); }
+
+void frmscore2::takeranking(const Ranking& read)
 {
-    ranking = Ranking::read(choice.lblfolder, choice.lblfoldernumber.toInt());
+    ranking = read;
     showtotals();
     showdamage();
     rankpage = 0;

@@ -34,6 +34,8 @@ public:
     frmscore2(const ModeChoice& choice, QWidget* chooser);
 
     void Show();
+    // The ranking has been read and shown (at once, or a moment later for a long one).
+    bool loaded() const { return loaded_; }
 
     void Form_Load();
     void loadranking();
@@ -99,6 +101,7 @@ private:
     void buildtotals();
     void buildbuttons();
     void applyframesteps();
+    void takeranking(const Ranking& read);
     void showtotals();
     void showrow(int index, qint64 rank, const std::optional<RankingRowText>& text);
     void showspeeds(int index, qint64 rank);
@@ -107,6 +110,7 @@ private:
     std::array<QLabel*, 11> rowcells(int index) const;
 
     std::unique_ptr<ProgressOver> sweeping_;  // the removal of deleted copies
+    bool loaded_ = false;
 };
 
 }  // namespace n7v

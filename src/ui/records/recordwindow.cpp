@@ -1,5 +1,6 @@
 #include "ui/records/recordwindow.h"
 
+#include "core/platform/memory.h"
 #include "ui/common/windowframe.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,8 @@ RecordWindow::RecordWindow(QStringView name, QWidget* opener)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
+
+RecordWindow::~RecordWindow() { givebackfreememory(); }
 
 void RecordWindow::Form_Unload()
 {

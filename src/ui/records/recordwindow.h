@@ -20,6 +20,8 @@ class RecordWindow : public QWidget {
 public:
     // `opener` is the window to free (unlockparent) when this one closes.
     RecordWindow(QStringView name, QWidget* opener);
+    // The rows the window held go back to the system with it.
+    ~RecordWindow() override;
 
     // Frees the opener (called again by the close, which is harmless).
     void Form_Unload();

@@ -276,22 +276,27 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
     EXPECT_GT(killedAfterCommit, 0) << "no kill fell after a commit point";
 }
 
-// The deletion of a mode's records, killed at a random point of its work,
-// leaves every game or none.
+// The deletion of a mode's records, killed at a random point of its work (the
+// removal of the old copies behind it included), leaves every game or none.
 TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
 {
     std::mt19937 random(GetParam());
+    const auto deleteRecords = [] {
+        const bool reset = resetRecordSet(folder);
+        RecordSweeper::instance().waitidle();
+        return reset;
+    };
     QElapsedTimer timer;
     timer.start();
-    ASSERT_TRUE(resetRecordSet(folder));
+    ASSERT_TRUE(deleteRecords());
     const qint64 reset = std::max<qint64>(1, timer.nsecsElapsed() / 1000);
     int emptied = 0;
     // Rounds go on until one kill has fallen after the commit point.
     for (int round = 0; (round < kills / 3 || emptied == 0) && round < 2 * kills; ++round) {
         writeStartingSet();
-        const Child child([](int pipe) {
+        const Child child([&deleteRecords](int pipe) {
             const qint64 starting = 0;
-            if (write(pipe, &starting, sizeof starting) == sizeof starting) resetRecordSet(folder);
+            if (write(pipe, &starting, sizeof starting) == sizeof starting) deleteRecords();
         });
         qint64 started = 0;
         EXPECT_TRUE(child.next(started));
