@@ -1,5 +1,5 @@
-// Opening the play history window and the all-modes summary on a mode that
-// holds 100,000 saved games.
+// Opening the play history window, the per-item rankings and the all-modes
+// summary on a mode that holds 100,000 saved games, until their rows are shown.
 #include "core/common/datatree.h"
 #include "fullmode.h"
 #include "qtbench.h"
@@ -27,6 +27,7 @@ void BM_OpenHistoryWith100000Games(benchmark::State& bench)
     FullMode mode(false, games);
     for (auto _ : bench) {
         frmrireki window(tango, nullptr);
+        bench::waitfor([&window] { return window.loaded(); });
         if (window.lblkeikenkaisuu->text() != u"99999"_s) bench.SkipWithError("history not read");
     }
 }
@@ -38,6 +39,7 @@ void BM_OpenItemRankingsWith100000Games(benchmark::State& bench)
     FullMode mode(false, games);
     for (auto _ : bench) {
         frmrankother window(tango, nullptr);
+        bench::waitfor([&window] { return window.loaded(); });
         if (window.fuseiflag()) bench.SkipWithError("records rejected");
     }
 }

@@ -2,6 +2,7 @@
 // What the window benchmarks share: one application on the offscreen platform
 // (unless QT_QPA_PLATFORM names another), a paint counter, the wait for a
 // shown window to be exposed, and a key typed into a window.
+#include "core/platform/memory.h"
 #include "platform/keytranslator.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ namespace n7v::bench {
 
 inline QApplication& application()
 {
+    keepfreememoryreturnable();  // as the program does at start-up
     static int argc = 1;
     static char name[] = "n7v_bench";
     static char* argv[] = {name, nullptr};
@@ -47,6 +49,12 @@ inline void waitexposed(QWidget& window)
     waited.start();
     while (!window.windowHandle()->isExposed() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Runs the event loop until `done` holds (a window reading its records on a thread of its own).
+template <typename Done> void waitfor(Done done)
+{
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
 // The key press that types `next` with romaji input ('_' is the space bar).

@@ -12,6 +12,7 @@
 //   build/bench/n7v_bench --benchmark_filter=Memory
 #include "core/common/modetable.h"
 #include "core/common/numbertext.h"
+#include "core/game/recordsweeper.h"
 #include "core/platform/clock.h"
 #include "freezemeter.h"
 #include "qtbench.h"
@@ -83,6 +84,12 @@ void report(benchmark::State& state, FreezeMeter& meter, double shown)
 
 void fail(benchmark::State& state, const char* what) { state.SkipWithError(what); }
 
+// Every benchmark runs at 1,000, 10,000 and 100,000 games and times itself.
+void atScale(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
 // ---- deleting a mode's records from its ranking window ----
 
 void BM_DeleteRecords(benchmark::State& state)
@@ -105,16 +112,14 @@ void BM_DeleteRecords(benchmark::State& state)
             return fail(state, "the wipe did not end");
         report(state, meter, meter.elapsed());
         if (ranking->lblkeikenkaisuu->text() != u" 0回"_s) return fail(state, "records not deleted");
+        if (!meter.rununtil([] { return !RecordSweeper::instance().busy(); }, timeout))
+            return fail(state, "the old copies were not removed");
+        state.counters["done_s"] = meter.elapsed();
+        state.counters["done_freeze_s"] = meter.longest();
         delete ranking;
     }
 }
-BENCHMARK(BM_DeleteRecords)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+BENCHMARK(BM_DeleteRecords)->Apply(atScale)->Iterations(1);
 
 // ---- the end of a game ----
 
@@ -135,6 +140,22 @@ struct GameWindow {
     {
         return window->lblkeikenkaisuu->text() == tree.count() && window->cmdstart->isEnabled();
     }
+
+    // Starts a game and types it to its end, a key every `msPerKey`; `eachkey` runs
+    // before every key and `keyed` after it, with the time the key took.
+    void play(
+        ScaleTree& tree, qint64 msPerKey, const std::function<void()>& eachkey = [] {},
+        const std::function<void()>& keyed = [] {})
+    {
+        window->cmdstart_Click();
+        while (window->timestart.isActive()) window->timestart_Timer();
+        while (window->typinggame()->inplay()) {
+            tree.clock.advance(msPerKey);
+            eachkey();
+            bench::typekey(*window, QChar(window->typinggame()->nextkey()));
+            keyed();
+        }
+    }
 };
 
 // Plays a whole game at `msPerKey` and measures from the last key to the result
@@ -145,16 +166,10 @@ void endOfGame(benchmark::State& state, qint64 msPerKey)
         ScaleTree tree(state.range(0));
         GameWindow game(tree);
         frmbase& window = *game.window;
-        window.cmdstart_Click();
-        while (window.timestart.isActive()) window.timestart_Timer();
         FreezeMeter meter;
         double lastkey = 0;
-        while (window.typinggame()->inplay()) {
-            tree.clock.advance(msPerKey);
-            meter.start();
-            bench::typekey(window, QChar(window.typinggame()->nextkey()));
-            lastkey = meter.elapsed();
-        }
+        game.play(
+            tree, msPerKey, [&] { meter.start(); }, [&] { lastkey = meter.elapsed(); });
         if (!meter.rununtil([&] { return window.resultwindow() && window.resultwindow()->isVisible(); }, timeout))
             return fail(state, "no result screen");
         report(state, meter, meter.elapsed());
@@ -170,20 +185,8 @@ void endOfGame(benchmark::State& state, qint64 msPerKey)
 void BM_EndOfFirstRankedGame(benchmark::State& state) { endOfGame(state, 5); }
 // About 2 minutes: slower than every saved game, the usual case.
 void BM_EndOfLastRankedGame(benchmark::State& state) { endOfGame(state, 200); }
-BENCHMARK(BM_EndOfFirstRankedGame)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
-BENCHMARK(BM_EndOfLastRankedGame)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+BENCHMARK(BM_EndOfFirstRankedGame)->Apply(atScale)->Iterations(1);
+BENCHMARK(BM_EndOfLastRankedGame)->Apply(atScale)->Iterations(1);
 
 // ---- opening windows ----
 
@@ -243,12 +246,10 @@ void BM_OpenHistory(benchmark::State& state)
         });
 }
 
-#define SCALE_ARGS Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)
-BENCHMARK(BM_OpenGameWindow)->SCALE_ARGS;
-BENCHMARK(BM_OpenRankingWindow)->SCALE_ARGS;
-BENCHMARK(BM_OpenItemRankings)->SCALE_ARGS;
-BENCHMARK(BM_OpenHistory)->SCALE_ARGS;
-#undef SCALE_ARGS
+BENCHMARK(BM_OpenGameWindow)->Apply(atScale)->Iterations(3);
+BENCHMARK(BM_OpenRankingWindow)->Apply(atScale)->Iterations(3);
+BENCHMARK(BM_OpenItemRankings)->Apply(atScale)->Iterations(3);
+BENCHMARK(BM_OpenHistory)->Apply(atScale)->Iterations(3);
 
 // ---- memory ----
 
@@ -282,12 +283,7 @@ void BM_MemoryAfterFirstRankedGameAndViewers(benchmark::State& state)
         {
             GameWindow game(tree);
             frmbase& window = *game.window;
-            window.cmdstart_Click();
-            while (window.timestart.isActive()) window.timestart_Timer();
-            while (window.typinggame()->inplay()) {
-                tree.clock.advance(5);
-                bench::typekey(window, QChar(window.typinggame()->nextkey()));
-            }
+            game.play(tree, 5);
             FreezeMeter meter;
             meter.rununtil([&] { return !window.saving() && window.resultwindow(); }, timeout);
             delete window.resultwindow();
@@ -306,12 +302,6 @@ void BM_MemoryAfterFirstRankedGameAndViewers(benchmark::State& state)
         state.SetIterationTime(1);
     }
 }
-BENCHMARK(BM_MemoryAfterFirstRankedGameAndViewers)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+BENCHMARK(BM_MemoryAfterFirstRankedGameAndViewers)->Apply(atScale)->Iterations(1);
 
 }  // namespace

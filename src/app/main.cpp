@@ -5,6 +5,7 @@
 #include "core/common/modetable.h"
 #include "core/game/recordsweeper.h"
 #include "core/platform/clock.h"
+#include "core/platform/memory.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/game/frmbase.h"
 #include "ui/title/frmtitle.h"
@@ -22,6 +23,7 @@
 int main(int argc, char** argv)
 {
     n7v::cacheLocalTimeZone();
+    n7v::keepfreememoryreturnable();
     // Fontconfig reads its configuration and font cache on first use, which takes
     // longer than setting up the application; the title window's first text needs
     // it, so it loads on a thread of its own meanwhile.

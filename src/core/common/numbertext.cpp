@@ -16,14 +16,8 @@ constexpr int significantDigits = 15;
 // runtime's number text does; only the exponent's spelling differs.
 QString shortestText(double number)
 {
-    if (number == 0) return QStringLiteral("0");  // also -0
-    // to_chars with a precision writes what printf's "%.15g" writes, without its locale and parsing.
-    char buffer[40];
-    const auto [end, error]
-        = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, significantDigits);
-    for (char* c = buffer; c != end; ++c)
-        if (*c == 'e') *c = 'E';
-    return QString::fromLatin1(buffer, end - buffer);
+    char buffer[plainTextCapacity];
+    return QString::fromLatin1(buffer, plainTextInto(number, buffer));
 }
 
 QString withoutZeroBeforePoint(QString text)
@@ -127,6 +121,20 @@ double parseNumber(QString text)
 }
 
 }  // namespace
+
+qsizetype plainTextInto(double number, char* buffer)
+{
+    if (number == 0) {  // also -0
+        buffer[0] = '0';
+        return 1;
+    }
+    // to_chars with a precision writes what printf's "%.15g" writes, without its locale and parsing.
+    const auto [end, error]
+        = std::to_chars(buffer, buffer + plainTextCapacity, number, std::chars_format::general, significantDigits);
+    for (char* c = buffer; c != end; ++c)
+        if (*c == 'e') *c = 'E';
+    return end - buffer;
+}
 
 QString plainText(double number) { return shortestText(number); }
 QString plainText(qint64 number) { return QString::number(number); }

@@ -264,8 +264,11 @@ QByteArray columnbytes(const QList<SeisekiRow>& rows, value (*field)(const Seise
             std::snprintf(written, sizeof written, "#%04d-%02d-%02d %02d:%02d:%02d#", date.date().year(),
                 date.date().month(), date.date().day(), date.time().hour(), date.time().minute(), date.time().second());
             out += written;
+        } else if (v.type() == value::kind::floating) {
+            char written[plainTextCapacity];
+            out.append(written, plainTextInto(v.toDouble(), written));
         } else {
-            out += v.toText().toLatin1();  // a number, or nothing for an empty value
+            out += v.toText().toLatin1();  // a whole number, or nothing for an empty value
         }
         out += "\r\n";
     }

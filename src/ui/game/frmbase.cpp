@@ -3,6 +3,7 @@
 #include "core/common/numbertext.h"
 #include "core/game/gameround.h"
 #include "core/game/linelayout.h"
+#include "core/platform/memory.h"
 #include "platform/twips.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/playsurface.h"
@@ -28,7 +29,11 @@ frmbase::frmbase(const ModeChoice& chosen, QWidget* parent)
     Form_Load();
 }
 
-frmbase::~frmbase() { releasesaving(); }
+frmbase::~frmbase()
+{
+    releasesaving();
+    givebackfreememorylater();
+}
 
 void frmbase::Form_Load()
 {

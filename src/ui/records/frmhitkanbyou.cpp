@@ -105,6 +105,7 @@ void frmhitkanbyou::drawrankgraph()
 void frmhitkanbyou::showrankgraph(const RankedGame& read)
 {
     game = read;
+    loaded_ = true;
     makecaption(*this, rankedGraphCaption(choice.lblcmdcaption, r));
     if (game.drawable()) graph->setGraph(SpeedGraph(game.input));
     const QString message = game.fuseiflag ? rankedGameFuseiMessage() : damagedFilesMessage(game.damagedFiles);

@@ -17,7 +17,7 @@ RecordWindow::RecordWindow(QStringView name, QWidget* opener)
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
 
-RecordWindow::~RecordWindow() { givebackfreememory(); }
+RecordWindow::~RecordWindow() { givebackfreememorylater(); }
 
 void RecordWindow::Form_Unload()
 {

@@ -20,7 +20,7 @@ class RecordWindow : public QWidget {
 public:
     // `opener` is the window to free (unlockparent) when this one closes.
     RecordWindow(QStringView name, QWidget* opener);
-    // The rows the window held go back to the system with it.
+    // The rows the window held go back to the system once it is gone.
     ~RecordWindow() override;
 
     // Frees the opener (called again by the close, which is harmless).

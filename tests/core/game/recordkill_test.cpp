@@ -242,19 +242,32 @@ void killWhileRecovering(std::mt19937& random)
     child.kill();
 }
 
-class KilledWhileSaving : public ::testing::TestWithParam<unsigned> {
+// A temporary folder as the current directory; nothing left at work in it afterwards.
+class InTemporaryFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        writeStartingSet();
     }
-    void TearDown() override { QDir::setCurrent(previous_); }
+    void TearDown() override
+    {
+        RecordSweeper::instance().waitidle();
+        QDir::setCurrent(previous_);
+    }
 
     QTemporaryDir dir_;
     QString previous_;
+};
+
+class KilledWhileSaving : public InTemporaryFolder, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override
+    {
+        InTemporaryFolder::SetUp();
+        writeStartingSet();
+    }
 };
 
 TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
@@ -345,20 +358,8 @@ template <typename Action> bool runKilledAt(qint64 step, Action action)
     return finished;
 }
 
-class KilledAtAStep : public ::testing::Test {
+class KilledAtAStep : public InTemporaryFolder {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-    }
-    void TearDown() override
-    {
-        RecordSweeper::instance().waitidle();
-        QDir::setCurrent(previous_);
-    }
-
     // Kills `action` at its first, second, third ... file operation on a fresh
     // mode of `smallGames` games, and the recovery after each kill at one of its
     // own; `check` then looks at the mode after a full recovery.
@@ -384,9 +385,6 @@ protected:
         }
         EXPECT_TRUE(finished);
     }
-
-    QTemporaryDir dir_;
-    QString previous_;
 };
 
 // A game faster than every saved one: every copy moves one rank down behind the commit point.
