@@ -1,6 +1,5 @@
 // Opening the play history window, the per-item rankings and the all-modes
 // summary on a mode that holds 100,000 saved games, until their rows are shown.
-#include "core/common/datatree.h"
 #include "fullmode.h"
 #include "qtbench.h"
 #include "ui/records/frmall1rank.h"
@@ -15,6 +14,7 @@ namespace {
 
 using namespace n7v;
 using namespace n7v::benchdata;
+using namespace Qt::StringLiterals;
 using n7v::bench::application;
 
 constexpr qint64 games = 100000;
@@ -24,7 +24,7 @@ const ModeChoice tango{u"data/tango/"_s, u"104"_s, u"日本語ローマ字"_s, I
 void BM_OpenHistoryWith100000Games(benchmark::State& bench)
 {
     application();
-    FullMode mode(false, games);
+    FullMode mode(games);
     for (auto _ : bench) {
         frmrireki window(tango, nullptr);
         bench::waitfor([&window] { return window.loaded(); });
@@ -36,7 +36,7 @@ BENCHMARK(BM_OpenHistoryWith100000Games)->Unit(benchmark::kMillisecond);
 void BM_OpenItemRankingsWith100000Games(benchmark::State& bench)
 {
     application();
-    FullMode mode(false, games);
+    FullMode mode(games);
     for (auto _ : bench) {
         frmrankother window(tango, nullptr);
         bench::waitfor([&window] { return window.loaded(); });
@@ -48,8 +48,7 @@ BENCHMARK(BM_OpenItemRankingsWith100000Games)->Unit(benchmark::kMillisecond);
 void BM_OpenAllModesWith100000GamesInAMode(benchmark::State& bench)
 {
     application();
-    FullMode mode(false, games);
-    createMissingDataTree();
+    FullMode mode(games);
     for (auto _ : bench) {
         frmall1rank window(nullptr);
         if (window.fuseiflag()) bench.SkipWithError("records rejected");

@@ -23,7 +23,7 @@ void BM_OpenModeWith99999Games(benchmark::State& bench)
         state.folder = mode.folder;
         state.foldernumber = 104;
         loadrecords(state);
-        if (state.recordsdamaged || state.records.rows.size() != rankedGames) bench.SkipWithError("bad set");
+        if (state.recordsdamaged || state.records.keiken.keikenkaisuu != rankedGames) bench.SkipWithError("bad set");
         benchmark::DoNotOptimize(state.records);
     }
 }
@@ -35,7 +35,7 @@ BENCHMARK(BM_OpenModeWith99999Games)->Unit(benchmark::kMillisecond);
 // files, which runs on a thread of its own while a progress bar shows.
 void finishOnFullMode(benchmark::State& bench, double seconds)
 {
-    FullMode mode(true);
+    FullMode mode;
     ManualClock clock;
     setAppClock(&clock);
     GameState state;

@@ -16,10 +16,12 @@ QByteArray encodeCp932(const QString& text)
     return bytes;
 }
 
+// Stateless: the bytes are a whole text, so a character cut off at their end is not code page 932.
+QStringDecoder cp932decoder() { return QStringDecoder(codePageName, QStringConverter::Flag::Stateless); }
+
 QString decodeCp932(const QByteArray& bytes, bool* valid)
 {
-    // Stateless: the bytes are a whole text, so a character cut off at their end is not code page 932.
-    QStringDecoder decoder(codePageName, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder = cp932decoder();
     QString text = decoder.decode(bytes);
     if (valid) *valid = !decoder.hasError();
     return text;

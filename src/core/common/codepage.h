@@ -12,10 +12,13 @@
 // and clear *valid.
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 namespace n7v {
 
 QByteArray encodeCp932(const QString& text);
 QString decodeCp932(const QByteArray& bytes, bool* valid = nullptr);
+// A decoder as decodeCp932 uses, for one that decodes many short texts.
+QStringDecoder cp932decoder();
 
 }  // namespace n7v

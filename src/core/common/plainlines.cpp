@@ -138,6 +138,11 @@ bool plainfields(QByteArrayView line, QByteArrayView* fields, qsizetype count)
     return true;
 }
 
+PlainTexts::PlainTexts()
+    : decoder_(cp932decoder())
+{
+}
+
 bool PlainTexts::text(QByteArrayView bytes, QString& text)
 {
     const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
@@ -145,10 +150,11 @@ bool PlainTexts::text(QByteArrayView bytes, QString& text)
         text = known.value();
         return true;
     }
-    bool valid = false;
-    text = decodeCp932(key, &valid);
-    if (valid) decoded_.insert(QByteArray(bytes.data(), bytes.size()), text);
-    return valid;
+    decoder_.resetState();
+    text = decoder_.decode(bytes);
+    if (decoder_.hasError()) return false;
+    decoded_.insert(QByteArray(bytes.data(), bytes.size()), text);
+    return true;
 }
 
 }  // namespace n7v

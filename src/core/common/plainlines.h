@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringDecoder>
 
 namespace n7v {
 
@@ -57,11 +58,13 @@ bool plainfields(QByteArrayView line, QByteArrayView* fields, qsizetype count);
 // rows that share a text (a level name, an accuracy) share one string.
 class PlainTexts {
 public:
+    PlainTexts();
     // False when the bytes are not code page 932.
     bool text(QByteArrayView bytes, QString& text);
 
 private:
     QHash<QByteArray, QString> decoded_;
+    QStringDecoder decoder_;  // made once: making a converter costs more than a short text
 };
 
 }  // namespace n7v
