@@ -5,6 +5,7 @@
 
 #include "core/common/fileops.h"
 #include "core/game/recordset.h"
+#include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
 
 #include <atomic>
@@ -85,6 +86,15 @@ TEST_P(JournalRecovery, AReaderOfTheModeFolderFinishesItsFilesAndLeavesTheCopies
     EXPECT_FALSE(rankcopiespending(tango));
 }
 
+// At start-up, what a save cut short left is finished behind the windows.
+TEST_P(JournalRecovery, TheSweeperAtStartUpFinishesIt)
+{
+    GetParam().progress();
+    RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
+    RecordSweeper::instance().waitidle();
+    expectNewSet();
+}
+
 // The journal has become the tail once the history row is in: the renumbering is
 // all that is left.
 void landed()
@@ -161,6 +171,24 @@ TEST_F(ConcurrentReaders, SeeTheOldSetOrTheNewOneNeverAMix)
 }
 
 class Leftovers : public GameFixture { };
+
+// Stopped at exit part of the way through a folder set aside, the sweeper leaves
+// the rest to the next start.
+TEST_F(Leftovers, AFolderSetAsideAndNotYetRemovedIsRemovedAtTheNextStart)
+{
+    const QString aside = tango + u"dakenkeyrank.deleted-1-1/"_s;
+    ASSERT_TRUE(QDir().mkpath(aside));
+    for (int rank = 1; rank <= 200; ++rank) writeText(aside + u"dakenkey %1.dat"_s.arg(rank), u"x"_s);
+    setrecordstephook([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    RecordSweeper::instance().sweep(QDir(aside).absolutePath());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    RecordSweeper::instance().stop();
+    setrecordstephook(nullptr);
+    EXPECT_EQ(setasidefolders(tango), QStringList{tango + u"dakenkeyrank.deleted-1-1"_s});
+    RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
+    RecordSweeper::instance().waitidle();
+    EXPECT_EQ(setasidefolders(tango), QStringList());
+}
 
 TEST_F(Leftovers, WhatASaveBeganBeforeItsCommitPointIsDropped)
 {
