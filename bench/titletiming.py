@@ -17,12 +17,18 @@ median of the runs is reported, with each median over the last program's.
 idle: the CPU time (all threads, from /proc/PID/task/*/schedstat) a program uses
 while it sits still after start-up, as a share of one core.
 
+--window-manager openbox starts that window manager on the display first, so
+that the windows are framed, placed and given the focus as on a player's
+desktop; the script stops it at the end. It must be installed
+(apt-get install openbox).
+
 Programs run in temporary directories. Give several programs to compare them side by side, e.g. a build before
 and after a change, and build/bench/n7v_startup_reference, a plain Qt Widgets
 window built like the game.
 """
 import argparse
 import os
+import shutil
 import signal
 import statistics
 import subprocess
@@ -146,6 +152,21 @@ def idle(programs, seconds, settle):
         print(f"{program:60} {used:8.1f} {used / (elapsed * 1000) * 100:12.3f}")
 
 
+def start_window_manager(name):
+    """The window manager, running on the display once it has taken the root window."""
+    if shutil.which(name) is None:
+        sys.exit(f"{name} is not installed: apt-get install {name}")
+    manager = subprocess.Popen([name], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+        if "window id" in check.stdout:
+            return manager
+        time.sleep(0.1)
+    manager.kill()
+    sys.exit(f"{name} did not take the display")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("figure", choices=["startup", "idle"])
@@ -153,13 +174,19 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=30)
     parser.add_argument("--settle", type=float, default=5)
+    parser.add_argument("--window-manager", metavar="NAME", help="start this window manager first (openbox)")
     args = parser.parse_args()
     if "DISPLAY" not in os.environ:
         sys.exit("no X display: run under xvfb-run")
-    if args.figure == "startup":
-        startup(args.programs, args.runs)
-    else:
-        idle(args.programs, args.seconds, args.settle)
+    manager = start_window_manager(args.window_manager) if args.window_manager else None
+    try:
+        if args.figure == "startup":
+            startup(args.programs, args.runs)
+        else:
+            idle(args.programs, args.seconds, args.settle)
+    finally:
+        if manager:
+            stop(manager)
 
 
 if __name__ == "__main__":

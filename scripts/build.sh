@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or $N7V_BUILD_DIR).
+# Configures and builds the project into build/ (or $N7V_BUILD_DIR). Arguments name
+# the targets to build (cmake's --target); without any, everything is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${N7V_BUILD_DIR:-$root/build}
@@ -9,4 +10,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${N7V_BUILD_TYPE:-RelWi
 # Q_OBJECT would be skipped, so let it look at every source again (it keeps its
 # own cache, so this costs little).
 find "$build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
-cmake --build "$build" --parallel "$(nproc)"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

@@ -1,11 +1,12 @@
-// Starts the game: Japanese fonts for the Windows font names, the data tree of
-// a fresh start under the current directory, then the main frame with the
-// title window inside.
+// Starts the game: Qt's own dialogs in Japanese, Japanese fonts for the Windows
+// font names, the data tree of a fresh start under the current directory, then
+// the main frame with the title window inside.
 #include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/game/recordsweeper.h"
 #include "core/platform/clock.h"
 #include "core/platform/memory.h"
+#include "platform/qttranslations.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/game/frmbase.h"
 #include "ui/title/frmtitle.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     // it, so it loads on a thread of its own meanwhile.
     std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
     QApplication app(argc, argv);
+    n7v::installQtTranslations(app);
     n7v::applyFontSubstitutions();
     fontconfig.wait();
 

@@ -8,12 +8,18 @@ namespace n7v {
 MediaBackendMaker mediabackendmaker()
 {
     static const MediaBackendMaker maker = [] {
-        constexpr const char* symbol = "n7v_makemediabackend";
-        // QLibrary::resolve keeps the library loaded until the program ends.
+        // Every symbol is bound as the library loads: a library that cannot
+        // bind one is refused here, and the music stays silent, rather than
+        // ending the program when the missing function is first called.
+        const auto resolve = [](const QString& name) {
+            QLibrary library(name);
+            library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+            // Never unloaded: the players it makes live until the program ends.
+            return reinterpret_cast<MediaBackendMaker>(library.resolve("n7v_makemediabackend"));
+        };
         const QString besideprogram = QCoreApplication::applicationDirPath() + QStringLiteral("/n7v_media");
-        if (QFunctionPointer found = QLibrary::resolve(besideprogram, symbol))
-            return reinterpret_cast<MediaBackendMaker>(found);
-        return reinterpret_cast<MediaBackendMaker>(QLibrary::resolve(QStringLiteral("n7v_media"), symbol));
+        if (const MediaBackendMaker found = resolve(besideprogram)) return found;
+        return resolve(QStringLiteral("n7v_media"));
     }();
     return maker;
 }

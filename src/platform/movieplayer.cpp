@@ -1,8 +1,8 @@
 #include "platform/movieplayer.h"
 
+#include "core/common/fileops.h"
 #include "platform/titleanimation.h"
 
-#include <QFileInfo>
 #include <QMovie>
 #include <QPainter>
 
@@ -30,7 +30,8 @@ void MoviePlayer::setMovie(const QString& path)
     movie_ = nullptr;
     path_ = path;
     const QString localPath = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QFileInfo::exists(localPath)) {
+    // A FIFO or a device in the movie's place would block the title window.
+    if (notRegularFile(localPath).isEmpty()) {
         auto* candidate = new QMovie(localPath, QByteArray(), this);
         if (candidate->isValid()) {
             movie_ = candidate;

@@ -1,8 +1,11 @@
 #include "platform/dialogs.h"
+#include "platform/qttranslations.h"
 #include "platform/scripteddialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,12 +15,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace n7v {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QString pictureFilter
     = QStringLiteral("JPEG ｲﾒｰｼﾞ(*.jpg)|*.jpg|GIF ｲﾒｰｼﾞ (*.gif)|*.gif|ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp *.dib)|*.bmp;*.dib|"
@@ -117,6 +123,39 @@ TEST(QtColourAndFont, OkGivesTheChoiceAndCancelGivesNothing)
     EXPECT_EQ(shownFirst, QFont().family());
     whenDialogOpens<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(dialogs.chooseFont(nullptr, QFont().family()), std::nullopt);
+}
+
+// The texts of a dialog's buttons, and its caption, as the player reads them.
+QStringList dialogtexts(QDialog& dialog)
+{
+    QStringList texts{dialog.windowTitle()};
+    for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        for (const QAbstractButton* button : box->buttons()) texts << button->text();
+    return texts;
+}
+
+// With Qt's translations installed as the program installs them at start, the
+// dialogs the settings windows open read in Japanese.
+TEST(QtTranslations, TheDialogsOfTheSettingsWindowsReadInJapanese)
+{
+    QTranslator* translator = installQtTranslations(*QCoreApplication::instance());
+    ASSERT_NE(translator, nullptr) << "Qt's Japanese translations are not installed";
+    QtDialogs dialogs;
+    QStringList colour, font, file;
+    whenDialogOpens<QColorDialog>([&](QColorDialog& dialog) { colour = dialogtexts(dialog); });
+    dialogs.chooseColour(nullptr, 0);
+    whenDialogOpens<QFontDialog>([&](QFontDialog& dialog) { font = dialogtexts(dialog); });
+    dialogs.chooseFont(nullptr, QFont().family());
+    whenDialogOpens<QFileDialog>([&](QFileDialog& dialog) { file = dialogtexts(dialog); });
+    dialogs.openFile(nullptr, QStringLiteral("f|*.gif|"), QString());
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+
+    EXPECT_EQ(colour, QStringList({u"色を選択"_s, u"OK"_s, u"キャンセル"_s}));
+    EXPECT_EQ(font.value(0), u"フォントの選択"_s);
+    EXPECT_TRUE(font.contains(u"キャンセル"_s)) << font.join(u' ').toStdString();
+    EXPECT_TRUE(file.contains(u"開く(&O)"_s) || file.contains(u"開く"_s)) << file.join(u' ').toStdString();
+    EXPECT_TRUE(file.contains(u"キャンセル"_s)) << file.join(u' ').toStdString();
 }
 
 TEST(ScriptedDialogsTest, AnswersInOrderThenCancelsAndRestoresQtDialogsWhenGone)

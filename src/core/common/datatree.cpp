@@ -1,6 +1,7 @@
 #include "core/common/datatree.h"
 
 #include "core/common/codepage.h"
+#include "core/common/fileops.h"
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
 #include "core/common/resetstate.h"
@@ -9,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
 #include <functional>
 
 static void initFreshDataResources() { Q_INIT_RESOURCE(freshdata); }
@@ -16,6 +20,8 @@ static void initFreshDataResources() { Q_INIT_RESOURCE(freshdata); }
 namespace n7v {
 
 namespace {
+
+const QString buildingSuffix = QStringLiteral(".building");
 
 class TreeBuilder {
 public:
@@ -30,24 +36,16 @@ public:
             report.problems << path + QStringLiteral(": the folder could not be created");
     }
 
-    // Opened as new only, so an existing file is never touched; a file that
-    // could not be written whole is removed again rather than left half-written.
+    // Written whole under a temporary name and renamed into place, so a kill
+    // leaves no file or the whole one; an existing file is never touched.
     void file(const QString& path, const QByteArray& bytes)
     {
         if (QFileInfo::exists(path)) return;
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            report.problems << path + QStringLiteral(": ") + out.errorString();
-            return;
-        }
-        const bool written = out.write(bytes) == bytes.size() && out.flush();
-        out.close();
-        if (written) {
+        QString error;
+        if (writeFileReplacing(path, bytes, &error))
             report.created << path;
-        } else {
-            report.problems << path + QStringLiteral(": ") + out.errorString();
-            out.remove();
-        }
+        else
+            report.problems << error;  // it names the file
     }
 
     void settingsFile(const QString& path, const std::function<bool(QString*)>& writeDefaults)
@@ -57,8 +55,10 @@ public:
         if (writeDefaults(&error))
             report.created << path;
         else
-            report.problems << path + QStringLiteral(": ") + error;
+            report.problems << error;  // it names the file
     }
+
+    void failed(const QString& path, const QString& error) { report.problems << path + QStringLiteral(": ") + error; }
 };
 
 QByteArray resource(const QString& name)
@@ -90,20 +90,89 @@ void createSettings(TreeBuilder& tree)
     tree.settingsFile(passwordIniPath, [](QString* e) { return writePasswordIni({}, e); });
 }
 
-bool holdsAnyRecordFile(const QString& folder)
+// The mode folder without its trailing slash, as rename() wants it.
+QString bare(const QString& folder) { return folder.chopped(1); }
+
+bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error)
 {
+    QFile out(path);
+    const bool written
+        = out.open(QIODevice::WriteOnly | QIODevice::NewOnly) && out.write(bytes) == bytes.size() && out.flush();
+    out.close();  // flushes again, and may fail
+    const bool whole = written && out.error() == QFileDevice::NoError;
+    if (!whole) *error = out.errorString();
+    return whole;
+}
+
+// A mode folder in the empty state of a reset mode, built under a temporary
+// name beside its place and renamed into place whole: a kill leaves no folder
+// or the whole one, never a folder that later reads as damaged. Its files are
+// not flushed to the disk one by one (some three hundred waits of a first
+// start): a power cut may leave them empty or cut short, which the next start
+// completes like a start of an earlier version cut short.
+void buildModeFolder(TreeBuilder& tree, const QString& folder)
+{
+    const QString building = bare(folder) + buildingSuffix + u'/';
+    QDir(building).removeRecursively();
+    for (const QString& rankFolder : rankFolders)
+        if (!QDir().mkpath(building + rankFolder)) return tree.failed(folder, QStringLiteral("not created"));
+    QString error;
     for (const ResetFile& file : resetStateFiles())
-        if (QFileInfo::exists(folder + file.name)) return true;
-    return false;
+        if (!writeNewFile(building + file.name, file.bytes, &error)) return tree.failed(folder, error);
+    if (!renameReplacing(bare(building), bare(folder))) return tree.failed(folder, fileErrorText(errno));
+    tree.report.created << folder;
+}
+
+// What a fresh start cut short may have left: record files that are each
+// missing or a beginning of their empty state, and no save under way. A folder
+// holding anything else holds real records.
+bool onlyAnUnfinishedFreshStart(const QString& folder)
+{
+    if (QFileInfo::exists(folder + QStringLiteral("records.journal"))) return false;
+    bool unfinished = false;
+    for (const ResetFile& file : resetStateFiles()) {
+        QFile present(folder + file.name);
+        if (!present.exists()) {
+            unfinished = true;
+            continue;
+        }
+        if (present.size() > file.bytes.size() || openRegularFile(present) != FileOpened::yes) return false;
+        const QByteArray bytes = present.readAll();
+        if (!file.bytes.startsWith(bytes)) return false;
+        unfinished = unfinished || bytes.size() < file.bytes.size();
+    }
+    return unfinished;
 }
 
 void createModeFolder(TreeBuilder& tree, const QString& folder)
 {
-    const bool untouched = !holdsAnyRecordFile(folder);
-    tree.folder(folder);
+    if (!QFileInfo::exists(bare(folder))) return buildModeFolder(tree, folder);
     for (const QString& rankFolder : rankFolders) tree.folder(folder + rankFolder);
-    if (!untouched) return;
-    for (const ResetFile& file : resetStateFiles()) tree.file(folder + file.name, file.bytes);
+    if (!onlyAnUnfinishedFreshStart(folder)) return;
+    // Completed as one change, like a deletion of the mode's records.
+    QString error;
+    if (resetRecordSet(folder, &error))
+        tree.report.created << folder;
+    else
+        tree.failed(folder, error);
+}
+
+// A save killed before its rename leaves its temporary (ours end in ".saving";
+// those of earlier versions end in six random letters and digits, as in
+// "haikei.ini.jEUWGa"), and a first start killed before a mode folder was in
+// place leaves the folder it was building.
+void removeStaleTemporaries()
+{
+    static const QRegularExpression earlierTemporary(
+        QStringLiteral("^[a-z]+\\.ini\\.(?=.*[A-Z])(?=.*[a-z])[A-Za-z0-9]{6}$"));
+    for (const QString& folder : {settingsPath::folder, QStringLiteral("data/data/")}) {
+        QDir dir(folder);
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (isReplacingTemporary(name) || earlierTemporary.match(name).hasMatch()) dir.remove(name);
+    }
+    QDir data(QStringLiteral("data"));
+    for (const QString& name : data.entryList({u'*' + buildingSuffix}, QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(data.filePath(name)).removeRecursively();
 }
 
 void createDataFiles(TreeBuilder& tree)
@@ -127,6 +196,7 @@ QString DataTreeReport::summary() const
 DataTreeReport createMissingDataTree()
 {
     initFreshDataResources();
+    removeStaleTemporaries();
     TreeBuilder tree;
     createSettings(tree);
     for (const mode& m : modetable()) createModeFolder(tree, m.folder);

@@ -8,10 +8,15 @@
 //   const DataTreeReport report = createMissingDataTree();
 //   if (!report.ok()) show(report.summary());
 //
-// Only what is missing is created; no existing file is ever rewritten. A mode
-// folder that already holds some of its record files is left as it is (apart
-// from missing folders), so that records that were damaged are reported by the
-// reader rather than hidden behind a fresh empty state.
+// Only what is missing is created; no existing file is ever rewritten. Every
+// piece is put in place whole (a mode folder is built under a temporary name and
+// renamed), so a start killed at any moment leaves each piece absent or whole,
+// and the next start adds what is missing. A mode folder holding only what an
+// interrupted start of an earlier version could leave (record files missing or
+// cut short of their empty state) is completed; one that holds anything else is
+// left as it is (apart from missing folders), so that records that were damaged
+// are reported by the reader rather than hidden behind a fresh empty state.
+// Temporaries of killed saves and starts are removed first.
 #include <QStringList>
 
 namespace n7v {

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace n7v {
 
@@ -32,6 +33,13 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     bool isOpen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
+
+    // Some file systems report a failed write only when the file is closed.
+    bool close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        return fd >= 0 && ::close(fd) == 0;
+    }
 
     bool writeAll(const QByteArray& bytes) const
     {
@@ -57,22 +65,31 @@ bool fail(QString* error, const QString& path)
 
 }  // namespace
 
-bool copyFileReplacing(const QString& from, const QString& to, QString* error)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (error) *error = source.errorString();
-        return false;
-    }
-    return writeFileReplacing(to, source.readAll(), error);
+namespace {
+const QString replacingSuffix = u".saving"_s;
 }
 
+QString replacingTemporary(const QString& path) { return path + replacingSuffix; }
+
+bool isReplacingTemporary(const QString& path) { return path.endsWith(replacingSuffix); }
+
+// Every write, the flush to the disk and the close are checked before the
+// rename: a full disk fails the save instead of replacing the file with what
+// little fitted.
 bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error) *error = file.errorString();
-    return written;
+    const QString temporary = replacingTemporary(path);
+    QFile::remove(temporary);  // left by a save that was killed
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+    if (file.isOpen() && file.writeAll(bytes) && ::fsync(file.fd()) == 0 && file.close()
+        && renameReplacing(temporary, path)) {
+        syncFolder(QFileInfo(path).path());
+        return true;
+    }
+    const int cause = errno;
+    QFile::remove(temporary);
+    errno = cause;
+    return fail(error, path);
 }
 
 bool writeDurably(const QString& path, const QByteArray& bytes, QString* error)
@@ -109,14 +126,50 @@ QString fileErrorText(int errorNumber)
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
-QString notRegularFile(const QString& path)
+namespace {
+
+enum class FileKind { missing, regular, folder, other };
+
+FileKind kindOf(const struct stat& info)
+{
+    if (S_ISREG(info.st_mode)) return FileKind::regular;
+    return S_ISDIR(info.st_mode) ? FileKind::folder : FileKind::other;
+}
+
+FileKind kindOf(const QString& path)
 {
     struct stat info { };
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return u"「%1」が見つかりません。"_s.arg(path);
-    if (S_ISREG(info.st_mode)) return QString();
-    if (S_ISDIR(info.st_mode)) return u"「%1」はフォルダです。ファイルを選んでください。"_s.arg(path);
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return FileKind::missing;
+    return kindOf(info);
+}
+
+}  // namespace
+
+QString notRegularFile(const QString& path)
+{
+    switch (kindOf(path)) {
+    case FileKind::regular: return QString();
+    case FileKind::missing: return u"「%1」が見つかりません。"_s.arg(path);
+    case FileKind::folder: return u"「%1」はフォルダです。ファイルを選んでください。"_s.arg(path);
+    case FileKind::other: break;
+    }
     return u"「%1」は普通のファイルではありません（パイプや装置）。ファイルを選んでください。"_s.arg(path);
+}
+
+FileOpened openRegularFile(QFile& file)
+{
+    const FileKind kind = kindOf(file.fileName());
+    if (kind == FileKind::missing) return FileOpened::cannotOpen;
+    if (kind != FileKind::regular) return FileOpened::notRegular;
+    // Opened without waiting and looked at again: the name may have been
+    // given to something else since.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FileOpened::cannotOpen;
+    struct stat info { };
+    const bool regular = ::fstat(fd, &info) == 0 && kindOf(info) == FileKind::regular;
+    if (regular && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return FileOpened::yes;
+    ::close(fd);
+    return regular ? FileOpened::cannotOpen : FileOpened::notRegular;
 }
 
 }  // namespace n7v

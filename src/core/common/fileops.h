@@ -1,25 +1,31 @@
 #pragma once
 // File operations of the record and settings files besides making their lines.
 //
-//   writeFileReplacing("data/setting/mini.ini", bytes);
-//   copyFileReplacing("data/tango/seimituhitkanbyou.dat",
-//                     "data/tango/seimituhitkanbyourank/seimituhitkanbyou 1.dat");
+//   if (!writeFileReplacing("data/setting/mini.ini", bytes, &error)) show(error);
 //   if (!writeDurably(path, bytes, &error)) show(error);   // on the disk when it returns true
 //   syncFolder("data/tango/");                              // names created or renamed there too
 //   if (const QString why = notRegularFile(picturePath); !why.isEmpty()) refuse(why);
+//   QFile file(path);
+//   if (openRegularFile(file) != FileOpened::yes) ...      // every reader opens this way
 //
-// A whole-file write (and so a copy) replaces its target through a temporary file
-// and a rename, so the target is either the old file or the whole new one. Every
-// writer of a whole file goes through writeFileReplacing.
+// A whole-file write replaces its target through a temporary file and a rename,
+// so the target is either the old file or the whole new one. Every writer of a
+// whole file goes through writeFileReplacing.
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace n7v {
 
-// `error` gets the reason of a failure, without the path.
+// True only once the new bytes are on the disk under `path`. On failure the old
+// file is untouched, the temporary is gone and `error` gets the path and the
+// reason ("...: ディスクの空き容量が足りません..." for a full disk).
 bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-
-bool copyFileReplacing(const QString& from, const QString& to, QString* error = nullptr);
+// The temporary writeFileReplacing writes beside `path`; one that is still
+// there at the next start was left by a save that was killed.
+QString replacingTemporary(const QString& path);
+bool isReplacingTemporary(const QString& path);
 
 // Writes the whole file and flushes it to the disk (fsync) before returning.
 bool writeDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
@@ -39,5 +45,12 @@ QString fileErrorText(int errorNumber);
 // used as a picture, a tune or a word file: missing, a folder, a FIFO, a
 // device. Never opens the path, so a FIFO cannot block.
 QString notRegularFile(const QString& path);
+
+enum class FileOpened { yes, cannotOpen, notRegular };
+// Opens the file named by `file` for reading: the one way every reader opens a
+// file that the player or a damaged data tree can name. Anything but a regular
+// file (or a link to one) is refused without being opened: a FIFO would wait
+// for a writer for ever, a device could hand out bytes for ever.
+FileOpened openRegularFile(QFile& file);
 
 }  // namespace n7v

@@ -1,6 +1,7 @@
 #include "core/common/passwords.h"
 
 #include "core/common/recordfile.h"
+#include "core/common/settings.h"
 
 namespace n7v {
 
@@ -35,7 +36,13 @@ PasswordEntries readPasswordIni(int* problems)
     RecordReader in(passwordIniPath);
     PasswordEntries entries;
     // Each line is read whole: an entry with a blank after the password is not the password.
-    for (int k = 1; k <= passwordCount; ++k) entries.passentry[k] = in.readLine();
+    for (int k = 1; k <= passwordCount; ++k) {
+        const QString line = in.readLine();
+        if (line.size() <= settingsTextLimit)
+            entries.passentry[k] = line;
+        else
+            in.noteProblem(RecordReader::tooLong);
+    }
     if (problems) *problems = in.problems();
     return entries;
 }

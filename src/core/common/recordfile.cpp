@@ -73,11 +73,11 @@ RecordReader::RecordReader(const QString& path)
     : path_(path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problems_ |= missingFile;
-        return;
+    switch (openRegularFile(file)) {
+    case FileOpened::yes: load(file.readAll()); return;
+    case FileOpened::cannotOpen: problems_ |= missingFile; return;
+    case FileOpened::notRegular: problems_ |= notAFile; return;
     }
-    load(file.readAll());
 }
 
 RecordReader RecordReader::fromBytes(const QByteArray& bytes)
@@ -283,8 +283,8 @@ bool RecordWriter::commit()
     const QByteArray content = bytes();
     if (mode_ == append) {
         QFile file(path_);
-        const bool written
-            = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(content) == content.size();
+        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append)
+            && file.write(content) == content.size() && file.flush();
         if (!written) error_ = file.errorString();
         return written;
     }

@@ -53,6 +53,8 @@ public:
         shortFile = 4,  // a read past the end (the fallback was returned)
         wrongKind = 8,  // a typed read met another kind of value (the fallback was returned)
         unclosedQuote = 16,  // a quoted text without its closing quote (read to the end)
+        notAFile = 32,  // a folder, a FIFO or a device: refused without being opened
+        tooLong = 64,  // a text longer than its field allows (the caller took its fallback)
     };
 
     explicit RecordReader(const QString& path);
@@ -67,9 +69,13 @@ public:
 
     bool atEnd() const { return position_ >= text_.size(); }
     bool ok() const { return problems_ == 0; }
+    // False when nothing could be read: the file is missing or not a file.
+    bool opened() const { return !(problems_ & (missingFile | notAFile)); }
     bool wasShort() const { return problems_ & shortFile; }
     int problems() const { return problems_; }
     const QString& path() const { return path_; }
+    // Readers that check what they read note what they refused.
+    void noteProblem(problem found) { problems_ |= found; }
 
 private:
     RecordReader() = default;

@@ -5,28 +5,48 @@
 #include "core/common/recordfile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace n7v {
 
 namespace {
 
+// False (and a noted problem) for a text longer than its field allows.
+bool fits(RecordReader& in, const QString& text, int limit)
+{
+    if (text.size() <= limit) return true;
+    in.noteProblem(RecordReader::tooLong);
+    return false;
+}
+
+// A text that fits its field, or the fallback.
+QString fitting(RecordReader& in, const QString& text, const QString& fallback, int limit)
+{
+    return fits(in, text, limit) ? text : fallback;
+}
+
+QString text(RecordReader& in, const QString& fallback, int limit = settingsTextLimit)
+{
+    return fitting(in, in.readText(fallback), fallback, limit);
+}
+
 // A text whose empty value means "not set" (an input method, a font name).
 QString nonEmptyText(RecordReader& in, const QString& fallback)
 {
-    const QString text = in.readText(fallback);
-    return text.isEmpty() ? fallback : text;
+    const QString read = text(in, fallback);
+    return read.isEmpty() ? fallback : read;
 }
 
 // A print-style text line read whole, commas, quotes and leading blanks included,
 // or the fallback when the file is short. These lines hold what the player typed or
 // chose (a picture path, a sample text), which may hold any character.
-QString rawLine(RecordReader& in, const QString& fallback)
+QString rawLine(RecordReader& in, const QString& fallback, int limit = settingsTextLimit)
 {
     if (in.atEnd()) {
         in.readLine();  // records the short file
         return fallback;
     }
-    return in.readLine();
+    return fitting(in, in.readLine(), fallback, limit);
 }
 
 // A value kept as read (a number or a text), or the fallback when the file is short.
@@ -37,14 +57,22 @@ value valueOr(RecordReader& in, const value& fallback)
         return fallback;
     }
     const value v = in.readValue();
-    return v.isEmpty() ? fallback : v;
+    if (v.isEmpty() || (v.type() == value::kind::text && !fits(in, v.toText(), settingsTextLimit))) return fallback;
+    return v;
+}
+
+// A position in twips within settingsTwipsLimit; not a finite number gives the fallback.
+double twipsOr(RecordReader& in, double fallback)
+{
+    const double number = in.readNumber(fallback);
+    return std::isfinite(number) ? std::clamp(number, -settingsTwipsLimit, settingsTwipsLimit) : fallback;
 }
 
 template <typename Settings, typename Fill> Settings readSettings(const QString& path, int* problems, Fill fill)
 {
     RecordReader in(path);
     Settings settings;
-    if (!(in.problems() & RecordReader::missingFile)) fill(in, settings);
+    if (in.opened()) fill(in, settings);
     if (problems) *problems = in.problems();
     return settings;
 }
@@ -101,7 +129,7 @@ MiniSettings readMini(int* problems)
 {
     return readSettings<MiniSettings>(settingsPath::mini, problems, [](RecordReader& in, MiniSettings& s) {
         s.miniari = in.readInteger(s.miniari);
-        s.minicaption = in.readText(s.minicaption);
+        s.minicaption = text(in, s.minicaption);
     });
 }
 
@@ -118,7 +146,7 @@ WindowsitiSettings readWindowsiti(int* problems)
         settingsPath::windowsiti, problems, [](RecordReader& in, WindowsitiSettings& s) {
             for (double* offset : {&s.itienglishscroll, &s.itihiraganascroll, &s.itikanjiscroll, &s.itienglishkotei,
                      &s.itihiraganakotei, &s.itikanjikotei})
-                *offset = in.readNumber(*offset);
+                *offset = twipsOr(in, *offset);
             for (qint64* view : {&s.viewenglishscroll, &s.viewhiraganascroll, &s.viewkanjiscroll, &s.viewenglishkotei,
                      &s.viewhiraganakotei, &s.viewkanjikotei})
                 *view = in.readInteger(*view);
@@ -135,27 +163,27 @@ HaikeiSettings readHaikei(int* problems)
 {
     return readSettings<HaikeiSettings>(settingsPath::haikei, problems, [](RecordReader& in, HaikeiSettings& s) {
         s.backcolor = in.readInteger(s.backcolor);
-        s.haikeiimage = rawLine(in, s.haikeiimage);
+        s.haikeiimage = rawLine(in, s.haikeiimage, settingsPathLimit);
         s.haikeiimagenasi = in.readInteger(s.haikeiimagenasi);
         s.haikeiautosize = in.readInteger(s.haikeiautosize);
-        s.haikeitop = in.readNumber(s.haikeitop);
-        s.haikeileft = in.readNumber(s.haikeileft);
+        s.haikeitop = twipsOr(in, s.haikeitop);
+        s.haikeileft = twipsOr(in, s.haikeileft);
     });
 }
 
 JisakuSettings readJisakuSetting(int* problems)
 {
     return readSettings<JisakuSettings>(settingsPath::jisakusetting, problems, [](RecordReader& in, JisakuSettings& s) {
-        s.jisakuword = in.readText(s.jisakuword);
+        s.jisakuword = text(in, s.jisakuword, settingsPathLimit);
         s.jisakurandom = in.readInteger(s.jisakurandom);
         s.jisakuspace = in.readInteger(s.jisakuspace);
         s.jisakumojiutikiri = in.readInteger(s.jisakumojiutikiri);
         s.jisakumojisuu = valueOr(in, s.jisakumojisuu);
         s.jisakumusicsaisei = in.readInteger(s.jisakumusicsaisei);
-        s.jisakumusic = in.readText(s.jisakumusic);
+        s.jisakumusic = text(in, s.jisakumusic, settingsPathLimit);
         s.levelkankaku = valueOr(in, s.levelkankaku);
         s.pcdemo = in.readInteger(s.pcdemo);
-        for (QString& level : s.jisakulevel) level = in.readText(level);
+        for (QString& level : s.jisakulevel) level = text(in, level);
     });
 }
 
@@ -165,9 +193,9 @@ KeyhairetuSettings readKeyhairetu(int* problems)
         settingsPath::keyhairetu, problems, [](RecordReader& in, KeyhairetuSettings& s) {
             s.keyguide = in.readInteger(s.keyguide);
             for (qint64& color : s.keycolor) color = in.readInteger(color);
-            for (int k = 1; k <= handRowCount; ++k) s.linekeyx[k] = in.readNumber(s.linekeyx[k]);
-            for (int k = 1; k <= gaidoTextCount; ++k) s.gaidotext[k] = in.readText(s.gaidotext[k]);
-            s.gaidomessage = in.readText(s.gaidomessage);
+            for (int k = 1; k <= handRowCount; ++k) s.linekeyx[k] = twipsOr(in, s.linekeyx[k]);
+            for (int k = 1; k <= gaidoTextCount; ++k) s.gaidotext[k] = text(in, s.gaidotext[k]);
+            s.gaidomessage = text(in, s.gaidomessage);
         });
 }
 

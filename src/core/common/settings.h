@@ -11,8 +11,8 @@
 //   if (!writeHaikei(haikei, &error)) ...          // the file keeps its old content
 //
 // Values are kept as read, also values a window would not write (a keyview
-// flag of 2, a countdown of 0): only a missing value, or one of the wrong kind,
-// takes its default. Arrays numbered from 1 in the files (linekeyx, gaidotext)
+// flag of 2, a countdown of 0): only a missing value, one of the wrong kind or a
+// text longer than its field takes its default; positions are clamped. Arrays numbered from 1 in the files (linekeyx, gaidotext)
 // keep index 0 unused, so row k is element k. The password file is in
 // common/passwords.h.
 #include "core/common/inputmethod.h"
@@ -35,6 +35,15 @@ inline const QString jisakusetting = QStringLiteral("data/setting/jisakusetting.
 inline const QString keyhairetu = QStringLiteral("data/setting/keyhairetu.ini");
 inline const QString animesetting = QStringLiteral("data/setting/animesetting.ini");
 }  // namespace settingsPath
+
+// The longest text a settings file holds in one field: what the player types
+// (captions, level names, sample texts) and file paths. A longer text in a file
+// reads as damaged and the field takes its default; the windows take no more.
+constexpr int settingsTextLimit = 200;
+constexpr int settingsPathLimit = 4096;
+// Positions and distances in twips are read within these bounds, far beyond
+// any window, so that any of them converts to pixels within an int.
+constexpr double settingsTwipsLimit = 1'000'000;
 
 // The sample custom word file a fresh start creates, named by the default jisakusetting.ini.
 inline const QString sampleWordFilePath = QStringLiteral("data/data/jisakusample.txt");

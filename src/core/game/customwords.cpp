@@ -1,10 +1,10 @@
 #include "core/game/customwords.h"
 
 #include "core/common/codepage.h"
+#include "core/common/fileops.h"
 #include "core/common/modetable.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace n7v {
@@ -20,16 +20,14 @@ QString cannotread(const QString& path)
     return u"自作ワードファイル「%1」を読めません。自作ワード設定でファイルを選び直してください。"_s.arg(path);
 }
 
-// Only a regular file is opened: opening a pipe would wait for a writer and a
-// device could hand out bytes for ever. At most one byte beyond the limit is read.
+// At most one byte beyond the limit is read.
 bool readbytes(const QString& path, QByteArray& bytes, QString& message)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        message = cannotread(path);
-        return false;
-    }
-    if (!info.isFile()) {
+    QFile file(path);
+    switch (openRegularFile(file)) {
+    case FileOpened::yes: break;
+    case FileOpened::cannotOpen: message = cannotread(path); return false;
+    case FileOpened::notRegular:
         message
             = u"「%1」はフォルダーか装置で、自作ワードファイルとして読めません。自作ワード設定でファイルを選び直してください。"_s
                   .arg(path);
@@ -38,13 +36,8 @@ bool readbytes(const QString& path, QByteArray& bytes, QString& message)
     const QString toolarge
         = u"自作ワードファイル「%1」が大きすぎます。%2MBまでのファイルにしてください。"_s.arg(path).arg(
             jisakufilelimit / (1024 * 1024));
-    if (info.size() > jisakufilelimit) {
+    if (file.size() > jisakufilelimit) {
         message = toolarge;
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        message = cannotread(path);
         return false;
     }
     bytes = file.read(jisakufilelimit + 1);

@@ -14,7 +14,7 @@ GameFigures figuresof(const TypingGame& game, const QuestionText& text)
     figures.hits = stats.hits();
     figures.miss = stats.miss();
     figures.shifthits = stats.shifthits();
-    figures.seimituhitkanbyou = stats.seimituhitkanbyou();
+    figures.seimituhitkanbyou = QList<double>(stats.seimituhitkanbyou().begin(), stats.seimituhitkanbyou().end());
     figures.segettime = game.segettime();
     figures.romaline = game.romaline();
     figures.romaoffset = game.romaoffset();

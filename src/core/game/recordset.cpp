@@ -1,6 +1,7 @@
 #include "core/game/recordset.h"
 
 #include "core/common/codepage.h"
+#include "core/common/fileops.h"
 #include "core/common/numbertext.h"
 #include "core/common/plainlines.h"
 #include "core/common/recordfile.h"
@@ -67,7 +68,7 @@ qint64 rowsAtMost(const QString& path, qint64 count) { return std::min(count, QF
 bool startsWithEmptyLine(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (openRegularFile(file) != FileOpened::yes) return false;
     const QByteArray start = file.read(2);
     return start.startsWith("\n") || start == "\r\n";
 }
@@ -150,7 +151,7 @@ const RankingColumn rankingColumns[] = {
 bool readColumn(const QString& path, const RankingColumn& column, SeisekiRow* rows, qint64 count)
 {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (openRegularFile(file) == FileOpened::yes) {
         const QByteArray bytes = file.readAll();
         PlainLines lines(bytes);
         PlainTexts texts;
@@ -194,7 +195,7 @@ QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damag
 bool readPlainIntervals(const QString& path, qint64 hits, IntervalFile& intervals)
 {
     QFile file(path);
-    if (hits < 0 || !file.open(QIODevice::ReadOnly)) return false;
+    if (hits < 0 || openRegularFile(file) != FileOpened::yes) return false;
     const QByteArray bytes = file.readAll();
     if (hits + 1 > bytes.size()) return false;  // too short to hold them
     PlainLines lines(bytes);
@@ -232,7 +233,7 @@ bool plainrirekirow(QByteArrayView line, RirekiRow& row, PlainTexts& texts)
 bool readPlainRireki(const QString& path, qint64 count, QList<RirekiRow>& rows)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (openRegularFile(file) != FileOpened::yes) return false;
     const QByteArray bytes = file.readAll();
     PlainLines lines(bytes);
     PlainTexts texts;
@@ -303,6 +304,11 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
         set.statusnumber = reader.readText(QString());
         set.rank1number = reader.readText(QString());
         set.fuseiflag = !reader.ok() || set.statusnumber != statusnumberof(set.records, foldernumber);
+        // Not a file at all is damage, not an edit.
+        if (reader.problems() & RecordReader::notAFile) {
+            damage.mark(u"statusnumber.dat"_s);
+            set.fuseiflag = false;
+        }
     }
     if (set.records.rows.size() > rowLimit) set.records.rows.resize(rowLimit);
     set.damaged = damage.damaged;
@@ -311,13 +317,14 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
     return set;
 }
 
-bool recordsreadslowly(const QString& folder)
+bool recordsreadslowly(const QString& folder, bool rankcopies)
 {
     // About 3,500 games of the ranking, 2,500 of the history.
     constexpr qint64 slowRankingBytes = 32 * 1024;
     constexpr qint64 slowHistoryBytes = 256 * 1024;
     return QFileInfo(folder + u"allsegettime.dat"_s).size() > slowRankingBytes
-        || QFileInfo(folder + u"allrireki.dat"_s).size() > slowHistoryBytes || rankcopiespending(folder);
+        || QFileInfo(folder + u"allrireki.dat"_s).size() > slowHistoryBytes
+        || (rankcopies && rankcopiespending(folder));
 }
 
 void checkrirekiready(RecordSet& set, const QString& folder)
@@ -370,6 +377,7 @@ Rireki readrireki(const QString& folder, qint64 count)
         row.now = in.readValue();
         row.rank = in.readInteger(0);
         row.rirekinumber = in.readText(QString());
+        if (in.wasShort()) break;  // the file ends before this row does: there is no such game
         rireki.rows.append(row);
     }
     damage.check(in, u"allrireki.dat"_s);

@@ -59,9 +59,10 @@ inline constexpr qint64 allRows = std::numeric_limits<qint64>::max();
 RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit = allRows);
 
 // True when reading the mode's ranking or history could take long enough to be
-// felt (some thousands of games), or while its per-rank copies are still being
-// renumbered: a window then reads them on a thread of its own.
-bool recordsreadslowly(const QString& folder);
+// felt (some thousands of games), or, for a reader of the per-rank copies
+// (`rankcopies`), while they are still being renumbered: a window then reads
+// them on a thread of its own.
+bool recordsreadslowly(const QString& folder, bool rankcopies = false);
 
 // Marks the set damaged when allrireki.dat is missing or lacks its empty
 // first line: a save appends to it, and must not start a history without it.

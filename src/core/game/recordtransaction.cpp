@@ -392,10 +392,11 @@ private:
 bool readJournal(const QString& path, RecordJournal& journal, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    const FileOpened opened = openRegularFile(file);
+    if (opened == FileOpened::cannotOpen) return false;
     // A journal that is not whole was never renamed into place by a finished
     // write; only a damaged disk leaves one, and then nothing is guessed.
-    if (journal.parse(file.readAll())) return true;
+    if (opened == FileOpened::yes && journal.parse(file.readAll())) return true;
     if (error) *error = u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(path);
     return false;
 }
@@ -405,24 +406,26 @@ QString unfinished(const QString& detail)
     return u"途中で止まった記録の保存を完了できませんでした。（%1）"_s.arg(detail);
 }
 
+using Progress = std::function<void(qint64, qint64)>;
+
 // Lands a journal a change cut short left in the folder. True when there is none.
-bool landLeftover(const QString& folder, QString* error)
+bool landLeftover(const QString& folder, QString* error, const Progress& progress = {})
 {
     RecordJournal journal;
     if (!readJournal(folder + journalName, journal, error)) return !QFileInfo::exists(folder + journalName);
     QString detail;
-    if (Replay(folder, journal, {}).land(&detail)) return true;
+    if (Replay(folder, journal, progress).land(&detail)) return true;
     if (error) *error = unfinished(detail);
     return false;
 }
 
 // Finishes the renumbering a change cut short left in the folder. True when there is none.
-bool finishLeftoverTail(const QString& folder, QString* error)
+bool finishLeftoverTail(const QString& folder, QString* error, const Progress& progress)
 {
     RecordJournal journal;
     if (!readJournal(folder + tailName, journal, error)) return !QFileInfo::exists(folder + tailName);
     QString detail;
-    if (Replay(folder, journal, {}).finishtail(&detail, false)) return true;
+    if (Replay(folder, journal, progress).finishtail(&detail, false)) return true;
     if (error) *error = unfinished(detail);
     return false;
 }
@@ -458,7 +461,8 @@ void dropUncommitted(const QString& folder)
 // reader reads) and, for the copies, its tail.
 class RecordHold {
 public:
-    RecordHold(const QString& folder, bool rankcopies)
+    // `progress` follows the rolling forward of what a change cut short left.
+    RecordHold(const QString& folder, bool rankcopies, const std::function<void(qint64, qint64)>& progress = {})
         : folder_(folder)
         , gate_(gateOf(folder))
         , rankcopies_(rankcopies)
@@ -474,7 +478,7 @@ public:
         if (QFileInfo::exists(folder_ + journalName)) {
             gate_.beginlanding(guard);
             guard.unlock();
-            const bool landed = landLeftover(folder_, &error_);
+            const bool landed = landLeftover(folder_, &error_, progress);
             guard.lock();
             gate_.endlanding();
             if (!landed) return;
@@ -482,7 +486,7 @@ public:
             dropUncommitted(folder_);
         }
         guard.unlock();
-        if (rankcopies_) finishLeftoverTail(folder_, &error_);
+        if (rankcopies_) finishLeftoverTail(folder_, &error_, progress);
     }
     ~RecordHold()
     {
@@ -736,11 +740,18 @@ RecordAccess::~RecordAccess()
     gate.changed.notify_all();
 }
 
-bool recoverrecords(const QString& folder, QString* error)
+bool recoverrecords(const QString& folder, QString* error, const std::function<void(qint64, qint64)>& progress)
 {
-    const RecordAccess access(folder, RecordAccess::wholeset);
-    if (!access.ok() && error) *error = access.error();
-    return access.ok();
+    const RecordHold hold(folder, true, progress);
+    if (!hold.ok() && error) *error = hold.error();
+    return hold.ok();
+}
+
+bool recordsawaitrecovery(const QString& folder)
+{
+    Gate& gate = gateOf(folder);
+    const std::lock_guard guard(gate.lock);
+    return gate.writer == std::thread::id() && QFileInfo::exists(folder + journalName);
 }
 
 bool rankcopiespending(const QString& folder)

@@ -133,8 +133,14 @@ private:
 // Finishes or undoes a change of the mode folder that was interrupted, per-rank
 // copies included: rolls it forward when its journal was committed, otherwise
 // removes what it had begun to write. Cheap when there is nothing to do. False
-// (with a message) when the journal cannot be carried out.
-bool recoverrecords(const QString& folder, QString* error = nullptr);
+// (with a message) when the journal cannot be carried out. `progress` is called
+// as the rolling forward goes, like a commit's.
+bool recoverrecords(const QString& folder, QString* error = nullptr,
+    const std::function<void(qint64 done, qint64 total)>& progress = {});
+// True when a change cut short by a kill left its journal: the one case in which
+// a window about to read the folder is better off letting recoverrecords() roll
+// it forward, with its progress, before it opens.
+bool recordsawaitrecovery(const QString& folder);
 
 // True while per-rank copies of the folder are still being renumbered, here or
 // left so by a change cut short: a reader of the copies would wait for them.

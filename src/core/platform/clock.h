@@ -2,8 +2,9 @@
 // The game's sense of time: monotonic milliseconds for key intervals and game
 // time, and the time of day for the records. Injectable so tests drive time by hand.
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QtGlobal>
+
+#include <chrono>
 
 namespace n7v {
 
@@ -18,12 +19,16 @@ public:
 
 class SystemClock final : public Clock {
 public:
-    SystemClock() { timer_.start(); }
-    qint64 milliseconds() const override { return timer_.elapsed(); }
+    // Read at every key press: the monotonic clock itself, without a detour.
+    qint64 milliseconds() const override
+    {
+        const auto elapsed = std::chrono::steady_clock::now() - start_;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 
 private:
-    QElapsedTimer timer_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 // A clock that moves only when told to; both readings advance together.

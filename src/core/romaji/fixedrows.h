@@ -22,7 +22,10 @@ public:
     // for one count).
     void advance(int passed);
     // The advance for every count from `from` + 1 to `to`.
-    void advanceto(int from, int to);
+    void advanceto(int from, int to)
+    {
+        for (int passed = from + 1; passed <= to; ++passed) advance(passed);
+    }
     // Marks the cell of the character after the first `passed` characters.
     void fillnext(int passed);
 
@@ -32,10 +35,6 @@ public:
     int arrowrow() const { return arrowrow_; }
 
 private:
-    char16_t character(int position) const
-    {
-        return position >= 1 && position <= text_.size() ? text_[position - 1].unicode() : 0;
-    }
     void blank(int row, int index)
     {
         captions_[row][index] = 0;

@@ -9,28 +9,47 @@ namespace n7v {
 
 namespace {
 
-// Whole units per minute; 0 while no time has passed.
-qint64 perminute(double count, double seconds)
+// Division rounded down, for clock readings that could run backwards.
+qint64 floordiv(qint64 dividend, qint64 divisor)
 {
-    return seconds > 0 ? static_cast<qint64>(cutDecimals(count / seconds * 60, 0)) : 0;
+    const qint64 quotient = dividend / divisor;
+    return quotient * divisor > dividend ? quotient - 1 : quotient;
 }
 
 }  // namespace
+
+qint64 wholeperminute(qint64 count, qint64 ms)
+{
+    if (ms <= 0) return 0;
+    const qint64 units = count * 60000;
+    const qint64 whole = floordiv(units, ms);
+    const qint64 gap = (whole + 1) * ms - units;  // ms times the distance to the next whole unit
+    // The figure is cut as a decimal number of seconds in binary, which lets a
+    // quotient a hair under a whole number count as that number; only there
+    // is the exact quotient not the answer.
+    const bool nearnext = double(gap) * 1e9 <= 2 * double(ms) * std::max(1.0, double(whole + 1));
+    if (nearnext) return static_cast<qint64>(cutDecimals(double(count) / (double(ms) / 1000) * 60, 0));
+    return whole;
+}
 
 void HitStatistics::start(qint64 now)
 {
     hits_ = miss_ = shifthits_ = 0;
     // Cleared in place: a list keeps its room from one game to the next.
-    intervals_.clear();
-    intervals_.append(0.0);
-    means_.clear();
-    means_.append(0.0);
+    intervals_.assign(1, 0.0);
+    means_.assign(1, 0.0);
     window_ = {};
     windowsum_ = 0;
     windowhits_ = 0;
-    verdict_.clear();
-    seconds_ = keysperminute_ = kanaperminute_ = 0;
+    verdict_ = Verdict::none;
+    seconds_ = keysperminute_ = kanaperminute_ = meancutms_ = 0;
     starttime_ = lasthittime_ = now;
+}
+
+void HitStatistics::reserve(qsizetype hits)
+{
+    intervals_.reserve(std::size_t(hits) + 1);
+    means_.reserve(std::size_t(hits) + 1);
 }
 
 void HitStatistics::addshifthit()
@@ -39,25 +58,21 @@ void HitStatistics::addshifthit()
     ++hits_;
 }
 
-void HitStatistics::grow(int index)
-{
-    if (intervals_.size() <= index) {
-        intervals_.resize(index + 1, 0.0);
-        means_.resize(index + 1, 0.0);
-    }
-}
-
 void HitStatistics::counthit(qint64 now)
 {
-    verdict_ = QStringLiteral("HIT");
+    verdict_ = Verdict::hit;
     ++hits_;
-    grow(hits_);
+    // The counts a Shift-typed key skipped hold 0.
+    while (intervals_.size() < std::size_t(hits_)) {
+        intervals_.push_back(0.0);
+        means_.push_back(0.0);
+    }
     const qint64 intervalms = now - lasthittime_;
-    intervals_[hits_] = double(intervalms) / 1000;
+    intervals_.push_back(double(intervalms) / 1000);
     lasthittime_ = now;
-    const double elapsed = elapsedseconds(now);
-    seconds_ = static_cast<qint64>(std::floor(elapsed));
-    keysperminute_ = perminute(hits_, elapsed);
+    const qint64 elapsedms = now - starttime_;
+    seconds_ = floordiv(elapsedms, 1000);
+    keysperminute_ = wholeperminute(hits_, elapsedms);
     takemean(intervalms);
 }
 
@@ -73,21 +88,30 @@ void HitStatistics::takemean(qint64 intervalms)
     }
     windowhits_ = hits_;
     const int span = std::min(hits_, meanspan);
-    means_[hits_] = double(windowsum_) / 1000 / span;
-    // Exact: a quotient of whole numbers by at most 20 is never a rounding
-    // error away from the next whole number.
-    meancut_ = std::floor(double(windowsum_) / span) / 1000;
+    means_.push_back(double(windowsum_) / 1000 / span);
+    // Exact: whole milliseconds, cut.
+    meancutms_ = floordiv(windowsum_, span);
 }
 
 void HitStatistics::countmiss()
 {
-    verdict_ = QStringLiteral("MISS");
+    verdict_ = Verdict::miss;
     ++miss_;
 }
 
 void HitStatistics::takekanaspeed(int hiraganahit, qint64 now)
 {
-    kanaperminute_ = perminute(hiraganahit, elapsedseconds(now));
+    kanaperminute_ = wholeperminute(hiraganahit, now - starttime_);
+}
+
+QString HitStatistics::hitmisstext() const
+{
+    switch (verdict_) {
+    case Verdict::hit: return QStringLiteral("HIT");
+    case Verdict::miss: return QStringLiteral("MISS");
+    case Verdict::none: break;
+    }
+    return {};
 }
 
 QString HitStatistics::seigoritu() const { return accuracytext(hits_, miss_); }

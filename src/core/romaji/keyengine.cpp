@@ -1,5 +1,7 @@
 #include "core/romaji/keyengine.h"
 
+#include <algorithm>
+
 namespace n7v {
 
 KeyEngine::KeyEngine(const KeyViewFlags& keyviewflags, InputMethod nyuuryoku)
@@ -11,6 +13,10 @@ KeyEngine::KeyEngine(const KeyViewFlags& keyviewflags, InputMethod nyuuryoku)
 void KeyEngine::start(const QString& kanastream)
 {
     kanacopy_ = kanastream;
+    // Read as the tables read it once, rather than at every unit.
+    normalized_.resize(kanastream.size());
+    std::transform(kanastream.cbegin(), kanastream.cend(), normalized_.begin(),
+        [](QChar c) { return normalizedkana(c.unicode()); });
     nextkey_ = nextkey2_ = 0;
     pendingn_ = singlen_ = twokana_ = false;
     keystep_ = keysteps_ = 0;
@@ -38,18 +44,18 @@ void KeyEngine::expectpreferred(bool swapped, char16_t key, char16_t other)
 
 void KeyEngine::takenowkana()
 {
-    const qsizetype i = kanapos_ - 1;
-    nowkana_ = i < kanacopy_.size() ? normalizedkana(kanacopy_[i].unicode()) : 0;
-    nextkana_ = i + 1 < kanacopy_.size() ? normalizedkana(kanacopy_[i + 1].unicode()) : 0;
+    const std::size_t i = kanapos_ - 1;
+    nowkana_ = i < normalized_.size() ? normalized_[i] : 0;
+    nextkana_ = i + 1 < normalized_.size() ? normalized_[i + 1] : 0;
     unit_ = unitkind(nowkana_, nextkana_);
 }
 
+// The table lookups come first: most characters are kana with an entry.
 bool KeyEngine::haskey(char16_t kana) const
 {
-    if (symbolkey(kana)) return true;
-    if (input_ == InputMethod::kana) return kanainputkeys(kana).key != 0;
-    return romajikana(kana).first || hasfallbackkeys(kana) || kana == u'ん' || kana == u'し' || kana == u'つ'
-        || kana == u'ち' || kana == u'っ';
+    if (input_ == InputMethod::kana) return kanainputkeys(kana).key != 0 || symbolkey(kana);
+    return romajikana(kana).first || kana == u'ん' || kana == u'し' || kana == u'つ' || kana == u'ち' || kana == u'っ'
+        || hasfallbackkeys(kana) || symbolkey(kana);
 }
 
 // A character that no key types (a kanji in a custom reading, for one) is

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace n7v {
 
 class KeyEngine {
@@ -42,6 +44,16 @@ public:
 
     void makenextkey();
 
+    // Whether a key types `kana` (a character that none does is passed over).
+    bool haskey(char16_t kana) const;
+    // Whether the kana after a unit's first changes the unit's keys: only
+    // for ん, っ and the units of two kana. Any other kana is spelt the same
+    // whatever follows it.
+    static bool keysdependonnext(char16_t kana, char16_t next)
+    {
+        return kana == u'ん' || kana == u'っ' || unitkind(kana, next) != UnitKind::single;
+    }
+
     char16_t nextkey() const { return nextkey_; }
     char16_t nextkey2() const { return nextkey2_; }
     char16_t typedkey() const { return typedkey_; }
@@ -63,7 +75,6 @@ private:
     void expect(char16_t key, char16_t alternative = 0);
     void expectpreferred(bool swapped, char16_t key, char16_t other);
     void takenowkana();
-    bool haskey(char16_t kana) const;
     int passkeyless();
 
     void makeromajikey();
@@ -94,6 +105,7 @@ private:
     InputMethod input_;
 
     QString kanacopy_;
+    std::vector<char16_t> normalized_;  // kanacopy_ as the tables read it
     int kanapos_ = 1;
     char16_t nowkana_ = 0;
     char16_t nextkana_ = 0;

@@ -95,44 +95,44 @@ template <std::size_t n> KeyLabel findin(const KeyCaption (&table)[n], char16_t 
     return {};
 }
 
-KeyLabel plainlabelof(char16_t key, InputMethod nyuuryoku)
-{
-    // Letters and digits first: no table holds them, and they are most of the keys.
-    if (key >= u'a' && key <= u'z') return {key - u'a' + 'A', false};
-    if (key >= u'A' && key <= u'Z') return {key - u'A' + 'A', true};
-    if (key >= u'0' && key <= u'9') return {key - u'0' + '0', false};
-    if (key == u'_') return {95, false};
-    if (key == 0) return {};
-    if (nyuuryoku == InputMethod::kana)
-        if (const KeyLabel label = findin(kanakeys, key); label.code >= 0) return label;
-    return findin(symbolkeys, key);
-}
-
-// The letters whose fill a key of another spelling could leave behind.
-constexpr int leftoverletters[] = {72, 89, 87, 83, 90, 74, 81, 75, 88, 76, 78, 84, 67, 70};
-
 }  // namespace
 
-KeyLabel keylabelof(char16_t key, InputMethod nyuuryoku, bool tenkeymode)
+KeyLabel otherlabelof(char16_t key, InputMethod nyuuryoku, bool tenkeymode)
 {
-    KeyLabel label = plainlabelof(key, nyuuryoku);
+    KeyLabel label;
+    if (key >= u'0' && key <= u'9')
+        label = {key - u'0' + '0', false};
+    else if (key == u'_')
+        label = {95, false};
+    else if (key != 0 && nyuuryoku == InputMethod::kana)
+        label = findin(kanakeys, key);
+    if (label.code < 0 && key != 0) label = findin(symbolkeys, key);
     constexpr int keypadoffset = 48;  // digit keys 48..57 become keypad keys 96..105
     if (tenkeymode && label.code >= '0' && label.code <= '9') label.code += keypadoffset;
     return label;
 }
 
+namespace {
+
+// The letters whose fill a key of another spelling could leave behind, as
+// bits of the word that holds the codes 64 to 127.
+constexpr KeyGuideModel::Word leftoverletters = [] {
+    KeyGuideModel::Word bits = 0;
+    for (int code : {72, 89, 87, 83, 90, 74, 81, 75, 88, 76, 78, 84, 67, 70}) bits |= 1ULL << (code - 64);
+    return bits;
+}();
+
+}  // namespace
+
 void KeyGuideModel::movekeyguide(char16_t typedkey, char16_t nextkey, InputMethod nyuuryoku, bool tenkeymode)
 {
+    constexpr Word shiftkeys = Word(1) << leftshift | Word(1) << rightshift;
     setfilled(keylabelof(typedkey, nyuuryoku, tenkeymode).code, false);
-    for (int code : leftoverletters) setfilled(code, false);
-    setfilled(leftshift, false);
-    setfilled(rightshift, false);
+    filled_[1] &= ~leftoverletters;
+    filled_[0] &= ~shiftkeys;
     const KeyLabel next = keylabelof(nextkey, nyuuryoku, tenkeymode);
     setfilled(next.code, true);
-    if (next.shift) {
-        setfilled(leftshift, true);
-        setfilled(rightshift, true);
-    }
+    if (next.shift) filled_[0] |= shiftkeys;
 }
 
 }  // namespace n7v

@@ -1,7 +1,8 @@
 #pragma once
 // The key line of a game: the keys of its key presses as a player would type
 // them who always presses the expected key, in the preferred spellings. Built
-// by typing the game through a copy of the engine.
+// unit by unit from each kind of unit's keys, which a copy of the engine types
+// once, so that the line is the one the engine would type key by key.
 #include "core/romaji/keyengine.h"
 
 #include <QString>

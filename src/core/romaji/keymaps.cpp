@@ -55,4 +55,26 @@ char16_t maptenkey(char16_t typed) { return lookup(typed, u"`abcdefghi", u"01234
 
 bool iskanakey(char16_t key) { return key >= u'ｦ' && key <= u'ﾟ'; }
 
+char16_t typedcharacterof(int keycode, bool shift, bool kanalayout, KeypadRules rules)
+{
+    char16_t typed = characterofkeycode(keycode);
+    if (!rules.numbermode) typed = maptenkey(typed);
+    if (rules.tenkeymode && keycode >= 47 && keycode <= 57) typed = u' ';
+    if (kanalayout) {
+        typed = mapkanakey(typed);
+        return shift ? mapkanashiftkey(typed) : typed;
+    }
+    typed = mapkey(typed);
+    return shift ? mapshiftkey(typed) : typed;
+}
+
+KeyCodeTable::KeyCodeTable(KeypadRules rules)
+    : rules_(rules)
+{
+    for (bool kanalayout : {false, true})
+        for (bool shift : {false, true})
+            for (int code = 0; code < codes; ++code)
+                table_[kanalayout][shift][code] = typedcharacterof(code, shift, kanalayout, rules);
+}
+
 }  // namespace n7v

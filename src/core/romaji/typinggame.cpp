@@ -26,8 +26,8 @@ QList<int> segmentlengthsof(const QString& segmentstream)
 
 TypingGame::TypingGame(EngineSettings settings, Clock& clock)
     : settings_(std::move(settings))
-    , numbermode_(settings_.folder == QLatin1String("data/number/"))
-    , tenkeymode_(settings_.folder == QLatin1String("data/tenkey/"))
+    , keypad_{settings_.folder == QLatin1String("data/number/"), settings_.folder == QLatin1String("data/tenkey/")}
+    , keycodes_(keypad_)
     , clock_(&clock)
     , engine_(settings_.keyviewflags, settings_.nyuuryoku)
 {
@@ -65,24 +65,21 @@ void TypingGame::startgame(const GameText& text, int clearmojisuu)
         advancesegments(passed);
     }
     keyguide_.clearkeyguide();
-    keyguide_.movekeyguide(0, engine_.nextkey(), settings_.nyuuryoku, tenkeymode_);
+    keyguide_.movekeyguide(0, engine_.nextkey(), settings_.nyuuryoku, keypad_.tenkeymode);
     const QTime now = clock_->now().time();
     clockstart_ = now.hour() * 3600 + now.minute() * 60 + now.second();
+    // At most four presses a kana (a three-key spelling and the optional second
+    // n), each counted twice when typed with Shift.
+    stats_.reserve(8 * qMin<qsizetype>(clearmojisuu_, text_.kanastream.size()) + 8);
     stats_.start(clock_->milliseconds());
     inplay_ = true;
 }
 
+// Kana input reads a key on the kana layout while a kana key is expected.
 char16_t TypingGame::typedcharacter(int keycode, bool shift) const
 {
-    char16_t typed = characterofkeycode(keycode);
-    if (!numbermode_) typed = maptenkey(typed);
-    if (tenkeymode_ && keycode >= 47 && keycode <= 57) typed = u' ';
-    if (settings_.nyuuryoku == InputMethod::kana && iskanakey(engine_.nextkey())) {
-        typed = mapkanakey(typed);
-        return shift ? mapkanashiftkey(typed) : typed;
-    }
-    typed = mapkey(typed);
-    return shift ? mapshiftkey(typed) : typed;
+    const bool kanalayout = settings_.nyuuryoku == InputMethod::kana && iskanakey(engine_.nextkey());
+    return keycodes_(keycode, shift, kanalayout);
 }
 
 KeyOutcome TypingGame::keydown(int keycode, int shiftmask)
@@ -105,7 +102,7 @@ KeyOutcome TypingGame::keydown(int keycode, int shiftmask)
         romaoffset_ += engine_.beforeaccept(typed);
         engine_.acceptkey();
         advanceunit(outcome, now);
-        keyguide_.movekeyguide(typed, engine_.nextkey(), settings_.nyuuryoku, tenkeymode_);
+        keyguide_.movekeyguide(typed, engine_.nextkey(), settings_.nyuuryoku, keypad_.tenkeymode);
         outcome.guidemoved = true;
     } else if (engine_.takeoptionaln(typed, optionalnoffset)) {
         romaoffset_ += optionalnoffset;

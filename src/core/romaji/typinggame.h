@@ -59,6 +59,7 @@
 #include "core/romaji/hitstatistics.h"
 #include "core/romaji/keyengine.h"
 #include "core/romaji/keyguidemodel.h"
+#include "core/romaji/keymaps.h"
 #include "core/romaji/keyviewflags.h"
 
 #include <QList>
@@ -145,8 +146,8 @@ private:
     void countmiss();
 
     EngineSettings settings_;
-    bool numbermode_;  // the keypad digits stay keypad characters
-    bool tenkeymode_;  // the main-row digits are not digits
+    KeypadRules keypad_;
+    KeyCodeTable keycodes_;
     Clock* clock_;
     KeyEngine engine_;
     HitStatistics stats_;

@@ -1,5 +1,7 @@
 #include "core/title/endingcredits.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace n7v {
@@ -138,6 +140,17 @@ void CreditsScroll::tick()
     if (finished()) return;
     top -= step;
     ++ticks;
+}
+
+void CreditsScroll::catchup(qint64 elapsedMs)
+{
+    const qint64 due = std::clamp<qint64>(elapsedMs / tickMs, 0, lastTick);
+    while (ticks < due) tick();
+}
+
+int CreditsScroll::untilnexttick(qint64 elapsedMs)
+{
+    return tickMs - static_cast<int>(std::max<qint64>(elapsedMs, 0) % tickMs);
 }
 
 }  // namespace n7v

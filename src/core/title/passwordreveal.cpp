@@ -3,7 +3,10 @@
 #include "core/common/modetable.h"
 #include "core/game/recordset.h"
 
+#include <QtNumeric>
+
 #include <algorithm>
+#include <cmath>
 
 namespace n7v {
 
@@ -14,7 +17,7 @@ namespace {
 // One speed goal: any of its folders at or above the threshold (kana per minute).
 struct Goal {
     QStringList folders;
-    double threshold;
+    qint64 threshold;
 };
 
 const QStringList tangofolders = {u"data/tango/"_s, u"data/kanatango/"_s};
@@ -53,9 +56,15 @@ bool goalholds(const Goal& goal, const QList<VisitedFolder>& folders)
 
 }  // namespace
 
-bool BestGame::reaches(double threshold) const
+bool BestGame::reaches(qint64 threshold) const
 {
-    return segettime > 0 && static_cast<double>(hiraganahit) * 60 >= threshold * segettime;
+    // Longer than any game lasts (some 30,000 years); it keeps threshold x ms in range.
+    constexpr double longestMs = 1e15;
+    const double ms = std::round(segettime * 1000);
+    if (!(ms >= 1 && ms <= longestMs)) return false;
+    qint64 kana = 0;
+    if (qMulOverflow(hiraganahit, qint64(60'000), &kana)) return hiraganahit > 0;
+    return kana >= threshold * static_cast<qint64>(ms);
 }
 
 const QStringList& passwordfolders()

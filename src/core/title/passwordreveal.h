@@ -23,11 +23,12 @@ namespace n7v {
 // The ranking's first row, the fastest saved game of a folder.
 struct BestGame {
     qint64 hiraganahit = 0;  // kana typed
-    double segettime = 0;  // seconds
+    double segettime = 0;  // seconds, saved to the millisecond
 
-    // Kana per minute >= threshold, compared without dividing, so a game exactly at
-    // the threshold meets it and a time of 0 or less meets nothing.
-    bool reaches(double threshold) const;
+    // Kana per minute >= threshold, compared in whole kana and whole milliseconds
+    // without dividing, so a game exactly at the threshold meets it (399 kana in
+    // 68.4 s are 350 a minute) and a time of less than a millisecond meets nothing.
+    bool reaches(qint64 threshold) const;
 };
 
 // What the password screen takes from one mode folder.

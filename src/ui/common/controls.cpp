@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace n7v {
 
@@ -35,17 +36,45 @@ QLabel* makelabel(QWidget* parent, const QString& text, double left, double top,
     return label;
 }
 
-void setfittedtext(QLabel& label, const QString& text)
+namespace {
+
+// Whether `text` in `font` fits the label's box: on its lines, or wrapped at the
+// label's width where the label wraps (a word wider than the box does not fit).
+bool textfits(const QLabel& label, const QFont& font, const QString& text)
+{
+    const QRect room = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+}  // namespace
+
+QFont shrunktofit(QFont font, const std::function<bool(const QFont&)>& fits)
 {
     constexpr int smallestPixelSize = 6;
+    int size = QFontInfo(font).pixelSize();
+    while (size > smallestPixelSize && !fits(font)) font.setPixelSize(--size);
+    return font;
+}
+
+void setfittedtext(QLabel& label, const QString& text)
+{
     static const char* const designFont = "n7vDesignFont";
     if (!label.property(designFont).isValid()) label.setProperty(designFont, label.font());
-    QFont font = label.property(designFont).value<QFont>();
-    const int room = label.contentsRect().width();
-    int size = QFontInfo(font).pixelSize();
-    while (size > smallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > room) font.setPixelSize(--size);
-    label.setFont(font);
+    label.setFont(shrunktofit(
+        label.property(designFont).value<QFont>(), [&](const QFont& font) { return textfits(label, font, text); }));
     label.setText(text);
+}
+
+void fitbuttoncaption(QPushButton& button)
+{
+    // The caption keeps a pixel clear of the button's frame on either side.
+    const int room
+        = button.width() - 2 * (button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) + 1);
+    const QString caption = button.text().remove(u'&');
+    button.setFont(shrunktofit(
+        button.font(), [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(caption) <= room; }));
 }
 
 QLabel* makehiddenlabel(QWidget* parent, const QString& name)

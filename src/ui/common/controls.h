@@ -2,7 +2,10 @@
 // Placing controls by the twips of a window's layout, and the VB-like defaults
 // windows expect of them: Enter presses the focused button (autoDefault), labels
 // are transparent and size to their text unless given a size.
+#include <QFont>
 #include <QString>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -21,10 +24,16 @@ QPushButton* makebutton(QWidget* parent, const QString& caption, double left, do
     double width = buttonWidthTwips, double height = buttonHeightTwips);
 // A label at (left, top); sized to its text when width and height are 0.
 QLabel* makelabel(QWidget* parent, const QString& text, double left, double top, double width = 0, double height = 0);
+// `font`, or a smaller size of it (down to 6 pixels) where `fits` says the text
+// does not fit in it.
+QFont shrunktofit(QFont font, const std::function<bool(const QFont&)>& fits);
+// Shrinks a button's type where its width cannot hold its caption.
+void fitbuttoncaption(QPushButton& button);
 // A label that holds a value for other windows and is never shown.
 QLabel* makehiddenlabel(QWidget* parent, const QString& name);
-// Sets a label's text; where the label's width cannot hold the text in the type the
-// label was designed with, the type shrinks until it does, so a figure is never cut.
+// Sets a label's text; where the label's box cannot hold the text in the type the
+// label was designed with (on one line, or wrapped where the label wraps), the
+// type shrinks until it does, so a figure or caption is never cut.
 void setfittedtext(QLabel& label, const QString& text);
 
 }  // namespace n7v

@@ -37,7 +37,7 @@ FramedWindow::FramedWindow(
 
 void FramedWindow::Form_Unload()
 {
-    if (lockedParent_) unlockparent(*lockedParent_);
+    if (lockedParent_) unlockparent(*lockedParent_, *this);
 }
 
 void FramedWindow::setcancelbutton(QPushButton* button)

@@ -68,7 +68,7 @@ const FrameRow& framerow(QStringView window)
 void applyframe(QWidget& window, QWidget* parent, QStringView name)
 {
     const FrameRow& r = framerow(name);
-    if (r.locksParent && parent) lockparent(*parent);
+    if (r.locksParent && parent) lockparent(*parent, window);
     if (r.placement != Placement::NotPlaced) {
         makefullsize(window, r.widthTwips, r.heightTwips);
         if (parent) placeonparent(window, *parent);

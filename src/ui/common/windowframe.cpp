@@ -6,6 +6,8 @@
 #include "platform/twips.h"
 #include "ui/common/windowstack.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -32,9 +34,9 @@ QWidget* dialogowner()
     return title->window();
 }
 
-void lockparent(QWidget& parent) { setwindowlocked(parent, true); }
+void lockparent(QWidget& parent, const QWidget& window) { setwindowlocked(parent, window, true); }
 
-void unlockparent(QWidget& parent) { setwindowlocked(parent, false); }
+void unlockparent(QWidget& parent, const QWidget& window) { setwindowlocked(parent, window, false); }
 
 void copytitleicon(QWidget& window)
 {
@@ -71,7 +73,15 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
 }
 
 // A path naming a FIFO or a device is never opened, where reading would block.
-QPixmap haikeipicture(const QString& path) { return notRegularFile(path).isEmpty() ? QPixmap(path) : QPixmap(); }
+QImage readpicture(const QString& path)
+{
+    QFile file(path);
+    if (openRegularFile(file) != FileOpened::yes) return QImage();
+    QImageReader reader(&file);
+    return reader.read();
+}
+
+QPixmap haikeipicture(const QString& path) { return QPixmap::fromImage(readpicture(path)); }
 
 void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, double top, double left)
 {

@@ -2,10 +2,12 @@
 // Window frame: the few steps every window but the title window takes when it
 // opens, so that all windows look and lock the same way.
 //
-//   lockparent(parent)          disable the window that opened this one (it stays visible)
-//                               until unlockparent; a covered window stays disabled anyway
-//   unlockparent(parent)        enable it again; call it in OK, cancel/return AND in the
-//                               close handler, so the close box frees the parent too
+//   lockparent(parent, window)  disable the window that opened this one (it stays visible
+//                               and keeps its look) until unlockparent; a covered window
+//                               stays disabled anyway
+//   unlockparent(parent, window) enable it again once every window that locked it has
+//                               freed it; call it in OK, cancel/return AND in the close
+//                               handler, so the close box frees the parent too
 //   copytitleicon(window)       the title window's icon becomes this window's icon
 //   placeonparent(window, p)    put the window's top-left corner on the parent's
 //   makecaption(window, own)    caption = title caption + "　" (U+3000) + own text
@@ -50,6 +52,7 @@
 #include <QString>
 #include <QStringView>
 
+class QImage;
 class QLabel;
 class QPixmap;
 class QWidget;
@@ -65,15 +68,18 @@ void settitlewindow(QWidget* title);
 // when the title window is itself top-level, as in some tests).
 QWidget* dialogowner();
 
-void lockparent(QWidget& parent);
-void unlockparent(QWidget& parent);
+// `window` is the window that locks or frees its parent.
+void lockparent(QWidget& parent, const QWidget& window);
+void unlockparent(QWidget& parent, const QWidget& window);
 void copytitleicon(QWidget& window);
 void placeonparent(QWidget& window, const QWidget& parent);
 void makecaption(QWidget& window, const QString& owntext);
 void applyhaikei(QWidget& window, QLabel& imghaikei);
 
-// The background picture of a path, or a null picture when the path names no file
-// that Qt can read as a picture (missing, a folder, another kind of file).
+// The picture of a path, or a null picture when the path names no file that Qt
+// can read as a picture (missing, a folder, another kind of file). Safe on any thread.
+QImage readpicture(const QString& path);
+// The background picture of a path, as readpicture.
 QPixmap haikeipicture(const QString& path);
 // Shows `picture` in `imghaikei` at (left, top) twips, stretched to 9975 x 7695
 // twips or at its own size; a null picture hides it, leaving the back colour alone.

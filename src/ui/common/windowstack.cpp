@@ -1,19 +1,75 @@
 #include "ui/common/windowstack.h"
 
+#include "ui/common/windowinput.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace n7v {
 
 namespace {
 
-constexpr char lockedProperty[] = "n7vlocked";
+constexpr char holdersName[] = "n7vlockholders";
 constexpr char stackName[] = "n7vwindowstack";
 
-bool islocked(const QWidget& window) { return window.property(lockedProperty).toBool(); }
+void applylock(QWidget& window);
+
+// A helper object of type T kept on a widget under a name, made on first use.
+template <typename T> T* attached(const QWidget& owner, const char* name)
+{
+    return dynamic_cast<T*>(owner.findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+}
+template <typename T> T& attach(QWidget& owner, const char* name)
+{
+    if (T* found = attached<T>(owner, name)) return *found;
+    T* made = new T(owner);
+    made->setObjectName(QLatin1String(name));
+    return *made;
+}
+
+// The windows that hold a window locked, kept on the window itself.
+class LockHolders : public QObject {
+public:
+    explicit LockHolders(QWidget& window)
+        : QObject(&window)
+        , window_(window)
+    {
+    }
+
+    bool any() const
+    {
+        return std::any_of(holders_.begin(), holders_.end(), [](const auto& h) { return !h.isNull(); });
+    }
+
+    void hold(const QObject& holder)
+    {
+        holders_.removeIf([](const auto& h) { return h.isNull(); });
+        if (holders_.contains(&holder)) return;
+        holders_.append(&holder);
+        // A holder gone without freeing the window frees it once it is gone.
+        connect(&holder, &QObject::destroyed, this, [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { applylock(window_); }, Qt::QueuedConnection);
+        });
+    }
+
+    void free(const QObject& holder) { holders_.removeAll(&holder); }
+
+private:
+    QWidget& window_;
+    QList<QPointer<const QObject>> holders_;
+};
+
+bool islocked(const QWidget& window)
+{
+    const auto* holders = attached<LockHolders>(window, holdersName);
+    return holders && holders->any();
+}
 
 // An open window: shown, or not yet shown but not hidden by code either (it
 // shows with the client area).
@@ -34,27 +90,14 @@ public:
         : QObject(&container)
         , container_(container)
     {
-        setObjectName(QLatin1String(stackName));
     }
 
     static WindowStack* of(const QWidget& window)
     {
         QWidget* container = window.isWindow() ? nullptr : window.parentWidget();
         if (!container) return nullptr;
-        WindowStack* stack = find(*container);
+        auto* stack = attached<WindowStack>(*container, stackName);
         return stack && stack->contains(window) ? stack : nullptr;
-    }
-
-    static WindowStack& ofcontainer(QWidget& container)
-    {
-        WindowStack* stack = find(container);
-        return stack ? *stack : *new WindowStack(container);
-    }
-
-    static WindowStack* find(const QWidget& container)
-    {
-        QObject* child = container.findChild<QObject*>(QLatin1String(stackName), Qt::FindDirectChildrenOnly);
-        return dynamic_cast<WindowStack*>(child);
     }
 
     bool contains(const QWidget& window) const
@@ -95,7 +138,7 @@ public:
             e.covered = top && e.window != top;
             const bool takesinput = !e.covered && !islocked(*e.window);
             if (!takesinput && holdsfocus(*e.window)) e.focus = QApplication::focusWidget();
-            e.window->setEnabled(takesinput);
+            setwindowinput(*e.window, takesinput);
             if (takesinput && e.focus) e.focus->setFocus(Qt::OtherFocusReason);
             if (takesinput) e.focus = nullptr;
         }
@@ -144,21 +187,30 @@ private:
     QList<Entry> entries_;
 };
 
+void applylock(QWidget& window)
+{
+    if (WindowStack* stack = WindowStack::of(window))
+        stack->refresh();
+    else
+        setwindowinput(window, !islocked(window));
+}
+
 }  // namespace
 
 void joinwindowstack(QWidget& window)
 {
     if (window.isWindow() || !window.parentWidget()) return;
-    WindowStack::ofcontainer(*window.parentWidget()).join(window);
+    attach<WindowStack>(*window.parentWidget(), stackName).join(window);
 }
 
-void setwindowlocked(QWidget& window, bool locked)
+void setwindowlocked(QWidget& window, const QObject& holder, bool locked)
 {
-    window.setProperty(lockedProperty, locked);
-    if (WindowStack* stack = WindowStack::of(window))
-        stack->refresh();
+    auto& holders = attach<LockHolders>(window, holdersName);
+    if (locked)
+        holders.hold(holder);
     else
-        window.setEnabled(!locked);
+        holders.free(holder);
+    applylock(window);
 }
 
 bool iswindowcovered(const QWidget& window)

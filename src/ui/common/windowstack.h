@@ -9,10 +9,13 @@
 // A window's own lock (lockparent, for a window a settings window opened from)
 // is kept apart from the cover: a window takes input when it is in front AND not
 // locked, so a small dialog that locks the title and a full-size window over it
-// never undo each other.
+// never undo each other. A window locked by several windows it opened stays locked
+// until the last of them has closed. Locked or covered, a window keeps its look
+// (ui/common/windowinput.h).
 //
 // Windows join by themselves: makefullsize() joins the window it places in the
 // client area, settitlewindow() joins the title window. Nothing else is needed.
+class QObject;
 class QWidget;
 
 namespace n7v {
@@ -21,9 +24,11 @@ namespace n7v {
 // window has no stack and is left alone.
 void joinwindowstack(QWidget& window);
 
-// Locks or frees a window (lockparent/unlockparent). A window on a stack stays
-// disabled while another window covers it, whatever its lock.
-void setwindowlocked(QWidget& window, bool locked);
+// Locks or frees `window` for `holder`, a window it opened (lockparent/unlockparent).
+// It stays locked while any holder holds it: freeing twice, or for a holder that never
+// locked it, changes nothing, and a holder deleted without freeing it frees it. A
+// window on a stack stays disabled while another window covers it, whatever its lock.
+void setwindowlocked(QWidget& window, const QObject& holder, bool locked);
 
 // Whether `window` lies on a stack under another open window.
 bool iswindowcovered(const QWidget& window);

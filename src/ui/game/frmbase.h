@@ -170,6 +170,7 @@ private:
     QPointer<QWidget> resultwindow_;
     std::unique_ptr<RecordSaving> saving_;
     FinishPlan pending_;  // the outcome the save in progress leads to
+    std::shared_ptr<SavedGame> saved_;  // what the save in progress works out
 
     std::unique_ptr<QuestionLines> lines_;
     std::unique_ptr<KeyboardGuide> guide_;

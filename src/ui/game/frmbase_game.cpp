@@ -140,7 +140,8 @@ void frmbase::endgame()
     cmdbreak->setEnabled(false);
     cmdreturn->setEnabled(false);
     releasesaving();
-    saving_ = std::make_unique<RecordSaving>(plan.save, this);
+    saved_ = std::make_shared<SavedGame>();
+    saving_ = std::make_unique<RecordSaving>(writing(plan.save, saved_), this);
     pending_ = std::move(plan);
     connect(saving_.get(), &RecordSaving::landed, this, &frmbase::savelanded);
     connect(saving_.get(), &RecordSaving::finished, this, &frmbase::savefinished);
@@ -150,7 +151,7 @@ void frmbase::endgame()
 void frmbase::savelanded(bool written, const QString& error)
 {
     cmdreturn->setEnabled(true);
-    pending_.after = std::move(saving_->saved());
+    pending_.after = std::move(*saved_);
     showoutcome(completefinish(state_, std::move(pending_), written, error));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/controls.h"
 
 namespace n7v {
 namespace {
@@ -55,14 +56,17 @@ KeyboardGuide::KeyboardGuide(QWidget* window)
 
 FillLabel* makekeylabel(QWidget* window, const GuideKey& key, int topShift)
 {
-    auto* label = new FillLabel(window, key.caption);
+    auto* label = new FillLabel(window);
     label->setGeometry(pxRect(key.left, key.top + topShift, key.width, key.height));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setBordered(key.code != 26);
+    // A pixel between the caption and the key's border, as on a printed key top.
+    if (key.code != 26) label->setContentsMargins(1, 0, 1, 0);
     QFont font(keyFontName);
     font.setPointSizeF(captionPointSize(key.code));
     label->setFont(font);
+    setfittedtext(*label, key.caption);
     return label;
 }
 

@@ -48,8 +48,9 @@ frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ran
     lbldakenkey = makelabel(this, QStringLiteral(u"ランキング"), 120, 2400, 1695, 255);
     lbldakenkey->setCursor(Qt::PointingHandCursor);
     onlabelclick(lbldakenkey, [this] { lbldakenkey_Click(); });
-    cmdrankb = makebutton(this, QStringLiteral(u"前の順位(&B)"), 7200, 2400, 1215, 255);
-    cmdrankn = makebutton(this, QStringLiteral(u"次の順位(&N)"), 8400, 2400, 1215, 255);
+    // Designed to end 30 twips below the client area: raised to end at its edge.
+    cmdrankb = makebutton(this, QStringLiteral(u"前の順位(&B)"), 7200, 2370, 1215, 255);
+    cmdrankn = makebutton(this, QStringLiteral(u"次の順位(&N)"), 8400, 2370, 1215, 255);
     connect(cmdrankb, &QPushButton::clicked, this, &frmhitkanbyou::cmdrankb_Click);
     connect(cmdrankn, &QPushButton::clicked, this, &frmhitkanbyou::cmdrankn_Click);
     txtdakenkey = new QPlainTextEdit(this);
@@ -71,7 +72,7 @@ void frmhitkanbyou::Form_Load()
     const QString folder = choice.lblfolder;
     const int foldernumber = choice.lblfoldernumber.toInt();
     loadrecords<std::pair<Ranking, RankedGame>>(
-        this, recordsreadslowly(folder),
+        this, recordsreadslowly(folder, true),
         [folder, foldernumber, rank = r] {
             const Ranking read = Ranking::read(folder, foldernumber);
             return std::pair(read, readrankedgame(folder, foldernumber, read, rank));

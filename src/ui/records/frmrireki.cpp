@@ -71,8 +71,10 @@ frmrireki::~frmrireki() = default;
 
 void frmrireki::buildgraphlabels()
 {
-    lblfunkanmojitop = valuelabel(this, 120, 360, 615);
-    lblfunkanmojibottom = valuelabel(this, 120, 2880, 615);
+    // The speeds beside the graph's axis take the room up to the graph's box; a
+    // four-digit speed shrinks its type there.
+    lblfunkanmojitop = valuelabel(this, 120, 360, 705);
+    lblfunkanmojibottom = valuelabel(this, 120, 2880, 705);
     QLabel* axis = makelabel(this, QStringLiteral("文字数／分"), 120, 1440, 255, 1335);
     axis->setWordWrap(true);
     makelabel(this, QStringLiteral("0"), 840, 3120);
@@ -172,8 +174,8 @@ void frmrireki::showhistory(const HistoryRecords& read)
     lblmessage->setText(read.message);
     rirekipage_ = 0;
     graph->setSegments(read.curves->history(), read.curves->updates());
-    lblfunkanmojitop->setText(read.curves->funkanmojitop());
-    lblfunkanmojibottom->setText(read.curves->funkanmojibottom());
+    setfittedtext(*lblfunkanmojitop, read.curves->funkanmojitop());
+    setfittedtext(*lblfunkanmojibottom, read.curves->funkanmojibottom());
     lblkeikenkaisuu->setText(read.curves->keikenkaisuu());
     showkousinstats();
     showrirekipage();

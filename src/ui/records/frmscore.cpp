@@ -247,8 +247,13 @@ void frmscore::buildtable()
         {u"日付", 8160, 4590, 0},
     };
     for (const Heading& h : headings) {
-        QLabel* label = makelabel(content_, QString::fromUtf16(h.text), h.left, h.top, h.width, h.width ? 360 : 0);
-        label->setWordWrap(h.width > 0);
+        const QString text = QString::fromUtf16(h.text);
+        QLabel* label = makelabel(content_, text, h.left, h.top, h.width, h.width ? 360 : 0);
+        if (h.width == 0) continue;
+        // The two lines stand between the table's top and its header rule; the
+        // type shrinks where they do not fit there.
+        label->setWordWrap(true);
+        setfittedtext(*label, text);
     }
     for (int r = 0; r < resultRankRows; ++r) {
         const double top = rowTop + rowHeight * r;
@@ -258,13 +263,15 @@ void frmscore::buildtable()
             double left, width;
             bool number;
         };
+        // A speed cell spans its column but for a pixel at either rule, so that
+        // a four-digit speed keeps clear of the rules.
         const Cell cells[] = {
-            {lblfunkanmojirank, 600, 660, true},
+            {lblfunkanmojirank, 615, 690, true},
             {lblsegettimerank, 1320, 660, true},
             {lbllevelrank, 2160, 1740, false},
-            {lblhitkanbyouhrank, 3960, 660, true},
-            {lblhitkanbyoutoprank, 4680, 660, true},
-            {lblhitkanbyoubottomrank, 5400, 660, true},
+            {lblhitkanbyouhrank, 3975, 690, true},
+            {lblhitkanbyoutoprank, 4695, 690, true},
+            {lblhitkanbyoubottomrank, 5415, 690, true},
             {lblscorerank, 6240, 450, true},
             {lblmissrank, 6840, 420, true},
             {lblseigoriturank, 7320, 660, false},
@@ -281,8 +288,11 @@ void frmscore::buildbuttons()
 {
     lblreturn = makelabel(content_, QStringLiteral(u"戻る(Esc)"), 8400, 7440);
     onlabelclick(lblreturn, [this] { lblreturn_Click(); });
-    Command1 = makebutton(content_, QStringLiteral(u"サポートしてます→"), 5760, 7680, 1815, 495);
-    cmdreturn = makebutton(content_, QStringLiteral(u"もう一度"), 7800, 7680, 1695, 495);
+    // Designed below the frame's client area, out of the player's reach: the two
+    // buttons stand in the strip under the table instead, left of "戻る(Esc)",
+    // as far apart as designed and as high as the strip allows.
+    Command1 = makebutton(content_, QStringLiteral(u"サポートしてます→"), 4080, 7350, 1815, 270);
+    cmdreturn = makebutton(content_, QStringLiteral(u"もう一度"), 6120, 7350, 1695, 270);
     connect(cmdreturn, &QPushButton::clicked, this, &frmscore::cmdreturn_Click);
     setTabOrder(cmdreturn, Command1);
 }

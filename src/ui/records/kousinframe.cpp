@@ -11,10 +11,14 @@ namespace {
 
 constexpr double rowTop = 600;
 
-QLabel* twolineheader(QWidget* parent, const QString& text, double left)
+// A header of two lines broken between its words (where a wrap would break a
+// word), as wide as the room up to the next header but for a pixel; the type
+// shrinks where a line does not fit.
+QLabel* twolineheader(QWidget* parent, const QString& first, const QString& second, double left, double nextLeft)
 {
-    QLabel* label = makelabel(parent, text, left, 120, 615, 375);
-    label->setWordWrap(true);
+    QLabel* label = makelabel(parent, QString(), left, 120, nextLeft - left - 15, 405);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setfittedtext(*label, first + u'\n' + second);
     return label;
 }
 
@@ -28,16 +32,18 @@ KousinFrame::KousinFrame(QWidget* parent)
     buildheaders();
     constexpr int n = updateRowsPerPage;
     lblkousin = makecolumn<n>(this, 0, rowTop, 495);
-    lblfunkanmojikousin = makecolumn<n>(this, 720, rowTop, 495);
-    lblfunkanmojibskousin = makecolumn<n>(this, 1440, rowTop, 495);
-    lblfunkanmojibsskousin = makecolumn<n>(this, 2040, rowTop, 495);
+    // The speed columns reach left into the room before them, keeping their right
+    // edges, so that a four-digit speed keeps its type.
+    lblfunkanmojikousin = makecolumn<n>(this, 525, rowTop, 690);
+    lblfunkanmojibskousin = makecolumn<n>(this, 1245, rowTop, 690);
+    lblfunkanmojibsskousin = makecolumn<n>(this, 1950, rowTop, 585);
     lblsegettimekousin = makecolumn<n>(this, 2640, rowTop, 615);
     lblkaisuukousin = makecolumn<n>(this, 3360, rowTop, 495);
     lblkaisuubskousin = makecolumn<n>(this, 4080, rowTop, 495);
     lblkaisuubsskousin = makecolumn<n>(this, 4680, rowTop, 495);
-    lblhitkanbyouhkousin = makecolumn<n>(this, 5400, rowTop, 495);
-    lblhitkanbyoutopkousin = makecolumn<n>(this, 6180, rowTop, 495);
-    lblhitkanbyoubottomkousin = makecolumn<n>(this, 6840, rowTop, 495);
+    lblhitkanbyouhkousin = makecolumn<n>(this, 5205, rowTop, 690);
+    lblhitkanbyoutopkousin = makecolumn<n>(this, 5985, rowTop, 690);
+    lblhitkanbyoubottomkousin = makecolumn<n>(this, 6690, rowTop, 645);
     lblmisskousin = makecolumn<n>(this, 7440, rowTop, 495);
     lblnowkousin = makecolumn<n>(this, 8160, rowTop, 1575, false);
     connect(cmdx10kn, &QPushButton::clicked, this, &KousinFrame::cmdx10kn_Click);
@@ -46,14 +52,14 @@ KousinFrame::KousinFrame(QWidget* parent)
 
 void KousinFrame::buildheaders()
 {
-    twolineheader(this, QStringLiteral("更新回数"), 120);
-    twolineheader(this, QStringLiteral("分速　文字数"), 720);
-    twolineheader(this, QStringLiteral("上昇文字速度"), 1440);
-    twolineheader(this, QStringLiteral("加速文字"), 2160);
+    twolineheader(this, QStringLiteral("更新"), QStringLiteral("回数"), 120, 720);
+    twolineheader(this, QStringLiteral("分速"), QStringLiteral("文字数"), 720, 1440);
+    twolineheader(this, QStringLiteral("上昇"), QStringLiteral("文字速度"), 1440, 2160);
+    twolineheader(this, QStringLiteral("加速"), QStringLiteral("文字"), 2160, 2760);
     makelabel(this, QStringLiteral("タイム"), 2760, 240);
-    twolineheader(this, QStringLiteral("打切回数"), 3480);
-    twolineheader(this, QStringLiteral("更新間　打切回数"), 3960);
-    twolineheader(this, QStringLiteral("前打切回数差"), 4680);
+    twolineheader(this, QStringLiteral("打切"), QStringLiteral("回数"), 3480, 3960);
+    twolineheader(this, QStringLiteral("更新間"), QStringLiteral("打切回数"), 3960, 4680);
+    twolineheader(this, QStringLiteral("前打切"), QStringLiteral("回数差"), 4680, 5400);
     makelabel(this, QStringLiteral("速度（打／分）"), 5460, 60);
     makelabel(this, QStringLiteral("平均"), 5400, 300);
     makelabel(this, QStringLiteral("最高"), 6120, 300);

@@ -21,6 +21,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != label_ || event->type() != QEvent::MouseButtonRelease) return false;
+        // Event filters see the mouse even on a disabled label, as on one of a window
+        // that is locked or lies under another: such a label takes no click.
+        if (!label_->isEnabled()) return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || !label_->rect().contains(mouse->position().toPoint())) return false;
         handler_();

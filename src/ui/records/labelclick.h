@@ -6,7 +6,8 @@ class QLabel;
 
 namespace n7v {
 
-// Calls `handler` when `label` is clicked with the left button (on release, inside it).
+// Calls `handler` when `label` is clicked with the left button (on release, inside it)
+// while it is enabled: never while its window is locked or lies under another.
 void onlabelclick(QLabel* label, std::function<void()> handler);
 
 }  // namespace n7v

@@ -1,5 +1,6 @@
 #include "ui/records/openrecordchooser.h"
 
+#include "ui/game/recordsaving.h"
 #include "ui/records/bringtofront.h"
 #include "ui/records/frmall1rank.h"
 #include "ui/records/frmrankother.h"
@@ -20,6 +21,7 @@ template <typename Window> void showwindow(Window* window) { bringtofront(*windo
 // as it is beneath them.
 void openranking(const ModeChoice& choice, frmscorechoose* chooser)
 {
+    finishinterruptedsave(choice.lblfolder, *chooser);
     auto* ranking = new frmscore2(choice, chooser);
     QObject::connect(ranking, &frmscore2::rankotherRequested, ranking,
         [ranking](const ModeChoice& mode) { showwindow(new frmrankother(mode, ranking)); });

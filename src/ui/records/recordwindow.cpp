@@ -21,7 +21,7 @@ RecordWindow::~RecordWindow() { givebackfreememorylater(); }
 
 void RecordWindow::Form_Unload()
 {
-    if (opener_) unlockparent(*opener_);
+    if (opener_) unlockparent(*opener_, *this);
 }
 
 void RecordWindow::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #include "ui/settings/frmhaikei.h"
 
+#include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
@@ -72,6 +73,7 @@ void frmhaikei::buildcontrols()
 
     makelabel(this, QStringLiteral("背景画像"), 360, 1560);
     txthaikeiimage = new QLineEdit(this);
+    txthaikeiimage->setMaxLength(settingsPathLimit);
     placetwips(*txthaikeiimage, 360, 1860, 5535, 315);
     cmddialog = makebutton(this, QStringLiteral("参照(&B)"), 6000, 1830, 1095, 375);
     chkhaikeiimagenasi = new QCheckBox(this);

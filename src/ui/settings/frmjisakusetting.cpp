@@ -1,6 +1,7 @@
 #include "ui/settings/frmjisakusetting.h"
 
 #include "core/common/passwords.h"
+#include "core/common/settings.h"
 #include "core/game/customwordsettings.h"
 #include "platform/dialogs.h"
 #include "ui/common/controls.h"
@@ -46,9 +47,12 @@ template <typename Box> Box* makebox(QWidget* parent, double left, double top)
     return box;
 }
 
-QLineEdit* maketextbox(QWidget* parent, double left, double top, double width, double height = 300)
+// Takes no more than its line of the settings file may hold.
+QLineEdit* maketextbox(
+    QWidget* parent, double left, double top, double width, double height = 300, int limit = settingsTextLimit)
 {
     auto* box = new QLineEdit(parent);
+    box->setMaxLength(limit);
     placetwips(*box, left, top, width, height);
     return box;
 }
@@ -71,7 +75,7 @@ frmjisakusetting::frmjisakusetting(QWidget* title)
 void frmjisakusetting::buildcontrols()
 {
     Label2 = makelabel(this, u"自作ワード選択"_s, 240, 120);
-    txtjisakuword = maketextbox(this, 240, 390, 3480);
+    txtjisakuword = maketextbox(this, 240, 390, 3480, 300, settingsPathLimit);
     cmddialogword = makebutton(this, u"参照(&W)"_s, 3840, 360, 1095, 360);
 
     Label11 = makelabel(this, u"自作ワード書式設定"_s, 240, 840);
@@ -98,7 +102,7 @@ void frmjisakusetting::buildcontrols()
     Label17 = makelabel(this, u"自作音楽設定"_s, 5160, 120);
     chkjisakumusicsaisei = makebox<QCheckBox>(this, 5280, 390);
     Label18 = makelabel(this, u"再生"_s, 5580, 405);
-    txtjisakumusic = maketextbox(this, 5160, 720, 3480);
+    txtjisakumusic = maketextbox(this, 5160, 720, 3480, 300, settingsPathLimit);
     cmddialogmusic = makebutton(this, u"参照(&M)"_s, 8760, 690, 975, 360);
 
     Label1 = makelabel(this, u"自作ワードレベルカスタマイズ"_s, 5160, 1140);

@@ -1,6 +1,7 @@
 #include "ui/settings/frmkeygaido.h"
 
 #include "core/common/fingerchartedit.h"
+#include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
@@ -108,6 +109,7 @@ void frmkeygaido::buildcontrols()
     buildboundarybuttons();
 
     txtmessage = new QLineEdit(this);
+    txtmessage->setMaxLength(settingsTextLimit);
     placetwips(*txtmessage, 240, 5760, 9435, 375);
     makelabel(this, u"★注意★最後に必ず決定ボタンを押してください。"_s, 240, 6360);
     makelabel(this, u"運指表作成ソフトも兼ねています。ここの画像はご自由にお使いください"_s, 240, 6600);
@@ -152,7 +154,10 @@ void frmkeygaido::buildlegend()
         makelabel(this, QString::fromUtf16(rightHand[i].finger), left + 435, legendRowTop[1] + 60);
         addkey(freeSwatches[i], QString(), left, legendRowTop[2]);
     }
-    for (QLineEdit** box : {&txt1, &txt2, &txt3, &txt4, &txt5}) *box = new QLineEdit(this);
+    for (QLineEdit** box : {&txt1, &txt2, &txt3, &txt4, &txt5}) {
+        *box = new QLineEdit(this);
+        (*box)->setMaxLength(settingsTextLimit);
+    }
     const auto boxes = captionboxes();
     for (int k = 1; k <= gaidoTextCount; ++k)
         placetwips(*boxes[k], legendLeft + legendPitch * (k - 1) + 435, legendRowTop[2] + 30, 1260, 315);
@@ -161,7 +166,9 @@ void frmkeygaido::buildlegend()
 void frmkeygaido::buildboundarybuttons()
 {
     for (int row = 1; row <= handRowCount; ++row) {
+        // The left buttons have only the 225 twips left of the keyboard.
         cmdl[row] = makebutton(this, u"←"_s, 0, rowTop[row], 225, 375);
+        fitbuttoncaption(*cmdl[row]);
         cmdr[row] = makebutton(this, u"→"_s, 7440, rowTop[row], 375, 375);
         connect(cmdl[row], &QPushButton::clicked, this, [this, row] { cmdl_Click(row); });
         connect(cmdr[row], &QPushButton::clicked, this, [this, row] { cmdr_Click(row); });

@@ -48,7 +48,8 @@ const char16_t* const legend[4][6] = {
     {u"②", u"平仮名", u"平仮名", u"全角小文字英語", u"全角数字", u"下の段"},
     {u"③", u"漢字", u"漢字", u"全角大文字英語", u"漢字", u"上の段"},
 };
-constexpr double legendColumnWidths[] = {420, 1020, 1020, 1380, 1020, 1020};
+// Wide enough for each caption between the cell's lines, with a pixel to spare.
+constexpr double legendColumnWidths[] = {420, 1080, 1080, 1380, 1020, 1020};
 constexpr double legendRowHeight = 300;
 
 }  // namespace
@@ -100,7 +101,7 @@ void frmwindowsitisetting::buildfontrows()
     // The note stands on its own line, in a smaller type between the heading and the
     // first font row: beside the heading it would run off the window.
     makelabel(this, QStringLiteral("フォント変更設定"), 6480, 0);
-    QLabel* note = makelabel(this, QStringLiteral("(デフォルト　ＭＳ　ゴシック)"), 7080, 175);
+    QLabel* note = makelabel(this, QStringLiteral("(デフォルト　ＭＳ　ゴシック)"), 7080, 195);
     QFont small = note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     note->setFont(small);
@@ -118,6 +119,7 @@ void frmwindowsitisetting::buildfontrows()
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::Base);
         auto* box = new QLineEdit(this);
+        box->setMaxLength(settingsTextLimit);
         placetwips(*box, 6840, top + 240, 2040, 315);
         auto* button = makebutton(this, QStringLiteral("変更(&%1)").arg(row + 1), 9000, top, 795, 375);
         connect(button, &QPushButton::clicked, this, [this, row] { cmdfont_Click(row); });

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace n7v {
 
 frmabout::frmabout()
@@ -15,7 +17,12 @@ frmabout::frmabout()
     placetwips(*imgicon, 120, 960, 720, 720);
     imgicon->setPixmap(windowIcon().pixmap(pxSize(720, 720)));
     lbltitle = makelabel(this, QStringLiteral("N7V"), 1200, 1080);
-    lblversion = makelabel(this, QStringLiteral("ver1.0β15.2"), 1560, 1080);
+    // The version stands a blank after the name: at 1560 twips, where a name of
+    // the designed width ends, this name's last letter would touch it.
+    const int versionLeft = std::max(1560,
+        lbltitle->x() * twipsPerPixel + twips(lbltitle->width())
+            + twips(lbltitle->fontMetrics().horizontalAdvance(u' ')));
+    lblversion = makelabel(this, QStringLiteral("ver1.0β15.2"), versionLeft, 1080);
 }
 
 }  // namespace n7v

@@ -1,5 +1,6 @@
 #include "ui/title/frmending.h"
 
+#include "core/platform/clock.h"
 #include "ui/common/controls.h"
 
 #include <QCloseEvent>
@@ -9,7 +10,6 @@
 namespace n7v {
 
 namespace {
-constexpr int tickMs = 1000;
 const QString openCommand
     = QStringLiteral("open ") + QStringLiteral("data/data/gekkou.mid") + QStringLiteral(" alias MIDIFILE");
 const QString playCommand = QStringLiteral("play MIDIFILE notify");
@@ -38,7 +38,8 @@ frmending::frmending(QWidget& passwordscreen)
     setcancelbutton(cmdreturn);
     setfirstfocus(Command2);
 
-    Timer1.setInterval(tickMs);
+    // A coarse timer may fire a twentieth early or late; the ticks follow the clock.
+    Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &frmending::Timer1_Timer);
     connect(Command2, &QPushButton::clicked, this, &frmending::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmending::Command3_Click);
@@ -49,7 +50,8 @@ frmending::frmending(QWidget& passwordscreen)
 void frmending::Form_Load()
 {
     scroll = CreditsScroll{};
-    Timer1.start();
+    openedMs_ = appClock().milliseconds();
+    Timer1.start(CreditsScroll::tickMs);
     // A missing tune, soundfont or audio device leaves the credits silent.
     media_.send(openCommand);
     media_.send(playCommand);
@@ -57,9 +59,10 @@ void frmending::Form_Load()
 
 void frmending::Timer1_Timer()
 {
-    scroll.tick();
+    const qint64 elapsed = appClock().milliseconds() - openedMs_;
+    scroll.catchup(elapsed);
     movetwips(*Label1, 1200, scroll.top);
-    if (!scroll.finished()) return;
+    if (!scroll.finished()) return Timer1.start(CreditsScroll::untilnexttick(elapsed));
     Timer1.stop();
     Label1->hide();
     Label2->show();

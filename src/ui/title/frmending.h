@@ -1,6 +1,7 @@
 #pragma once
 // The ending: the credits scroll up one step a second for 255 seconds while the ending
-// tune plays, then a closing label replaces them. It locks the password screen that
+// tune plays, then a closing label replaces them. The steps follow the clock, not the
+// count of timer events, so the closing label shows 255 seconds after opening. It locks the password screen that
 // opened it and lies over it.
 //
 //   (new frmending(*passwordscreen))->show();
@@ -42,6 +43,7 @@ protected:
 
 private:
     MediaCommands media_;
+    qint64 openedMs_ = 0;  // the clock when the credits started
 };
 
 }  // namespace n7v

@@ -1,5 +1,6 @@
 #include "ui/title/frmmini.h"
 
+#include "core/common/settings.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
 #include "ui/common/programicons.h"
@@ -18,6 +19,7 @@ QLabel* makewrappedlabel(QWidget* parent, const QString& text, double left, doub
     QLabel* label = makelabel(parent, text, left, top, width, height);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setfittedtext(*label, text);
     return label;
 }
 }  // namespace
@@ -55,6 +57,7 @@ void frmmini::buildControls()
     Label4 = makelabel(this, QStringLiteral("変更できません。"), 2280, 3120);
     Label2 = makelabel(this, QStringLiteral("省スペースモード時のフォームキャプション"), 240, 3720);
     txtminicaption = new QLineEdit(this);
+    txtminicaption->setMaxLength(settingsTextLimit);
     placetwips(*txtminicaption, 960, 4080, 3015, 285);
     cmddecide = makebutton(this, QStringLiteral("決定(&O)"), 3600, 4560, dialogButtonWidthTwips);
     cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 5400, 4560, dialogButtonWidthTwips);

@@ -1,5 +1,6 @@
 #include "ui/title/frmpassword.h"
 
+#include "core/common/settings.h"
 #include "core/title/passwordreveal.h"
 #include "ui/common/controls.h"
 #include "ui/records/labelclick.h"
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace n7v {
 
 namespace {
@@ -19,8 +22,8 @@ constexpr int goalLeft = 2760;
 constexpr int passwordLeft = 6000;
 constexpr int tableLeft = 240;
 constexpr int tableWidth = 9435;
-constexpr int goalSpacing = 180;  // between the goal labels of one row
 constexpr int cellHeight = 210;
+constexpr int gridAbove = 30;  // a row's grid line lies this far above its top
 constexpr int cellGap = 60;  // between a cell's text and the next column
 constexpr int passwordWidth = 2940;  // up to 閉鎖 at the right end of row 9
 constexpr int fuseiTop = 2000;  // over the table
@@ -88,9 +91,9 @@ void gridline(QWidget* parent, int top)
 }
 
 // A table cell whose type shrinks where its column cannot hold the text.
-QLabel* celllabel(QWidget* parent, const QString& text, int left, int top, int width)
+QLabel* celllabel(QWidget* parent, const QString& text, int left, int top, int width, int height = cellHeight)
 {
-    QLabel* label = makelabel(parent, QString(), left, top, width, cellHeight);
+    QLabel* label = makelabel(parent, QString(), left, top, width, height);
     setfittedtext(*label, text);
     return label;
 }
@@ -101,6 +104,14 @@ QLabel* wrappedlabel(QWidget* parent, const QString& text, int top, int height)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// Where row `index` ends: at the next row's grid line, or at the bottom of its box.
+int rowbottom(int index)
+{
+    for (const Box& box : boxes)
+        if (index == box.lastRow) return box.bottom;
+    return rowLayout[index + 1].top - gridAbove;
 }
 
 }  // namespace
@@ -119,6 +130,7 @@ void frmpassword::buildControls()
     setfirstfocus(cmdok);
     Label27 = makelabel(this, QStringLiteral("パスワード入力"), 960, 660);
     txtpassword = new QLineEdit(this);
+    txtpassword->setMaxLength(settingsTextLimit);
     placetwips(*txtpassword, 2280, 600, 3495, 375);
     lblpassok = makelabel(this, QString(), 6840, 600, 3000, 360);
     lblpassok->setWordWrap(true);  // room for a message that the entry could not be saved
@@ -170,7 +182,7 @@ void frmpassword::buildTable()
     Shape1 = drawnbox(this, boxes[0]);
     Shape2 = drawnbox(this, boxes[1]);
     for (const Box& box : boxes)
-        for (int row = box.firstRow; row <= box.lastRow; ++row) gridline(this, rowLayout[row].top - 30);
+        for (int row = box.firstRow; row <= box.lastRow; ++row) gridline(this, rowLayout[row].top - gridAbove);
     Label26 = makelabel(this, QStringLiteral("初心者の方はここまでを目標に"), 1320, 4560);
     Label25 = makelabel(this, QStringLiteral("ココから上級者用"), 5400, 4560);
 
@@ -178,11 +190,14 @@ void frmpassword::buildTable()
         const RowLayout& row = rowLayout[k - 1];
         this->*row.item
             = celllabel(this, QString::fromUtf16(row.itemText), itemLeft, row.top, goalLeft - itemLeft - cellGap);
+        // The goals of a row share its height down to the next row's line (or the
+        // box), a line each; the type shrinks where a line is lower than the text.
+        const int spacing = std::min<int>(cellHeight, (rowbottom(k - 1) - row.top) / row.goals.size());
         int top = row.top;
         for (const GoalLabel& goal : row.goals) {
-            this->*goal.member
-                = celllabel(this, QString::fromUtf16(goal.text), goalLeft, top, passwordLeft - goalLeft - cellGap);
-            top += goalSpacing;
+            this->*goal.member = celllabel(
+                this, QString::fromUtf16(goal.text), goalLeft, top, passwordLeft - goalLeft - cellGap, spacing);
+            top += spacing;
         }
         lblpassword[k] = celllabel(this, QStringLiteral("PASSLEVEL%1").arg(k), passwordLeft, row.top, passwordWidth);
         lblpassword[k]->setCursor(Qt::PointingHandCursor);
@@ -193,7 +208,9 @@ void frmpassword::buildTable()
 
 void frmpassword::Form_Load()
 {
-    passentry = readPasswordIni();
+    int problems = 0;
+    passentry = readPasswordIni(&problems);
+    showreadproblem(passwordIniPath, problems);
     const PasswordReveal reveal = readpasswordreveal();
     for (int k = 1; k <= passwordCount; ++k)
         if (reveal.shown[k]) setfittedtext(*lblpassword[k], password(k));

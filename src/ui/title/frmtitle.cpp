@@ -1,5 +1,6 @@
 #include "ui/title/frmtitle.h"
 
+#include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
@@ -13,6 +14,7 @@
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/frmbase.h"
+#include "ui/game/recordsaving.h"
 #include "ui/records/openrecordchooser.h"
 #include "ui/settings/frmhaikei.h"
 #include "ui/settings/frmjisakusetting.h"
@@ -27,6 +29,7 @@
 #include "ui/title/gamewindowopener.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -101,7 +104,7 @@ const SettingsButtonLayout settingsButtonLayout[] = {
 
 frmtitle::frmtitle(QWidget* parent)
     : QWidget(parent)
-    , titlepicture(std::async(std::launch::async, [] { return QImage(QStringLiteral("data/data/title.gif")); }))
+    , titlepicture(std::async(std::launch::async, [] { return readpicture(dataFilePath::titlePicture); }))
     , programiconpictures(std::async(std::launch::async, programiconimages))
 {
     settitlewindow(this);
@@ -142,16 +145,24 @@ void frmtitle::buildControls()
     bold.setBold(true);
     lblnyuuryoku->setFont(bold);
     Label1 = makelabel(this, QStringLiteral("起動開始時間"), 6960, 0);
-    // Wide enough for the whole date and time in the window's font.
-    lbltimestart = makelabel(this, QString(), 8040, 0, 1935, 255);
+    // The time runs to the window's edge; the caption before it fills its room to
+    // the pixel, so the time keeps a blank's gap.
+    lbltimestart = makelabel(this, QString(), 8040, 0, haikeiWidthTwips - 8040, 255);
+    lbltimestart->setContentsMargins(QFontMetrics(font()).horizontalAdvance(u' '), 0, 0, 0);
     Label4 = makelabel(
         this, QStringLiteral("フリーズした時はAlt+F4またはAlt+Ctrl+Deleteで強制終了させてください。"), 0, 7440);
 
     txtmessage = new TickerBox(TipTicker::viewLength, this);
     txtmessage->setObjectName(QStringLiteral("txtmessage"));
-    txtmessage->setFont(windowsFont(QStringLiteral("ＭＳ ゴシック"), 9));
     txtmessage->setFocusPolicy(Qt::ClickFocus);
     placetwips(*txtmessage, 600, 7080, 8655, 270);
+    // A view of full-width characters fills more than the box's line in the
+    // 9-point type and would push its first character half out of view: the
+    // type shrinks until the widest view fits.
+    const QString widestview(TipTicker::viewLength, QChar(0x3000));
+    txtmessage->setFont(shrunktofit(windowsFont(QStringLiteral("ＭＳ ゴシック"), 9), [&](const QFont& font) {
+        return QFontMetrics(font).horizontalAdvance(widestview) <= txtmessage->linewidth();
+    }));
 
     buildModeButtons();
     buildSettingsButtons();
@@ -216,16 +227,13 @@ void frmtitle::Form_Load()
     applypassword();
 
     readromakana();
-    if (nyuuryoku == InputMethod::roma)
-        lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
-    else if (nyuuryoku == InputMethod::kana)
-        lblnyuuryoku->setText(QStringLiteral("カナ入力"));
+    inputmethodsaved(nyuuryoku);
 
     // A missing or unreadable title picture leaves the window without one.
     imghaikei->setPixmap(QPixmap::fromImage(titlepicture.get()));
     placetwips(*imghaikei, 0, 0, haikeiWidthTwips, haikeiHeightTwips);
 
-    lbltimestart->setText(appClock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
+    setfittedtext(*lbltimestart, appClock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
     cmdflash->setFocus();
 }
 
@@ -294,6 +302,8 @@ void frmtitle::handover(const QString& button)
 void frmtitle::playmode(const ModeChoice& chosen)
 {
     timermessage.stop();
+    // Before the game window opens and names itself on the frame, not frozen inside its load.
+    finishinterruptedsave(chosen.lblfolder, *this);
     frmbase* game = opengamewindow(chosen);
     if (!game) return;
     connect(game, &frmbase::closed, this, &frmtitle::gamewindowclosed);
@@ -346,13 +356,15 @@ void frmtitle::cmdpasssetting_Click()
     window->show();
 }
 
-// A text that names no input method leaves the label as it is.
+// The input method read at start or just saved, by the same name either way (the
+// name the input method window gives it). A text that names no input method
+// leaves the label as it is.
 void frmtitle::inputmethodsaved(std::optional<InputMethod> saved)
 {
     if (saved == InputMethod::roma)
         lblnyuuryoku->setText(QStringLiteral("ローマ字入力"));
     else if (saved == InputMethod::kana)
-        lblnyuuryoku->setText(QStringLiteral("かな入力"));
+        lblnyuuryoku->setText(QStringLiteral("カナ入力"));
 }
 
 // Small-window mode gives the title window (and so every window opened later) its

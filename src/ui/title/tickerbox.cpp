@@ -1,10 +1,15 @@
 #include "ui/title/tickerbox.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QtMath>
+
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <vector>
 
 namespace n7v {
 
@@ -66,25 +71,78 @@ public:
         layout_.beginLayout();
         layout_.createLine();
         layout_.endLayout();
+        positions_.assign(laidout_.size() + 1, unknownposition);
+        strip_ = QImage();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().base());
-        if (shown_ == 0) return;
-        const qreal start = xof(offset_);
         const QPoint left = line_.topLeft() - pos() - QPoint(hscroll_, 0);
         // The characters after the view are laid out too, but not shown.
-        painter.setClipRect(QRect(0, 0, left.x() + qRound(xof(offset_ + shown_) - start), height()));
-        painter.setPen(palette().color(QPalette::Text));
-        const int baselineshift = qRound(layout_.lineAt(0).ascent()) - fontMetrics().ascent();
-        layout_.draw(&painter, QPointF(left.x() - start, left.y() - baselineshift));
+        const int end = shown_ == 0 ? 0 : std::max(0, left.x() + qRound(xof(offset_ + shown_) - xof(offset_)));
+        const qreal start = xof(offset_);
+        if (shown_ == 0 || start != qRound(start) || !paintstrip(painter, left.y())) {
+            painter.fillRect(rect(), palette().base());
+            if (shown_ == 0) return;
+            painter.setClipRect(QRect(0, 0, end, height()));
+            drawtext(painter, QPointF(left.x() - start, left.y()));
+            return;
+        }
+        // The text was drawn once into the strip: a step copies the part in view.
+        const QPoint fromstrip(stripmargin() + qRound(start) - left.x(), 0);
+        const QRect copied = QRect(0, 0, end, height()) & QRect(-fromstrip, stripsize());
+        painter.drawImage(copied, strip_, copied.translated(fromstrip));
+        painter.fillRect(QRect(0, 0, copied.left(), height()), palette().base());
+        painter.fillRect(QRect(copied.right() + 1, 0, width() - copied.right() - 1, height()), palette().base());
     }
 
 private:
-    qreal xof(qsizetype position) const { return layout_.lineAt(0).cursorToX(int(position)); }
+    static constexpr qreal unknownposition = -1;
+
+    // The x of a character boundary of the layout, worked out once.
+    qreal xof(qsizetype position) const
+    {
+        if (positions_.empty()) return 0;
+        const qsizetype at = std::clamp<qsizetype>(position, 0, qsizetype(positions_.size()) - 1);
+        qreal& x = positions_[at];
+        if (x == unknownposition) x = layout_.lineAt(0).cursorToX(int(at));
+        return x;
+    }
+
+    // The laid-out text, its left end at `at` (the top of its line).
+    void drawtext(QPainter& painter, QPointF at)
+    {
+        painter.setPen(palette().color(QPalette::Text));
+        const int baselineshift = qRound(layout_.lineAt(0).ascent()) - fontMetrics().ascent();
+        layout_.draw(&painter, QPointF(at.x(), at.y() - baselineshift));
+    }
+
+    // Room on either side of the text in the strip for glyphs that reach
+    // past their character's box.
+    int stripmargin() const { return height(); }
+    QSize stripsize() const { return QSize(qCeil(xof(laidout_.size())) + 2 * stripmargin(), height()); }
+
+    // The whole laid-out text drawn once over the base, as the line shows it;
+    // each step copies from it. False where it cannot stand in for drawing the
+    // text: on a device that is not an image.
+    bool paintstrip(QPainter& painter, int top)
+    {
+        const auto* device = dynamic_cast<const QImage*>(painter.paintEngine()->paintDevice());
+        if (!device) return false;
+        const qreal ratio = device->devicePixelRatio();
+        if (strip_.isNull() || strip_.format() != device->format() || strip_.devicePixelRatio() != ratio
+            || striptop_ != top) {
+            strip_ = QImage(stripsize() * ratio, device->format());
+            strip_.setDevicePixelRatio(ratio);
+            striptop_ = top;
+            QPainter strip(&strip_);
+            strip.fillRect(QRect(QPoint(), stripsize()), palette().base());
+            drawtext(strip, QPointF(stripmargin(), top));
+        }
+        return true;
+    }
 
     // The view's end stays in view, within a pixel of the right edge.
     void keependinview()
@@ -105,6 +163,9 @@ private:
     qsizetype offset_ = 0;
     qsizetype shown_ = 0;
     QTextLayout layout_;
+    mutable std::vector<qreal> positions_;  // the x of each character boundary of the layout, once known
+    QImage strip_;  // the laid-out text drawn once, for the steps that follow
+    int striptop_ = 0;
     QRect line_;  // the text line, in the box
     int hscroll_ = 0;  // pixels of the view scrolled out at the left
 };
@@ -120,6 +181,8 @@ void TickerBox::showtext(const QString& text) { line_->showtext(text); }
 
 QString TickerBox::text() const { return line_->text(); }
 
+int TickerBox::linewidth() const { return linerect().width(); }
+
 QStyleOptionFrame TickerBox::paneloption() const
 {
     QStyleOptionFrame panel;
@@ -132,15 +195,21 @@ QStyleOptionFrame TickerBox::paneloption() const
     return panel;
 }
 
-void TickerBox::placeline()
+QRect TickerBox::contentsrect() const
 {
     const QStyleOptionFrame panel = paneloption();
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+}
+
+QRect TickerBox::linerect() const
+{
+    const QRect contents = contentsrect();
     const int lineheight = fontMetrics().height();
     const int top = contents.y() + (contents.height() - lineheight + 1) / 2;
-    line_->place(
-        QRect(contents.x() + horizontalmargin, top, contents.width() - 2 * horizontalmargin, lineheight), contents);
+    return QRect(contents.x() + horizontalmargin, top, contents.width() - 2 * horizontalmargin, lineheight);
 }
+
+void TickerBox::placeline() { line_->place(linerect(), contentsrect()); }
 
 void TickerBox::paintEvent(QPaintEvent*)
 {

@@ -29,6 +29,9 @@ public:
     void showtext(const QString& text);
     // The characters in view.
     QString text() const;
+    // The width in pixels of the line the text scrolls in: a view wider than it
+    // pushes its first characters out at the left, as a line edit does.
+    int linewidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +40,8 @@ protected:
 
 private:
     QStyleOptionFrame paneloption() const;
+    QRect contentsrect() const;  // inside the frame
+    QRect linerect() const;  // inside the margins
     void placeline();
 
     TickerLine* line_;

@@ -86,6 +86,53 @@ TEST_F(DataTree, AModeFolderWithSomeRecordsIsNotFilledWithAnEmptyState)
     EXPECT_TRUE(QFileInfo("data/english/dakenkeyrank").isDir());
 }
 
+// What a start of an earlier version, killed while it wrote a mode folder, could
+// leave: record files missing or cut short of their empty state. The next start
+// completes such a folder; one holding anything else keeps its records.
+TEST_F(DataTree, AModeFolderLeftByAKilledStartIsCompletedOneWithRecordsIsNot)
+{
+    const struct {
+        const char* name;
+        QMap<QString, QByteArray> left;
+        bool completed;
+    } cases[] = {
+        {"an empty folder", {}, true},
+        {"totals cut short", {{"allkeiken.ini", "0\r\n0\r\n"}, {"score.dat", "0\r\n"}}, true},
+        {"an empty totals file", {{"allkeiken.ini", ""}}, true},
+        {"every file but the rank copies",
+            [] {
+                QMap<QString, QByteArray> files = fixtures::expectedResetFolder();
+                files.remove("dakenkeyrank/dakenkey 1.dat");
+                return files;
+            }(),
+            true},
+        {"a game's totals", {{"allkeiken.ini", "1\r\n"}}, false},
+        {"an unfinished save", {{"allkeiken.ini", "0\r\n"}, {"records.journal", "n7v"}}, false},
+    };
+    for (const auto& c : cases) {
+        QDir("data").removeRecursively();
+        QDir().mkpath("data/english");
+        for (auto it = c.left.cbegin(); it != c.left.cend(); ++it) writeBytes("data/english/" + it.key(), it.value());
+        EXPECT_TRUE(createMissingDataTree().ok()) << c.name;
+        QMap<QString, QByteArray> expected = c.left;
+        if (c.completed) expected = fixtures::expectedResetFolder();
+        EXPECT_EQ(filesBelow("data/english"), expected) << c.name;
+    }
+}
+
+TEST_F(DataTree, TemporariesOfKilledSavesAndStartsAreRemovedAtTheNextStart)
+{
+    ASSERT_TRUE(createMissingDataTree().ok());
+    const QStringList left = {"data/setting/haikei.ini.saving", "data/setting/haikei.ini.jEUWGa",
+        "data/data/title.gif.saving", "data/tango.building/allkeiken.ini"};
+    const QStringList kept = {"data/setting/haikei.ini.backup", "data/setting/notes.txt"};
+    for (const QString& path : left + kept) writeBytes(path, "x");
+    ASSERT_TRUE(createMissingDataTree().ok());
+    for (const QString& path : left) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists("data/tango.building"));
+    for (const QString& path : kept) EXPECT_EQ(bytesOf(path), "x") << path.toStdString();
+}
+
 TEST_F(DataTree, AFolderThatCannotBeMadeIsReportedNotFatal)
 {
     writeBytes("data", "a file where the folder should be");

@@ -1,10 +1,15 @@
 #include "core/common/codepage.h"
 #include "core/common/levelnames.h"
+#include "core/common/passwords.h"
 #include "core/common/recordfile.h"
 #include "core/common/settings.h"
 #include "datadir_fixture.h"
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace n7v;
 
@@ -23,15 +28,15 @@ protected:
 struct DefaultFile {
     const char* name;
     QString path;
-    std::function<bool()> writeDefaults;
+    std::function<bool(QString* error)> writeDefaults;
     std::function<bool()> readAndWriteBack;  // read the file, write what was read
 };
 
 template <typename S>
 DefaultFile defaultFile(const char* name, const QString& path, bool (*write)(const S&, QString*), S (*read)(int*))
 {
-    return {
-        name, path, [write] { return write(S{}, nullptr); }, [write, read] { return write(read(nullptr), nullptr); }};
+    return {name, path, [write](QString* error) { return write(S{}, error); },
+        [write, read] { return write(read(nullptr), nullptr); }};
 }
 
 const QList<DefaultFile>& defaultFiles()
@@ -48,6 +53,24 @@ const QList<DefaultFile>& defaultFiles()
         defaultFile("animesetting", settingsPath::animesetting, &writeAnimeSetting, &readAnimeSetting),
     };
     return files;
+}
+
+// Runs the save in a child process in which the disk takes no byte (a file-size
+// limit of 0: every write fails, as on a full disk). Exit status 0: the save
+// failed and said why; 1: it failed silently; 2: it reported success.
+int saveWithNoRoomOnTheDisk(const std::function<bool(QString*)>& save)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        QString error;
+        _exit(save(&error) ? 2 : error.isEmpty() ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -90,7 +113,7 @@ TEST_F(Settings, DefaultsAreWrittenByteForByte)
 TEST_F(Settings, EveryFileReadsBackAsWritten)
 {
     for (const DefaultFile& file : defaultFiles()) {
-        ASSERT_TRUE(file.writeDefaults()) << file.name;
+        ASSERT_TRUE(file.writeDefaults(nullptr)) << file.name;
         const QByteArray written = bytesOf(file.path);
         ASSERT_TRUE(file.readAndWriteBack()) << file.name;
         EXPECT_EQ(bytesOf(file.path), written) << file.name;
@@ -226,6 +249,134 @@ TEST_F(Settings, AFailedWriteReportsItsError)
     QString error;
     EXPECT_FALSE(writeTimeSetting({5}, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Every settings file and password.ini, saved while the disk takes nothing: the
+// save fails with its reason, the file keeps its old bytes and nothing is left beside it.
+TEST_F(Settings, ASaveTheDiskRefusesFailsAndKeepsTheOldFile)
+{
+    QList<DefaultFile> files = defaultFiles();
+    files.append(defaultFile("password", passwordIniPath, &writePasswordIni, &readPasswordIni));
+    const QByteArray old = "old bytes\r\n";
+    for (const DefaultFile& file : files) {
+        writeBytes(file.path, old);
+        EXPECT_EQ(saveWithNoRoomOnTheDisk(file.writeDefaults), 0) << file.name;
+        EXPECT_EQ(bytesOf(file.path), old) << file.name;
+        EXPECT_EQ(QDir(settingsPath::folder).entryList(QDir::Files), QStringList{QFileInfo(file.path).fileName()})
+            << file.name;
+        QFile::remove(file.path);
+    }
+}
+
+// Positions far beyond any window (a hand-edited or damaged file) are clamped as
+// they are read, so that turning them into pixels stays within an int.
+TEST_F(Settings, PositionsBeyondAnyWindowAreClampedAsRead)
+{
+    for (const double far : {3e9, -3e9, 1e300, -1e300}) {
+        WindowsitiSettings windowsiti;
+        windowsiti.itienglishscroll = windowsiti.itikanjikotei = far;
+        ASSERT_TRUE(writeWindowsiti(windowsiti));
+        HaikeiSettings haikei;
+        haikei.haikeitop = haikei.haikeileft = far;
+        ASSERT_TRUE(writeHaikei(haikei));
+        KeyhairetuSettings keyhairetu;
+        keyhairetu.linekeyx[1] = keyhairetu.linekeyx[5] = far;
+        ASSERT_TRUE(writeKeyhairetu(keyhairetu));
+
+        const double clamped = far > 0 ? settingsTwipsLimit : -settingsTwipsLimit;
+        const WindowsitiSettings w = readWindowsiti();
+        const HaikeiSettings h = readHaikei();
+        const KeyhairetuSettings k = readKeyhairetu();
+        for (const double read :
+            {w.itienglishscroll, w.itikanjikotei, h.haikeitop, h.haikeileft, k.linekeyx[1], k.linekeyx[5]})
+            EXPECT_EQ(read, clamped) << far;
+        EXPECT_EQ(w.itihiraganascroll, 480);
+    }
+}
+
+struct TextField {
+    const char* name;
+    int limit;
+    QString fallback;
+    std::function<bool(const QString&)> write;  // writes a file holding the text in the field
+    std::function<QString(int* problems)> read;
+};
+
+// A text field that is a plain member of its settings.
+template <typename S>
+TextField textField(const char* name, int limit, const QString& fallback, QString S::*member,
+    bool (*write)(const S&, QString*), S (*read)(int*))
+{
+    return {name, limit, fallback,
+        [=](const QString& text) {
+            S settings;
+            settings.*member = text;
+            return write(settings, nullptr);
+        },
+        [=](int* problems) { return read(problems).*member; }};
+}
+
+// Every text a settings file holds has a length limit: up to it the text is kept,
+// beyond it the file reads as damaged and the field takes its default, the others
+// keep theirs (the time-limit field of the custom words stands for them).
+TEST_F(Settings, ATextLongerThanItsFieldReadsAsDamagedAndTakesItsDefault)
+{
+    const JisakuSettings jisakuDefaults;
+    const QList<TextField> fields = {
+        {"jisakuword", settingsPathLimit, jisakuDefaults.jisakuword,
+            [](const QString& t) {
+                JisakuSettings s;
+                s.jisakuword = t;
+                s.jisakurandom = 0;
+                return writeJisakuSetting(s);
+            },
+            [](int* p) {
+                const JisakuSettings s = readJisakuSetting(p);
+                return s.jisakurandom == 0 ? s.jisakuword : u"other fields lost"_qs;
+            }},
+        textField("jisakumusic", settingsPathLimit, QString(), &JisakuSettings::jisakumusic, &writeJisakuSetting,
+            &readJisakuSetting),
+        {"jisakulevel", settingsTextLimit, builtinLevelName(59),
+            [](const QString& t) {
+                JisakuSettings s;
+                s.jisakulevel[59] = t;
+                return writeJisakuSetting(s);
+            },
+            [](int* p) { return readJisakuSetting(p).jisakulevel[59]; }},
+        {"jisakumojisuu", settingsTextLimit, u"300"_qs,
+            [](const QString& t) {
+                JisakuSettings s;
+                s.jisakumojisuu = value(t);
+                return writeJisakuSetting(s);
+            },
+            [](int* p) { return readJisakuSetting(p).jisakumojisuu.toText(); }},
+        textField("haikeiimage", settingsPathLimit, QString(), &HaikeiSettings::haikeiimage, &writeHaikei, &readHaikei),
+        textField("minicaption", settingsTextLimit, u"N7V"_qs, &MiniSettings::minicaption, &writeMini, &readMini),
+        textField("samplekanji", settingsTextLimit, u"日本語"_qs, &WindowsitiSettings::samplekanji, &writeWindowsiti,
+            &readWindowsiti),
+        textField("gaidomessage", settingsTextLimit, QString(), &KeyhairetuSettings::gaidomessage, &writeKeyhairetu,
+            &readKeyhairetu),
+        {"passentry", settingsTextLimit, QString(),
+            [](const QString& t) {
+                PasswordEntries s;
+                s.passentry[3] = t;
+                return writePasswordIni(s);
+            },
+            [](int* p) { return readPasswordIni(p).passentry[3]; }},
+    };
+    for (const TextField& field : fields) {
+        const QString longest(field.limit, u'あ');
+        ASSERT_TRUE(field.write(longest)) << field.name;
+        int problems = -1;
+        EXPECT_EQ(field.read(&problems), longest) << field.name;
+        EXPECT_EQ(problems, 0) << field.name;
+
+        for (const qsizetype length : {qsizetype(field.limit) + 1, qsizetype(5'000'000)}) {
+            ASSERT_TRUE(field.write(QString(length, u'x'))) << field.name;
+            EXPECT_EQ(field.read(&problems), field.fallback) << field.name << " " << length;
+            EXPECT_TRUE(problems & RecordReader::tooLong) << field.name << " " << length;
+        }
+    }
 }
 
 TEST(FingerChart, EveryTypingKeyHasAFingerColourAndBothHandsMirror)

@@ -72,6 +72,23 @@ TEST_F(RecordCheck, RecordsCopiedToAFolderOfAnotherNumberFail)
     EXPECT_FALSE(intervalfiletrusted(readintervalfile(u"data/english/seimituhitkanbyou.dat"_s, 61), 125));
 }
 
+// A history cut short, after a whole row or inside the next: the reader keeps the rows
+// that are there, each still trusted, adds none of its own and says the file is damaged.
+TEST_F(RecordCheck, AHistoryCutShortStopsAtItsLastWholeRow)
+{
+    const QString path = u"data/tango/allrireki.dat"_s;
+    const QString whole = readText(path);
+    const qsizetype secondRow = whole.indexOf(u"\r\n"_s, 2) + 2;
+    for (const qsizetype cut : {secondRow, secondRow + 20}) {
+        writeText(path, whole.left(cut));
+        const Rireki history = readrireki(u"data/tango/"_s, 2);
+        EXPECT_TRUE(history.damaged) << cut;
+        ASSERT_EQ(history.rows.size(), 1) << cut;
+        EXPECT_EQ(history.rows.at(0).kaisuu, 1);
+        EXPECT_TRUE(rirekitrusted(history.rows.at(0), 104));
+    }
+}
+
 TEST_F(RecordCheck, ViewersMayReadFewerRowsAndStillVerify)
 {
     const RecordSet set = readrecordset(u"data/tango/"_s, 104, 1);

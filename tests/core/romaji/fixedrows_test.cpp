@@ -45,6 +45,18 @@ TEST(FixedRows, AdvanceBlanksPassedCellsAndRefillsAtTheBlockEnd)
     EXPECT_EQ(rows.arrowrow(), 1);
 }
 
+TEST(FixedRows, BlocksPastTheEndOfTheTextAreBlank)
+{
+    FixedRows rows;
+    rows.start(letters(20));
+    rows.advanceto(0, 18);
+    EXPECT_EQ(rowtext(rows, 0), QString(18, u'.'));
+    EXPECT_EQ(rowtext(rows, 1), QStringLiteral("ST................"));
+    rows.advanceto(18, 19);
+    EXPECT_EQ(rowtext(rows, 0), QString(18, u'.'));
+    EXPECT_EQ(rowtext(rows, 1), QStringLiteral(".T................"));
+}
+
 TEST(FixedRows, TwoCharactersOverABlockEndGiveTheSameRows)
 {
     FixedRows stepwise;

@@ -1,6 +1,8 @@
 // Hit statistics against clock readings given by hand: intervals, 20-hit means, speeds.
 #include "core/romaji/hitstatistics.h"
 
+#include "core/common/numbertext.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +94,34 @@ TEST_F(HitStatisticsTest, SpeedTexts)
     EXPECT_EQ(stats.sokudohiraganatext(), QStringLiteral("87"));
 }
 
+// The speeds are worked in integers; they must give what cutting the decimal
+// quotient gives, also where binary seconds put it a hair under a whole number
+// and in games long enough for the quotient to come within a billionth of one.
+TEST(WholePerMinute, GivesTheCutOfTheDecimalQuotient)
+{
+    const auto cut = [](qint64 count, qint64 ms) {
+        const double seconds = double(ms) / 1000;
+        return seconds > 0 ? static_cast<qint64>(cutDecimals(double(count) / seconds * 60, 0)) : 0;
+    };
+    for (qint64 count = 0; count <= 400; ++count)
+        for (qint64 ms = -5; ms <= 3000; ms += 7)
+            ASSERT_EQ(wholeperminute(count, ms), cut(count, ms)) << count << " " << ms;
+    const qint64 wholes[][2] = {{100, 30000}, {3, 300}, {7, 2100}, {120, 60500}, {1, 3}, {10, 100}};
+    for (const auto& [count, ms] : wholes) EXPECT_EQ(wholeperminute(count, ms), cut(count, ms)) << count << " " << ms;
+    // Games of an hour and more at `speed` a minute, timed a few milliseconds
+    // long: the quotient falls just under `speed`, within a billionth of it
+    // for some, where the decimal cut gives `speed` itself.
+    int withinabillionth = 0;
+    for (const qint64 speed : {97, 300, 517})
+        for (qint64 count = speed * 60; count < speed * 300; count += 7) {
+            const qint64 ms = (count * 60000 + speed - 1) / speed;
+            const qint64 gap = speed * ms - count * 60000;
+            if (double(gap) * 1e9 <= double(speed) * double(ms)) ++withinabillionth;
+            ASSERT_EQ(wholeperminute(count, ms), cut(count, ms)) << count << " " << ms;
+        }
+    EXPECT_GT(withinabillionth, 0);
+}
+
 TEST_F(HitStatisticsTest, NoTimeElapsedGivesZeroSpeeds)
 {
     stats.start(now);
@@ -106,7 +136,7 @@ TEST_F(HitStatisticsTest, IntervalsGrowWithTheGame)
 {
     stats.start(now);
     for (int i = 0; i < 12000; ++i) hitafter(1);
-    EXPECT_EQ(stats.seimituhitkanbyou().size(), 12001);
+    EXPECT_EQ(stats.seimituhitkanbyou().size(), 12001u);
     EXPECT_DOUBLE_EQ(stats.seimituhitkanbyou()[12000], 0.001);
 }
 

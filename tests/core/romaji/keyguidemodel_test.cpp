@@ -27,6 +27,7 @@ TEST(KeyGuide, KeyLabelMap)
         {u'!', roma, false, 49, true},
         {u'7', roma, true, 103, false},
         {u'7', roma, false, 55, false},
+        {u'!', roma, true, 97, true},
         {u'\\', roma, false, 220, false},
         {u'|', roma, false, 220, true},
         {u'ﾛ', kana, false, 0, false},

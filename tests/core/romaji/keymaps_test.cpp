@@ -80,6 +80,21 @@ TEST(KeyMaps, KeypadWithoutItsDigitMapKeepsItsOwnCharacters)
     EXPECT_EQ(characterofkeycode(17), char16_t(17));  // Ctrl: a control character
 }
 
+// The table a game reads its keys through gives what the maps give, for every
+// code a keyboard sends and for codes beyond.
+TEST(KeyMaps, KeyCodeTableAgreesWithTheMaps)
+{
+    for (const KeypadRules rules : {KeypadRules{}, KeypadRules{true, false}, KeypadRules{false, true}}) {
+        const KeyCodeTable table(rules);
+        for (bool kanalayout : {false, true})
+            for (bool shift : {false, true})
+                for (int code = -3; code < 300; ++code)
+                    ASSERT_EQ(table(code, shift, kanalayout), typedcharacterof(code, shift, kanalayout, rules))
+                        << code << " shift " << shift << " kana " << kanalayout << " number " << rules.numbermode
+                        << " tenkey " << rules.tenkeymode;
+    }
+}
+
 struct DigitModeRow {
     const char* folder;
     int keycode;

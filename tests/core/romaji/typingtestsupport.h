@@ -22,17 +22,8 @@ struct Stroke {
 inline std::optional<Stroke> strokeof(char16_t key, bool kanalayout)
 {
     for (int mask : {0, 1})
-        for (int code = 0; code < 256; ++code) {
-            char16_t typed = characterofkeycode(code);
-            if (kanalayout) {
-                typed = mapkanakey(typed);
-                if (mask) typed = mapkanashiftkey(typed);
-            } else {
-                typed = mapkey(maptenkey(typed));
-                if (mask) typed = mapshiftkey(typed);
-            }
-            if (typed == key && code != 16) return Stroke{code, mask};
-        }
+        for (int code = 0; code < 256; ++code)
+            if (typedcharacterof(code, mask, kanalayout, {}) == key && code != 16) return Stroke{code, mask};
     return std::nullopt;
 }
 

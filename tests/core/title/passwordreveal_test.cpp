@@ -176,6 +176,37 @@ INSTANTIATE_TEST_SUITE_P(FolderVisit, DamagedFolder,
             "GameCountBeyondWhatACountHolds", "allkeiken.ini", "1000000000000000\r\n1\r\n1\r\n1\r\n1\r\n", false}),
     [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
 
+struct ExactGoal {
+    const char* name;
+    int row;
+    QList<std::pair<QString, fixtures::SavedGame>> games;  // the first lands exactly on its goal
+};
+
+void PrintTo(const ExactGoal& goal, std::ostream* os) { *os << goal.name; }
+
+class ExactGoals : public FolderVisit, public ::testing::WithParamInterface<ExactGoal> { };
+
+// Times of whole milliseconds that land exactly on a goal, as saved and read back:
+// 399 kana in 68.4 s are 350 a minute, though 350 x 68.4 comes out above 399 x 60 in
+// floating point. One kana fewer misses the goal.
+TEST_P(ExactGoals, AreMetByATimeOfWholeMilliseconds)
+{
+    auto games = GetParam().games;
+    for (const auto& [folder, game] : games) savegames(folder, {game});
+    EXPECT_TRUE(readpasswordreveal().shown[GetParam().row]);
+    games.first().second.hiraganahit -= 1;
+    savegames(games.first().first, {games.first().second});
+    EXPECT_FALSE(readpasswordreveal().shown[GetParam().row]);
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderVisit, ExactGoals,
+    ::testing::Values(ExactGoal{"Tango350", 9, {{u"data/tango/"_s, {399, 68.4}}}},
+        ExactGoal{"English700", 10, {{u"data/english/"_s, {399, 34.2}}}},
+        ExactGoal{"English850", 12,
+            {{u"data/english/"_s, {969, 68.4}}, {u"data/kanatango/"_s, {650, 60}}, {u"data/place/"_s, {650, 60}},
+                {u"data/alphabet/"_s, {650, 60}}}}),
+    [](const ::testing::TestParamInfo<ExactGoal>& info) { return std::string(info.param.name); });
+
 TEST_F(FolderVisit, ZeroTimeIsNoSpeedButNotTampered)
 {
     savegames(u"data/tango/"_s, {{900, 0}});

@@ -3,8 +3,10 @@
 #include "ui/common/programicons.h"
 #include "ui/common/windowframe.h"
 #include "ui/common/windowstack.h"
+#include "ui/records/labelclick.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -40,13 +42,84 @@ TEST_F(WindowFrame, LockingDisablesTheParentAndItsButtonsOnly)
 {
     auto* button = new QPushButton(title);
     QWidget settings;  // a separate window, not a child of the title
-    lockparent(*title);
+    lockparent(*title, settings);
     EXPECT_FALSE(title->isEnabled());
     EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(settings.isEnabled());
-    unlockparent(*title);
-    unlockparent(*title);  // a second unlock (close after OK) is harmless
+    unlockparent(*title, settings);
+    unlockparent(*title, settings);  // a second unlock (close after OK) is harmless
     EXPECT_TRUE(button->isEnabled());
+}
+
+// Two windows lock one parent, as a graph and the deletion question lock the ranking:
+// it is free only when both have freed it, in either order, or have gone.
+TEST_F(WindowFrame, AParentIsFreedOnlyByTheLastWindowThatLockedIt)
+{
+    for (const bool firstGoesFirst : {true, false}) {
+        QWidget first;
+        auto second = std::make_unique<QWidget>();
+        lockparent(*title, first);
+        lockparent(*title, *second);
+        unlockparent(*title, firstGoesFirst ? first : *second);
+        unlockparent(*title, firstGoesFirst ? first : *second);
+        EXPECT_FALSE(title->isEnabled()) << firstGoesFirst;
+        QWidget stranger;
+        unlockparent(*title, stranger);  // a window that locked nothing frees nothing
+        EXPECT_FALSE(title->isEnabled()) << firstGoesFirst;
+        if (firstGoesFirst)
+            second.reset();  // deleted without freeing it
+        else
+            unlockparent(*title, first);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(title->isEnabled()) << firstGoesFirst;
+    }
+}
+
+// A locked window keeps its colours: its label's text stays black, not the grey of a
+// disabled label, a button it switched off itself still looks switched off, and all of
+// it looks as before once it is free.
+TEST_F(WindowFrame, ALockedWindowKeepsItsColours)
+{
+    auto* label = new QLabel(QStringLiteral("順位"), title);
+    auto* on = new QPushButton(QStringLiteral("日本語"), title);
+    auto* off = new QPushButton(QStringLiteral("記号"), title);
+    off->setEnabled(false);
+    auto colours = [&] {
+        return QList<QColor>{label->palette().color(label->foregroundRole()), on->palette().color(on->foregroundRole()),
+            off->palette().color(off->foregroundRole())};
+    };
+    const QList<QColor> taking = colours();
+    ASSERT_NE(taking[2], taking[1]) << "a switched-off button looks so";
+    QWidget dialog;
+    lockparent(*title, dialog);
+    ASSERT_FALSE(label->isEnabled());
+    EXPECT_EQ(colours(), taking);
+    unlockparent(*title, dialog);
+    EXPECT_EQ(colours(), taking);
+    EXPECT_FALSE(off->isEnabled());
+}
+
+// A label's click reaches its handler only while the label's window takes input.
+TEST_F(WindowFrame, ALabelOfALockedOrCoveredWindowTakesNoClick)
+{
+    frame->show();
+    auto* label = new QLabel(QStringLiteral("1"), title);
+    label->resize(40, 20);
+    int clicks = 0;
+    onlabelclick(label, [&clicks] { ++clicks; });
+    QWidget dialog;
+    lockparent(*title, dialog);
+    QTest::mouseClick(label, Qt::LeftButton);
+    unlockparent(*title, dialog);
+    QWidget* over = new QWidget;
+    makefullsize(*over);
+    over->show();
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    delete over;
+    QCoreApplication::processEvents();
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WindowFrame, CaptionAndIconFollowTheTitleAtOpening)
@@ -138,12 +211,13 @@ TEST_F(WindowFrame, OnlyTheWindowInFrontTakesInputAndGetsItsFocusBack)
     EXPECT_TRUE(iswindowcovered(*title));
     EXPECT_TRUE(over->isEnabled());
 
-    unlockparent(*title);  // the over window's return frees its parent early
+    unlockparent(*title, *over);  // the over window's return frees a parent it never locked
     EXPECT_FALSE(title->isEnabled());
-    lockparent(*title);
+    QWidget dialog;
+    lockparent(*title, dialog);
     over->hide();
     EXPECT_FALSE(title->isEnabled()) << "still locked";
-    unlockparent(*title);
+    unlockparent(*title, dialog);
     EXPECT_TRUE(title->isEnabled());
     EXPECT_TRUE(titleButton->hasFocus());
 

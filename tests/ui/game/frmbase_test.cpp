@@ -321,3 +321,22 @@ TEST_F(GameWindowTest, KanaInputTypesByTheKeyNotItsPrintedCharacter)
 
 }  // namespace
 }  // namespace n7v
+
+namespace n7v {
+namespace {
+
+// A settings line of megabytes (a damaged or hostile file) is refused as too long:
+// the custom-word mode opens on its default word file at once, with no message
+// carrying the line.
+TEST_F(GameWindowTest, AHugeWordFileLineInTheSettingsOpensTheModeOnItsDefaultFile)
+{
+    JisakuSettings jisaku;
+    jisaku.jisakuword = QString(5'000'000, u'x');
+    ASSERT_TRUE(writeJisakuSetting(jisaku));
+    frmbase& w = open("data/jisaku/");
+    EXPECT_LT(w.lblmessage->text().size(), settingsTextLimit) << w.lblmessage->text().left(80).toStdString();
+    EXPECT_TRUE(w.cmdstart->isEnabled());
+}
+
+}  // namespace
+}  // namespace n7v

@@ -1,5 +1,6 @@
 // The result screen after a game played through the game window, key by key.
 #include "platform/twips.h"
+#include "ui/common/textfit.h"
 #include "ui/game/frmbase.h"
 #include "ui/game/gamewindowfixture.h"
 #include "ui/records/frmscore.h"
@@ -52,8 +53,9 @@ TEST_F(GameWindowTest, ResultScreenShowsTheGameJustPlayed)
 }
 
 // The screen is designed taller than the frame's client area: it stops at the
-// frame's edge and scrolls down to its lower buttons, which the mouse then reaches.
-TEST_F(GameWindowTest, ResultScreenScrollsToItsLowerButtonsInsideTheFrame)
+// frame's edge, and its buttons stand inside the part in view, where the mouse
+// reaches them without scrolling.
+TEST_F(GameWindowTest, ResultScreenShowsItsButtonsInsideTheFrame)
 {
     usecustomwords("ねこ\r\n-\r\n\r\n", "2");
     frmbase& w = open("data/jisaku/");
@@ -64,23 +66,14 @@ TEST_F(GameWindowTest, ResultScreenScrollsToItsLowerButtonsInsideTheFrame)
     ASSERT_EQ(screen->window(), frame.get());
     EXPECT_TRUE(frame->rect().contains(screen->geometry()));
     EXPECT_EQ(screen->geometry().bottom(), frame->rect().bottom());
-    ASSERT_TRUE(screen->scrollarea->verticalScrollBar()->isVisible());
 
-    QWidget* button = screen->cmdreturn;
-    const auto buttonCentre = [&] { return button->mapTo(frame.get(), button->rect().center()); };
-    const auto inViewport = [&] {
-        const QWidget* viewport = screen->scrollarea->viewport();
-        return viewport->rect().contains(QRect(button->mapTo(viewport, QPoint(0, 0)), button->size()));
-    };
-    EXPECT_EQ(button->y(), px(7680));
-    EXPECT_FALSE(inViewport());
-    EXPECT_FALSE(frame->rect().contains(buttonCentre()));
-
-    screen->scrollarea->ensureWidgetVisible(button);
-    EXPECT_TRUE(inViewport());
-    EXPECT_EQ(button->y(), px(7680));  // the layout itself stays put; only the view moves
-    ASSERT_EQ(frame->childAt(buttonCentre()), button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    const QWidget* viewport = screen->scrollarea->viewport();
+    for (QPushButton* button : {screen->Command1, screen->cmdreturn}) {
+        const QRect inViewport(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(viewport->rect().contains(inViewport)) << button->text().toStdString();
+        EXPECT_EQ(frame->childAt(button->mapTo(frame.get(), button->rect().center())), button);
+    }
+    QTest::mouseClick(screen->cmdreturn, Qt::LeftButton);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.hasFocus(); }, 1000));
 
@@ -125,11 +118,7 @@ TEST_F(GameWindowTest, ResultScreenFiguresFitTheirLabelsAndTheWholeWidthStaysInV
     EXPECT_EQ(screen->lblseigoriturank[row]->text(), "100.00%");
     EXPECT_EQ(screen->framegraph->lblhitkanbyoutop->text(), "2142.86");
 
-    for (const QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || !label->isVisibleTo(screen) || label->wordWrap()) continue;
-        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
-        EXPECT_LE(needed, label->contentsRect().width()) << label->text().toStdString();
-    }
+    EXPECT_EQ(crowdedtexts(*screen).join(u'\n').toStdString(), "");
 
     ASSERT_EQ(screen->window(), frame.get());
     EXPECT_TRUE(frame->rect().contains(screen->geometry()));

@@ -88,6 +88,23 @@ TEST_F(HistoryWindows, AnEditedHistoryRowCoversTheWindow)
     EXPECT_TRUE(window.cmdreturn->isVisibleTo(&window));
 }
 
+// A history cut after three of its six games: the window says so and shows those three,
+// with no empty game of its own making at the top, in the count or on the graph.
+TEST_F(HistoryWindows, AHistoryCutShortShowsTheGamesItHolds)
+{
+    playgames(6);
+    const QString history = file(u"allrireki.dat"_s);
+    qsizetype cut = 0;
+    for (int line = 0; line < 4; ++line) cut = history.indexOf(u"\r\n"_s, cut) + 2;
+    writeText(u"data/tango/allrireki.dat"_s, history.left(cut));
+    frmrireki window(tango(), &placeon_);
+    EXPECT_TRUE(window.lblmessage->text().contains(u"allrireki.dat"_s));
+    EXPECT_EQ(window.lblrireki[0]->text(), u"3"_s);
+    EXPECT_EQ(window.lblkeikenkaisuu->text(), u"3"_s);
+    EXPECT_NE(window.lblfunkanmojibottom->text(), u"0.00"_s);
+    EXPECT_NE(window.lblfunkanmojibottom->text(), window.lblfunkanmojitop->text());
+}
+
 TEST_F(HistoryWindows, AModeWithNoGamesOpensEmpty)
 {
     frmrireki history(tango(), &placeon_);

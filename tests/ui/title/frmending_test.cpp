@@ -51,6 +51,13 @@ protected:
         TitleWindowTest::TearDown();
     }
 
+    // One second passes and the credits' timer fires.
+    void second()
+    {
+        clock.advance(1000);
+        ending->Timer1_Timer();
+    }
+
     void unloaded()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,17 +89,43 @@ TEST_F(EndingWindow, LiesOverThePasswordScreenAndLocksItWhileOpen)
 
 TEST_F(EndingWindow, Tick255ShowsTheClosingLabelAndNoStepFollows)
 {
-    for (int t = 1; t < 255; ++t) ending->Timer1_Timer();
+    for (int t = 1; t < 255; ++t) second();
     EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, 2640 - 25400));
     EXPECT_TRUE(ending->Label1->isVisible());
-    ending->Timer1_Timer();
+    second();
     EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, -22860));
     EXPECT_FALSE(ending->Label1->isVisible());
     EXPECT_TRUE(ending->Label2->isVisible());
     EXPECT_FALSE(ending->Timer1.isActive());
-    ending->Timer1_Timer();
+    second();
     EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, -22860));
     EXPECT_EQ(tune, tuneStarted) << "the tune plays on by itself";
+}
+
+// The credits keep time with the clock, not with how often their timer fires: a tick
+// that comes early moves nothing, a late one catches up, the next tick is due at the
+// next whole second, and the closing label shows at 255 seconds exactly.
+TEST_F(EndingWindow, StepsFollowTheSecondsElapsedSinceOpening)
+{
+    EXPECT_EQ(ending->Timer1.timerType(), Qt::PreciseTimer);
+    const qint64 opened = clock.milliseconds();
+    struct Tick {
+        qint64 elapsed;
+        int steps;
+        int nextdue;  // ms until the next tick
+    };
+    for (const Tick& t : {Tick{950, 0, 50}, Tick{1000, 1, 1000}, Tick{1999, 1, 1}, Tick{4500, 4, 500},
+             Tick{254999, 254, 1}, Tick{255000, 255, 0}}) {
+        clock.setMilliseconds(opened + t.elapsed);
+        ending->Timer1_Timer();
+        EXPECT_EQ(ending->scroll.ticks, t.steps) << t.elapsed;
+        EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, 2640 - 100 * t.steps)) << t.elapsed;
+        EXPECT_EQ(ending->Label2->isVisible(), t.steps == 255) << t.elapsed;
+        if (t.nextdue > 0) {
+            EXPECT_EQ(ending->Timer1.interval(), t.nextdue) << t.elapsed;
+        }
+    }
+    EXPECT_FALSE(ending->Timer1.isActive());
 }
 
 TEST_F(EndingWindow, TuneOpensPlaysPausesAndClosesOnReturn)
@@ -154,7 +187,7 @@ TEST_F(EndingWindow, OnlyTheEndingTakesAccessKeys)
 
 TEST_F(EndingWindow, OpeningAgainStartsFromTheTop)
 {
-    for (int t = 0; t < 10; ++t) ending->Timer1_Timer();
+    for (int t = 0; t < 10; ++t) second();
     ending->cmdreturn->click();
     unloaded();
     tune.clear();
@@ -175,7 +208,7 @@ TEST_F(EndingWindow, WithoutItsTuneTheCreditsScrollSilently)
     screen->cmdending->click();
     ending = frame->findChild<frmending*>();
     ASSERT_TRUE(ending);
-    for (int t = 0; t < 255; ++t) ending->Timer1_Timer();
+    for (int t = 0; t < 255; ++t) second();
     EXPECT_TRUE(ending->Label2->isVisible());
     ending->cmdreturn->click();
     unloaded();
@@ -195,9 +228,9 @@ TEST_F(EndingWindow, ScreenshotsOfThePasswordScreenAndTheEnding)
             EXPECT_TRUE(shot.save(folder + u'/' + QLatin1String(name)));
         }
     };
-    for (int t = 0; t < 20; ++t) ending->Timer1_Timer();
+    for (int t = 0; t < 20; ++t) second();
     shoot("ending-scrolling.png");
-    for (int t = 20; t < 255; ++t) ending->Timer1_Timer();
+    for (int t = 20; t < 255; ++t) second();
     shoot("ending-closing.png");
     ending->cmdreturn->click();
     unloaded();

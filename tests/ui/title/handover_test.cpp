@@ -117,3 +117,28 @@ TEST_F(HandoverTest, TickerStartedAgainContinuesWhereItStopped)
 
 }  // namespace
 }  // namespace n7v
+
+namespace n7v {
+namespace {
+
+// A save of the mode that a kill interrupted after its commit point is rolled
+// forward before the game window is made, with the save's progress over the
+// title while it takes long, instead of inside the window's load under its
+// caption with the window frozen.
+TEST_F(HandoverTest, AnInterruptedSaveIsFinishedBeforeTheGameWindowIsMade)
+{
+    writeBytes("data/tango/score.dat.writing", "0\r\n");
+    writeBytes("data/tango/records.journal", "n7v record journal 2\nrewrite\tscore.dat.writing\tscore.dat\nend\t1\n");
+    bool finishedFirst = false;
+    setgamewindowopener([&](const ModeChoice&) -> frmbase* {
+        finishedFirst = !QFile::exists("data/tango/records.journal") && !QFile::exists("data/tango/score.dat.writing");
+        return nullptr;
+    });
+    frmtitle& t = openUnlockedTitle("\"roma\"\r\n");
+    t.cmdtango->click();
+    EXPECT_TRUE(finishedFirst);
+    EXPECT_TRUE(t.isEnabled());
+}
+
+}  // namespace
+}  // namespace n7v

@@ -97,7 +97,8 @@ TEST_P(SmallWindowClosing, TitleIsDisabledExactlyWhileOpenAndNoFileChangesWithou
 
 INSTANTIATE_TEST_SUITE_P(Ways, SmallWindowClosing, testing::Values("Cancel", "CloseBox", "Escape"));
 
-TEST_F(SmallWindows, InputMethodOkWritesTheChoiceAndRelabelsTheTitleInHiragana)
+// The title names the input method alike right after OK and after a restart.
+TEST_F(SmallWindows, InputMethodOkWritesTheChoiceAndRelabelsTheTitleAsAStartDoes)
 {
     QPointer<frmnyuuryokusetting> w = pressAndFind<frmnyuuryokusetting>(title->cmdnyuuryokusetting);
     ASSERT_TRUE(w);
@@ -106,8 +107,10 @@ TEST_F(SmallWindows, InputMethodOkWritesTheChoiceAndRelabelsTheTitleInHiragana)
     w->opkana->click();
     w->cmddesire->click();
     EXPECT_EQ(readBytes("data/setting/romakana.ini"), QByteArray("\"kana\"\r\n"));
-    EXPECT_EQ(title->lblnyuuryoku->text(), QStringLiteral("かな入力"));
+    EXPECT_EQ(title->lblnyuuryoku->text(), QStringLiteral("カナ入力"));
     EXPECT_TRUE(title->isEnabled());
+    openTitle();
+    EXPECT_EQ(title->lblnyuuryoku->text(), QStringLiteral("カナ入力"));
 }
 
 TEST_F(SmallWindows, InputMethodOkKeepsAnUnknownValueAndTheLabel)

@@ -8,6 +8,8 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace n7v {
@@ -49,6 +51,36 @@ TEST_F(TickerBoxTest, LooksLikeALineEditAtEveryStep)
         step(random);
         ASSERT_EQ(box.text(), edit.text()) << "step " << steps;
         ASSERT_EQ(box.grab().toImage(), edit.grab().toImage()) << "step " << steps << ": " << edit.text().toStdString();
+    }
+}
+
+// What a shown window really holds after each step (the step repaints only
+// the text line, over what the step before left): the box's pixels are the
+// line edit's, step after step, through new tips and texts laid out afresh.
+TEST_F(TickerBoxTest, ShownWindowHoldsALineEditsPixelsAfterEveryStep)
+{
+    QWidget window;
+    window.resize(700, 560);
+    auto* shownedit = new QLineEdit(&window);
+    auto* shownbox = new TickerBox(TipTicker::viewLength, &window);
+    for (QWidget* widget : {static_cast<QWidget*>(shownedit), static_cast<QWidget*>(shownbox)}) {
+        widget->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+        placetwips(*widget, 600, 7080, 8655, 270);
+        widget->setFocusPolicy(Qt::NoFocus);  // a line edit in focus draws a frame of its own
+    }
+    shownedit->move(shownbox->x(), shownbox->y() + 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto pixelsof = [&](const QWidget* widget) {
+        return window.screen()->grabWindow(window.winId()).toImage().copy(widget->geometry());
+    };
+    FixedRandom random({0.02, 0.5, 0.97, 0.3, 0.75});
+    for (int steps = 1; steps <= 400; ++steps) {
+        shownedit->setText(ticker.step(random));
+        shownbox->showtext(ticker.tickertext);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        ASSERT_EQ(pixelsof(shownbox), pixelsof(shownedit))
+            << "step " << steps << ": " << shownedit->text().toStdString();
     }
 }
 

@@ -1,0 +1,230 @@
+// The built program, started as a player starts it, plays its tunes: a custom-word
+// game with its music to the result screen and the ending with its tune. The
+// program's library loading is only as good as its links, which no test binary
+// that links the players itself can see; so these start the real program, steered
+// by the play driver loaded into it.
+#include "core/common/datadir_fixture.h"
+#include "core/common/datatree.h"
+#include "core/common/passwords.h"
+#include "core/common/settings.h"
+#include "shared/savedgames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList& lines, std::ostream* os)
+{
+    *os << '[' << lines.join(u", ").toStdString() << ']';
+}
+QT_END_NAMESPACE
+
+namespace n7v {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A fifth of a second of silence: 16-bit mono PCM at 8000 Hz.
+QByteArray silentWav()
+{
+    const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4); };
+    const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); };
+    const QByteArray samples(3200, '\0');
+    return "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000)
+        + le16(2) + le16(16) + "data" + le32(samples.size()) + samples;
+}
+
+// The custom-word mode unlocked, a word of two kana, a game of two kana, one
+// second of countdown and the music on.
+void customGameWithMusic(const QString& tune)
+{
+    PasswordEntries entered;
+    entered.passentry[7] = password(7);
+    ASSERT_TRUE(writePasswordIni(entered));
+    ASSERT_TRUE(writeTimeSetting({1}));
+    writeFile(u"data/data/ai.txt"_s, u"あい\r\nあい\r\n"_s.toUtf8());
+    JisakuSettings jisaku;
+    jisaku.jisakuword = u"data/data/ai.txt"_s;
+    jisaku.jisakumojisuu = value(2);
+    jisaku.jisakumusicsaisei = 1;
+    jisaku.jisakumusic = tune;
+    ASSERT_TRUE(writeJisakuSetting(jisaku));
+}
+
+// The speeds that open the ending on the password screen.
+void endingOpen()
+{
+    fixtures::savespeed(u"data/tango/"_s, 250);
+    fixtures::savespeed(u"data/random/"_s, 150);
+    fixtures::savespeed(u"data/alphabet2/"_s, 120);
+}
+
+// What a run of the program steered by the play driver left.
+struct ProgramRun {
+    bool ended = false;  // by itself with status 0
+    QStringList reported;  // the driver's lines (and, under the full-disk script, its own)
+    QString errors;  // the end of the standard error
+};
+
+// Starts `command` (the program, or a script that starts it) in the play folder,
+// with the driver loaded into the program and the variables it is steered by.
+ProgramRun runDriven(const QString& command, const QStringList& arguments, const QMap<QString, QString>& drive)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"LD_PRELOAD"_s, QStringLiteral(N7V_PLAYDRIVER));
+    for (auto it = drive.cbegin(); it != drive.cend(); ++it) environment.insert(it.key(), it.value());
+    // A sanitized build loads its runtime with the driver rather than first.
+    environment.insert(u"ASAN_OPTIONS"_s, u"verify_asan_link_order=0"_s);
+    program.setProcessEnvironment(environment);
+    program.start(command, arguments);
+    ProgramRun run;
+    // Guards against a hang only: a run takes a few seconds.
+    const bool finished = program.waitForStarted() && program.waitForFinished(120'000);
+    if (!finished) program.kill(), program.waitForFinished();
+    run.ended = finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+    run.reported = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.errors
+        = u"exit status %1: "_s.arg(program.exitCode()) + QString::fromUtf8(program.readAllStandardError()).right(2000);
+    return run;
+}
+
+// A play folder holding a fresh data tree, the current directory of the test and of the program.
+class PlayFolder : public testing::InTemporaryDirectory {
+protected:
+    void SetUp() override
+    {
+        InTemporaryDirectory::SetUp();
+        ASSERT_TRUE(createMissingDataTree().ok());
+    }
+};
+
+struct Play {
+    const char* name;
+    const char* drive;
+    std::function<void()> prepare;
+    QStringList stages;
+};
+
+void PrintTo(const Play& play, std::ostream* os) { *os << play.name; }
+
+class BuiltProgram : public PlayFolder, public ::testing::WithParamInterface<Play> { };
+
+TEST_P(BuiltProgram, PlaysItsTuneAndKeepsRunning)
+{
+    GetParam().prepare();
+    if (HasFatalFailure()) return;
+    const ProgramRun run
+        = runDriven(QStringLiteral(N7V_PROGRAM), {}, {{u"N7V_DRIVE"_s, QString::fromLatin1(GetParam().drive)}});
+    const QStringList expected = GetParam().stages + QStringList{u"media library loaded"_s, u"still running"_s};
+    EXPECT_EQ(run.reported, expected) << run.errors.toStdString();
+    EXPECT_TRUE(run.ended) << run.errors.toStdString();
+}
+
+const QStringList customGameStages = {u"custom-word mode"_s, u"start"_s, u"result screen"_s};
+
+INSTANTIATE_TEST_SUITE_P(Tunes, BuiltProgram,
+    ::testing::Values(Play{"CustomGameWithWavTune", "customgame",
+                          [] {
+                              writeFile(u"data/data/tune.wav"_s, silentWav());
+                              customGameWithMusic(u"data/data/tune.wav"_s);
+                          },
+                          customGameStages},
+        Play{"CustomGameWithMidiTune", "customgame", [] { customGameWithMusic(dataFilePath::endingTune); },
+            customGameStages},
+        Play{"EndingWithItsTune", "ending", endingOpen, {u"password screen"_s, u"ending"_s, u"credits scroll"_s}}),
+    [](const ::testing::TestParamInfo<Play>& info) { return std::string(info.param.name); });
+
+// A full disk under the real program: data/setting/ is a small file system of
+// its own, filled to the last byte, in a mount namespace of the test (where the
+// system allows one). Each window that saves a settings file stays open on OK
+// with the reason, and the file keeps its bytes.
+struct FullDiskSave {
+    const char* name;
+    const char* titleButton;
+    const char* saveButton;
+    const char* file;
+};
+
+void PrintTo(const FullDiskSave& save, std::ostream* os) { *os << save.name; }
+
+bool mountNamespacesAllowed()
+{
+    QProcess probe;
+    probe.start(u"unshare"_s, {u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"true"_s});
+    return probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+class FullDisk : public PlayFolder, public ::testing::WithParamInterface<FullDiskSave> {
+protected:
+    void SetUp() override
+    {
+        if (!mountNamespacesAllowed()) GTEST_SKIP() << "this system allows no mount namespace to a user";
+        PlayFolder::SetUp();
+        PasswordEntries entered;
+        entered.passentry[1] = password(1);
+        ASSERT_TRUE(writePasswordIni(entered));
+    }
+};
+
+TEST_P(FullDisk, KeepsTheWindowOpenSaysTheDiskIsFullAndKeepsTheFile)
+{
+    const FullDiskSave& c = GetParam();
+    const QString file = u"data/setting/"_s + QLatin1String(c.file);
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    // The settings move onto the small file system, which a filler then fills;
+    // the program runs there, and the file is shown once it has ended.
+    const QString script = uR"(set -e
+cp -a data/setting setting.kept
+mount -t tmpfs -o size=256k tmpfs data/setting
+cp -a setting.kept/. data/setting/
+cat /dev/zero > data/setting/filler 2>/dev/null || true
+status=0
+"$1" || status=$?
+base64 -w0 "data/setting/$2"
+exit $status)"_s;
+    const ProgramRun run = runDriven(u"unshare"_s,
+        {u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"sh"_s, u"-c"_s, script, u"sh"_s,
+            QStringLiteral(N7V_PROGRAM), QLatin1String(c.file)},
+        {{u"N7V_DRIVE"_s, u"save"_s}, {u"N7V_DRIVE_OPEN"_s, QString::fromLatin1(c.titleButton)},
+            {u"N7V_DRIVE_SAVE"_s, QString::fromUtf8(c.saveButton)}});
+    const QStringList& reported = run.reported;
+    ASSERT_TRUE(run.ended) << run.errors.toStdString();
+    ASSERT_GE(reported.size(), 6) << reported.join(u" | ").toStdString();
+    EXPECT_EQ(reported.mid(0, 3), (QStringList{u"window opened"_s, u"save pressed"_s, u"window open"_s}));
+    EXPECT_TRUE(reported.at(3).contains(u"ディスクの空き容量が足りません"_s)) << reported.at(3).toStdString();
+    EXPECT_TRUE(reported.at(3).contains(file)) << reported.at(3).toStdString();
+    EXPECT_EQ(QByteArray::fromBase64(reported.last().toLatin1()), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FullDisk,
+    ::testing::Values(FullDiskSave{"Keysetting", "cmdkeysetting", "決定(&O)", "keyview.ini"},
+        FullDiskSave{"Windowsiti", "cmdwindowitisetting", "決定(&O)", "windowsiti.ini"},
+        FullDiskSave{"Haikei", "cmdhaikeisetting", "決定(&O)", "haikei.ini"},
+        FullDiskSave{"Keygaido", "cmdkeygaido", "決定(&O)", "keyhairetu.ini"},
+        FullDiskSave{"Jisakusetting", "cmdjisakusetting", "決定(&O)", "jisakusetting.ini"},
+        FullDiskSave{"Timesetting", "cmdtimesetting", "決定(&O)", "timesetting.ini"},
+        FullDiskSave{"Nyuuryokusetting", "cmdnyuuryokusetting", "決定(&O)", "romakana.ini"},
+        FullDiskSave{"Mini", "cmdmini", "決定(&O)", "mini.ini"},
+        FullDiskSave{"PasswordReset", "cmdpasssetting", "出現項目初期化(&D)", "password.ini"}),
+    [](const ::testing::TestParamInfo<FullDiskSave>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace n7v

@@ -1,0 +1,188 @@
+// A first start killed while it writes the fresh data tree: a child process
+// builds the tree under ptrace and is killed (SIGKILL) just before its n-th
+// file operation, for kill points spread over the whole build. Each mode folder,
+// settings file and data file is then absent or whole, and the next start
+// completes the tree to exactly what an uninterrupted start writes.
+#include "core/common/datatree.h"
+#include "core/common/modetable.h"
+#include "core/game/recordset.h"
+#include "datadir_fixture.h"
+#include "shared/resetfolder.h"
+
+#include <QDirIterator>
+#include <QMap>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace n7v {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int killPoints = 70;
+
+// Calls that change what the file system holds.
+bool changesFiles(const __ptrace_syscall_info& call)
+{
+    const auto& a = call.entry.args;
+    constexpr unsigned long writing = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC;
+    switch (call.entry.nr) {
+    case SYS_openat: return (a[2] & writing) != 0;
+#ifdef SYS_open
+    case SYS_open: return (a[1] & writing) != 0;
+#endif
+#ifdef SYS_creat
+    case SYS_creat:
+#endif
+#ifdef SYS_mkdir
+    case SYS_mkdir:
+#endif
+#ifdef SYS_rename
+    case SYS_rename:
+#endif
+#ifdef SYS_unlink
+    case SYS_unlink:
+#endif
+#ifdef SYS_rmdir
+    case SYS_rmdir:
+#endif
+#ifdef SYS_link
+    case SYS_link:
+#endif
+    case SYS_write:
+    case SYS_pwrite64:
+    case SYS_writev:
+    case SYS_pwritev:
+    case SYS_mkdirat:
+    case SYS_renameat:
+    case SYS_renameat2:
+    case SYS_unlinkat:
+    case SYS_linkat:
+    case SYS_fsync:
+    case SYS_fdatasync:
+    case SYS_ftruncate:
+    case SYS_truncate:
+    case SYS_fallocate: return true;
+    default: return false;
+    }
+}
+
+// Runs a first start in a traced child; kills it just before its `killAt`-th file
+// operation. Returns the file operations it made (all of them when it ran to its end).
+qint64 firstStartKilledAt(qint64 killAt)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        createMissingDataTree();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    qint64 operations = 0;
+    for (;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) return operations;
+        if (!WIFSTOPPED(status) || WSTOPSIG(status) != (SIGTRAP | 0x80)) continue;
+        __ptrace_syscall_info call{};
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0 || call.op != PTRACE_SYSCALL_INFO_ENTRY
+            || !changesFiles(call))
+            continue;
+        if (++operations == killAt) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return operations;
+        }
+    }
+}
+
+// Every file (path and bytes) and every folder (path ending in "/") below `folder`.
+QMap<QString, QByteArray> entriesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (it.fileInfo().isDir())
+            entries.insert(path + u'/', QByteArray());
+        else if (file.open(QIODevice::ReadOnly))
+            entries.insert(path, file.readAll());
+    }
+    return entries;
+}
+
+// The pieces that must each be absent or whole: mode folders, settings files, data files.
+QStringList pieces()
+{
+    QStringList list;
+    for (const mode& m : modetable()) list << m.folder;
+    for (const QString& name : QDir(u"data/setting"_s).entryList(QDir::Files)) list << u"data/setting/"_s + name;
+    for (const QString& name : QDir(u"data/data"_s).entryList(QDir::Files)) list << u"data/data/"_s + name;
+    return list;
+}
+
+// The paths that one side lacks or holds with other bytes.
+QStringList differing(const QMap<QString, QByteArray>& found, const QMap<QString, QByteArray>& expected)
+{
+    QStringList paths;
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        if (!expected.contains(it.key()) || expected.value(it.key()) != it.value()) paths << it.key();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        if (!found.contains(it.key())) paths << it.key() + u" (missing)"_s;
+    return paths;
+}
+
+// The entries of one piece: a file alone, or a folder with all it holds.
+QMap<QString, QByteArray> piecein(const QMap<QString, QByteArray>& entries, const QString& piece)
+{
+    QMap<QString, QByteArray> found;
+    for (auto it = entries.lowerBound(piece); it != entries.end() && it.key().startsWith(piece); ++it)
+        if (piece.endsWith(u'/') || it.key() == piece) found.insert(it.key(), it.value());
+    return found;
+}
+
+class FreshStartKilled : public n7v::testing::InTemporaryDirectory { };
+
+TEST_F(FreshStartKilled, LeavesEachPieceAbsentOrWholeAndTheNextStartCompletesIt)
+{
+    ASSERT_TRUE(createMissingDataTree().ok());
+    const QMap<QString, QByteArray> whole = entriesBelow(u"data"_s);
+    const QStringList wholePieces = pieces();
+    ASSERT_TRUE(QDir(u"data"_s).removeRecursively());
+    const qint64 operations = firstStartKilledAt(0);
+    ASSERT_GT(operations, killPoints) << "the first start could not be traced";
+    ASSERT_TRUE(differing(entriesBelow(u"data"_s), whole).isEmpty());
+
+    for (int point = 0; point < killPoints; ++point) {
+        const qint64 killAt = 1 + point * (operations - 1) / (killPoints - 1);
+        ASSERT_TRUE(QDir(u"data"_s).removeRecursively());
+        firstStartKilledAt(killAt);
+        const QMap<QString, QByteArray> left = entriesBelow(u"data"_s);
+        for (const QString& piece : wholePieces) {
+            const QMap<QString, QByteArray> found = piecein(left, piece);
+            EXPECT_TRUE(found.isEmpty() || found == piecein(whole, piece))
+                << piece.toStdString() << " is neither absent nor whole after a kill at operation " << killAt;
+        }
+        const DataTreeReport next = createMissingDataTree();
+        EXPECT_TRUE(next.ok()) << next.summary().toStdString();
+        const QStringList wrong = differing(entriesBelow(u"data"_s), whole);
+        EXPECT_TRUE(wrong.isEmpty()) << "after a kill at operation " << killAt << ": "
+                                     << wrong.join(u", ").toStdString();
+        for (const mode& m : modetable())
+            EXPECT_FALSE(readrecordset(m.folder, m.foldernumber().toInt()).damaged)
+                << m.folder.toStdString() << " after a kill at operation " << killAt;
+        if (HasFailure()) break;
+    }
+}
+
+}  // namespace
+}  // namespace n7v

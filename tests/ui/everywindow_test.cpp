@@ -1,0 +1,182 @@
+// Every window of the program as a player meets it, at the frame's real size, after
+// games that leave the largest figures a player reaches (four-digit speeds, a game
+// of over half an hour, every password revealed): every text and button is whole.
+// With N7V_SCREENSHOT_DIR set it also leaves a picture of each window there:
+//   N7V_SCREENSHOT_DIR=/tmp/shots xvfb-run -a build/tests/ui_tests --gtest_filter='EveryWindow*'
+#include "game/gamewindowfixture.h"
+#include "shared/savedgames.h"
+#include "ui/common/textfit.h"
+#include "ui/records/frmall1rank.h"
+#include "ui/records/frmhitkanbyou.h"
+#include "ui/records/frmrankother.h"
+#include "ui/records/frmrireki.h"
+#include "ui/records/frmscore.h"
+#include "ui/records/frmscore2.h"
+#include "ui/records/frmscorechoose.h"
+#include "ui/records/frmscorederite.h"
+#include "ui/settings/frmhaikei.h"
+#include "ui/settings/frmjisakusetting.h"
+#include "ui/settings/frmkeygaido.h"
+#include "ui/settings/frmkeysetting.h"
+#include "ui/settings/frmwindowsitisetting.h"
+#include "ui/title/frmabout.h"
+#include "ui/title/frmending.h"
+#include "ui/title/frmmini.h"
+#include "ui/title/frmnyuuryokusetting.h"
+#include "ui/title/frmpassword.h"
+#include "ui/title/frmtimesetting.h"
+#include "ui/title/tickerbox.h"
+#include "ui/title/tipticker.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTest>
+
+#include <limits>
+
+namespace n7v {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The open window of that kind, inside the frame or on its own, or nullptr.
+template <typename Window> Window* shown()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        QList<Window*> found = top->findChildren<Window*>();
+        if (auto* w = qobject_cast<Window*>(top)) found.prepend(w);
+        for (Window* w : found)
+            if (w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+class EveryWindow : public GameWindowTest {
+protected:
+    // Types the expected keys, `msPerKey` apart on average (a quick key, a slower
+    // one), until the game ends or `keys` are typed.
+    void typekeys(qint64 msPerKey, int keys = std::numeric_limits<int>::max())
+    {
+        for (int key = 0; key < keys && window->typinggame()->inplay(); ++key) {
+            clock.advance(key % 7 ? msPerKey * 2 / 3 : msPerKey * 3);
+            type(QChar(window->typinggame()->nextkey()));
+        }
+    }
+
+    // A whole game of the mode, its result screen closed.
+    void play(qint64 msPerKey)
+    {
+        startgame();
+        typekeys(msPerKey);
+        waitforsave();
+        if (window->resultwindow()) window->resultwindow()->close();
+    }
+
+    // Checks the window's texts and buttons and, when asked, leaves its picture
+    // (with the frame around a window inside it).
+    void look(QWidget* window, const char* name, const QList<const QWidget*>& scrolling = {})
+    {
+        ASSERT_NE(window, nullptr) << name;
+        QCoreApplication::processEvents();
+        const QStringList crowded = crowdedtexts(*window, scrolling);
+        EXPECT_TRUE(crowded.isEmpty()) << name << ":\n" << crowded.join(u'\n').toStdString();
+        const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
+        if (folder.isEmpty()) return;
+        QWidget* picture = window->isWindow() ? window : window->window();
+        EXPECT_TRUE(picture->grab().save(folder + u'/' + QString::fromLatin1(name) + u".png"_s)) << name;
+    }
+
+    template <typename Window> Window* openfromtitle(QPushButton* button)
+    {
+        button->click();
+        return shown<Window>();
+    }
+};
+
+TEST_F(EveryWindow, ShowsEveryTextAndButtonWhole)
+{
+    frmbase& game = open(u"data/tango/"_s);
+    play(2500);  // a game of over half an hour
+    for (qint64 ms = 80; ms >= 25; ms -= 5) play(ms);  // ever faster: a best each time
+    fixtures::savespeed(u"data/random/"_s, 300);
+    fixtures::savespeed(u"data/alphabet2/"_s, 120);
+    fixtures::savespeed(u"data/alphabet/"_s, 650);
+    fixtures::savespeed(u"data/place/"_s, 650);
+    fixtures::savespeed(u"data/english/"_s, 850);
+
+    // The play screen halfway through a game, then the result of the fastest game.
+    startgame();
+    typekeys(20, 200);
+    look(&game, "game");
+    typekeys(20);
+    waitforsave();
+    look(game.resultwindow(), "result");
+    game.resultwindow()->close();
+    game.cmdreturn->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    title->timerflash_Timer();  // the intro is over
+    for (int step = 0; step < 20; ++step) title->timermessage_Timer();  // the greeting in view
+    look(title, "title");
+    // The ticker's widest view, all full-width characters, fits its line whole.
+    const QString widestview(TipTicker::viewLength, QChar(0x3000));
+    EXPECT_LE(QFontMetrics(title->txtmessage->font()).horizontalAdvance(widestview), title->txtmessage->linewidth());
+    const auto small = [&]<typename Window>(QPushButton* button, const char* name) {
+        Window* w = openfromtitle<Window>(button);
+        look(w, name);
+        if (w) w->close();
+    };
+    small.operator()<frmnyuuryokusetting>(title->cmdnyuuryokusetting, "nyuuryokusetting");
+    small.operator()<frmtimesetting>(title->cmdtimesetting, "timesetting");
+    small.operator()<frmmini>(title->cmdmini, "mini");
+    small.operator()<frmabout>(title->cmdabout, "about");
+    small.operator()<frmkeysetting>(title->cmdkeysetting, "keysetting");
+    small.operator()<frmwindowsitisetting>(title->cmdwindowitisetting, "windowsitisetting");
+    small.operator()<frmkeygaido>(title->cmdkeygaido, "keygaido");
+    small.operator()<frmhaikei>(title->cmdhaikeisetting, "haikei");
+    small.operator()<frmjisakusetting>(title->cmdjisakusetting, "jisakusetting");
+
+    frmpassword* password = openfromtitle<frmpassword>(title->cmdpasssetting);
+    look(password, "password");
+    ASSERT_TRUE(password && password->cmdending->isEnabled());
+    password->cmdending->click();
+    frmending* ending = shown<frmending>();
+    ASSERT_NE(ending, nullptr);
+    ending->Timer1_Timer();  // the credits move into view
+    look(ending, "ending", {ending->Label1});
+    ending->close();
+    password->close();
+
+    frmscorechoose* chooser = openfromtitle<frmscorechoose>(title->cmdscorechoose);
+    look(chooser, "scorechoose");
+    chooser->cmdall1rank->click();
+    frmall1rank* summary = shown<frmall1rank>();
+    look(summary, "all1rank");
+    summary->cmdallstatus->click();
+    look(summary, "all1rank-totals");
+    summary->close();
+    chooser->cmdtango->click();
+    frmscore2* ranking = shown<frmscore2>();
+    look(ranking, "score2");
+    QTest::mouseClick(ranking->lblrank[0], Qt::LeftButton);
+    look(ranking->graphwindow, "hitkanbyou");
+    ranking->graphwindow->close();
+    ranking->cmdderite->click();
+    look(ranking->deletewindow, "scorederite");
+    ranking->deletewindow->cmdreturn->click();
+    ranking->cmdrankother->click();
+    look(shown<frmrankother>(), "rankother");
+    shown<frmrankother>()->close();
+    ranking->cmdrireki->click();
+    frmrireki* history = shown<frmrireki>();
+    look(history, "rireki");
+    history->cmdkirikae->click();
+    look(history, "rireki-updates");
+    history->close();
+    ranking->close();
+    chooser->close();
+}
+
+}  // namespace
+}  // namespace n7v
