@@ -431,9 +431,10 @@ bool finishLeftoverTail(const QString& folder, QString* error, const Progress& p
 }
 
 // Nothing was committed: whatever a change had begun to write is dropped (but
-// for what a tail still has to put in place), and what an earlier way of saving
-// could leave behind (a record file set aside as ".previous" while its
-// replacement was renamed into place) is put back.
+// for what a tail still has to put in place). What an earlier way of saving could
+// leave behind goes too: a record file set aside as ".previous" while its
+// replacement was renamed into place is put back, and the marker of its
+// renumbering halves is removed.
 void dropUncommitted(const QString& folder)
 {
     QSet<QString> pending;
