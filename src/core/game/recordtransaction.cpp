@@ -468,13 +468,16 @@ public:
         , gate_(gateOf(folder))
         , rankcopies_(rankcopies)
     {
+        const std::thread::id me = std::this_thread::get_id();
         std::unique_lock guard(gate_.lock);
-        gate_.changed.wait(guard, [this] {
+        // A thread that already holds the copies (reading them) may change them too.
+        gate_.changed.wait(guard, [this, me] {
             return gate_.writer == std::thread::id() && !gate_.landing
-                && (!rankcopies_ || gate_.tailer == std::thread::id());
+                && (!rankcopies_ || gate_.tailer == std::thread::id() || gate_.tailer == me);
         });
-        gate_.writer = std::this_thread::get_id();
-        if (rankcopies_) gate_.tailer = std::this_thread::get_id();
+        gate_.writer = me;
+        ownstail_ = rankcopies_ && gate_.tailer != me;
+        if (ownstail_) gate_.tailer = me;
         writer_ = true;
         if (QFileInfo::exists(folder_ + journalName)) {
             gate_.beginlanding(guard);
@@ -492,7 +495,7 @@ public:
     ~RecordHold()
     {
         releasewriter();
-        if (!rankcopies_) return;
+        if (!ownstail_) return;
         const std::lock_guard guard(gate_.lock);
         gate_.tailer = std::thread::id();
         gate_.changed.notify_all();
@@ -526,6 +529,7 @@ private:
     QString folder_;
     Gate& gate_;
     bool rankcopies_;
+    bool ownstail_ = false;  // took the copies (and gives them back)
     bool writer_ = false;
     QString error_;
 };
