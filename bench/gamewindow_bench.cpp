@@ -3,7 +3,6 @@
 #include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/settings.h"
-#include "platform/keytranslator.h"
 #include "qtbench.h"
 #include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -52,16 +50,7 @@ struct BenchGame {
     }
     ~BenchGame() { delete window; }
 
-    void typenextkey()
-    {
-        const QChar next(window->typinggame()->nextkey());
-        const JisKey jis = jiskeyforcharacter(next);
-        const bool space = next == u'_';
-        const int key = space ? int(Qt::Key_Space) : next.isLetter() ? next.toUpper().unicode() : next.unicode();
-        QKeyEvent event(QEvent::KeyPress, key, jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier,
-            space ? QStringLiteral(" ") : QString(next));
-        QApplication::sendEvent(window, &event);
-    }
+    void typenextkey() { bench::typekey(*window, QChar(window->typinggame()->nextkey())); }
 };
 
 // One key in the middle of a game, and the repaint it asks for: Qt paints what the key

@@ -1,5 +1,5 @@
 // Opening the ranking window and the ranked-game graph window on a mode that holds
-// 99,999 ranked games (target: each under 0.3 s).
+// 99,999 ranked games, until their rows are shown (target: each under 0.3 s).
 #include "core/common/datatree.h"
 #include "core/platform/clock.h"
 #include "qtbench.h"
@@ -53,6 +53,7 @@ void BM_OpenRankingWindowOn99999Games(benchmark::State& bench)
     FullRanking full;
     for (auto _ : bench) {
         auto* window = new frmscore2(full.context, full.choice, &full.chooser);
+        bench::waitfor([window] { return window->loaded(); });
         if (window->ranking.rankrows() != rankedGames || window->ranking.fuseiflag()) bench.SkipWithError("bad set");
         delete window;
     }
@@ -65,6 +66,7 @@ void opengraph(benchmark::State& bench, qint64 rank)
     FullRanking full;
     for (auto _ : bench) {
         auto* window = new frmhitkanbyou(full.context, full.choice, rank, &full.chooser);
+        bench::waitfor([window] { return window->loaded(); });
         if (window->fuseiflag()) bench.SkipWithError("graph not drawn");
         delete window;
     }

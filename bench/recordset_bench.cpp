@@ -23,7 +23,7 @@ void BM_OpenModeWith99999Games(benchmark::State& bench)
         state.folder = mode.folder;
         state.foldernumber = 104;
         loadrecords(state);
-        if (state.recordsdamaged || state.records.rows.size() != rankedGames) bench.SkipWithError("bad set");
+        if (state.recordsdamaged || state.records.keiken.keikenkaisuu != rankedGames) bench.SkipWithError("bad set");
         benchmark::DoNotOptimize(state.records);
     }
 }
@@ -35,7 +35,7 @@ BENCHMARK(BM_OpenModeWith99999Games)->Unit(benchmark::kMillisecond);
 // files, which runs on a thread of its own while a progress bar shows.
 void finishonfullmode(benchmark::State& bench, double seconds)
 {
-    FullMode mode(true);
+    FullMode mode;
     ManualClock clock;
     setappclock(&clock);
     GameState state;
@@ -64,7 +64,7 @@ void finishonfullmode(benchmark::State& bench, double seconds)
         QElapsedTimer background;
         background.start();
         QString error;
-        const bool written = plan.save.write(&error);
+        const bool written = plan.save.write(plan.after, &error);
         writing += double(background.nsecsElapsed()) / 1e9;
 
         window.restart();

@@ -2,7 +2,10 @@
 // font names, the data tree of a fresh start under the current directory, then
 // the main frame with the title window inside.
 #include "core/common/datatree.h"
+#include "core/common/modetable.h"
+#include "core/game/recordsweeper.h"
 #include "core/platform/clock.h"
+#include "core/platform/memory.h"
 #include "platform/qttranslations.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowcontext.h"
@@ -11,6 +14,7 @@
 #include "ui/title/mdi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 #include <fontconfig/fontconfig.h>
@@ -20,6 +24,7 @@
 int main(int argc, char** argv)
 {
     n7v::cachelocaltimezone();
+    n7v::keepfreememoryreturnable();
     // Fontconfig reads its configuration and font cache on first use, which takes
     // longer than setting up the application; the title window's first text needs
     // it, so it loads on a thread of its own meanwhile.
@@ -31,11 +36,18 @@ int main(int argc, char** argv)
 
     const n7v::DataTreeReport tree = n7v::createmissingdatatree();
     if (!tree.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), tree.summary());
+    // What a deletion or a save cut short by the last exit left is cleared away behind the windows.
+    QStringList modeFolders;
+    for (const n7v::mode& row : n7v::modetable()) modeFolders.append(QDir(row.folder).absolutePath() + u'/');
+    n7v::RecordSweeper::instance().sweepleftovers(modeFolders);
 
     // The context outlives the frame and so every window.
     n7v::WindowContext context;
     n7v::mdi frame(context);
     frame.settitlewindow(new n7v::frmtitle(context, n7v::opengamewindow, &frame));
     frame.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    // Removal goes on at the next start; the thread must not outlive the program's objects.
+    n7v::RecordSweeper::instance().stop();
+    return exitCode;
 }

@@ -92,15 +92,6 @@ bool writefilereplacing(const QString& path, const QByteArray& bytes, QString* e
     return fail(error, path);
 }
 
-bool removematching(const QString& folder, const QString& pattern)
-{
-    QDir dir(folder);
-    bool allRemoved = true;
-    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
-        allRemoved = dir.remove(name) && allRemoved;
-    return allRemoved;
-}
-
 bool writedurably(const QString& path, const QByteArray& bytes, QString* error)
 {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);

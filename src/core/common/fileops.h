@@ -2,7 +2,6 @@
 // File operations of the record and settings files besides making their lines.
 //
 //   if (!writefilereplacing("data/setting/mini.ini", bytes, &error)) show(error);
-//   removematching(folder + "dakenkeyrank/", "*.dat");
 //   if (!writedurably(path, bytes, &error)) show(error);   // on the disk when it returns true
 //   syncfolder(folder);                                     // names created or renamed there too
 //   if (const QString why = notregularfile(picturePath); !why.isEmpty()) refuse(why);
@@ -27,9 +26,6 @@ bool writefilereplacing(const QString& path, const QByteArray& bytes, QString* e
 // there at the next start was left by a save that was killed.
 QString replacingtemporary(const QString& path);
 bool isreplacingtemporary(const QString& path);
-// Deletes every file of the folder whose name matches the wildcard pattern;
-// false when one of them could not be deleted.
-bool removematching(const QString& folder, const QString& pattern);
 
 // Writes the whole file and flushes it to the disk (fsync) before returning.
 bool writedurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);

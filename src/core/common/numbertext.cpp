@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -15,13 +16,8 @@ constexpr int significantDigits = 15;
 // runtime's number text does; only the exponent's spelling differs.
 QString shortesttext(double number)
 {
-    if (number == 0) return QStringLiteral("0");  // also -0
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, number);
-    QString text = QString::fromLatin1(buffer);
-    const qsizetype e = text.indexOf(QLatin1Char('e'));
-    if (e >= 0) text[e] = QLatin1Char('E');
-    return text;
+    char buffer[plainTextCapacity];
+    return QString::fromLatin1(buffer, plaintextinto(number, buffer));
 }
 
 QString withoutzerobeforepoint(QString text)
@@ -125,6 +121,20 @@ double parsenumber(QString text)
 }
 
 }  // namespace
+
+qsizetype plaintextinto(double number, char* buffer)
+{
+    if (number == 0) {  // also -0
+        buffer[0] = '0';
+        return 1;
+    }
+    // to_chars with a precision writes what printf's "%.15g" writes, without its locale and parsing.
+    const auto [end, error]
+        = std::to_chars(buffer, buffer + plainTextCapacity, number, std::chars_format::general, significantDigits);
+    for (char* c = buffer; c != end; ++c)
+        if (*c == 'e') *c = 'E';
+    return end - buffer;
+}
 
 QString plaintext(double number) { return shortesttext(number); }
 QString plaintext(qint64 number) { return QString::number(number); }

@@ -18,6 +18,10 @@ namespace n7v {
 
 // Decimal text without a leading blank; a zero stands before the point ("0.5").
 QString plaintext(double number);
+// The same characters written into `buffer` (plainTextCapacity bytes at least), for
+// writers of many numbers; returns how many.
+inline constexpr int plainTextCapacity = 32;
+qsizetype plaintextinto(double number, char* buffer);
 QString plaintext(qint64 number);
 // Decimal text with one leading blank when not negative, no zero before the point (" .5").
 QString Str(double number);

@@ -3,6 +3,7 @@
 #include "core/common/codepage.h"
 #include "core/common/fileops.h"
 #include "core/common/numbertext.h"
+#include "core/common/plainlines.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -36,30 +37,11 @@ value numberfromtext(const QString& text)
     return value(number);
 }
 
-// The form every writer uses, read by hand: QDateTime::fromString reads its
-// format pattern anew on every call, which is slow over a long ranking.
-QDateTime parsewrittendate(const QString& text)
-{
-    if (text.size() != 19 || text.at(4) != u'-' || text.at(7) != u'-' || text.at(10) != u' ' || text.at(13) != u':'
-        || text.at(16) != u':')
-        return QDateTime();
-    const auto digits = [&text](int from, int count) {
-        int number = 0;
-        for (int i = from; i < from + count; ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9') return -1;
-            number = number * 10 + (c - u'0');
-        }
-        return number;
-    };
-    const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
-    const QTime time(digits(11, 2), digits(14, 2), digits(17, 2));
-    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
-}
-
 QDateTime parsedate(const QString& text)
 {
-    if (const QDateTime written = parsewrittendate(text); written.isValid()) return written;
+    // The form every writer uses, read by hand: QDateTime::fromString reads its
+    // format pattern anew on every call, which is slow over a long ranking.
+    if (QDateTime written; writtendatetime(text.toLatin1(), written)) return written;
     for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd"}) {
         const QDateTime date = QDateTime::fromString(text, QLatin1String(format));
         if (date.isValid()) return date;

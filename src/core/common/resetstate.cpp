@@ -54,11 +54,12 @@ const QList<ResetFile>& resetstatefiles()
 
 bool resetrecordset(const QString& folder, QString* error)
 {
-    for (const QString& rankFolder : rankFolders) QDir().mkpath(folder + rankFolder);
+    QDir().mkpath(folder);
     // One change, so that a kill part of the way leaves the records as they
-    // were or wholly reset, never a mode with half its files emptied.
+    // were or wholly reset, never a mode with half its files emptied. The rank
+    // folders are swapped for empty ones; their copies are removed behind the change.
     RecordTransaction change(folder);
-    for (const QString& rankFolder : rankFolders) change.removeall(folder + rankFolder, QStringLiteral("*.dat"));
+    for (const QString& rankFolder : rankFolders) change.empty(folder + rankFolder);
     for (const ResetFile& file : resetstatefiles()) change.rewrite(folder + file.name, file.bytes);
     if (change.commit()) return true;
     if (error) *error = change.errorstring();

@@ -24,9 +24,10 @@ inline const QStringList rankFolders = {QStringLiteral("seimituhitkanbyourank/")
 // In the order the deletion writes them.
 const QList<ResetFile>& resetstatefiles();
 
-// Rewrites every record file of the mode, deletes every "*.dat" file of the two
-// rank folders and writes their rank-1 files, as one change that a kill leaves
-// done or not done; missing folders are created. On failure nothing changed.
+// Rewrites every record file of the mode, empties the two rank folders and
+// writes their rank-1 files, as one change that a kill leaves done or not done;
+// missing folders are created. On failure nothing changed. The per-rank copies
+// removed go on being deleted in the background (recordsweeper.h).
 bool resetrecordset(const QString& folder, QString* error = nullptr);
 
 }  // namespace n7v

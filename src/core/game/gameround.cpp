@@ -1,6 +1,7 @@
 #include "core/game/gameround.h"
 
 #include "core/common/numbertext.h"
+#include "core/game/checknumber.h"
 #include "core/game/recordset.h"
 #include "core/game/recordtransaction.h"
 #include "core/platform/clock.h"
@@ -9,7 +10,9 @@ namespace n7v {
 
 void loadrecords(GameState& state)
 {
-    RecordSet set = readrecordset(state.folder, state.foldernumber);
+    // The rows the status number guards are all the window needs: a save places its
+    // game in the ranking as the files hold it (RecordSave::write).
+    RecordSet set = readrecordset(state.folder, state.foldernumber, statusRows);
     checkrirekiready(set, state.folder);
     state.records = set.records;
     state.statusnumber = set.statusnumber;

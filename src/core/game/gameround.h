@@ -10,7 +10,8 @@ namespace n7v {
 
 class RandomSource;
 
-// Reads allkeiken.ini and the ranking of state.folder into state.records. A
+// Reads allkeiken.ini and the first rows of the ranking of state.folder (those
+// the status number guards) into state.records. A
 // damaged set sets recordsdamaged and recordsmessage: the window shows the
 // message and the mode's records are never written.
 void loadrecords(GameState& state);

@@ -31,8 +31,8 @@ struct GameState {
     WordLists words;
     QuestionText text;
 
-    // The mode's records as read when the window opened, kept equal to the
-    // files by every save.
+    // The mode's totals and the ranking rows the status number guards (the first
+    // 100), as read when the window opened and kept equal to the files by every save.
     ModeRecords records;
     QString statusnumber;  // last status number read from or written to statusnumber.dat
     bool recordsdamaged = false;  // a record file could not be read: nothing is saved

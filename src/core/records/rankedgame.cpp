@@ -3,6 +3,7 @@
 #include "core/common/numbertext.h"
 #include "core/common/recordfile.h"
 #include "core/game/recordset.h"
+#include "core/game/recordtransaction.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,6 +22,8 @@ RankedGame readrankedgame(const QString& folder, int foldernumber, const Ranking
     const SeisekiRow figures = row ? *row : SeisekiRow{};
     const qint64 keystrokes = std::clamp<qint64>(figures.score, 0, std::numeric_limits<int>::max());
 
+    // The copies are read as a save left them: one still moving them is waited for or finished.
+    const RecordAccess copies(folder, RecordAccess::wholeset);
     const IntervalFile intervals = readintervalfile(folder + RankedGame::intervalfilename(rank), keystrokes);
     if (intervals.damaged || !row)
         game.damagedFiles.append(RankedGame::intervalfilename(rank));

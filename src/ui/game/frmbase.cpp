@@ -3,6 +3,7 @@
 #include "core/common/numbertext.h"
 #include "core/game/gameround.h"
 #include "core/game/linelayout.h"
+#include "core/platform/memory.h"
 #include "platform/twips.h"
 #include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
@@ -31,13 +32,10 @@ frmbase::frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* titl
     Form_Load();
 }
 
-// A save still being written finishes on its own thread after the window is
-// gone; waiting for it here would freeze the program for its whole length.
 frmbase::~frmbase()
 {
-    if (!saving_) return;
-    RecordSaving* saving = saving_.release();
-    connect(saving, &RecordSaving::finished, saving, &QObject::deleteLater);
+    releasesaving();
+    givebackfreememorylater();
 }
 
 void frmbase::Form_Load()

@@ -49,7 +49,8 @@ public:
     const GameState& gamestate() const { return state_; }
     const TypingGame* typinggame() const { return game_.get(); }
     QWidget* resultwindow() const { return resultwindow_; }
-    // True while the records of the game just finished are being written.
+    // True while the records of the game just finished are being written (the
+    // renumbering of the per-rank copies included).
     bool saving() const { return saving_ != nullptr; }
 
     // Client area of the play screen, and of the small window, in twips.
@@ -135,7 +136,9 @@ private:
     void startround();
     void startmusic();
     void endgame();
-    void savefinished(bool written, const QString& error);
+    void savelanded(bool written, const QString& error);
+    void savefinished();
+    void releasesaving();
     void showoutcome(const FinishResult& result);
     void showresult();
     void showcaptiononframe();
@@ -170,6 +173,7 @@ private:
     QPointer<QWidget> resultwindow_;
     std::unique_ptr<RecordSaving> saving_;
     FinishPlan pending_;  // the outcome the save in progress leads to
+    std::shared_ptr<SavedGame> saved_;  // what the save in progress works out
 
     std::unique_ptr<QuestionLines> lines_;
     std::unique_ptr<KeyboardGuide> guide_;

@@ -139,16 +139,32 @@ void frmbase::endgame()
     // Start and return wait for the records; the window keeps drawing meanwhile.
     cmdbreak->setEnabled(false);
     cmdreturn->setEnabled(false);
-    saving_ = std::make_unique<RecordSaving>(writing(plan.save), this);
+    releasesaving();
+    saved_ = std::make_shared<SavedGame>();
+    saving_ = std::make_unique<RecordSaving>(writing(plan.save, saved_), this);
     pending_ = std::move(plan);
+    connect(saving_.get(), &RecordSaving::landed, this, &frmbase::savelanded);
     connect(saving_.get(), &RecordSaving::finished, this, &frmbase::savefinished);
 }
 
-void frmbase::savefinished(bool written, const QString& error)
+// The result is in the files; the copies of the games below it may still be moving.
+void frmbase::savelanded(bool written, const QString& error)
 {
-    saving_.reset();
     cmdreturn->setEnabled(true);
+    pending_.after = std::move(*saved_);
     showoutcome(completefinish(state_, std::move(pending_), written, error));
+}
+
+void frmbase::savefinished() { saving_.reset(); }
+
+// A save still renumbering copies finishes on its own thread; waiting for it here
+// would freeze the window for its whole length.
+void frmbase::releasesaving()
+{
+    if (!saving_) return;
+    RecordSaving* saving = saving_.release();
+    disconnect(saving, nullptr, this, nullptr);
+    connect(saving, &RecordSaving::finished, saving, &QObject::deleteLater);
 }
 
 void frmbase::showoutcome(const FinishResult& result)

@@ -1,44 +1,30 @@
 #include "ui/game/recordsaving.h"
 
 #include "core/game/recordtransaction.h"
-#include "ui/common/controls.h"
+#include "core/platform/memory.h"
 
+#include <QDir>
 #include <QEventLoop>
-#include <QProgressBar>
 #include <QThread>
 #include <QWidget>
 
 namespace n7v {
 
-namespace {
-
-constexpr int pollMilliseconds = 50;
-// A short save ends before the bar would be noticed; it shows only after this.
-constexpr int showAfterMilliseconds = 200;
-
-}  // namespace
-
 RecordSaving::RecordSaving(Work work, QWidget* window)
     : work_(std::move(work))
-    , bar_(new QProgressBar(window))
+    , progress_(std::make_unique<ProgressOver>(
+          window, QStringLiteral("記録を保存しています… %p%"), [this] { return landed_ ? -1 : int(permille_); }))
 {
-    bar_->setRange(0, 1000);
-    bar_->setFormat(QStringLiteral("記録を保存しています… %p%"));
-    bar_->setAlignment(Qt::AlignCenter);
-    placetwips(*bar_, 1500, 3600, 6900, 375);
-    bar_->hide();
-
     thread_ = QThread::create([this] {
-        written_ = work_(
-            &error_, [this](qint64 done, qint64 total) { permille_ = total > 0 ? int(done * 1000 / total) : 0; });
+        const auto progress
+            = [this](qint64 done, qint64 total) { permille_ = total > 0 ? int(done * 1000 / total) : 0; };
+        const auto landed = [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { land(true, QString()); }, Qt::QueuedConnection);
+        };
+        written_ = work_(&error_, progress, landed);
     });
     connect(thread_, &QThread::finished, this, &RecordSaving::threadfinished);
-    connect(&poll_, &QTimer::timeout, this, &RecordSaving::showprogress);
-    poll_.start(pollMilliseconds);
-    QTimer::singleShot(showAfterMilliseconds, bar_, [bar = bar_] {
-        bar->raise();
-        bar->show();
-    });
     thread_->start();
 }
 
@@ -46,25 +32,30 @@ RecordSaving::~RecordSaving()
 {
     thread_->wait();
     delete thread_;
-    delete bar_;
 }
 
-void RecordSaving::showprogress()
+void RecordSaving::land(bool written, const QString& error)
 {
-    if (bar_) bar_->setValue(permille_);
+    if (landed_) return;
+    landed_ = true;
+    progress_->finish();
+    emit landed(written, error);
 }
 
 void RecordSaving::threadfinished()
 {
-    poll_.stop();
-    if (bar_) bar_->hide();
+    land(written_, error_);
+    // What the work read and wrote is gone: its memory goes back.
+    givebackfreememory();
     emit finished(written_, error_);
 }
 
-RecordSaving::Work writing(RecordSave save)
+RecordSaving::Work writing(RecordSave save, std::shared_ptr<SavedGame> saved)
 {
-    return [save = std::move(save)](
-               QString* error, const RecordSaving::Progress& progress) { return save.write(error, progress); };
+    // The thread goes on after the window is gone, whatever the current directory is then.
+    save.folder = QDir(save.folder).absolutePath() + u'/';
+    return [save = std::move(save), saved = std::move(saved)](QString* error, const RecordSaving::Progress& progress,
+               const RecordSaving::Landed& landed) { return save.write(*saved, error, progress, landed); };
 }
 
 void finishinterruptedsave(const QString& folder, QWidget& window)
@@ -73,9 +64,8 @@ void finishinterruptedsave(const QString& folder, QWidget& window)
     const bool wasEnabled = window.isEnabled();
     window.setEnabled(false);
     QEventLoop waiting;
-    RecordSaving rollingforward(
-        [folder](
-            QString* error, const RecordSaving::Progress& progress) { return recoverrecords(folder, error, progress); },
+    RecordSaving rollingforward([folder](QString* error, const RecordSaving::Progress& progress,
+                                    const RecordSaving::Landed&) { return recoverrecords(folder, error, progress); },
         &window);
     QObject::connect(&rollingforward, &RecordSaving::finished, &waiting, &QEventLoop::quit);
     waiting.exec();

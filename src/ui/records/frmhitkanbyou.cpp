@@ -7,6 +7,7 @@
 #include "ui/common/labelclick.h"
 #include "ui/common/windowframe.h"
 #include "ui/records/bringtofront.h"
+#include "ui/records/recordload.h"
 #include "ui/records/speedgraphview.h"
 
 #include <QLabel>
@@ -64,8 +65,21 @@ void frmhitkanbyou::Form_Load()
     makebordered();
     applyhaikei(*this, *imghaikei);
     settypedview(false);
-    ranking = Ranking::read(choice.lblfolder, choice.lblfoldernumber.toInt());
-    drawrankgraph();
+    cmdrankb->hide();  // until the game is in
+    cmdrankn->hide();
+    // A long ranking, or copies still being renumbered by a save, are read on a thread of their own.
+    const QString folder = choice.lblfolder;
+    const int foldernumber = choice.lblfoldernumber.toInt();
+    loadrecords<std::pair<Ranking, RankedGame>>(
+        this, recordsreadslowly(folder, true),
+        [folder, foldernumber, rank = r] {
+            const Ranking read = Ranking::read(folder, foldernumber);
+            return std::pair(read, readrankedgame(folder, foldernumber, read, rank));
+        },
+        [this](const std::pair<Ranking, RankedGame>& read) {
+            ranking = read.first;
+            showrankgraph(read.second);
+        });
 }
 
 // A small window with a border and a close box, owned by the frame and standing
@@ -85,7 +99,13 @@ void frmhitkanbyou::Show() { bringtofront(*this, cmdrankn->isVisible() ? cmdrank
 // step buttons follow the rank shown, so no step leads outside the ranking.
 void frmhitkanbyou::drawrankgraph()
 {
-    game = readrankedgame(choice.lblfolder, choice.lblfoldernumber.toInt(), ranking, r);
+    showrankgraph(readrankedgame(choice.lblfolder, choice.lblfoldernumber.toInt(), ranking, r));
+}
+
+void frmhitkanbyou::showrankgraph(const RankedGame& read)
+{
+    game = read;
+    loaded_ = true;
     makecaption(context(), *this, rankedgraphcaption(choice.lblcmdcaption, r));
     if (game.drawable()) graph->setgraph(SpeedGraph(game.input));
     const QString message = game.fuseiflag ? rankedgamefuseimessage() : damagedfilesmessage(game.damagedFiles);

@@ -43,6 +43,8 @@ public:
     Ranking ranking;
     RankedGame game;
     bool fuseiflag() const { return !game.drawable(); }
+    // The game has been read and drawn (at once, or a moment later from a long ranking).
+    bool loaded() const { return loaded_; }
 
     // The click counter of the typed-text view belongs to the window, not to one
     // showing of it: kept in the context, it carries on across ranks and across
@@ -58,8 +60,11 @@ public:
     QLabel* lblfusei;
 
 private:
+    void showrankgraph(const RankedGame& read);
     void settypedview(bool open);
     void makebordered();
+
+    bool loaded_ = false;
 };
 
 }  // namespace n7v

@@ -10,6 +10,7 @@
 #include "ui/common/windowframe.h"
 #include "ui/records/historygraphview.h"
 #include "ui/records/kousinframe.h"
+#include "ui/records/recordload.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -141,31 +142,45 @@ void frmrireki::Form_Load()
     back.setColor(QPalette::Window, colourfromnumber(readhaikei().backcolor));
     framekousin->setPalette(back);
 
-    readhistory();
-    growth_ = std::make_unique<Growth>(*history_);
+    cmdx10b->hide();  // until the history is in
+    cmdx10n->hide();
+    // A long history is read, checked and drawn on a thread of its own.
+    loadrecords<HistoryRecords>(
+        this, recordsreadslowly(mode_.lblfolder), [mode = mode_] { return readhistory(mode); },
+        [this](const HistoryRecords& read) { showhistory(read); });
+}
+
+frmrireki::HistoryRecords frmrireki::readhistory(const ModeChoice& mode)
+{
+    QStringList problems;
+    const RecordSet set = readrecordset(mode.lblfolder, mode.lblfoldernumber.toInt(), 0);
+    if (set.damaged) problems << set.message;
+    const qint64 count = std::clamp<qint64>(set.records.keiken.keikenkaisuu, 0, viewerRowLimit);
+    Rireki rireki;
+    if (count > 0) rireki = readrireki(mode.lblfolder, count);
+    if (rireki.damaged) problems << rireki.message;
+    HistoryRecords read;
+    read.history = std::make_shared<const PlayHistory>(std::move(rireki.rows), mode.lblfoldernumber.toInt());
+    read.growth = std::make_shared<const Growth>(*read.history);
+    read.curves = std::make_shared<const HistoryGraph>(*read.history, *read.growth);
+    read.message = problems.join(u'\n');
+    return read;
+}
+
+void frmrireki::showhistory(const HistoryRecords& read)
+{
+    history_ = read.history;
+    growth_ = read.growth;
+    lblmessage->setText(read.message);
     rirekipage_ = 0;
-    const HistoryGraph curves(*history_, *growth_);
-    graph->setsegments(curves.history(), curves.updates());
-    setfittedtext(*lblfunkanmojitop, curves.funkanmojitop());
-    setfittedtext(*lblfunkanmojibottom, curves.funkanmojibottom());
-    lblkeikenkaisuu->setText(curves.keikenkaisuu());
+    graph->setsegments(read.curves->history(), read.curves->updates());
+    setfittedtext(*lblfunkanmojitop, read.curves->funkanmojitop());
+    setfittedtext(*lblfunkanmojibottom, read.curves->funkanmojibottom());
+    lblkeikenkaisuu->setText(read.curves->keikenkaisuu());
     showkousinstats();
     showrirekipage();
     framekousin->setgrowth(growth_.get());
     if (history_->fuseiflag()) showfusei();
-}
-
-void frmrireki::readhistory()
-{
-    QStringList problems;
-    const RecordSet set = readrecordset(mode_.lblfolder, mode_.lblfoldernumber.toInt(), 0);
-    if (set.damaged) problems << set.message;
-    const qint64 count = std::clamp<qint64>(set.records.keiken.keikenkaisuu, 0, viewerRowLimit);
-    Rireki rireki;
-    if (count > 0) rireki = readrireki(mode_.lblfolder, count);
-    if (rireki.damaged) problems << rireki.message;
-    history_ = std::make_unique<PlayHistory>(rireki.rows, mode_.lblfoldernumber.toInt());
-    lblmessage->setText(problems.join(u'\n'));
 }
 
 void frmrireki::showkousinstats()
@@ -184,7 +199,7 @@ void frmrireki::showkousinstats()
 // An edited row leaves the table as it stands and hides what would page it.
 void frmrireki::showrirekipage()
 {
-    if (history_->fuseiflag()) return;
+    if (!history_ || history_->fuseiflag()) return;
     const auto rows = history_->page(rirekipage_, unit_);
     for (int e = 0; e < historyRowsPerPage; ++e) {
         const HistoryRow& r = rows[e];

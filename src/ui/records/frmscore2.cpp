@@ -1,6 +1,7 @@
 #include "ui/records/frmscore2.h"
 
 #include "core/common/numbertext.h"
+#include "core/game/recordsweeper.h"
 #include "core/records/ranking.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
@@ -9,6 +10,7 @@
 #include "ui/records/bringtofront.h"
 #include "ui/records/frmhitkanbyou.h"
 #include "ui/records/frmscorederite.h"
+#include "ui/records/recordload.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -129,12 +131,23 @@ void frmscore2::buildbuttons()
 
 void frmscore2::Show() { bringtofront(*this, cmdreturn); }
 
+// A long ranking is read on a thread of its own: the window shows at once and
+// fills in when the rows are in.
 void frmscore2::Form_Load()
 {
     applyframesteps();
-    loadranking();
-    checkrankstatus();
-    showrankpage();
+    cmdx20b->hide();  // until the rows are in
+    cmdx20n->hide();
+    const QString folder = choice.lblfolder;
+    const int foldernumber = choice.lblfoldernumber.toInt();
+    loadrecords<Ranking>(
+        this, recordsreadslowly(folder), [folder, foldernumber] { return Ranking::read(folder, foldernumber); },
+        [this](const Ranking& read) {
+            takeranking(read);
+            checkrankstatus();
+            showrankpage();
+            loaded_ = true;
+        });
 }
 
 // The chooser is not locked; the caption names the mode and also goes to the frame.
@@ -146,9 +159,11 @@ void frmscore2::applyframesteps()
     applyhaikei(*this, *imghaikei);
 }
 
-void frmscore2::loadranking()
+void frmscore2::loadranking() { takeranking(Ranking::read(choice.lblfolder, choice.lblfoldernumber.toInt())); }
+
+void frmscore2::takeranking(const Ranking& read)
 {
-    ranking = Ranking::read(choice.lblfolder, choice.lblfoldernumber.toInt());
+    ranking = read;
     showtotals();
     showdamage();
     rankpage = 0;
@@ -278,6 +293,13 @@ void frmscore2::startwipe()
     lbltimederitei->setText(QStringLiteral("0"));
     lbltimederitei->show();
     timederite.start();
+    // The deleted copies go on being removed behind the wipe; a bar shows while that lasts.
+    sweeping_ = std::make_unique<ProgressOver>(this, QStringLiteral(u"削除した記録を片付けています… %p%"), [] {
+        const RecordSweeper& sweeper = RecordSweeper::instance();
+        const RecordSweeper::Progress progress = sweeper.progress();
+        if (!sweeper.busy()) return -1;
+        return progress.total > 0 ? int(progress.done * 1000 / progress.total) : 0;
+    });
 }
 
 // One row a tick: the first tick reads the emptied records, the twentieth ends the wipe.

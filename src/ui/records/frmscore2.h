@@ -10,12 +10,14 @@
 //   ranking->Show();
 #include "core/game/modechoice.h"
 #include "core/records/ranking.h"
+#include "ui/common/progressover.h"
 #include "ui/records/recordwindow.h"
 
 #include <QPointer>
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -32,6 +34,8 @@ public:
     frmscore2(WindowContext& context, const ModeChoice& choice, QWidget* chooser);
 
     void Show();
+    // The ranking has been read and shown (at once, or a moment later for a long one).
+    bool loaded() const { return loaded_; }
 
     void Form_Load();
     void loadranking();
@@ -96,6 +100,7 @@ private:
     void buildtotals();
     void buildbuttons();
     void applyframesteps();
+    void takeranking(const Ranking& read);
     void showtotals();
     void showrow(int index, qint64 rank, const std::optional<RankingRowText>& text);
     void showspeeds(int index, qint64 rank);
@@ -103,6 +108,8 @@ private:
     void startwipe();
     std::array<QLabel*, 11> rowcells(int index) const;
 
+    std::unique_ptr<ProgressOver> sweeping_;  // the removal of deleted copies
+    bool loaded_ = false;
     SpeedUnit unit_ = SpeedUnit::KeysPerMinute;  // the unit of the speed columns
     std::array<qint64, rows> shownranks_{};  // the rank each row shows (0: none)
 };

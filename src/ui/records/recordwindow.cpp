@@ -1,5 +1,6 @@
 #include "ui/records/recordwindow.h"
 
+#include "core/platform/memory.h"
 #include "ui/common/windowframe.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,8 @@ RecordWindow::RecordWindow(WindowContext& context, QStringView name, QWidget* op
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
+
+RecordWindow::~RecordWindow() { givebackfreememorylater(); }
 
 void RecordWindow::Form_Unload()
 {

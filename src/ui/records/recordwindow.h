@@ -25,6 +25,8 @@ public:
 
     // What the window shares with the program's other windows (and hands to those it opens).
     WindowContext& context() const { return context_; }
+    // The rows the window held go back to the system once it is gone.
+    ~RecordWindow() override;
 
     // Frees the opener (called again by the close, which is harmless).
     void Form_Unload();

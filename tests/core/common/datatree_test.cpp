@@ -3,6 +3,7 @@
 #include "core/common/modetable.h"
 #include "core/common/resetstate.h"
 #include "core/common/settings.h"
+#include "core/game/recordsweeper.h"
 #include "datadir_fixture.h"
 #include "shared/resetfolder.h"
 
@@ -148,6 +149,7 @@ TEST_F(DataTree, ResettingAModeLeavesExactlyTheEmptyState)
     writebytes("data/kigou/dakenkeyrank/dakenkey 12.dat", "abc\r\n");
     QString error;
     ASSERT_TRUE(resetrecordset("data/kigou/", &error)) << error.toStdString();
+    RecordSweeper::instance().waitidle();  // the copies deleted go on being removed behind the reset
     EXPECT_EQ(filesbelow("data/kigou"), fixtures::expectedresetfolder());
 
     QDir("data/alphabet").removeRecursively();

@@ -1,7 +1,10 @@
 #include "gamefixture.h"
 
+#include "core/common/resetstate.h"
+
 #include "core/game/checknumber.h"
 #include "core/game/recordset.h"
+#include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
 
 namespace n7v::testing_game {
@@ -243,6 +246,33 @@ TEST_F(FinishGame, AFailedWriteLeavesTheSetAsItWas)
     EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
     EXPECT_EQ(state_.records, records);
     EXPECT_FALSE(readrecordset(u"data/tango/"_s, 104).fuseiflag);
+}
+
+// The records deleted in another window between the end of a game and its save:
+// the save finds other totals in the files than the window read, and writes
+// nothing rather than bring the deleted games back.
+TEST_F(FinishGame, ASaveFindingOtherRecordsThanTheWindowReadWritesNothing)
+{
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    startgame();
+    clock_.advance(57000);
+    GameFigures figures;
+    figures.hits = 57;
+    figures.seimituhitkanbyou.fill(1.0, 58);
+    figures.segettime = 57;
+    FinishPlan plan = planfinish(state_, figures);
+    ASSERT_EQ(plan.outcome, FinishResult::saved);
+    ASSERT_TRUE(resetrecordset(u"data/tango/"_s));
+    RecordSweeper::instance().waitidle();
+    const auto reset = snapshot(u"data/tango"_s);
+    QString error;
+    EXPECT_FALSE(plan.save.write(plan.after, &error));
+    EXPECT_TRUE(error.contains(u"変わりました"_s)) << error.toStdString();
+    EXPECT_TRUE(changedfiles(reset, snapshot(u"data/tango"_s)).isEmpty());
+    const FinishResult result = completefinish(state_, std::move(plan), false, error);
+    EXPECT_EQ(result.outcome, FinishResult::notsaved);
+    EXPECT_EQ(state_.records.keiken.keikenkaisuu, 0);  // the window now holds what the files hold
 }
 
 TEST(EndOfGameFigures, ZeroIntervalsMeansAndStretches)

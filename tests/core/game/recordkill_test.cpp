@@ -1,6 +1,8 @@
 // A child process saves games on a mode of a few hundred games and is killed
 // (SIGKILL) at random moments; after every kill and recovery the record set
-// must be whole and hold every game the child had reported saved.
+// must be whole and hold every game the child had reported saved. On a small
+// mode, a save and a deletion are also killed at every one of their file
+// operations in turn, and so is the recovery after them.
 #include "core/common/recordfile.h"
 #include "core/common/resetstate.h"
 #include "core/game/checknumber.h"
@@ -8,6 +10,7 @@
 #include "core/game/gameround.h"
 #include "core/game/modesetup.h"
 #include "core/game/recordset.h"
+#include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -58,13 +62,15 @@ QList<double> intervalsof(qint64 hits, double seconds)
     return s;
 }
 
-// A mode holding `startingGames` games, each with its history row and copies.
-void writestartingset()
+// A mode holding `games` games, each with its history row and copies. Nothing
+// goes on in the background afterwards, so that a child may be forked.
+void writestartingset(qint64 games = startingGames)
 {
     ASSERT_TRUE(resetrecordset(folder));
+    RecordSweeper::instance().waitidle();
     ModeRecords records;
     QByteArray history = "\r\n";
-    for (qint64 game = 1; game <= startingGames; ++game) {
+    for (qint64 game = 1; game <= games; ++game) {
         SeisekiRow row;
         row.segettime = 30 + double(game) / 5;  // later games slower: game g is at rank g
         row.score = game;
@@ -80,14 +86,43 @@ void writestartingset()
         writefile(seimituhitkanbyoucopy(folder, game), intervalbytes(s, seimitunumberof(s, foldernumber)));
         writefile(dakenkeycopy(folder, game), dakenkeybytes({u"a"_s, u"b"_s, u"c"_s}));
     }
-    writefile(seimituhitkanbyoucopy(folder, startingGames + 1), emptylinebytes());
-    writefile(dakenkeycopy(folder, startingGames + 1), emptylinebytes());
-    records.keiken = {startingGames, startingGames * 100, 0, startingGames * 40, 0};
+    writefile(seimituhitkanbyoucopy(folder, games + 1), emptylinebytes());
+    writefile(dakenkeycopy(folder, games + 1), emptylinebytes());
+    records.keiken = {games, games * 100, 0, games * 40, 0};
     RecordTransaction change(folder);
     stagerankingfiles(change, folder, records.rows);
     stagekeiken(change, folder, records, foldernumber);
     change.rewrite(folder + u"allrireki.dat"_s, history);
     ASSERT_TRUE(change.commit());
+}
+
+// The game window on the mode: its records read (which recovers them).
+GameState opentango()
+{
+    GameState state;
+    state.folder = folder;
+    state.foldernumber = foldernumber;
+    loadrecords(state);
+    if (state.recordsdamaged || !setupmode(state).ok) _exit(2);
+    return state;
+}
+
+// One game of `ms` milliseconds; its number of keystrokes is the number of games
+// saved after it, so that its copies tell it apart.
+FinishResult::Outcome playonegame(GameState& state, ManualClock& clock, qint64 ms)
+{
+    FixedRandom words({0.5});
+    startround(state, words);
+    const QTime t = clock.now().time();
+    markstart(state, double(clock.milliseconds()), t.hour() * 3600 + t.minute() * 60 + t.second());
+    clock.advance(ms);
+    GameFigures figures;
+    figures.hits = state.records.keiken.keikenkaisuu + 1;
+    figures.seimituhitkanbyou = intervalsof(figures.hits, double(ms) / 1000);
+    figures.segettime = double(ms) / 1000;
+    figures.romaline = u"abc"_s;
+    figures.kanapos = 1;
+    return finishgame(state, figures).outcome;
 }
 
 // The child: opens the mode (which recovers it) and saves games until it is
@@ -96,27 +131,11 @@ void writestartingset()
 {
     ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
     setappclock(&clock);
-    GameState state;
-    state.folder = folder;
-    state.foldernumber = foldernumber;
-    loadrecords(state);
-    if (state.recordsdamaged || !setupmode(state).ok) _exit(2);
+    GameState state = opentango();
     std::mt19937 random(seed);
     for (;;) {
-        FixedRandom words({0.5});
-        startround(state, words);
-        const QTime t = clock.now().time();
-        markstart(state, double(clock.milliseconds()), t.hour() * 3600 + t.minute() * 60 + t.second());
         // Anywhere from faster than every game to slower than every game.
-        const qint64 ms = 20000 + qint64(random() % 80000);
-        clock.advance(ms);
-        GameFigures figures;
-        figures.hits = state.records.keiken.keikenkaisuu + 1;
-        figures.seimituhitkanbyou = intervalsof(figures.hits, double(ms) / 1000);
-        figures.segettime = double(ms) / 1000;
-        figures.romaline = u"abc"_s;
-        figures.kanapos = 1;
-        if (finishgame(state, figures).outcome != FinishResult::saved) _exit(3);
+        if (playonegame(state, clock, 20000 + qint64(random() % 80000)) != FinishResult::saved) _exit(3);
         const qint64 saved = state.records.keiken.keikenkaisuu;
         if (write(pipe, &saved, sizeof saved) != sizeof saved) _exit(4);
     }
@@ -124,9 +143,11 @@ void writestartingset()
 
 qint64 countlines(const QByteArray& bytes) { return bytes.count("\r\n"); }
 
-// Everything a consistent set holds; returns its game count.
+// Everything a consistent set holds; returns its game count. The per-rank copies
+// are read as their readers read them, once a renumbering left unfinished is done.
 qint64 checkconsistent()
 {
+    EXPECT_TRUE(recoverrecords(folder));
     const RecordSet set = readrecordset(folder, foldernumber);
     EXPECT_FALSE(set.damaged) << set.message.toStdString();
     EXPECT_FALSE(set.fuseiflag);
@@ -221,19 +242,32 @@ void killwhilerecovering(std::mt19937& random)
     child.kill();
 }
 
-class KilledWhileSaving : public ::testing::TestWithParam<unsigned> {
+// A temporary folder as the current directory; nothing left at work in it afterwards.
+class InTemporaryFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        writestartingset();
     }
-    void TearDown() override { QDir::setCurrent(previous_); }
+    void TearDown() override
+    {
+        RecordSweeper::instance().waitidle();
+        QDir::setCurrent(previous_);
+    }
 
     QTemporaryDir dir_;
     QString previous_;
+};
+
+class KilledWhileSaving : public InTemporaryFolder, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override
+    {
+        InTemporaryFolder::SetUp();
+        writestartingset();
+    }
 };
 
 TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
@@ -243,7 +277,8 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
     int killedAfterCommit = 0;  // rounds that left a journal to roll forward
     for (int round = 0; round < kills; ++round) {
         known = killwhilesaving(random, known);
-        killedAfterCommit += QFile::exists(folder + u"records.journal"_s) ? 1 : 0;
+        killedAfterCommit
+            += QFile::exists(folder + u"records.journal"_s) || QFile::exists(folder + u"records.tail"_s) ? 1 : 0;
         killwhilerecovering(random);
         const qint64 n = checkconsistent();
         EXPECT_GE(n, known) << "a game reported saved was lost in round " << round;
@@ -254,22 +289,27 @@ TEST_P(KilledWhileSaving, LeavesTheOldSetOrTheNewOneAndLosesNoSavedGame)
     EXPECT_GT(killedAfterCommit, 0) << "no kill fell after a commit point";
 }
 
-// The deletion of a mode's records, killed at a random point of its work,
-// leaves every game or none.
+// The deletion of a mode's records, killed at a random point of its work (the
+// removal of the old copies behind it included), leaves every game or none.
 TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
 {
     std::mt19937 random(GetParam());
+    const auto deleteRecords = [] {
+        const bool reset = resetrecordset(folder);
+        RecordSweeper::instance().waitidle();
+        return reset;
+    };
     QElapsedTimer timer;
     timer.start();
-    ASSERT_TRUE(resetrecordset(folder));
+    ASSERT_TRUE(deleteRecords());
     const qint64 reset = std::max<qint64>(1, timer.nsecsElapsed() / 1000);
     int emptied = 0;
     // Rounds go on until one kill has fallen after the commit point.
     for (int round = 0; (round < kills / 3 || emptied == 0) && round < 2 * kills; ++round) {
         writestartingset();
-        const Child child([](int pipe) {
+        const Child child([&deleteRecords](int pipe) {
             const qint64 starting = 0;
-            if (write(pipe, &starting, sizeof starting) == sizeof starting) resetrecordset(folder);
+            if (write(pipe, &starting, sizeof starting) == sizeof starting) deleteRecords();
         });
         qint64 started = 0;
         EXPECT_TRUE(child.next(started));
@@ -290,6 +330,106 @@ TEST_P(KilledWhileSaving, ResetLeavesEveryGameOrNone)
 
 // Two runs with the kill points chosen differently.
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledWhileSaving, ::testing::Values(20261214u, 7u));
+
+// ---- killed at a given file operation ----
+
+constexpr qint64 smallGames = 6;
+std::atomic<qint64> stepsBeforeKill = 0;
+
+void killatstep()
+{
+    if (--stepsBeforeKill == 0) raise(SIGKILL);
+}
+
+// Runs `action` in a child that kills itself just before its `step`-th file
+// operation; true when the action was done before that step came.
+template <typename Action> bool runkilledat(qint64 step, Action action)
+{
+    const Child child([step, action](int pipe) {
+        stepsBeforeKill = step;
+        setrecordstephook(killatstep);
+        action();
+        const qint64 done = 1;
+        if (write(pipe, &done, sizeof done) != sizeof done) _exit(4);
+    });
+    qint64 done = 0;
+    const bool finished = child.next(done);
+    child.kill();
+    return finished;
+}
+
+class KilledAtAStep : public InTemporaryFolder {
+protected:
+    // Kills `action` at its first, second, third ... file operation on a fresh
+    // mode of `smallGames` games, and the recovery after each kill at one of its
+    // own; `check` then looks at the mode after a full recovery.
+    template <typename Action, typename Check> void killateverystep(Action action, Check check)
+    {
+        bool finished = false;
+        for (qint64 step = 1; !finished && !::testing::Test::HasFailure(); ++step) {
+            writestartingset(smallGames);
+            finished = runkilledat(step, action);
+            // A reader of the mode folder's files finds them whole at once.
+            const RecordSet main = readrecordset(folder, foldernumber);
+            EXPECT_FALSE(main.damaged) << "step " << step << ": " << main.message.toStdString();
+            EXPECT_FALSE(main.fuseiflag) << "step " << step;
+            runkilledat(1 + step % 5, [] { recoverrecords(folder); });
+            check(step, finished);
+            // Nothing left behind trips a later save.
+            ManualClock clock{QDateTime(QDate(2026, 2, 1), QTime(10, 0))};
+            setappclock(&clock);
+            GameState state = opentango();
+            EXPECT_EQ(playonegame(state, clock, 1000), FinishResult::saved) << "step " << step;
+            setappclock(nullptr);
+            checkconsistent();
+        }
+        EXPECT_TRUE(finished);
+    }
+};
+
+// A game faster than every saved one: every copy moves one rank down behind the commit point.
+TEST_F(KilledAtAStep, AFirstRankedSaveLeavesTheOldSetOrTheNewOne)
+{
+    killateverystep(
+        [] {
+            ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
+            setappclock(&clock);
+            GameState state = opentango();
+            playonegame(state, clock, 1000);
+        },
+        [](qint64 step, bool finished) {
+            const qint64 n = checkconsistent();
+            EXPECT_TRUE(n == smallGames || n == smallGames + 1) << "step " << step << ": " << n << " games";
+            EXPECT_TRUE(!finished || n == smallGames + 1) << "step " << step;
+            if (n == smallGames + 1) {
+                // The new game (of smallGames + 1 keystrokes) at rank 1, every other a rank lower.
+                EXPECT_EQ(countlines(bytesof(seimituhitkanbyoucopy(folder, 1))), smallGames + 3) << "step " << step;
+                EXPECT_EQ(countlines(bytesof(seimituhitkanbyoucopy(folder, 2))), 1 + 2) << "step " << step;
+            }
+        });
+}
+
+// The rank folders are set aside at the commit point and removed behind it.
+TEST_F(KilledAtAStep, ADeletionLeavesEveryGameOrNoneAndNothingBehind)
+{
+    killateverystep(
+        [] {
+            resetrecordset(folder);
+            RecordSweeper::instance().waitidle();
+        },
+        [](qint64 step, bool finished) {
+            RecordSweeper::instance().sweepleftovers({QDir(folder).absolutePath() + u'/'});
+            RecordSweeper::instance().waitidle();
+            EXPECT_EQ(setasidefolders(folder), QStringList()) << "step " << step;
+            const qint64 n = checkconsistent();
+            EXPECT_TRUE(n == smallGames || n == 0) << "step " << step << ": " << n << " games";
+            EXPECT_TRUE(!finished || n == 0) << "step " << step;
+            if (n == 0) {
+                EXPECT_EQ(QDir(folder + u"seimituhitkanbyourank/"_s).entryList(QDir::Files).size(), 1);
+                EXPECT_EQ(QDir(folder + u"dakenkeyrank/"_s).entryList(QDir::Files).size(), 1);
+            }
+        });
+}
 
 }  // namespace
 }  // namespace n7v

@@ -1,11 +1,15 @@
 // The play history, the per-item rankings and the all-modes summary, opened on
 // mode folders filled by playing games through the game core.
 #include "core/common/datatree.h"
+#include "core/game/checknumber.h"
 #include "core/game/gamefixture.h"
+#include "core/game/recordset.h"
 #include "platform/twips.h"
+#include "shared/rankedfolder.h"
 #include "ui/records/frmall1rank.h"
 #include "ui/records/frmrankother.h"
 #include "ui/records/frmrireki.h"
+#include "ui/records/frmscore2.h"
 #include "ui/records/kousinframe.h"
 
 #include <QLabel>
@@ -13,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 namespace n7v::testing_game {
 namespace {
@@ -133,6 +138,78 @@ TEST_F(HistoryWindows, ItemRankingsPageAndAnEditedStatusHidesThem)
     EXPECT_TRUE(edited.fuseiflag());
     EXPECT_EQ(edited.lblfusei->y(), 0);
     EXPECT_FALSE(edited.cmdx20b->isVisibleTo(&edited) || edited.cmdx20n->isVisibleTo(&edited));
+}
+
+// A mode of thousands of games: the windows show at once and their rows follow
+// from a thread of their own.
+class LongRecords : public HistoryWindows {
+protected:
+    static constexpr qint64 games = 4000;
+
+    void SetUp() override
+    {
+        HistoryWindows::SetUp();
+        fixtures::RankedFolder mode;
+        mode.games = games;
+        mode.withCopies = false;
+        mode.write();
+        QByteArray history = "\r\n";
+        for (qint64 game = 1; game <= games; ++game) {
+            const SeisekiRow r = fixtures::RankedFolder::row(game);
+            RirekiRow row{game, r.segettime, r.level, r.hitkanbyoutop, r.hitkanbyoubottom, r.score, r.miss,
+                r.hiraganahit, r.now, game, {}};
+            row.rirekinumber = rirekinumberof(row, 104);
+            history += rirekibytes(row);
+        }
+        QFile file(u"data/tango/allrireki.dat"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(history);
+        ASSERT_TRUE(recordsreadslowly(u"data/tango/"_s));
+    }
+
+    template <typename Window> static void waitloaded(const Window& window)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.loaded(); }, 10000));
+    }
+};
+
+TEST_F(LongRecords, TheRankingShowsAtOnceAndFillsInWhenTheRowsAreIn)
+{
+    frmscore2 window(context_, tango(), &placeon_);
+    EXPECT_FALSE(window.loaded());
+    EXPECT_TRUE(window.lblfunkanmojirank[0]->text().isEmpty());
+    EXPECT_FALSE(window.cmdx20n->isVisibleTo(&window));
+    waitloaded(window);
+    EXPECT_EQ(window.lblkeikenkaisuu->text(), u" 4000回"_s);
+    EXPECT_EQ(window.lbllevelrank[0]->text(), u"Ｌ1"_s);
+    EXPECT_TRUE(window.cmdx20n->isVisibleTo(&window));
+}
+
+TEST_F(LongRecords, TheHistoryAndTheItemRankingsShowAtOnceAndFillIn)
+{
+    frmrireki history(context_, tango(), &placeon_);
+    frmrankother items(context_, tango(), &placeon_);
+    EXPECT_FALSE(history.loaded());
+    EXPECT_FALSE(items.loaded());
+    EXPECT_TRUE(history.lblrireki[0]->text().isEmpty());
+    waitloaded(history);
+    waitloaded(items);
+    EXPECT_EQ(history.lblrireki[0]->text(), u"4000"_s);  // the newest game first
+    EXPECT_EQ(history.lblkeikenkaisuu->text(), u"4000"_s);
+    EXPECT_FALSE(history.fuseiflag());
+    EXPECT_TRUE(history.cmdx10n->isVisibleTo(&history));
+    EXPECT_EQ(items.lblhitkanbyouhrank[0]->text(), u"0.500"_s);
+    EXPECT_TRUE(items.cmdx20n->isVisibleTo(&items));
+}
+
+// Closed before its rows are in, a window never hears of them.
+TEST_F(LongRecords, AWindowClosedWhileReadingDropsItsRows)
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{new frmscore2(context_, tango(), &placeon_),
+             new frmrireki(context_, tango(), &placeon_), new frmrankother(context_, tango(), &placeon_)})
+        delete window;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(HistoryWindows, SummaryLocksTheChooserSwitchesViewsAndUnitsAndEscReturns)

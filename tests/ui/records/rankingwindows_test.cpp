@@ -2,6 +2,8 @@
 // opened from the title window inside the frame on record folders written with the
 // record set's own writers and check numbers.
 #include "core/common/resetstate.h"
+#include "core/game/recordsweeper.h"
+#include "core/game/recordtransaction.h"
 #include "platform/twips.h"
 #include "shared/rankedfolder.h"
 #include "shared/resetfolder.h"
@@ -72,6 +74,13 @@ protected:
 
     // Closed windows are deleted once the events queued so far have run.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // OK of the confirmation; the records are reset on a thread of their own.
+    static void confirmdeletion(QPointer<frmscorederite> confirm)
+    {
+        confirm->cmddesire->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !confirm || !confirm->deleting(); }, 10000));
+    }
 
     fixtures::RankedFolder mode;
     QPointer<frmscorechoose> chooser;
@@ -308,7 +317,7 @@ TEST_F(RankingWindows, OneChangedStatusDigitShowsFuseiHidesButtonsAndStillDelete
     ranking->cmdderite->click();
     frmscorederite* confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
-    confirm->cmddesire->click();
+    confirmdeletion(confirm);
     EXPECT_EQ(readbytes(mode.folder + "allkeiken.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
@@ -335,7 +344,7 @@ TEST_F(RankingWindows, DeletionWritesTheResetStateRemovesTheCopiesAndWipesTheTab
     ranking->cmdderite->click();
     confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
-    confirm->cmddesire->click();
+    confirmdeletion(confirm);
     settle();
     EXPECT_FALSE(confirm);
     EXPECT_TRUE(ranking->isEnabled());
@@ -346,6 +355,8 @@ TEST_F(RankingWindows, DeletionWritesTheResetStateRemovesTheCopiesAndWipesTheTab
     EXPECT_EQ(
         QDir(mode.folder + "seimituhitkanbyourank").entryList(QDir::Files), QStringList{"seimituhitkanbyou 1.dat"});
     EXPECT_EQ(QDir(mode.folder + "dakenkeyrank").entryList(QDir::Files), QStringList{"dakenkey 1.dat"});
+    RecordSweeper::instance().waitidle();  // the old copies are removed behind the deletion
+    EXPECT_EQ(setasidefolders(mode.folder), QStringList());
 
     EXPECT_TRUE(ranking->lbltimederitei->isVisible());
     EXPECT_EQ(ranking->lbltimederitei->text(), "0");
@@ -380,7 +391,7 @@ TEST_F(RankingWindows, DeletionThatCannotWriteSaysSoAndReportsNothing)
     QPointer<frmscorederite> confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
     QSignalSpy deleted(confirm.data(), &frmscorederite::deleted);
-    confirm->cmddesire->click();
+    confirmdeletion(confirm);
     EXPECT_EQ(deleted.count(), 0);
     ASSERT_TRUE(confirm);
     EXPECT_TRUE(confirm->isVisible());
@@ -400,7 +411,7 @@ TEST_F(RankingWindows, MissingModeFolderShowsAMessageAndDeletionRebuildsIt)
     ranking->cmdderite->click();
     frmscorederite* confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
-    confirm->cmddesire->click();
+    confirmdeletion(confirm);
     EXPECT_EQ(readbytes(mode.folder + "dakenkeyrank/dakenkey 1.dat"), "\r\n");
     for (int tick = 1; tick <= 20; ++tick) ranking->timederite_Timer();
     EXPECT_FALSE(ranking->lbldamaged->isVisible());

@@ -128,7 +128,7 @@ namespace {
 TEST_F(HandoverTest, AnInterruptedSaveIsFinishedBeforeTheGameWindowIsMade)
 {
     writebytes("data/tango/score.dat.writing", "0\r\n");
-    writebytes("data/tango/records.journal", "n7v record journal 1\nrewrite\tscore.dat.writing\tscore.dat\nend\t1\n");
+    writebytes("data/tango/records.journal", "n7v record journal 2\nrewrite\tscore.dat.writing\tscore.dat\nend\t1\n");
     bool finishedFirst = false;
     opener = [&](WindowContext&, const ModeChoice&, QWidget&) -> frmbase* {
         finishedFirst = !QFile::exists("data/tango/records.journal") && !QFile::exists("data/tango/score.dat.writing");
