@@ -1,8 +1,8 @@
 // Key event in, game window repainted: one key in the middle of a custom-word game.
 #include "core/common/codepage.h"
-#include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/settings.h"
+#include "core/game/datatree.h"
 #include "qtbench.h"
 #include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"

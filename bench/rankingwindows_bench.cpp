@@ -1,6 +1,6 @@
 // Opening the ranking window and the ranked-game graph window on a mode that holds
 // 99,999 ranked games, until their rows are shown (target: each under 0.3 s).
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 #include "core/platform/clock.h"
 #include "qtbench.h"
 #include "shared/rankedfolder.h"

@@ -1,8 +1,8 @@
 #include "scalesets.h"
 
-#include "core/common/datatree.h"
 #include "core/common/numbertext.h"
 #include "core/game/checknumber.h"
+#include "core/game/datatree.h"
 #include "core/game/finishgame.h"
 #include "core/game/recordset.h"
 #include "core/game/recordtransaction.h"

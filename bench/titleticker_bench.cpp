@@ -1,6 +1,6 @@
 // The idle title window: one step of the tip ticker, and the repaint it asks for.
 // At one step every 300 ms, the time per step times 3.33 is the idle load.
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 #include "qtbench.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowcontext.h"

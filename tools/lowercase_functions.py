@@ -24,7 +24,7 @@ OVERRIDES = {'changeEvent', 'closeEvent', 'eventFilter', 'focusInEvent', 'focusO
 # Calls of Qt's functions of the same name, left as they are: (file, text of the call).
 QT_CALLS = [
     ('src/core/common/recordfile.cpp', 'file.errorString()'),
-    ('src/core/common/datatree.cpp', 'out.errorString()'),
+    ('src/core/game/datatree.cpp', 'out.errorString()'),
     ('src/core/common/numbertext.cpp', 'text.toDouble()'),
     ('src/ui/common/windowstack.cpp', 'holders_.removeAll('),
 ]

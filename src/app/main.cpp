@@ -1,8 +1,8 @@
 // Starts the game: Qt's own dialogs in Japanese, Japanese fonts for the Windows
 // font names, the data tree of a fresh start under the current directory, then
 // the main frame with the title window inside.
-#include "core/common/datatree.h"
 #include "core/common/modetable.h"
+#include "core/game/datatree.h"
 #include "core/game/recordsweeper.h"
 #include "core/platform/clock.h"
 #include "core/platform/memory.h"

@@ -4,9 +4,9 @@
 // that links the players itself can see; so these start the real program, steered
 // by the play driver loaded into it.
 #include "core/common/datadir_fixture.h"
-#include "core/common/datatree.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
+#include "core/game/datatree.h"
 #include "shared/savedgames.h"
 
 #include <QDir>

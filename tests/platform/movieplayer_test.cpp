@@ -49,7 +49,7 @@ TEST(MoviePlayer, ReportsTakingTheFocusOnAClick)
 }  // namespace
 }  // namespace n7v
 
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 // with the record set's own writers and check numbers, as the end of a game
 // leaves it. Rank r took (20 + r) / 2 seconds for 20 + r keystrokes of 30 kana,
 // so the ranking is in order; every interval is half a second.
-#include "core/common/resetstate.h"
 #include "core/game/checknumber.h"
 #include "core/game/recordset.h"
 #include "core/game/recordtransaction.h"
+#include "core/game/resetstate.h"
 
 #include <QDateTime>
 #include <QDir>

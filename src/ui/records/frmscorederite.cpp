@@ -1,6 +1,6 @@
 #include "ui/records/frmscorederite.h"
 
-#include "core/common/resetstate.h"
+#include "core/game/resetstate.h"
 #include "ui/common/controls.h"
 #include "ui/common/offthread.h"
 #include "ui/records/bringtofront.h"

@@ -1,9 +1,9 @@
 #include "ui/title/frmtitle.h"
 
-#include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
+#include "core/game/datatree.h"
 #include "core/game/modechoice.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"

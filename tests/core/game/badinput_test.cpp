@@ -3,9 +3,9 @@
 // without bound.
 #include "gamefixture.h"
 
-#include "core/common/datatree.h"
 #include "core/common/fileops.h"
 #include "core/common/settings.h"
+#include "core/game/datatree.h"
 #include "core/game/recordset.h"
 #include "core/records/resultrecords.h"
 #include "core/records/resultscreentext.h"

@@ -1,6 +1,6 @@
 #include "gamefixture.h"
 
-#include "core/common/resetstate.h"
+#include "core/game/resetstate.h"
 
 #include "core/game/checknumber.h"
 #include "core/game/recordset.h"

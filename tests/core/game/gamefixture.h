@@ -2,10 +2,10 @@
 // A temporary data tree holding one mode in its empty state, a manual clock
 // and helpers that play a game through the core and read the files back.
 #include "core/common/codepage.h"
-#include "core/common/resetstate.h"
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
 #include "core/game/modesetup.h"
+#include "core/game/resetstate.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
 

@@ -4,7 +4,6 @@
 // mode, a save and a deletion are also killed at every one of their file
 // operations in turn, and so is the recovery after them.
 #include "core/common/recordfile.h"
-#include "core/common/resetstate.h"
 #include "core/game/checknumber.h"
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
@@ -12,6 +11,7 @@
 #include "core/game/recordset.h"
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
+#include "core/game/resetstate.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
 

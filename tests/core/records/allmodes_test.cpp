@@ -1,5 +1,5 @@
 // The all-modes summary over a data tree with played, empty, missing and edited folders.
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 #include "core/game/gamefixture.h"
 #include "core/records/allmodes.h"
 

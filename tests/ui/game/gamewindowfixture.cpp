@@ -1,9 +1,9 @@
 #include "gamewindowfixture.h"
 
 #include "core/common/codepage.h"
-#include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/recordfile.h"
+#include "core/game/datatree.h"
 #include "platform/keytranslator.h"
 #include "platform/scriptedplayer.h"
 #include "ui/common/fontsubstitutions.h"

@@ -1,7 +1,7 @@
 // The play history, the per-item rankings and the all-modes summary, opened on
 // mode folders filled by playing games through the game core.
-#include "core/common/datatree.h"
 #include "core/game/checknumber.h"
+#include "core/game/datatree.h"
 #include "core/game/gamefixture.h"
 #include "core/game/recordset.h"
 #include "platform/twips.h"

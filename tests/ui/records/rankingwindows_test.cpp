@@ -1,9 +1,9 @@
 // The record chooser, the ranking window, the deletion and the ranked-game graph,
 // opened from the title window inside the frame on record folders written with the
 // record set's own writers and check numbers.
-#include "core/common/resetstate.h"
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
+#include "core/game/resetstate.h"
 #include "platform/twips.h"
 #include "shared/rankedfolder.h"
 #include "shared/resetfolder.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh play folder in a temporary directory, as the program creates it at start,
 // and a frame holding the title window, for window tests.
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
 #include "ui/common/windowcontext.h"

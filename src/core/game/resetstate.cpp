@@ -1,4 +1,4 @@
-#include "core/common/resetstate.h"
+#include "core/game/resetstate.h"
 
 #include "core/common/recordfile.h"
 #include "core/game/recordtransaction.h"

@@ -1,10 +1,10 @@
 #include "core/common/codepage.h"
-#include "core/common/datatree.h"
+#include "core/common/datadir_fixture.h"
 #include "core/common/modetable.h"
-#include "core/common/resetstate.h"
 #include "core/common/settings.h"
+#include "core/game/datatree.h"
 #include "core/game/recordsweeper.h"
-#include "datadir_fixture.h"
+#include "core/game/resetstate.h"
 #include "shared/resetfolder.h"
 
 #include <QDirIterator>

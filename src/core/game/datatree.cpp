@@ -1,11 +1,11 @@
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 
 #include "core/common/codepage.h"
 #include "core/common/fileops.h"
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
-#include "core/common/resetstate.h"
 #include "core/common/settings.h"
+#include "core/game/resetstate.h"
 
 #include <QDir>
 #include <QFile>

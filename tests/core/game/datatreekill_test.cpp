@@ -3,10 +3,10 @@
 // file operation, for kill points spread over the whole build. Each mode folder,
 // settings file and data file is then absent or whole, and the next start
 // completes the tree to exactly what an uninterrupted start writes.
-#include "core/common/datatree.h"
+#include "core/common/datadir_fixture.h"
 #include "core/common/modetable.h"
+#include "core/game/datatree.h"
 #include "core/game/recordset.h"
-#include "datadir_fixture.h"
 #include "shared/resetfolder.h"
 
 #include <QDirIterator>
