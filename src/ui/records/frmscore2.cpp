@@ -290,7 +290,8 @@ void frmscore2::cmdderite_Click()
 
 void frmscore2::startwipe()
 {
-    lbltimederitei->setText(QStringLiteral("0"));
+    wipedrows_ = 0;
+    lbltimederitei->setText(QString::number(wipedrows_));
     lbltimederitei->show();
     timederite.start();
     // The deleted copies go on being removed behind the wipe; a bar shows while that lasts.
@@ -305,7 +306,7 @@ void frmscore2::startwipe()
 // One row a tick: the first tick reads the emptied records, the twentieth ends the wipe.
 void frmscore2::timederite_Timer()
 {
-    const qint64 n = lbltimederitei->text().toLongLong() + 1;
+    const qint64 n = ++wipedrows_;
     lbltimederitei->setText(QString::number(n));
     if (n == 1) {
         loadranking();

@@ -112,6 +112,7 @@ private:
     bool loaded_ = false;
     SpeedUnit unit_ = SpeedUnit::KeysPerMinute;  // the unit of the speed columns
     std::array<qint64, rows> shownranks_{};  // the rank each row shows (0: none)
+    qint64 wipedrows_ = 0;  // the ticks of the wipe after a deletion, which lbltimederitei counts
 };
 
 }  // namespace n7v
