@@ -11,8 +11,8 @@
 #include "platform/keytranslator.h"
 #include "platform/mediaplayer.h"
 #include "ui/common/keyboardguide.h"
+#include "ui/common/recordsaving.h"
 #include "ui/game/questionlines.h"
-#include "ui/game/recordsaving.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #include "ui/records/openrecordchooser.h"
 
-#include "ui/game/recordsaving.h"
+#include "ui/common/recordsaving.h"
 #include "ui/records/bringtofront.h"
 #include "ui/records/frmall1rank.h"
 #include "ui/records/frmrankother.h"

@@ -1,6 +1,6 @@
 // Record work on its own thread: the window keeps drawing, and once the work
 // takes longer than a glance the save's progress bar stands over it.
-#include "ui/game/recordsaving.h"
+#include "ui/common/recordsaving.h"
 
 #include <QProgressBar>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "ui/game/recordsaving.h"
+#include "ui/common/recordsaving.h"
 
 #include "core/game/recordtransaction.h"
 #include "core/platform/memory.h"
