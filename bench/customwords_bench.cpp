@@ -12,7 +12,7 @@ namespace {
 using namespace n7v;
 using namespace Qt::StringLiterals;
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+QString writefile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -26,7 +26,7 @@ void BM_ReadLargestWordFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QByteArray line = QString(jisakulinelimit, u'あ').toUtf8() + "\r\n";
-    const QString path = writeFile(dir, u"words.txt"_s, line.repeated(2 * jisakuwordlimit) + "\r\n");
+    const QString path = writefile(dir, u"words.txt"_s, line.repeated(2 * jisakuwordlimit) + "\r\n");
     for (auto _ : state) {
         const CustomWordFile file = readcustomwordfile(path);
         benchmark::DoNotOptimize(file.words.size());
@@ -38,7 +38,7 @@ BENCHMARK(BM_ReadLargestWordFile)->Unit(benchmark::kMillisecond);
 void BM_RefuseOneEndlessWord(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, u"words.txt"_s, QByteArray("\xE3\x81\x82").repeated(jisakufilelimit / 3));
+    const QString path = writefile(dir, u"words.txt"_s, QByteArray("\xE3\x81\x82").repeated(jisakufilelimit / 3));
     for (auto _ : state) benchmark::DoNotOptimize(readcustomwordfile(path).ok);
 }
 BENCHMARK(BM_RefuseOneEndlessWord)->Unit(benchmark::kMillisecond);

@@ -1,20 +1,18 @@
 // Key event in, game window repainted: one key in the middle of a custom-word game.
 #include "core/common/codepage.h"
-#include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/settings.h"
-#include "platform/keytranslator.h"
+#include "core/game/datatree.h"
 #include "qtbench.h"
 #include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"
-#include "ui/common/windowframe.h"
+#include "ui/common/windowcontext.h"
 #include "ui/game/frmbase.h"
 #include "ui/game/playsurface.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -26,52 +24,38 @@ using namespace n7v;
 struct BenchGame {
     QApplication& app = bench::application();
     QTemporaryDir dir;
-    QWidget title;
+    WindowContext context;
     frmbase* window = nullptr;
 
     BenchGame()
     {
         QDir::setCurrent(dir.path());
-        createMissingDataTree();
-        applyFontSubstitutions();
+        createmissingdatatree();
+        applyfontsubstitutions();
         QFile words(QStringLiteral("words.txt"));
         words.open(QIODevice::WriteOnly);
         words.write(
-            encodeCp932(QStringLiteral("日本語\r\nに/ほん/ご\r\n練習\r\nれん/しゅう\r\n東京\r\nとう/きょう\r\n\r\n")));
+            encodecp932(QStringLiteral("日本語\r\nに/ほん/ご\r\n練習\r\nれん/しゅう\r\n東京\r\nとう/きょう\r\n\r\n")));
         words.close();
         JisakuSettings jisaku;
         jisaku.jisakuword = QStringLiteral("words.txt");
         jisaku.jisakumojisuu = value(QStringLiteral("5000"));
-        writeJisakuSetting(jisaku);
-        title.setWindowTitle(QStringLiteral("N7V"));
-        settitlewindow(&title);
-        window = new frmbase(playchoice(*findMode(QStringLiteral("data/jisaku/")), InputMethod::roma));
+        writejisakusetting(jisaku);
+        context.settitleface(QStringLiteral("N7V"), QIcon());
+        window = new frmbase(context, playchoice(*findmode(QStringLiteral("data/jisaku/")), InputMethod::roma));
         window->show();
         bench::waitexposed(*window);
         window->cmdstart_Click();
         while (window->timestart.isActive()) window->timestart_Timer();
     }
-    ~BenchGame()
-    {
-        delete window;
-        settitlewindow(nullptr);
-    }
+    ~BenchGame() { delete window; }
 
-    void typenextkey()
-    {
-        const QChar next(window->typinggame()->nextkey());
-        const JisKey jis = jisKeyForCharacter(next);
-        const bool space = next == u'_';
-        const int key = space ? int(Qt::Key_Space) : next.isLetter() ? next.toUpper().unicode() : next.unicode();
-        QKeyEvent event(QEvent::KeyPress, key, jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier,
-            space ? QStringLiteral(" ") : QString(next));
-        QApplication::sendEvent(window, &event);
-    }
+    void typenextkey() { bench::typekey(*window, QChar(window->typinggame()->nextkey())); }
 };
 
 // One key in the middle of a game, and the repaint it asks for: Qt paints what the key
 // changed (`full` = false) or, as the worst case, the whole window.
-void keyToRepaint(benchmark::State& state, bool full)
+void keytorepaint(benchmark::State& state, bool full)
 {
     BenchGame game;
     for (int i = 0; i < 500; ++i) game.typenextkey();  // into the middle of the game
@@ -90,8 +74,8 @@ void keyToRepaint(benchmark::State& state, bool full)
     state.SetLabel(game.window->typinggame()->inplay() ? "in play" : "game ended");
 }
 
-void BM_KeyToRepaint(benchmark::State& state) { keyToRepaint(state, false); }
-void BM_KeyToFullRepaint(benchmark::State& state) { keyToRepaint(state, true); }
+void BM_KeyToRepaint(benchmark::State& state) { keytorepaint(state, false); }
+void BM_KeyToFullRepaint(benchmark::State& state) { keytorepaint(state, true); }
 BENCHMARK(BM_KeyToRepaint)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_KeyToFullRepaint)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

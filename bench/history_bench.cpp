@@ -1,6 +1,5 @@
-// Opening the play history window and the all-modes summary on a mode that
-// holds 100,000 saved games.
-#include "core/common/datatree.h"
+// Opening the play history window, the per-item rankings and the all-modes
+// summary on a mode that holds 100,000 saved games, until their rows are shown.
 #include "fullmode.h"
 #include "qtbench.h"
 #include "ui/records/frmall1rank.h"
@@ -15,6 +14,7 @@ namespace {
 
 using namespace n7v;
 using namespace n7v::benchdata;
+using namespace Qt::StringLiterals;
 using n7v::bench::application;
 
 constexpr qint64 games = 100000;
@@ -24,9 +24,11 @@ const ModeChoice tango{u"data/tango/"_s, u"104"_s, u"日本語ローマ字"_s, I
 void BM_OpenHistoryWith100000Games(benchmark::State& bench)
 {
     application();
-    FullMode mode(false, games);
+    FullMode mode(games);
+    WindowContext context;  // no frame: each window is a window of its own
     for (auto _ : bench) {
-        frmrireki window(tango, nullptr);
+        frmrireki window(context, tango, nullptr);
+        bench::waitfor([&window] { return window.loaded(); });
         if (window.lblkeikenkaisuu->text() != u"99999"_s) bench.SkipWithError("history not read");
     }
 }
@@ -35,9 +37,11 @@ BENCHMARK(BM_OpenHistoryWith100000Games)->Unit(benchmark::kMillisecond);
 void BM_OpenItemRankingsWith100000Games(benchmark::State& bench)
 {
     application();
-    FullMode mode(false, games);
+    FullMode mode(games);
+    WindowContext context;  // no frame: each window is a window of its own
     for (auto _ : bench) {
-        frmrankother window(tango, nullptr);
+        frmrankother window(context, tango, nullptr);
+        bench::waitfor([&window] { return window.loaded(); });
         if (window.fuseiflag()) bench.SkipWithError("records rejected");
     }
 }
@@ -46,10 +50,10 @@ BENCHMARK(BM_OpenItemRankingsWith100000Games)->Unit(benchmark::kMillisecond);
 void BM_OpenAllModesWith100000GamesInAMode(benchmark::State& bench)
 {
     application();
-    FullMode mode(false, games);
-    createMissingDataTree();
+    FullMode mode(games);
+    WindowContext context;  // no frame: each window is a window of its own
     for (auto _ : bench) {
-        frmall1rank window(nullptr);
+        frmall1rank window(context, nullptr);
         if (window.fuseiflag()) bench.SkipWithError("records rejected");
     }
 }

@@ -1,6 +1,6 @@
 // Opening the ranking window and the ranked-game graph window on a mode that holds
-// 99,999 ranked games (target: each under 0.3 s).
-#include "core/common/datatree.h"
+// 99,999 ranked games, until their rows are shown (target: each under 0.3 s).
+#include "core/game/datatree.h"
 #include "core/platform/clock.h"
 #include "qtbench.h"
 #include "shared/rankedfolder.h"
@@ -26,19 +26,20 @@ struct FullRanking {
     QString previous = QDir::currentPath();
     fixtures::RankedFolder mode;
     ModeChoice choice;
+    WindowContext context;
     QWidget chooser;
 
     FullRanking()
     {
-        cacheLocalTimeZone();
+        cachelocaltimezone();
         QDir::setCurrent(dir.path());
-        createMissingDataTree();
+        createmissingdatatree();
         mode.games = rankedGames;
         mode.withCopies = false;
         mode.write();
         RecordTransaction copies(mode.folder);
-        mode.writeCopies(copies, 1);
-        mode.writeCopies(copies, rankedGames);
+        mode.writecopies(copies, 1);
+        mode.writecopies(copies, rankedGames);
         copies.commit();
         choice.lblfolder = mode.folder;
         choice.lblfoldernumber = QString::number(mode.foldernumber);
@@ -51,7 +52,8 @@ void BM_OpenRankingWindowOn99999Games(benchmark::State& bench)
 {
     FullRanking full;
     for (auto _ : bench) {
-        auto* window = new frmscore2(full.choice, &full.chooser);
+        auto* window = new frmscore2(full.context, full.choice, &full.chooser);
+        bench::waitfor([window] { return window->loaded(); });
         if (window->ranking.rankrows() != rankedGames || window->ranking.fuseiflag()) bench.SkipWithError("bad set");
         delete window;
     }
@@ -59,17 +61,18 @@ void BM_OpenRankingWindowOn99999Games(benchmark::State& bench)
 BENCHMARK(BM_OpenRankingWindowOn99999Games)->Unit(benchmark::kMillisecond);
 
 // Rank 1 is a game of 21 keystrokes; rank 99,999 one of 100,019.
-void openGraph(benchmark::State& bench, qint64 rank)
+void opengraph(benchmark::State& bench, qint64 rank)
 {
     FullRanking full;
     for (auto _ : bench) {
-        auto* window = new frmhitkanbyou(full.choice, rank, &full.chooser);
+        auto* window = new frmhitkanbyou(full.context, full.choice, rank, &full.chooser);
+        bench::waitfor([window] { return window->loaded(); });
         if (window->fuseiflag()) bench.SkipWithError("graph not drawn");
         delete window;
     }
 }
-void BM_OpenGraphWindowRank1Of99999Games(benchmark::State& bench) { openGraph(bench, 1); }
-void BM_OpenGraphWindowLastOf99999Games(benchmark::State& bench) { openGraph(bench, rankedGames); }
+void BM_OpenGraphWindowRank1Of99999Games(benchmark::State& bench) { opengraph(bench, 1); }
+void BM_OpenGraphWindowLastOf99999Games(benchmark::State& bench) { opengraph(bench, rankedGames); }
 BENCHMARK(BM_OpenGraphWindowRank1Of99999Games)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenGraphWindowLastOf99999Games)->Unit(benchmark::kMillisecond);
 

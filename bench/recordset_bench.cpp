@@ -23,7 +23,7 @@ void BM_OpenModeWith99999Games(benchmark::State& bench)
         state.folder = mode.folder;
         state.foldernumber = 104;
         loadrecords(state);
-        if (state.recordsdamaged || state.records.rows.size() != rankedGames) bench.SkipWithError("bad set");
+        if (state.recordsdamaged || state.records.keiken.keikenkaisuu != rankedGames) bench.SkipWithError("bad set");
         benchmark::DoNotOptimize(state.records);
     }
 }
@@ -33,11 +33,11 @@ BENCHMARK(BM_OpenModeWith99999Games)->Unit(benchmark::kMillisecond);
 // measured is what the game window's thread spends (working out the game's
 // place, taking the result and reading what the result screen shows); the "write_s" counter is the writing of the
 // files, which runs on a thread of its own while a progress bar shows.
-void finishOnFullMode(benchmark::State& bench, double seconds)
+void finishonfullmode(benchmark::State& bench, double seconds)
 {
-    FullMode mode(true);
+    FullMode mode;
     ManualClock clock;
-    setAppClock(&clock);
+    setappclock(&clock);
     GameState state;
     state.folder = mode.folder;
     state.foldernumber = 104;
@@ -64,12 +64,12 @@ void finishOnFullMode(benchmark::State& bench, double seconds)
         QElapsedTimer background;
         background.start();
         QString error;
-        const bool written = plan.save.write(&error);
+        const bool written = plan.save.write(plan.after, &error);
         writing += double(background.nsecsElapsed()) / 1e9;
 
         window.restart();
         const FinishResult result = completefinish(state, std::move(plan), written, error);
-        const ResultRecords shown = readResultRecords(state.folder);  // the result screen opening
+        const ResultRecords shown = readresultrecords(state.folder);  // the result screen opening
         onWindow += double(window.nsecsElapsed()) / 1e9;
         if (!shown.damagedFiles.isEmpty()) bench.SkipWithError("the result screen found damage");
         bench.SetIterationTime(onWindow);
@@ -77,19 +77,19 @@ void finishOnFullMode(benchmark::State& bench, double seconds)
         bench.counters["rank"] = double(state.newrank);
     }
     bench.counters["write_s"] = benchmark::Counter(writing / double(bench.iterations()));
-    setAppClock(nullptr);
+    setappclock(nullptr);
 }
 
 // Faster than every ranked game: all 2 x 99,999 per-rank copies move one rank down.
-void BM_EndOfGameFirstRankOf99999(benchmark::State& bench) { finishOnFullMode(bench, 30); }
+void BM_EndOfGameFirstRankOf99999(benchmark::State& bench) { finishonfullmode(bench, 30); }
 BENCHMARK(BM_EndOfGameFirstRankOf99999)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 // In the middle of the ranking: half the copies move.
-void BM_EndOfGameMiddleRankOf99999(benchmark::State& bench) { finishOnFullMode(bench, 65); }
+void BM_EndOfGameMiddleRankOf99999(benchmark::State& bench) { finishonfullmode(bench, 65); }
 BENCHMARK(BM_EndOfGameMiddleRankOf99999)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 // Slower than every ranked game: the usual case, no per-rank copy moves.
-void BM_EndOfGameLastRankOf99999(benchmark::State& bench) { finishOnFullMode(bench, 120); }
+void BM_EndOfGameLastRankOf99999(benchmark::State& bench) { finishonfullmode(bench, 120); }
 BENCHMARK(BM_EndOfGameLastRankOf99999)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace

@@ -78,7 +78,7 @@ BENCHMARK(BM_JudgeEveryKeyOf400KanaGame)->Unit(benchmark::kMicrosecond);
 void BM_KeyLineOf2000UnitGame(benchmark::State& state)
 {
     const QString kana = drillkana(2000);
-    const KeyViewFlags flags = KeyViewFlags::firstSpellings();
+    const KeyViewFlags flags = KeyViewFlags::firstspellings();
     for (auto _ : state) benchmark::DoNotOptimize(makeromaji(kana, flags));
 }
 BENCHMARK(BM_KeyLineOf2000UnitGame)->Unit(benchmark::kMicrosecond);
@@ -87,7 +87,7 @@ BENCHMARK(BM_KeyLineOf2000UnitGame)->Unit(benchmark::kMicrosecond);
 void BM_KeyLineToTheClearCountOf2000UnitGame(benchmark::State& state)
 {
     const QString kana = drillkana(2000);
-    const KeyViewFlags flags = KeyViewFlags::firstSpellings();
+    const KeyViewFlags flags = KeyViewFlags::firstspellings();
     qsizetype keys = 0;
     for (auto _ : state) keys = makeromaji(kana, flags, int(kana.size())).size();
     state.counters["keys"] = double(keys);

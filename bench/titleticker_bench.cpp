@@ -1,9 +1,11 @@
 // The idle title window: one step of the tip ticker, and the repaint it asks for.
 // At one step every 300 ms, the time per step times 3.33 is the idle load.
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 #include "qtbench.h"
 #include "ui/common/fontsubstitutions.h"
+#include "ui/common/windowcontext.h"
 #include "ui/title/frmtitle.h"
+#include "ui/title/gamewindowopener.h"
 #include "ui/title/mdi.h"
 
 #include <QDir>
@@ -19,11 +21,12 @@ void BM_TitleTickerStepToRepaint(benchmark::State& state)
     bench::application();
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    createMissingDataTree();
-    applyFontSubstitutions();
-    mdi frame;
-    auto* title = new frmtitle(&frame);
-    frame.setTitleWindow(title);
+    createmissingdatatree();
+    applyfontsubstitutions();
+    WindowContext context;
+    mdi frame(context);
+    auto* title = new frmtitle(context, opengamewindow, &frame);
+    frame.settitlewindow(title);
     frame.show();
     bench::waitexposed(frame);
     title->timerflash_Timer();  // the intro is over: the window is idle

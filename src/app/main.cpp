@@ -1,16 +1,20 @@
 // Starts the game: Qt's own dialogs in Japanese, Japanese fonts for the Windows
 // font names, the data tree of a fresh start under the current directory, then
 // the main frame with the title window inside.
-#include "core/common/datatree.h"
+#include "core/common/modetable.h"
+#include "core/game/datatree.h"
+#include "core/game/recordsweeper.h"
 #include "core/platform/clock.h"
+#include "core/platform/memory.h"
 #include "platform/qttranslations.h"
 #include "ui/common/fontsubstitutions.h"
-#include "ui/game/frmbase.h"
+#include "ui/common/windowcontext.h"
 #include "ui/title/frmtitle.h"
 #include "ui/title/gamewindowopener.h"
 #include "ui/title/mdi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 #include <fontconfig/fontconfig.h>
@@ -19,26 +23,31 @@
 
 int main(int argc, char** argv)
 {
-    n7v::cacheLocalTimeZone();
+    n7v::cachelocaltimezone();
+    n7v::keepfreememoryreturnable();
     // Fontconfig reads its configuration and font cache on first use, which takes
     // longer than setting up the application; the title window's first text needs
     // it, so it loads on a thread of its own meanwhile.
     std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
     QApplication app(argc, argv);
-    n7v::installQtTranslations(app);
-    n7v::applyFontSubstitutions();
+    n7v::installqttranslations(app);
+    n7v::applyfontsubstitutions();
     fontconfig.wait();
 
-    const n7v::DataTreeReport tree = n7v::createMissingDataTree();
+    const n7v::DataTreeReport tree = n7v::createmissingdatatree();
     if (!tree.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), tree.summary());
+    // What a deletion or a save cut short by the last exit left is cleared away behind the windows.
+    QStringList modeFolders;
+    for (const n7v::mode& row : n7v::modetable()) modeFolders.append(QDir(row.folder).absolutePath() + u'/');
+    n7v::RecordSweeper::instance().sweepleftovers(modeFolders);
 
-    n7v::setgamewindowopener([](const n7v::ModeChoice& chosen) {
-        auto* game = new n7v::frmbase(chosen);
-        game->show();
-        return game;
-    });
-    n7v::mdi frame;
-    frame.setTitleWindow(new n7v::frmtitle(&frame));
+    // The context outlives the frame and so every window.
+    n7v::WindowContext context;
+    n7v::mdi frame(context);
+    frame.settitlewindow(new n7v::frmtitle(context, n7v::opengamewindow, &frame));
     frame.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    // Removal goes on at the next start; the thread must not outlive the program's objects.
+    n7v::RecordSweeper::instance().stop();
+    return exitCode;
 }

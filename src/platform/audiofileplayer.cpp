@@ -24,7 +24,7 @@ void AudioFilePlayer::open(const QString& path)
     // Only a regular file is handed to the backend: a missing file, a folder,
     // a FIFO or a device stays silent instead of blocking the player.
     player_->setSource(
-        notRegularFile(path).isEmpty() ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()) : QUrl());
+        notregularfile(path).isEmpty() ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()) : QUrl());
 }
 
 void AudioFilePlayer::play()
@@ -42,6 +42,6 @@ void AudioFilePlayer::close()
     player_->setSource(QUrl());
 }
 
-bool AudioFilePlayer::isPlaying() const { return player_->playbackState() == QMediaPlayer::PlayingState; }
+bool AudioFilePlayer::isplaying() const { return player_->playbackState() == QMediaPlayer::PlayingState; }
 
 }  // namespace n7v

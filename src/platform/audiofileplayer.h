@@ -16,7 +16,7 @@ public:
     void pause() override;
     void stop() override;
     void close() override;
-    bool isPlaying() const override;
+    bool isplaying() const override;
 
 private:
     std::unique_ptr<QAudioOutput> output_;

@@ -4,13 +4,13 @@
 
 namespace n7v {
 
-inline QColor colourFromNumber(qint64 number)
+inline QColor colourfromnumber(qint64 number)
 {
     const auto value = static_cast<quint32>(number & 0xFFFFFF);
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-inline qint64 numberFromColour(const QColor& colour)
+inline qint64 numberfromcolour(const QColor& colour)
 {
     return colour.blue() * 65536 + colour.green() * 256 + colour.red();
 }

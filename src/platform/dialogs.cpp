@@ -43,7 +43,7 @@ QString qtfilefilter(const QString& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-QString QtDialogs::openFile(QWidget* parent, const QString& filter, const QString& fileName)
+QString QtDialogs::openfile(QWidget* parent, const QString& filter, const QString& fileName)
 {
     // Every path of the program is relative to the current directory: it is the
     // same after the dialog whatever the dialog does.
@@ -64,15 +64,15 @@ QString QtDialogs::openFile(QWidget* parent, const QString& filter, const QStrin
     return result;
 }
 
-std::optional<qint64> QtDialogs::chooseColour(QWidget* parent, qint64 current)
+std::optional<qint64> QtDialogs::choosecolour(QWidget* parent, qint64 current)
 {
     const QColor chosen
-        = QColorDialog::getColor(colourFromNumber(current), parent, QString(), QColorDialog::DontUseNativeDialog);
+        = QColorDialog::getColor(colourfromnumber(current), parent, QString(), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid()) return std::nullopt;
-    return numberFromColour(chosen);
+    return numberfromcolour(chosen);
 }
 
-std::optional<QString> QtDialogs::chooseFont(QWidget* parent, const QString& current)
+std::optional<QString> QtDialogs::choosefont(QWidget* parent, const QString& current)
 {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, QFont(current), parent, QString(), QFontDialog::DontUseNativeDialog);
@@ -80,12 +80,12 @@ std::optional<QString> QtDialogs::chooseFont(QWidget* parent, const QString& cur
     return chosen.family();
 }
 
-Dialogs& appDialogs()
+Dialogs& appdialogs()
 {
     static QtDialogs qtDialogs;
     return installedDialogs ? *installedDialogs : qtDialogs;
 }
 
-void setAppDialogs(Dialogs* dialogs) { installedDialogs = dialogs; }
+void setappdialogs(Dialogs* dialogs) { installedDialogs = dialogs; }
 
 }  // namespace n7v

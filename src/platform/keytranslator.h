@@ -21,12 +21,12 @@ enum class KeyLayout {
     PrintedCharacters,
 };
 
-JisKey translateKey(const QKeyEvent& event, KeyLayout layout);
+JisKey translatekey(const QKeyEvent& event, KeyLayout layout);
 
 // The JIS key (code and Shift) that types an ASCII letter, digit or symbol; code 0 if none.
-JisKey jisKeyForCharacter(QChar ch);
+JisKey jiskeyforcharacter(QChar ch);
 
 // The JIS code of an X11/Wayland key code (Linux input code + 8); 0 if the key has none.
-int jisCodeForScanCode(quint32 scanCode);
+int jiscodeforscancode(quint32 scanCode);
 
 }  // namespace n7v

@@ -4,7 +4,7 @@
 
 namespace n7v {
 
-MediaCommands::Result MediaCommands::openDevice(const QString& arguments)
+MediaCommands::Result MediaCommands::opendevice(const QString& arguments)
 {
     // The file name may hold blanks: the alias is whatever follows the last " alias ".
     static const QRegularExpression form(
@@ -15,7 +15,7 @@ MediaCommands::Result MediaCommands::openDevice(const QString& arguments)
     if (file.size() >= 2 && file.startsWith(u'"') && file.endsWith(u'"')) file = file.mid(1, file.size() - 2);
     const QString alias = match.captured(2).toLower();
     auto& device = devices_[alias];
-    if (!device) device = makeMediaPlayer();
+    if (!device) device = appmediaplayers().make();
     device->open(file);
     return Ok;
 }
@@ -26,7 +26,7 @@ MediaCommands::Result MediaCommands::send(const QString& command)
     const qsizetype blank = text.indexOf(u' ');
     const QString verb = text.left(blank).toLower();
     const QString arguments = blank < 0 ? QString() : text.mid(blank + 1).trimmed();
-    if (verb == QLatin1String("open")) return openDevice(arguments);
+    if (verb == QLatin1String("open")) return opendevice(arguments);
 
     static const QStringList verbs = {"play", "pause", "resume", "stop", "close"};
     if (!verbs.contains(verb)) return UnknownCommand;
@@ -46,6 +46,6 @@ MediaCommands::Result MediaCommands::send(const QString& command)
     return Ok;
 }
 
-bool MediaCommands::isOpen(const QString& alias) const { return devices_.contains(alias.toLower()); }
+bool MediaCommands::isopen(const QString& alias) const { return devices_.contains(alias.toLower()); }
 
 }  // namespace n7v

@@ -16,10 +16,10 @@ public:
     enum Result { Ok = 0, UnknownCommand, UnknownDevice, BadSyntax };
 
     Result send(const QString& command);
-    bool isOpen(const QString& alias) const;
+    bool isopen(const QString& alias) const;
 
 private:
-    Result openDevice(const QString& arguments);
+    Result opendevice(const QString& arguments);
 
     QHash<QString, std::shared_ptr<MediaPlayer>> devices_;
 };

@@ -12,7 +12,7 @@ class FilePlayer final : public MediaPlayer {
 public:
     void open(const QString& path) override
     {
-        const bool midi = isMidiFile(path);
+        const bool midi = ismidifile(path);
         if (!current_ || midi != currentIsMidi_) {
             if (current_) current_->close();
             const MediaBackendMaker make = mediabackendmaker();
@@ -37,33 +37,34 @@ public:
     {
         if (current_) current_->close();
     }
-    bool isPlaying() const override { return current_ && current_->isPlaying(); }
+    bool isplaying() const override { return current_ && current_->isplaying(); }
 
 private:
     std::unique_ptr<MediaPlayer> current_;
     bool currentIsMidi_ = false;
 };
 
-MediaPlayerFactory& installedFactory()
-{
-    static MediaPlayerFactory factory;
-    return factory;
-}
+class FilePlayers final : public MediaPlayers {
+public:
+    std::unique_ptr<MediaPlayer> make() override { return std::make_unique<FilePlayer>(); }
+};
+
+MediaPlayers* installedPlayers = nullptr;
 
 }  // namespace
 
-bool isMidiFile(const QString& path)
+bool ismidifile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("mid") || suffix == QLatin1String("midi") || suffix == QLatin1String("rmi");
 }
 
-std::unique_ptr<MediaPlayer> makeMediaPlayer()
+MediaPlayers& appmediaplayers()
 {
-    if (installedFactory()) return installedFactory()();
-    return std::make_unique<FilePlayer>();
+    static FilePlayers filePlayers;
+    return installedPlayers ? *installedPlayers : filePlayers;
 }
 
-void setMediaPlayerFactory(MediaPlayerFactory factory) { installedFactory() = std::move(factory); }
+void setappmediaplayers(MediaPlayers* players) { installedPlayers = players; }
 
 }  // namespace n7v

@@ -3,7 +3,6 @@
 // devices of the ending's media commands. A file, device or soundfont that is
 // missing means silence, never an error.
 #include <QString>
-#include <functional>
 #include <memory>
 
 namespace n7v {
@@ -18,18 +17,23 @@ public:
     // Stops and rewinds.
     virtual void stop() = 0;
     virtual void close() = 0;
-    virtual bool isPlaying() const = 0;
+    virtual bool isplaying() const = 0;
 };
 
 // MIDI files (.mid, .midi, .rmi) play through the software synthesizer, every other
 // file through Qt Multimedia.
-bool isMidiFile(const QString& path);
+bool ismidifile(const QString& path);
 
-using MediaPlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;
+// Makes the players: each window that plays music has a player of its own.
+class MediaPlayers {
+public:
+    virtual ~MediaPlayers() = default;
+    virtual std::unique_ptr<MediaPlayer> make() = 0;
+};
 
-// A player that chooses its way of playing from each file it opens.
-std::unique_ptr<MediaPlayer> makeMediaPlayer();
-// Tests install a factory of scripted players; an empty factory restores the real one.
-void setMediaPlayerFactory(MediaPlayerFactory factory);
+// Players that choose their way of playing from each file they open; tests install
+// makers of scripted players, as they install a clock, random numbers and dialogs.
+MediaPlayers& appmediaplayers();
+void setappmediaplayers(MediaPlayers* players);  // nullptr restores the real players
 
 }  // namespace n7v

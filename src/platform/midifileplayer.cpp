@@ -9,13 +9,13 @@ namespace n7v {
 namespace {
 
 // FluidSynth reports a missing audio device on stderr; the game stays silent instead.
-void quietFluidLog(int, const char*, void*) { }
+void quietfluidlog(int, const char*, void*) { }
 
-void silenceFluidLog()
+void silencefluidlog()
 {
     static const bool done = [] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, quietFluidLog, nullptr);
+            fluid_set_log_function(level, quietfluidlog, nullptr);
         return true;
     }();
     (void)done;
@@ -23,7 +23,7 @@ void silenceFluidLog()
 
 }  // namespace
 
-QStringList defaultSoundFonts()
+QStringList defaultsoundfonts()
 {
     return {
         QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"), QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")};
@@ -36,20 +36,20 @@ MidiFilePlayer::MidiFilePlayer(QStringList soundFonts)
 
 MidiFilePlayer::~MidiFilePlayer()
 {
-    releasePlayer();
-    releaseSynth();
+    releaseplayer();
+    releasesynth();
 }
 
 void MidiFilePlayer::open(const QString& path)
 {
-    releasePlayer();
+    releaseplayer();
     path_ = path;
 }
 
-bool MidiFilePlayer::startSynth()
+bool MidiFilePlayer::startsynth()
 {
     if (driver_) return true;
-    silenceFluidLog();
+    silencefluidlog();
     const auto soundFont = std::find_if(
         soundFonts_.cbegin(), soundFonts_.cend(), [](const QString& f) { return QFileInfo(f).isFile(); });
     if (soundFont == soundFonts_.cend()) return false;
@@ -57,7 +57,7 @@ bool MidiFilePlayer::startSynth()
     synth_ = new_fluid_synth(settings_);
     if (synth_ && fluid_synth_sfload(synth_, QFile::encodeName(*soundFont).constData(), 1) != FLUID_FAILED)
         driver_ = new_fluid_audio_driver(settings_, synth_);
-    if (!driver_) releaseSynth();
+    if (!driver_) releasesynth();
     return driver_ != nullptr;
 }
 
@@ -68,10 +68,10 @@ void MidiFilePlayer::play()
         return;
     }
     const QByteArray file = QFile::encodeName(path_);
-    if (!notRegularFile(path_).isEmpty() || !fluid_is_midifile(file.constData()) || !startSynth()) return;
+    if (!notregularfile(path_).isEmpty() || !fluid_is_midifile(file.constData()) || !startsynth()) return;
     player_ = new_fluid_player(synth_);
     if (!player_ || fluid_player_add(player_, file.constData()) != FLUID_OK) {
-        releasePlayer();
+        releaseplayer();
         return;
     }
     fluid_player_play(player_);
@@ -92,13 +92,13 @@ void MidiFilePlayer::stop()
 
 void MidiFilePlayer::close()
 {
-    releasePlayer();
+    releaseplayer();
     path_.clear();
 }
 
-bool MidiFilePlayer::isPlaying() const { return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING; }
+bool MidiFilePlayer::isplaying() const { return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING; }
 
-void MidiFilePlayer::releasePlayer()
+void MidiFilePlayer::releaseplayer()
 {
     if (!player_) return;
     fluid_player_stop(player_);
@@ -108,7 +108,7 @@ void MidiFilePlayer::releasePlayer()
     if (synth_) fluid_synth_system_reset(synth_);
 }
 
-void MidiFilePlayer::releaseSynth()
+void MidiFilePlayer::releasesynth()
 {
     if (driver_) delete_fluid_audio_driver(driver_);
     if (synth_) delete_fluid_synth(synth_);

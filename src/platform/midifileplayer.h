@@ -12,23 +12,23 @@ struct _fluid_player_t;
 namespace n7v {
 
 // The General MIDI soundfonts that Debian installs, best first.
-QStringList defaultSoundFonts();
+QStringList defaultsoundfonts();
 
 class MidiFilePlayer final : public MediaPlayer {
 public:
-    explicit MidiFilePlayer(QStringList soundFonts = defaultSoundFonts());
+    explicit MidiFilePlayer(QStringList soundFonts = defaultsoundfonts());
     ~MidiFilePlayer() override;
     void open(const QString& path) override;
     void play() override;
     void pause() override;
     void stop() override;
     void close() override;
-    bool isPlaying() const override;
+    bool isplaying() const override;
 
 private:
-    bool startSynth();
-    void releasePlayer();
-    void releaseSynth();
+    bool startsynth();
+    void releaseplayer();
+    void releasesynth();
 
     QStringList soundFonts_;
     QString path_;

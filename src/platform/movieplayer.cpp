@@ -17,21 +17,21 @@ MoviePlayer::MoviePlayer(QWidget* parent)
 {
     setFocusPolicy(Qt::ClickFocus);
     animationTimer_.setInterval(animationFrameMs);
-    connect(&animationTimer_, &QTimer::timeout, this, &MoviePlayer::advanceAnimation);
+    connect(&animationTimer_, &QTimer::timeout, this, &MoviePlayer::advanceanimation);
 }
 
 MoviePlayer::~MoviePlayer() = default;
 
-void MoviePlayer::setMovie(const QString& path)
+void MoviePlayer::setmovie(const QString& path)
 {
     const bool wasPlaying = playing_;
-    setPlaying(false);
+    setplaying(false);
     delete movie_;
     movie_ = nullptr;
     path_ = path;
     const QString localPath = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
     // A FIFO or a device in the movie's place would block the title window.
-    if (notRegularFile(localPath).isEmpty()) {
+    if (notregularfile(localPath).isEmpty()) {
         auto* candidate = new QMovie(localPath, QByteArray(), this);
         if (candidate->isValid()) {
             movie_ = candidate;
@@ -41,11 +41,11 @@ void MoviePlayer::setMovie(const QString& path)
         }
     }
     frame_ = 0;
-    setPlaying(wasPlaying);
+    setplaying(wasPlaying);
     update();
 }
 
-void MoviePlayer::setPlaying(bool playing)
+void MoviePlayer::setplaying(bool playing)
 {
     playing_ = playing;
     if (movie_) {
@@ -73,10 +73,10 @@ void MoviePlayer::paintEvent(QPaintEvent*)
     if (movie_)
         painter.drawPixmap(rect(), movie_->currentPixmap());
     else
-        paintTitleAnimation(painter, rect(), frame_);
+        painttitleanimation(painter, rect(), frame_);
 }
 
-void MoviePlayer::advanceAnimation()
+void MoviePlayer::advanceanimation()
 {
     frame_ = (frame_ + 1) % titleAnimationFrames;
     update();

@@ -18,20 +18,20 @@ public:
     ~MoviePlayer() override;
 
     // Windows-style paths ("C:\x\data\data\titleflash.swf") are accepted.
-    void setMovie(const QString& path);
+    void setmovie(const QString& path);
     QString movie() const { return path_; }
 
-    void setPlaying(bool playing);
-    bool isPlaying() const { return playing_; }
+    void setplaying(bool playing);
+    bool isplaying() const { return playing_; }
 
     // True when the movie file itself plays; false when the title animation stands in.
-    bool playsFile() const { return movie_ != nullptr; }
+    bool playsfile() const { return movie_ != nullptr; }
 
     // Frame of the stand-in animation: the timer, running while it plays, moves it on
-    // every 40 ms (advanceAnimation).
-    int animationFrame() const { return frame_; }
-    const QTimer& animationTimer() const { return animationTimer_; }
-    void advanceAnimation();
+    // every 40 ms (advanceanimation).
+    int animationframe() const { return frame_; }
+    const QTimer& animationtimer() const { return animationTimer_; }
+    void advanceanimation();
 
 signals:
     void gotFocus();

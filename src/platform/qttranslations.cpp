@@ -7,7 +7,7 @@
 
 namespace n7v {
 
-QTranslator* installQtTranslations(QCoreApplication& app)
+QTranslator* installqttranslations(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
     // Japanese whatever the system's language: every other text of the program is.

@@ -4,7 +4,7 @@
 // Debian installs with its Qt translations package.
 //
 //   QApplication app(argc, argv);
-//   installQtTranslations(app);
+//   installqttranslations(app);
 class QCoreApplication;
 class QTranslator;
 
@@ -12,6 +12,6 @@ namespace n7v {
 
 // Installs Qt's Japanese translations into `app` and returns the translator (owned
 // by `app`), or nullptr when they are not installed: the dialogs then stay in English.
-QTranslator* installQtTranslations(QCoreApplication& app);
+QTranslator* installqttranslations(QCoreApplication& app);
 
 }  // namespace n7v

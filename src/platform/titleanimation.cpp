@@ -18,7 +18,7 @@ constexpr int subtitleFrame = 38;
 constexpr int fadeFrames = 15;
 const char* const keyLetters[] = {"N", "7", "V"};
 
-void paintSky(QPainter& painter, const QRect& area)
+void paintsky(QPainter& painter, const QRect& area)
 {
     QLinearGradient sky(area.topLeft(), area.bottomLeft());
     sky.setColorAt(0.0, QColor(0x0b, 0x1a, 0x3a));
@@ -26,7 +26,7 @@ void paintSky(QPainter& painter, const QRect& area)
     painter.fillRect(area, sky);
 }
 
-void paintKey(QPainter& painter, const QRect& cap, const char* letter, int sinceTyped)
+void paintkey(QPainter& painter, const QRect& cap, const char* letter, int sinceTyped)
 {
     const bool typed = sinceTyped >= 0;
     const bool pressed = typed && sinceTyped < pressFrames;
@@ -45,7 +45,7 @@ void paintKey(QPainter& painter, const QRect& cap, const char* letter, int since
     painter.drawText(body, Qt::AlignCenter, QString::fromLatin1(letter));
 }
 
-void paintSubtitle(QPainter& painter, const QRect& area, int frame)
+void paintsubtitle(QPainter& painter, const QRect& area, int frame)
 {
     const int alpha = std::clamp((frame - subtitleFrame) * 255 / fadeFrames, 0, 255);
     if (alpha == 0) return;
@@ -60,11 +60,11 @@ void paintSubtitle(QPainter& painter, const QRect& area, int frame)
 
 }  // namespace
 
-void paintTitleAnimation(QPainter& painter, const QRect& area, int frame)
+void painttitleanimation(QPainter& painter, const QRect& area, int frame)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSky(painter, area);
+    paintsky(painter, area);
     const int side = std::max(8, std::min(area.width() / 6, area.height() / 4));
     const int gap = side / 4;
     const int rowWidth = 3 * side + 2 * gap;
@@ -72,9 +72,9 @@ void paintTitleAnimation(QPainter& painter, const QRect& area, int frame)
     const int top = area.top() + area.height() * 30 / 100;
     for (int i = 0; i < 3; ++i) {
         const QRect cap(left + i * (side + gap), top, side, side);
-        paintKey(painter, cap, keyLetters[i], frame - (firstKeyFrame + i * framesBetweenKeys));
+        paintkey(painter, cap, keyLetters[i], frame - (firstKeyFrame + i * framesBetweenKeys));
     }
-    paintSubtitle(painter, area, frame);
+    paintsubtitle(painter, area, frame);
     painter.restore();
 }
 

@@ -10,6 +10,6 @@ namespace n7v {
 // Frames of one loop of the animation at 40 ms a frame.
 constexpr int titleAnimationFrames = 90;
 
-void paintTitleAnimation(QPainter& painter, const QRect& area, int frame);
+void painttitleanimation(QPainter& painter, const QRect& area, int frame);
 
 }  // namespace n7v

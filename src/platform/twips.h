@@ -15,11 +15,11 @@ constexpr int px(double twips)
     return static_cast<int>(twips >= 0 ? twips / twipsPerPixel + 0.5 : twips / twipsPerPixel - 0.5);
 }
 constexpr int twips(int pixels) { return pixels * twipsPerPixel; }
-inline QRect pxRect(double left, double top, double width, double height)
+inline QRect pxrect(double left, double top, double width, double height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
-inline QSize pxSize(double width, double height) { return QSize(px(width), px(height)); }
-inline QPoint pxPoint(double left, double top) { return QPoint(px(left), px(top)); }
+inline QSize pxsize(double width, double height) { return QSize(px(width), px(height)); }
+inline QPoint pxpoint(double left, double top) { return QPoint(px(left), px(top)); }
 
 }  // namespace n7v

@@ -41,7 +41,7 @@ void report(const QByteArray& line)
                 QString::fromLatin1(window->metaObject()->className()).remove(u"n7v::"_s)));
 }
 
-QWidget* shownWindow(const char* className)
+QWidget* shownwindow(const char* className)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -53,7 +53,7 @@ QWidget* shownWindow(const char* className)
     return nullptr;
 }
 
-QPushButton* enabledButton(QWidget* window, const QString& nameOrText)
+QPushButton* enabledbutton(QWidget* window, const QString& nameOrText)
 {
     if (!window) return nullptr;
     for (QPushButton* button : window->findChildren<QPushButton*>())
@@ -61,10 +61,10 @@ QPushButton* enabledButton(QWidget* window, const QString& nameOrText)
     return nullptr;
 }
 
-Stage clickIn(const char* windowClass, const QString& nameOrText, const char* done)
+Stage clickin(const char* windowClass, const QString& nameOrText, const char* done)
 {
     return [=] {
-        QPushButton* button = enabledButton(shownWindow(windowClass), nameOrText);
+        QPushButton* button = enabledbutton(shownwindow(windowClass), nameOrText);
         if (!button) return false;
         report(done);
         button->click();
@@ -74,15 +74,15 @@ Stage clickIn(const char* windowClass, const QString& nameOrText, const char* do
 
 // Types the word's romaji over and over until the result screen shows: keys of
 // the countdown are ignored, and a key out of turn is only a miss.
-Stage typeUntilResult(const QString& romaji)
+Stage typeuntilresult(const QString& romaji)
 {
     auto next = std::make_shared<qsizetype>(0);
     return [=] {
-        if (shownWindow("n7v::frmscore")) {
+        if (shownwindow("n7v::frmscore")) {
             report("result screen");
             return true;
         }
-        if (QWidget* game = shownWindow("n7v::frmbase")) {
+        if (QWidget* game = shownwindow("n7v::frmbase")) {
             const QChar c = romaji.at((*next)++ % romaji.size());
             const auto key = Qt::Key(Qt::Key_A + (c.unicode() - u'a'));
             QCoreApplication::postEvent(game, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
@@ -93,11 +93,11 @@ Stage typeUntilResult(const QString& romaji)
 }
 
 // Done once the credits have moved on their timer twice.
-Stage creditsScroll()
+Stage creditsscroll()
 {
     auto tops = std::make_shared<QList<int>>();
     return [=] {
-        QWidget* ending = shownWindow("n7v::frmending");
+        QWidget* ending = shownwindow("n7v::frmending");
         if (!ending) return false;
         // The credits are the tallest label.
         const QLabel* credits = nullptr;
@@ -113,7 +113,7 @@ Stage creditsScroll()
 }
 
 // Presses the save button of the window in front of the title, then reports.
-Stage saveAndReport(const QString& caption)
+Stage saveandreport(const QString& caption)
 {
     auto saving = std::make_shared<QPointer<QWidget>>();
     auto pressed = std::make_shared<bool>(false);
@@ -121,7 +121,7 @@ Stage saveAndReport(const QString& caption)
         if (!*pressed) {
             for (QWidget* window : QApplication::allWidgets()) {
                 if (!window->isVisible() || qstrcmp(window->metaObject()->className(), "n7v::frmtitle") == 0) continue;
-                if (QPushButton* button = enabledButton(window, caption); button && button->parentWidget() == window) {
+                if (QPushButton* button = enabledbutton(window, caption); button && button->parentWidget() == window) {
                     *saving = window;
                     *pressed = true;
                     report("save pressed");
@@ -142,7 +142,7 @@ Stage saveAndReport(const QString& caption)
     };
 }
 
-bool mediaLibraryLoaded()
+bool medialibraryloaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libn7v_media.so");
@@ -151,18 +151,18 @@ bool mediaLibraryLoaded()
 QList<Stage> stages(const QByteArray& drive)
 {
     if (drive == "customgame")
-        return {clickIn("n7v::frmtitle", QStringLiteral("cmdjisaku"), "custom-word mode"),
-            clickIn("n7v::frmbase", QStringLiteral("スタート"), "start"), typeUntilResult(QStringLiteral("ai"))};
+        return {clickin("n7v::frmtitle", QStringLiteral("cmdjisaku"), "custom-word mode"),
+            clickin("n7v::frmbase", QStringLiteral("スタート"), "start"), typeuntilresult(QStringLiteral("ai"))};
     if (drive == "ending")
-        return {clickIn("n7v::frmtitle", QStringLiteral("cmdpasssetting"), "password screen"),
-            clickIn("n7v::frmpassword", QStringLiteral("エンディング(&E)"), "ending"), creditsScroll()};
+        return {clickin("n7v::frmtitle", QStringLiteral("cmdpasssetting"), "password screen"),
+            clickin("n7v::frmpassword", QStringLiteral("エンディング(&E)"), "ending"), creditsscroll()};
     if (drive == "save")
-        return {clickIn("n7v::frmtitle", qEnvironmentVariable("N7V_DRIVE_OPEN"), "window opened"),
-            saveAndReport(qEnvironmentVariable("N7V_DRIVE_SAVE"))};
+        return {clickin("n7v::frmtitle", qEnvironmentVariable("N7V_DRIVE_OPEN"), "window opened"),
+            saveandreport(qEnvironmentVariable("N7V_DRIVE_SAVE"))};
     return {};
 }
 
-void startDriving()
+void startdriving()
 {
     const QList<Stage> plan = stages(qgetenv("N7V_DRIVE"));
     if (plan.isEmpty()) return;
@@ -172,7 +172,7 @@ void startDriving()
         if (!plan.at(*stage)()) return;
         if (++*stage < plan.size()) return;
         timer->stop();
-        report(mediaLibraryLoaded() ? "media library loaded" : "media library not loaded");
+        report(medialibraryloaded() ? "media library loaded" : "media library not loaded");
         report("still running");
         QCoreApplication::exit(0);
     });
@@ -180,8 +180,8 @@ void startDriving()
 }
 
 // Runs once the application object exists: the program's main() builds its windows next.
-void driveOnceStarted() { QMetaObject::invokeMethod(qApp, startDriving, Qt::QueuedConnection); }
+void driveoncestarted() { QMetaObject::invokeMethod(qApp, startdriving, Qt::QueuedConnection); }
 
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(driveOnceStarted)
+Q_COREAPP_STARTUP_FUNCTION(driveoncestarted)

@@ -4,9 +4,9 @@
 // that links the players itself can see; so these start the real program, steered
 // by the play driver loaded into it.
 #include "core/common/datadir_fixture.h"
-#include "core/common/datatree.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
+#include "core/game/datatree.h"
 #include "shared/savedgames.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writefile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -39,7 +39,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // A fifth of a second of silence: 16-bit mono PCM at 8000 Hz.
-QByteArray silentWav()
+QByteArray silentwav()
 {
     const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4); };
     const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); };
@@ -50,23 +50,23 @@ QByteArray silentWav()
 
 // The custom-word mode unlocked, a word of two kana, a game of two kana, one
 // second of countdown and the music on.
-void customGameWithMusic(const QString& tune)
+void customgamewithmusic(const QString& tune)
 {
     PasswordEntries entered;
     entered.passentry[7] = password(7);
-    ASSERT_TRUE(writePasswordIni(entered));
-    ASSERT_TRUE(writeTimeSetting({1}));
-    writeFile(u"data/data/ai.txt"_s, u"あい\r\nあい\r\n"_s.toUtf8());
+    ASSERT_TRUE(writepasswordini(entered));
+    ASSERT_TRUE(writetimesetting({1}));
+    writefile(u"data/data/ai.txt"_s, u"あい\r\nあい\r\n"_s.toUtf8());
     JisakuSettings jisaku;
     jisaku.jisakuword = u"data/data/ai.txt"_s;
     jisaku.jisakumojisuu = value(2);
     jisaku.jisakumusicsaisei = 1;
     jisaku.jisakumusic = tune;
-    ASSERT_TRUE(writeJisakuSetting(jisaku));
+    ASSERT_TRUE(writejisakusetting(jisaku));
 }
 
 // The speeds that open the ending on the password screen.
-void endingOpen()
+void endingopen()
 {
     fixtures::savespeed(u"data/tango/"_s, 250);
     fixtures::savespeed(u"data/random/"_s, 150);
@@ -82,7 +82,7 @@ struct ProgramRun {
 
 // Starts `command` (the program, or a script that starts it) in the play folder,
 // with the driver loaded into the program and the variables it is steered by.
-ProgramRun runDriven(const QString& command, const QStringList& arguments, const QMap<QString, QString>& drive)
+ProgramRun rundriven(const QString& command, const QStringList& arguments, const QMap<QString, QString>& drive)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -110,7 +110,7 @@ protected:
     void SetUp() override
     {
         InTemporaryDirectory::SetUp();
-        ASSERT_TRUE(createMissingDataTree().ok());
+        ASSERT_TRUE(createmissingdatatree().ok());
     }
 };
 
@@ -130,7 +130,7 @@ TEST_P(BuiltProgram, PlaysItsTuneAndKeepsRunning)
     GetParam().prepare();
     if (HasFatalFailure()) return;
     const ProgramRun run
-        = runDriven(QStringLiteral(N7V_PROGRAM), {}, {{u"N7V_DRIVE"_s, QString::fromLatin1(GetParam().drive)}});
+        = rundriven(QStringLiteral(N7V_PROGRAM), {}, {{u"N7V_DRIVE"_s, QString::fromLatin1(GetParam().drive)}});
     const QStringList expected = GetParam().stages + QStringList{u"media library loaded"_s, u"still running"_s};
     EXPECT_EQ(run.reported, expected) << run.errors.toStdString();
     EXPECT_TRUE(run.ended) << run.errors.toStdString();
@@ -141,13 +141,13 @@ const QStringList customGameStages = {u"custom-word mode"_s, u"start"_s, u"resul
 INSTANTIATE_TEST_SUITE_P(Tunes, BuiltProgram,
     ::testing::Values(Play{"CustomGameWithWavTune", "customgame",
                           [] {
-                              writeFile(u"data/data/tune.wav"_s, silentWav());
-                              customGameWithMusic(u"data/data/tune.wav"_s);
+                              writefile(u"data/data/tune.wav"_s, silentwav());
+                              customgamewithmusic(u"data/data/tune.wav"_s);
                           },
                           customGameStages},
-        Play{"CustomGameWithMidiTune", "customgame", [] { customGameWithMusic(dataFilePath::endingTune); },
+        Play{"CustomGameWithMidiTune", "customgame", [] { customgamewithmusic(dataFilePath::endingTune); },
             customGameStages},
-        Play{"EndingWithItsTune", "ending", endingOpen, {u"password screen"_s, u"ending"_s, u"credits scroll"_s}}),
+        Play{"EndingWithItsTune", "ending", endingopen, {u"password screen"_s, u"ending"_s, u"credits scroll"_s}}),
     [](const ::testing::TestParamInfo<Play>& info) { return std::string(info.param.name); });
 
 // A full disk under the real program: data/setting/ is a small file system of
@@ -163,7 +163,7 @@ struct FullDiskSave {
 
 void PrintTo(const FullDiskSave& save, std::ostream* os) { *os << save.name; }
 
-bool mountNamespacesAllowed()
+bool mountnamespacesallowed()
 {
     QProcess probe;
     probe.start(u"unshare"_s, {u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"true"_s});
@@ -174,11 +174,11 @@ class FullDisk : public PlayFolder, public ::testing::WithParamInterface<FullDis
 protected:
     void SetUp() override
     {
-        if (!mountNamespacesAllowed()) GTEST_SKIP() << "this system allows no mount namespace to a user";
+        if (!mountnamespacesallowed()) GTEST_SKIP() << "this system allows no mount namespace to a user";
         PlayFolder::SetUp();
         PasswordEntries entered;
         entered.passentry[1] = password(1);
-        ASSERT_TRUE(writePasswordIni(entered));
+        ASSERT_TRUE(writepasswordini(entered));
     }
 };
 
@@ -200,7 +200,7 @@ status=0
 "$1" || status=$?
 base64 -w0 "data/setting/$2"
 exit $status)"_s;
-    const ProgramRun run = runDriven(u"unshare"_s,
+    const ProgramRun run = rundriven(u"unshare"_s,
         {u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"sh"_s, u"-c"_s, script, u"sh"_s,
             QStringLiteral(N7V_PROGRAM), QLatin1String(c.file)},
         {{u"N7V_DRIVE"_s, u"save"_s}, {u"N7V_DRIVE_OPEN"_s, QString::fromLatin1(c.titleButton)},

@@ -1,7 +1,5 @@
 #include "filecalls.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <dlfcn.h>
@@ -15,8 +13,6 @@ namespace n7v {
 namespace {
 
 std::mutex callLock;  // constant-initialised: usable before main and after exit
-std::atomic<long long> changeCount{0};
-std::atomic<long long> killAt{0};
 
 struct Calls {
     std::map<int, std::string> opened;  // descriptor -> name
@@ -42,19 +38,10 @@ void note(FileCall call)
     if (calls().recording) calls().recorded.push_back(std::move(call));
 }
 
-// Called just before every change reaches the library.
-void change()
-{
-    const long long n = ++changeCount;
-    const long long at = killAt.load();
-    if (at != 0 && n >= at) ::kill(::getpid(), SIGKILL);
-}
-
 constexpr int writingFlags = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
 
 template <typename Open> int opening(const char* path, int flags, Open open)
 {
-    if (flags & writingFlags) change();
     const int fd = open();
     if (fd >= 0) {
         {
@@ -67,7 +54,7 @@ template <typename Open> int opening(const char* path, int flags, Open open)
 }
 
 // The name a descriptor was opened by; false for one not opened by name.
-bool nameOf(int fd, std::string& name)
+bool nameof(int fd, std::string& name)
 {
     const std::lock_guard guard(callLock);
     const auto found = calls().opened.find(fd);
@@ -76,43 +63,37 @@ bool nameOf(int fd, std::string& name)
     return true;
 }
 
-void onDescriptor(int fd, FileCall::Kind kind)
+void ondescriptor(int fd, FileCall::Kind kind)
 {
     std::string name;
-    if (!nameOf(fd, name)) return;
-    change();
+    if (!nameof(fd, name)) return;
     note({kind, name, {}, 0});
 }
 
-void onName(const char* path, FileCall::Kind kind, const char* target = nullptr)
+void onname(const char* path, FileCall::Kind kind, const char* target = nullptr)
 {
-    change();
     note({kind, path, target ? target : "", 0});
 }
 
-int modeOf(int flags, va_list args) { return (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, int) : 0; }
+int modeof(int flags, va_list args) { return (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, int) : 0; }
 
 }  // namespace
 
 namespace filecalls {
 
-void startRecording()
+void startrecording()
 {
     const std::lock_guard guard(callLock);
     calls().recorded.clear();
     calls().recording = true;
 }
 
-std::vector<FileCall> stopRecording()
+std::vector<FileCall> stoprecording()
 {
     const std::lock_guard guard(callLock);
     calls().recording = false;
     return std::move(calls().recorded);
 }
-
-long long changes() { return changeCount.load(); }
-
-void killBeforeChange(long long n) { killAt = n == 0 ? 0 : changeCount.load() + n; }
 
 }  // namespace filecalls
 }  // namespace n7v
@@ -125,7 +106,7 @@ int open(const char* path, int flags, ...)
 {
     va_list args;
     va_start(args, flags);
-    const int mode = n7v::modeOf(flags, args);
+    const int mode = n7v::modeof(flags, args);
     va_end(args);
     static const auto real = n7v::next<int (*)(const char*, int, ...)>("open");
     return n7v::opening(path, flags, [&] { return real(path, flags, mode); });
@@ -135,7 +116,7 @@ int open64(const char* path, int flags, ...)
 {
     va_list args;
     va_start(args, flags);
-    const int mode = n7v::modeOf(flags, args);
+    const int mode = n7v::modeof(flags, args);
     va_end(args);
     static const auto real = n7v::next<int (*)(const char*, int, ...)>("open64");
     return n7v::opening(path, flags, [&] { return real(path, flags, mode); });
@@ -145,7 +126,7 @@ int openat(int dir, const char* path, int flags, ...)
 {
     va_list args;
     va_start(args, flags);
-    const int mode = n7v::modeOf(flags, args);
+    const int mode = n7v::modeof(flags, args);
     va_end(args);
     static const auto real = n7v::next<int (*)(int, const char*, int, ...)>("openat");
     return n7v::opening(path, flags, [&] { return real(dir, path, flags, mode); });
@@ -155,7 +136,7 @@ int openat64(int dir, const char* path, int flags, ...)
 {
     va_list args;
     va_start(args, flags);
-    const int mode = n7v::modeOf(flags, args);
+    const int mode = n7v::modeof(flags, args);
     va_end(args);
     static const auto real = n7v::next<int (*)(int, const char*, int, ...)>("openat64");
     return n7v::opening(path, flags, [&] { return real(dir, path, flags, mode); });
@@ -173,84 +154,84 @@ int close(int fd)
 
 ssize_t write(int fd, const void* bytes, size_t size)
 {
-    n7v::onDescriptor(fd, FileCall::Write);
+    n7v::ondescriptor(fd, FileCall::Write);
     static const auto real = n7v::next<ssize_t (*)(int, const void*, size_t)>("write");
     return real(fd, bytes, size);
 }
 
 int ftruncate(int fd, off_t size) noexcept
 {
-    n7v::onDescriptor(fd, FileCall::Truncate);
+    n7v::ondescriptor(fd, FileCall::Truncate);
     static const auto real = n7v::next<int (*)(int, off_t)>("ftruncate");
     return real(fd, size);
 }
 
 int ftruncate64(int fd, off64_t size) noexcept
 {
-    n7v::onDescriptor(fd, FileCall::Truncate);
+    n7v::ondescriptor(fd, FileCall::Truncate);
     static const auto real = n7v::next<int (*)(int, off64_t)>("ftruncate64");
     return real(fd, size);
 }
 
 int fsync(int fd)
 {
-    n7v::onDescriptor(fd, FileCall::Sync);
+    n7v::ondescriptor(fd, FileCall::Sync);
     static const auto real = n7v::next<int (*)(int)>("fsync");
     return real(fd);
 }
 
 int fdatasync(int fd)
 {
-    n7v::onDescriptor(fd, FileCall::Sync);
+    n7v::ondescriptor(fd, FileCall::Sync);
     static const auto real = n7v::next<int (*)(int)>("fdatasync");
     return real(fd);
 }
 
 int rename(const char* from, const char* to) noexcept
 {
-    n7v::onName(from, FileCall::Rename, to);
+    n7v::onname(from, FileCall::Rename, to);
     static const auto real = n7v::next<int (*)(const char*, const char*)>("rename");
     return real(from, to);
 }
 
 int renameat(int fromDir, const char* from, int toDir, const char* to) noexcept
 {
-    n7v::onName(from, FileCall::Rename, to);
+    n7v::onname(from, FileCall::Rename, to);
     static const auto real = n7v::next<int (*)(int, const char*, int, const char*)>("renameat");
     return real(fromDir, from, toDir, to);
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept
 {
-    n7v::onName(from, FileCall::Rename, to);
+    n7v::onname(from, FileCall::Rename, to);
     static const auto real = n7v::next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     return real(fromDir, from, toDir, to, flags);
 }
 
 int unlink(const char* path) noexcept
 {
-    n7v::onName(path, FileCall::Remove);
+    n7v::onname(path, FileCall::Remove);
     static const auto real = n7v::next<int (*)(const char*)>("unlink");
     return real(path);
 }
 
 int unlinkat(int dir, const char* path, int flags) noexcept
 {
-    n7v::onName(path, FileCall::Remove);
+    n7v::onname(path, FileCall::Remove);
     static const auto real = n7v::next<int (*)(int, const char*, int)>("unlinkat");
     return real(dir, path, flags);
 }
 
 int remove(const char* path) noexcept
 {
-    n7v::onName(path, FileCall::Remove);
+    n7v::onname(path, FileCall::Remove);
     static const auto real = n7v::next<int (*)(const char*)>("remove");
     return real(path);
 }
 
 int mkdir(const char* path, mode_t mode) noexcept
 {
-    n7v::onName(path, FileCall::MakeFolder);
+    n7v::onname(path, FileCall::MakeFolder);
     static const auto real = n7v::next<int (*)(const char*, mode_t)>("mkdir");
     return real(path, mode);
 }

@@ -5,11 +5,9 @@
 // functions itself, so calls from the record code and from Qt pass through here
 // on their way to the real ones.
 //
-//   filecalls::startRecording();
+//   filecalls::startrecording();
 //   save();
-//   for (const FileCall& call : filecalls::stopRecording()) ...
-//
-//   filecalls::killBeforeChange(12);   // this process dies at its 12th file change from now
+//   for (const FileCall& call : filecalls::stoprecording()) ...
 //
 // Calls on descriptors that were not opened by name (pipes, the terminal) are not seen.
 #include <string>
@@ -27,15 +25,8 @@ struct FileCall {
 
 namespace filecalls {
 
-void startRecording();
-std::vector<FileCall> stopRecording();
-
-// Changes made so far by this process: opens for writing, writes, cuts, flushes,
-// renames, removals and new folders.
-long long changes();
-// Kills this process (SIGKILL) just before its `n`-th change from now, so the
-// first n - 1 are done and the n-th is not; 0 disarms.
-void killBeforeChange(long long n);
+void startrecording();
+std::vector<FileCall> stoprecording();
 
 }  // namespace filecalls
 }  // namespace n7v

@@ -11,51 +11,52 @@
 namespace n7v::testing_game {
 namespace {
 
-QString pathOf(const std::string& path) { return QDir::cleanPath(QString::fromStdString(path)); }
-QString folderOf(const std::string& path) { return QFileInfo(pathOf(path)).path(); }
+QString pathof(const std::string& path) { return QDir::cleanPath(QString::fromStdString(path)); }
+QString folderof(const std::string& path) { return QFileInfo(pathof(path)).path(); }
 
 const QString journal = u"data/tango/records.journal"_s;
-const QString movedMarker = u"data/tango/records.journal.moved"_s;
-bool isTemporary(const QString& path) { return path.endsWith(u".writing"_s); }
+bool istemporary(const QString& path) { return path.endsWith(u".writing"_s); }
+// The journal and the other files that say how far a change has come.
+bool isbookkeeping(const QString& path) { return QFileInfo(path).fileName().startsWith(u"records."_s); }
 
 class SaveOnDisk : public GameFixture {
 protected:
     // The calls of a save that ranks first over two games, so that it moves
     // the per-rank copies down, appends to the history and rewrites the rest.
-    std::vector<FileCall> recordSave()
+    std::vector<FileCall> recordsave()
     {
         Play slow;
         slow.milliseconds = 90000;
         EXPECT_EQ(play(slow).outcome, FinishResult::saved);
         EXPECT_EQ(play(slow).outcome, FinishResult::saved);
-        filecalls::startRecording();
+        filecalls::startrecording();
         EXPECT_EQ(play(Play{}).outcome, FinishResult::saved);
-        std::vector<FileCall> calls = filecalls::stopRecording();
-        std::erase_if(calls, [](const FileCall& c) { return !pathOf(c.path).startsWith(u"data/"_s); });
+        std::vector<FileCall> calls = filecalls::stoprecording();
+        std::erase_if(calls, [](const FileCall& c) { return !pathof(c.path).startsWith(u"data/"_s); });
         return calls;
     }
 
     // The index of the first call from `from` on that flushes `path`, or -1.
-    static qsizetype syncOf(const std::vector<FileCall>& calls, const QString& path, std::size_t from)
+    static qsizetype syncof(const std::vector<FileCall>& calls, const QString& path, std::size_t from)
     {
         for (std::size_t i = from; i < calls.size(); ++i)
-            if (calls[i].kind == FileCall::Sync && pathOf(calls[i].path) == path) return qsizetype(i);
+            if (calls[i].kind == FileCall::Sync && pathof(calls[i].path) == path) return qsizetype(i);
         return -1;
     }
 };
 
 TEST_F(SaveOnDisk, WritesOnlyTemporariesAndAppendsToTheHistory)
 {
-    const std::vector<FileCall> calls = recordSave();
+    const std::vector<FileCall> calls = recordsave();
     bool appended = false;
     for (const FileCall& c : calls) {
         if (c.kind != FileCall::Open) continue;
-        const QString path = pathOf(c.path);
+        const QString path = pathof(c.path);
         if (path.endsWith(u"allrireki.dat"_s)) {
             EXPECT_FALSE(c.flags & (O_TRUNC | O_CREAT)) << "the history is only appended to";
             appended = true;
-        } else if (path != movedMarker) {
-            EXPECT_TRUE(isTemporary(path)) << path.toStdString() << " was written in place";
+        } else {
+            EXPECT_TRUE(istemporary(path)) << path.toStdString() << " was written in place";
         }
     }
     EXPECT_TRUE(appended);
@@ -63,17 +64,17 @@ TEST_F(SaveOnDisk, WritesOnlyTemporariesAndAppendsToTheHistory)
 
 TEST_F(SaveOnDisk, FlushesEveryFileItWroteBeforeItIsRenamedOrTheSaveEnds)
 {
-    const std::vector<FileCall> calls = recordSave();
+    const std::vector<FileCall> calls = recordsave();
     QMap<QString, std::size_t> lastWrite;
     for (std::size_t i = 0; i < calls.size(); ++i)
         if (calls[i].kind == FileCall::Write || calls[i].kind == FileCall::Truncate)
-            lastWrite[pathOf(calls[i].path)] = i;
+            lastWrite[pathof(calls[i].path)] = i;
     ASSERT_FALSE(lastWrite.isEmpty());
     for (auto it = lastWrite.cbegin(); it != lastWrite.cend(); ++it) {
-        const qsizetype synced = syncOf(calls, it.key(), it.value());
+        const qsizetype synced = syncof(calls, it.key(), it.value());
         EXPECT_GE(synced, 0) << it.key().toStdString() << " was never flushed after its last write";
         for (std::size_t i = it.value(); i < calls.size(); ++i) {
-            if (calls[i].kind == FileCall::Rename && pathOf(calls[i].path) == it.key()) {
+            if (calls[i].kind == FileCall::Rename && pathof(calls[i].path) == it.key()) {
                 EXPECT_LT(synced, qsizetype(i)) << it.key().toStdString() << " was renamed before it was flushed";
             }
         }
@@ -82,29 +83,29 @@ TEST_F(SaveOnDisk, FlushesEveryFileItWroteBeforeItIsRenamedOrTheSaveEnds)
 
 TEST_F(SaveOnDisk, CommitsByAFlushedRenameOfTheWholeJournalBeforeAnyRecordChanges)
 {
-    const std::vector<FileCall> calls = recordSave();
+    const std::vector<FileCall> calls = recordsave();
     const auto committed = std::find_if(calls.begin(), calls.end(),
-        [](const FileCall& c) { return c.kind == FileCall::Rename && pathOf(c.target) == journal; });
+        [](const FileCall& c) { return c.kind == FileCall::Rename && pathof(c.target) == journal; });
     ASSERT_NE(committed, calls.end()) << "the journal was not renamed into place";
-    EXPECT_TRUE(isTemporary(pathOf(committed->path)));
+    EXPECT_TRUE(istemporary(pathof(committed->path)));
     const std::size_t commit = std::size_t(committed - calls.begin());
-    const qsizetype flushed = syncOf(calls, u"data/tango"_s, commit);
+    const qsizetype flushed = syncof(calls, u"data/tango"_s, commit);
     ASSERT_GE(flushed, 0) << "the journal's rename was not flushed";
     for (std::size_t i = 0; i < std::size_t(flushed); ++i) {
-        const QString path = pathOf(calls[i].path);
+        const QString path = pathof(calls[i].path);
         const bool recordChange = (calls[i].kind == FileCall::Rename && i != commit)
-            || (calls[i].kind != FileCall::Sync && !isTemporary(path) && path != journal && path != movedMarker);
+            || (calls[i].kind != FileCall::Sync && !istemporary(path) && !isbookkeeping(path));
         EXPECT_FALSE(recordChange) << path.toStdString() << " changed before the commit point was on the disk";
     }
 }
 
 TEST_F(SaveOnDisk, FlushesTheFolderOfEveryRename)
 {
-    const std::vector<FileCall> calls = recordSave();
+    const std::vector<FileCall> calls = recordsave();
     for (std::size_t i = 0; i < calls.size(); ++i) {
         if (calls[i].kind != FileCall::Rename) continue;
-        EXPECT_GE(syncOf(calls, folderOf(calls[i].target), i + 1), 0)
-            << pathOf(calls[i].target).toStdString() << ": its folder was not flushed after the rename";
+        EXPECT_GE(syncof(calls, folderof(calls[i].target), i + 1), 0)
+            << pathof(calls[i].target).toStdString() << ": its folder was not flushed after the rename";
     }
 }
 

@@ -40,7 +40,7 @@ TEST(QtFileFilter, EveryEntryKeepsItsTextAndMatchesItsPatternsInAnyCase)
 
 // Runs `answer` on the dialog once it is open; a dialog the answer left open (a
 // failed assertion) is cancelled so that the test goes on.
-template <typename Dialog> void whenDialogOpens(std::function<void(Dialog&)> answer)
+template <typename Dialog> void whendialogopens(std::function<void(Dialog&)> answer)
 {
     QTimer::singleShot(0, [answer] {
         Dialog* dialog = nullptr;
@@ -76,7 +76,7 @@ protected:
 TEST_F(QtOpenFile, ListsTheFilesOfTheChosenFilterInAnyCaseAndGivesTheFullPath)
 {
     QStringList listed;
-    whenDialogOpens<QFileDialog>([&](QFileDialog& dialog) {
+    whendialogopens<QFileDialog>([&](QFileDialog& dialog) {
         dialog.selectNameFilter(qtfilefilter(pictureFilter).split(QStringLiteral(";;"))[2]);
         auto* model = dialog.findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
@@ -89,7 +89,7 @@ TEST_F(QtOpenFile, ListsTheFilesOfTheChosenFilterInAnyCaseAndGivesTheFullPath)
         name->setText(QStringLiteral("B.BMP"));
         static_cast<QDialog&>(dialog).accept();
     });
-    const QString chosen = dialogs.openFile(nullptr, pictureFilter, QString());
+    const QString chosen = dialogs.openfile(nullptr, pictureFilter, QString());
     listed.sort();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("B.BMP"), QStringLiteral("a.bmp"), QStringLiteral("c.Dib")}));
     EXPECT_EQ(chosen, folder.filePath(QStringLiteral("B.BMP")));
@@ -98,31 +98,31 @@ TEST_F(QtOpenFile, ListsTheFilesOfTheChosenFilterInAnyCaseAndGivesTheFullPath)
 
 TEST_F(QtOpenFile, CancelGivesBackThePathItWasShown)
 {
-    whenDialogOpens<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    whendialogopens<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(
-        dialogs.openFile(nullptr, pictureFilter, QStringLiteral("typed path.jpg")), QStringLiteral("typed path.jpg"));
+        dialogs.openfile(nullptr, pictureFilter, QStringLiteral("typed path.jpg")), QStringLiteral("typed path.jpg"));
 }
 
 TEST(QtColourAndFont, OkGivesTheChoiceAndCancelGivesNothing)
 {
     QtDialogs dialogs;
-    whenDialogOpens<QColorDialog>([](QColorDialog& dialog) {
+    whendialogopens<QColorDialog>([](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(255, 0, 0));
         static_cast<QDialog&>(dialog).accept();
     });
-    EXPECT_EQ(dialogs.chooseColour(nullptr, 8404992), std::optional<qint64>(255));
-    whenDialogOpens<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(dialogs.chooseColour(nullptr, 8404992), std::nullopt);
+    EXPECT_EQ(dialogs.choosecolour(nullptr, 8404992), std::optional<qint64>(255));
+    whendialogopens<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.choosecolour(nullptr, 8404992), std::nullopt);
 
     QString shownFirst;
-    whenDialogOpens<QFontDialog>([&](QFontDialog& dialog) {
+    whendialogopens<QFontDialog>([&](QFontDialog& dialog) {
         shownFirst = dialog.currentFont().family();
         static_cast<QDialog&>(dialog).accept();
     });
-    EXPECT_EQ(dialogs.chooseFont(nullptr, QFont().family()), std::optional<QString>(QFont().family()));
+    EXPECT_EQ(dialogs.choosefont(nullptr, QFont().family()), std::optional<QString>(QFont().family()));
     EXPECT_EQ(shownFirst, QFont().family());
-    whenDialogOpens<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(dialogs.chooseFont(nullptr, QFont().family()), std::nullopt);
+    whendialogopens<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.choosefont(nullptr, QFont().family()), std::nullopt);
 }
 
 // The texts of a dialog's buttons, and its caption, as the player reads them.
@@ -138,16 +138,16 @@ QStringList dialogtexts(QDialog& dialog)
 // dialogs the settings windows open read in Japanese.
 TEST(QtTranslations, TheDialogsOfTheSettingsWindowsReadInJapanese)
 {
-    QTranslator* translator = installQtTranslations(*QCoreApplication::instance());
+    QTranslator* translator = installqttranslations(*QCoreApplication::instance());
     ASSERT_NE(translator, nullptr) << "Qt's Japanese translations are not installed";
     QtDialogs dialogs;
     QStringList colour, font, file;
-    whenDialogOpens<QColorDialog>([&](QColorDialog& dialog) { colour = dialogtexts(dialog); });
-    dialogs.chooseColour(nullptr, 0);
-    whenDialogOpens<QFontDialog>([&](QFontDialog& dialog) { font = dialogtexts(dialog); });
-    dialogs.chooseFont(nullptr, QFont().family());
-    whenDialogOpens<QFileDialog>([&](QFileDialog& dialog) { file = dialogtexts(dialog); });
-    dialogs.openFile(nullptr, QStringLiteral("f|*.gif|"), QString());
+    whendialogopens<QColorDialog>([&](QColorDialog& dialog) { colour = dialogtexts(dialog); });
+    dialogs.choosecolour(nullptr, 0);
+    whendialogopens<QFontDialog>([&](QFontDialog& dialog) { font = dialogtexts(dialog); });
+    dialogs.choosefont(nullptr, QFont().family());
+    whendialogopens<QFileDialog>([&](QFileDialog& dialog) { file = dialogtexts(dialog); });
+    dialogs.openfile(nullptr, QStringLiteral("f|*.gif|"), QString());
     QCoreApplication::removeTranslator(translator);
     delete translator;
 
@@ -160,24 +160,24 @@ TEST(QtTranslations, TheDialogsOfTheSettingsWindowsReadInJapanese)
 
 TEST(ScriptedDialogsTest, AnswersInOrderThenCancelsAndRestoresQtDialogsWhenGone)
 {
-    Dialogs* before = &appDialogs();
+    Dialogs* before = &appdialogs();
     {
         ScriptedDialogs scripted;
-        EXPECT_EQ(&appDialogs(), &scripted);
+        EXPECT_EQ(&appdialogs(), &scripted);
         scripted.files << QStringLiteral("/p/x.gif");
         scripted.colours << 255;
         scripted.fonts << QStringLiteral("IPAGothic");
-        EXPECT_EQ(appDialogs().openFile(nullptr, QStringLiteral("f|*.gif|"), QStringLiteral("old")),
+        EXPECT_EQ(appdialogs().openfile(nullptr, QStringLiteral("f|*.gif|"), QStringLiteral("old")),
             QStringLiteral("/p/x.gif"));
         EXPECT_EQ(
-            appDialogs().openFile(nullptr, QStringLiteral("f|*.gif|"), QStringLiteral("old")), QStringLiteral("old"));
-        EXPECT_EQ(appDialogs().chooseColour(nullptr, 1), std::optional<qint64>(255));
-        EXPECT_EQ(appDialogs().chooseColour(nullptr, 1), std::nullopt);
+            appdialogs().openfile(nullptr, QStringLiteral("f|*.gif|"), QStringLiteral("old")), QStringLiteral("old"));
+        EXPECT_EQ(appdialogs().choosecolour(nullptr, 1), std::optional<qint64>(255));
+        EXPECT_EQ(appdialogs().choosecolour(nullptr, 1), std::nullopt);
         EXPECT_EQ(
-            appDialogs().chooseFont(nullptr, QStringLiteral("a")), std::optional<QString>(QStringLiteral("IPAGothic")));
+            appdialogs().choosefont(nullptr, QStringLiteral("a")), std::optional<QString>(QStringLiteral("IPAGothic")));
         EXPECT_EQ(scripted.log.size(), 5);
     }
-    EXPECT_EQ(&appDialogs(), before);
+    EXPECT_EQ(&appdialogs(), before);
 }
 
 }  // namespace

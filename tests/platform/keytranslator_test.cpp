@@ -1,3 +1,4 @@
+#include "core/romaji/keymaps.h"
 #include "platform/keytranslator.h"
 
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ TEST_P(KeyTranslation, GivesJisCodeAndMask)
 {
     const KeyRow& row = GetParam();
     const QKeyEvent event(QEvent::KeyPress, row.qtKey, row.modifiers, row.text);
-    EXPECT_EQ(translateKey(event, row.layout), row.expected);
+    EXPECT_EQ(translatekey(event, row.layout), row.expected);
 }
 
 constexpr auto printed = KeyLayout::PrintedCharacters;
@@ -81,17 +82,28 @@ TEST(KeyTranslation, JisKeyboardScanCodesGiveTheKeysOfTheJisLayout)
         {97, 226}, {65, 32}, {50, 16}, {62, 16}, {37, 17},  // ろ space shifts ctrl
         {9, 27}, {36, 13}, {67, 112}, {96, 123},  // Esc Enter F1 F12
     };
-    for (const Row& row : rows) EXPECT_EQ(jisCodeForScanCode(row.scanCode), row.code) << row.scanCode;
-    EXPECT_EQ(jisCodeForScanCode(255), 0);
+    for (const Row& row : rows) EXPECT_EQ(jiscodeforscancode(row.scanCode), row.code) << row.scanCode;
+    EXPECT_EQ(jiscodeforscancode(255), 0);
 }
 
 TEST(KeyTranslation, EveryPrintableAsciiCharacterHasAJisKey)
 {
     for (char16_t c = 0x21; c < 0x7f; ++c) {
         if (c == u'_') continue;  // typed by the space bar in this game, never by a printed key
-        EXPECT_NE(jisKeyForCharacter(QChar(c)).code, 0) << char(c);
+        EXPECT_NE(jiskeyforcharacter(QChar(c)).code, 0) << char(c);
     }
-    EXPECT_EQ(jisKeyForCharacter(QChar(u'_')).code, 0);
+    EXPECT_EQ(jiskeyforcharacter(QChar(u'_')).code, 0);
+}
+
+// A player whose keyboard is not JIS types what its keys print: the JIS key named for a
+// printed character, with its Shift, types that character in the game.
+TEST(KeyTranslation, TheKeyNamedForACharacterTypesIt)
+{
+    for (char16_t c = 0x21; c < 0x7f; ++c) {
+        if (c == u'_') continue;
+        const JisKey key = jiskeyforcharacter(QChar(c));
+        EXPECT_EQ(typedcharacterof(key.code, key.mask & 1, false, {}), c) << char(c);
+    }
 }
 
 }  // namespace

@@ -13,13 +13,11 @@ namespace {
 
 class MediaCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&log); });
-    }
-    void TearDown() override { setMediaPlayerFactory({}); }
+    void SetUp() override { setappmediaplayers(&players); }
+    void TearDown() override { setappmediaplayers(nullptr); }
 
     QStringList log;
+    ScriptedPlayers players{&log};
     MediaCommands commands;
 };
 
@@ -28,9 +26,9 @@ TEST_F(MediaCommandsTest, TheEndingTuneCommandsDriveOneDevice)
     EXPECT_EQ(commands.send("open data/data/gekkou.mid alias MIDIFILE"), MediaCommands::Ok);
     EXPECT_EQ(commands.send("play MIDIFILE notify"), MediaCommands::Ok);
     EXPECT_EQ(commands.send("Pause MIDIFILE"), MediaCommands::Ok);
-    EXPECT_TRUE(commands.isOpen("midifile"));
+    EXPECT_TRUE(commands.isopen("midifile"));
     EXPECT_EQ(commands.send("close MIDIFILE"), MediaCommands::Ok);
-    EXPECT_FALSE(commands.isOpen("MIDIFILE"));
+    EXPECT_FALSE(commands.isopen("MIDIFILE"));
     EXPECT_EQ(log, QStringList({"open data/data/gekkou.mid", "play", "pause", "close"}));
 }
 
@@ -52,10 +50,10 @@ TEST_F(MediaCommandsTest, CommandsThatCannotRunChangeNothing)
 
 TEST(MediaPlayers, ChooseTheSynthesizerForMidiFilesOnly)
 {
-    EXPECT_TRUE(isMidiFile("data/data/gekkou.mid"));
-    EXPECT_TRUE(isMidiFile("TUNE.MIDI"));
-    EXPECT_FALSE(isMidiFile("music.mp3"));
-    EXPECT_FALSE(isMidiFile(""));
+    EXPECT_TRUE(ismidifile("data/data/gekkou.mid"));
+    EXPECT_TRUE(ismidifile("TUNE.MIDI"));
+    EXPECT_FALSE(ismidifile("music.mp3"));
+    EXPECT_FALSE(ismidifile(""));
 }
 
 TEST(MediaPlayers, TheBackEndLibraryMakesThePlayerOfEachKind)
@@ -74,14 +72,14 @@ TEST(MediaPlayers, MissingFilesAndSoundFontsAreSilent)
     AudioFilePlayer audio;
     audio.open(dir.filePath("missing.wav"));
     audio.play();
-    EXPECT_FALSE(audio.isPlaying());
+    EXPECT_FALSE(audio.isplaying());
 
     MidiFilePlayer midi({dir.filePath("missing.sf2")});
     midi.open(dir.filePath("missing.mid"));
     midi.play();
     midi.pause();
     midi.stop();
-    EXPECT_FALSE(midi.isPlaying());
+    EXPECT_FALSE(midi.isplaying());
 
     MediaCommands commands;
     EXPECT_EQ(commands.send("open " + dir.filePath("missing.mid") + " alias MIDIFILE"), MediaCommands::Ok);

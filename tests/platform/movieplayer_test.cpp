@@ -10,26 +10,26 @@ namespace {
 TEST(MoviePlayer, AMovieItCannotReadShowsTheTitleAnimation)
 {
     MoviePlayer player;
-    player.setMovie(QStringLiteral("C:\\nowhere\\data\\data\\titleflash.swf"));
-    EXPECT_FALSE(player.playsFile());
+    player.setmovie(QStringLiteral("C:\\nowhere\\data\\data\\titleflash.swf"));
+    EXPECT_FALSE(player.playsfile());
     EXPECT_EQ(player.movie(), QStringLiteral("C:\\nowhere\\data\\data\\titleflash.swf"));
-    player.setPlaying(true);
-    EXPECT_TRUE(player.isPlaying());
-    player.setPlaying(false);
-    EXPECT_FALSE(player.isPlaying());
+    player.setplaying(true);
+    EXPECT_TRUE(player.isplaying());
+    player.setplaying(false);
+    EXPECT_FALSE(player.isplaying());
 }
 
 TEST(MoviePlayer, TheAnimationAdvancesWhilePlaying)
 {
     MoviePlayer player;
-    player.setMovie(QStringLiteral("missing.swf"));
-    player.setPlaying(true);
-    EXPECT_TRUE(player.animationTimer().isActive());
-    EXPECT_EQ(player.animationTimer().interval(), 40);
-    player.advanceAnimation();  // what the timer does
-    EXPECT_EQ(player.animationFrame(), 1);
-    player.setPlaying(false);
-    EXPECT_FALSE(player.animationTimer().isActive());
+    player.setmovie(QStringLiteral("missing.swf"));
+    player.setplaying(true);
+    EXPECT_TRUE(player.animationtimer().isActive());
+    EXPECT_EQ(player.animationtimer().interval(), 40);
+    player.advanceanimation();  // what the timer does
+    EXPECT_EQ(player.animationframe(), 1);
+    player.setplaying(false);
+    EXPECT_FALSE(player.animationtimer().isActive());
 }
 
 TEST(MoviePlayer, ReportsTakingTheFocusOnAClick)
@@ -49,7 +49,7 @@ TEST(MoviePlayer, ReportsTakingTheFocusOnAClick)
 }  // namespace
 }  // namespace n7v
 
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -62,12 +62,12 @@ TEST(MoviePlayer, AnAnimatedPictureFilePlaysItself)
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    ASSERT_TRUE(createMissingDataTree().ok());
+    ASSERT_TRUE(createmissingdatatree().ok());
     MoviePlayer player;
-    player.setMovie(QDir::currentPath() + QStringLiteral("\\data\\data\\title.gif"));
-    EXPECT_TRUE(player.playsFile());
-    player.setPlaying(true);
-    EXPECT_TRUE(player.isPlaying());
+    player.setmovie(QDir::currentPath() + QStringLiteral("\\data\\data\\title.gif"));
+    EXPECT_TRUE(player.playsfile());
+    player.setplaying(true);
+    EXPECT_TRUE(player.isplaying());
     QDir::setCurrent(previous);
 }
 

@@ -19,22 +19,22 @@
 namespace n7v {
 
 struct ScriptedDialogs final : Dialogs {
-    ScriptedDialogs() { setAppDialogs(this); }
-    ~ScriptedDialogs() override { setAppDialogs(nullptr); }
+    ScriptedDialogs() { setappdialogs(this); }
+    ~ScriptedDialogs() override { setappdialogs(nullptr); }
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-    QString openFile(QWidget*, const QString& filter, const QString& fileName) override
+    QString openfile(QWidget*, const QString& filter, const QString& fileName) override
     {
         log << QStringLiteral("open %1 %2").arg(fileName, filter);
         return take(files).value_or(fileName);
     }
-    std::optional<qint64> chooseColour(QWidget*, qint64 current) override
+    std::optional<qint64> choosecolour(QWidget*, qint64 current) override
     {
         log << QStringLiteral("colour %1").arg(current);
         return take(colours);
     }
-    std::optional<QString> chooseFont(QWidget*, const QString& current) override
+    std::optional<QString> choosefont(QWidget*, const QString& current) override
     {
         log << QStringLiteral("font %1").arg(current);
         return take(fonts);

@@ -1,5 +1,5 @@
 #pragma once
-// A media player that only records what it is told, in order.
+// A media player that only records what it is told, in order, and its maker.
 #include "platform/mediaplayer.h"
 
 #include <QStringList>
@@ -16,7 +16,17 @@ struct ScriptedPlayer final : MediaPlayer {
     void pause() override { *log << "pause"; }
     void stop() override { *log << "stop"; }
     void close() override { *log << "close"; }
-    bool isPlaying() const override { return false; }
+    bool isplaying() const override { return false; }
+    QStringList* log;
+};
+
+// Makes scripted players that all write to one log.
+struct ScriptedPlayers final : MediaPlayers {
+    explicit ScriptedPlayers(QStringList* log)
+        : log(log)
+    {
+    }
+    std::unique_ptr<MediaPlayer> make() override { return std::make_unique<ScriptedPlayer>(log); }
     QStringList* log;
 };
 

@@ -3,10 +3,10 @@
 // with the record set's own writers and check numbers, as the end of a game
 // leaves it. Rank r took (20 + r) / 2 seconds for 20 + r keystrokes of 30 kana,
 // so the ranking is in order; every interval is half a second.
-#include "core/common/resetstate.h"
 #include "core/game/checknumber.h"
 #include "core/game/recordset.h"
 #include "core/game/recordtransaction.h"
+#include "core/game/resetstate.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -48,20 +48,20 @@ struct RankedFolder {
 
     void write() const
     {
-        resetRecordSet(folder);
+        resetrecordset(folder);
         ModeRecords records;
         records.keiken = {games, games * 40, 2, 3725, 61};
         for (qint64 r = 1; r <= games; ++r) records.rows.append(row(r));
         RecordTransaction change(folder);
         stagerankingfiles(change, folder, records.rows);
         stagekeiken(change, folder, records, foldernumber);
-        for (qint64 r = 1; withCopies && r <= games; ++r) writeCopies(change, r);
+        for (qint64 r = 1; withCopies && r <= games; ++r) writecopies(change, r);
         change.rewrite(seimituhitkanbyoucopy(folder, games + 1), emptylinebytes());
         change.rewrite(dakenkeycopy(folder, games + 1), emptylinebytes());
         change.commit();
     }
 
-    void writeCopies(RecordTransaction& change, qint64 r) const
+    void writecopies(RecordTransaction& change, qint64 r) const
     {
         change.rewrite(
             seimituhitkanbyoucopy(folder, r), intervalbytes(intervals(r), seimitunumberof(intervals(r), foldernumber)));
@@ -70,7 +70,7 @@ struct RankedFolder {
 };
 
 // Rewrites a file with one character replaced.
-inline void changeCharacter(const QString& path, qsizetype at, char replacement)
+inline void changecharacter(const QString& path, qsizetype at, char replacement)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) return;

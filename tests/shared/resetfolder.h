@@ -7,7 +7,7 @@
 
 namespace n7v::fixtures {
 
-inline const QMap<QString, QByteArray>& expectedResetFolder()
+inline const QMap<QString, QByteArray>& expectedresetfolder()
 {
     static const QMap<QString, QByteArray> files = {
         {"allkeiken.ini", "0\r\n0\r\n0\r\n0\r\n0\r\n"},

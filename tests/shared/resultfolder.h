@@ -26,7 +26,7 @@ struct ResultFolder {
     // Ranking rows written: keikenkaisuu of them (rank r takes r + 10 seconds).
     QDateTime now = QDateTime(QDate(2026, 1, 15), QTime(21, 3, 44));
 
-    QList<double> allIntervals() const
+    QList<double> allintervals() const
     {
         if (!intervals.isEmpty()) return intervals;
         QList<double> s(score + 1, score > 0 ? segettime / score : 0);
@@ -43,23 +43,23 @@ struct ResultFolder {
             out.commit();
         };
         file("allkeiken.ini", [&](RecordWriter& out) {
-            for (qint64 v : {keikenkaisuu, keikenhit, esckaisuu, keikensec, keikenros}) out.writeLine({v});
+            for (qint64 v : {keikenkaisuu, keikenhit, esckaisuu, keikensec, keikenros}) out.writeline({v});
         });
         file("temp.dat", [&](RecordWriter& out) {
-            out.writeLine({segettime});
-            out.writeLine({rank});
-            out.writeLine({score});
-            out.writeLine({level});
-            out.writeLine({hiraganahit});
-            out.writeLine({seigoritu});
-            out.writeLine({miss});
-            out.writeLine({hitkanbyoutop});
-            out.writeLine({hitkanbyoubottom});
+            out.writeline({segettime});
+            out.writeline({rank});
+            out.writeline({score});
+            out.writeline({level});
+            out.writeline({hiraganahit});
+            out.writeline({seigoritu});
+            out.writeline({miss});
+            out.writeline({hitkanbyoutop});
+            out.writeline({hitkanbyoubottom});
         });
         auto rows = [&](const char* name, auto&& cell) {
             file(name, [&](RecordWriter& out) {
-                for (qint64 r = 1; r <= keikenkaisuu; ++r) out.writeLine({cell(r)});
-                if (keikenkaisuu == 0) out.writeLine({});
+                for (qint64 r = 1; r <= keikenkaisuu; ++r) out.writeline({cell(r)});
+                if (keikenkaisuu == 0) out.writeline({});
             });
         };
         rows("allsegettime.dat", [](qint64 r) { return value(10.0 + r); });
@@ -72,13 +72,13 @@ struct ResultFolder {
         rows("allhitkanbyoutop.dat", [](qint64) { return value(.25); });
         rows("allhitkanbyoubottom.dat", [](qint64) { return value(.5); });
         file("seimituhitkanbyou.dat", [&](RecordWriter& out) {
-            for (double s : allIntervals()) out.writeLine({s});
-            out.writeLine({QStringLiteral("123456")});
+            for (double s : allintervals()) out.writeline({s});
+            out.writeline({QStringLiteral("123456")});
         });
         file("dakenkey.dat", [&](RecordWriter& out) {
-            out.printLine({keys});
-            out.printLine({kana});
-            out.printLine({display});
+            out.printline({keys});
+            out.printline({kana});
+            out.printline({display});
         });
     }
 };

@@ -43,7 +43,7 @@ inline void savegames(const QString& folder, const QList<SavedGame>& games)
     RecordTransaction change(folder);
     stagerankingfiles(change, folder, records.rows);
     stagekeiken(change, folder, records, makefoldernumber(folder).toInt());
-    ASSERT_TRUE(change.commit()) << change.errorString().toStdString();
+    ASSERT_TRUE(change.commit()) << change.errorstring().toStdString();
 }
 
 // A game of exactly `speed` kana per minute (60 seconds).

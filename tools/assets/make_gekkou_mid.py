@@ -2,7 +2,7 @@
 """Writes the ending tune data/data/gekkou.mid of a fresh start: a short
 original waltz in A minor ("moonlight"), piano melody over string arpeggios,
 as a Standard MIDI File (format 0). The game embeds the result from
-src/core/common/assets/.
+src/core/game/assets/.
 
     python3 tools/assets/make_gekkou_mid.py [output.mid]
 """
@@ -95,7 +95,7 @@ def midi_file():
 
 
 def main():
-    default = pathlib.Path(__file__).resolve().parents[2] / "src/core/common/assets/gekkou.mid"
+    default = pathlib.Path(__file__).resolve().parents[2] / "src/core/game/assets/gekkou.mid"
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default
     out.write_bytes(midi_file())
     print(f"wrote {out}")

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Draws the title picture data/data/title.gif of a fresh start (the game embeds
-# the result from src/core/common/assets/): the program's name typed on three
+# the result from src/core/game/assets/): the program's name typed on three
 # key caps over a pale morning sky, light enough for the title window's black
 # labels, with a panel below for its buttons. Needs ImageMagick and the fonts:
 #   apt-get install imagemagick fonts-dejavu-core fonts-ipafont-gothic
 set -euo pipefail
-out=${1:-$(cd "$(dirname "$0")/../.." && pwd)/src/core/common/assets/title.gif}
+out=${1:-$(cd "$(dirname "$0")/../.." && pwd)/src/core/game/assets/title.gif}
 latin=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 japanese=/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
 

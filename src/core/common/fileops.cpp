@@ -31,7 +31,7 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    bool isOpen() const { return fd_ >= 0; }
+    bool isopen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
 
     // Some file systems report a failed write only when the file is closed.
@@ -41,7 +41,7 @@ public:
         return fd >= 0 && ::close(fd) == 0;
     }
 
-    bool writeAll(const QByteArray& bytes) const
+    bool writeall(const QByteArray& bytes) const
     {
         qsizetype done = 0;
         while (done < bytes.size()) {
@@ -59,7 +59,7 @@ private:
 
 bool fail(QString* error, const QString& path)
 {
-    if (error) *error = path + u": "_s + fileErrorText(errno);
+    if (error) *error = path + u": "_s + fileerrortext(errno);
     return false;
 }
 
@@ -69,21 +69,21 @@ namespace {
 const QString replacingSuffix = u".saving"_s;
 }
 
-QString replacingTemporary(const QString& path) { return path + replacingSuffix; }
+QString replacingtemporary(const QString& path) { return path + replacingSuffix; }
 
-bool isReplacingTemporary(const QString& path) { return path.endsWith(replacingSuffix); }
+bool isreplacingtemporary(const QString& path) { return path.endsWith(replacingSuffix); }
 
 // Every write, the flush to the disk and the close are checked before the
 // rename: a full disk fails the save instead of replacing the file with what
 // little fitted.
-bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error)
+bool writefilereplacing(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QString temporary = replacingTemporary(path);
+    const QString temporary = replacingtemporary(path);
     QFile::remove(temporary);  // left by a save that was killed
     Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
-    if (file.isOpen() && file.writeAll(bytes) && ::fsync(file.fd()) == 0 && file.close()
-        && renameReplacing(temporary, path)) {
-        syncFolder(QFileInfo(path).path());
+    if (file.isopen() && file.writeall(bytes) && ::fsync(file.fd()) == 0 && file.close()
+        && renamereplacing(temporary, path)) {
+        syncfolder(QFileInfo(path).path());
         return true;
     }
     const int cause = errno;
@@ -92,43 +92,34 @@ bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* e
     return fail(error, path);
 }
 
-bool removeMatching(const QString& folder, const QString& pattern)
-{
-    QDir dir(folder);
-    bool allRemoved = true;
-    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
-        allRemoved = dir.remove(name) && allRemoved;
-    return allRemoved;
-}
-
-bool writeDurably(const QString& path, const QByteArray& bytes, QString* error)
+bool writedurably(const QString& path, const QByteArray& bytes, QString* error)
 {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.isOpen() || !file.writeAll(bytes) || ::fsync(file.fd()) != 0) return fail(error, path);
+    if (!file.isopen() || !file.writeall(bytes) || ::fsync(file.fd()) != 0) return fail(error, path);
     return true;
 }
 
-bool appendDurablyAt(const QString& path, qint64 size, const QByteArray& bytes, QString* error)
+bool appenddurablyat(const QString& path, qint64 size, const QByteArray& bytes, QString* error)
 {
     const Descriptor file(path, O_WRONLY);
-    if (!file.isOpen() || ::ftruncate(file.fd(), off_t(size)) != 0 || ::lseek(file.fd(), off_t(size), SEEK_SET) < 0
-        || !file.writeAll(bytes) || ::fsync(file.fd()) != 0)
+    if (!file.isopen() || ::ftruncate(file.fd(), off_t(size)) != 0 || ::lseek(file.fd(), off_t(size), SEEK_SET) < 0
+        || !file.writeall(bytes) || ::fsync(file.fd()) != 0)
         return fail(error, path);
     return true;
 }
 
-bool syncFolder(const QString& folder)
+bool syncfolder(const QString& folder)
 {
     const Descriptor dir(folder.isEmpty() ? u"."_s : folder, O_RDONLY | O_DIRECTORY);
-    return dir.isOpen() && ::fsync(dir.fd()) == 0;
+    return dir.isopen() && ::fsync(dir.fd()) == 0;
 }
 
-bool renameReplacing(const QString& from, const QString& to)
+bool renamereplacing(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-QString fileErrorText(int errorNumber)
+QString fileerrortext(int errorNumber)
 {
     if (errorNumber == ENOSPC || errorNumber == EDQUOT)
         return u"ディスクの空き容量が足りません（no space left on the disk）"_s;
@@ -139,24 +130,24 @@ namespace {
 
 enum class FileKind { missing, regular, folder, other };
 
-FileKind kindOf(const struct stat& info)
+FileKind kindof(const struct stat& info)
 {
     if (S_ISREG(info.st_mode)) return FileKind::regular;
     return S_ISDIR(info.st_mode) ? FileKind::folder : FileKind::other;
 }
 
-FileKind kindOf(const QString& path)
+FileKind kindof(const QString& path)
 {
     struct stat info { };
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return FileKind::missing;
-    return kindOf(info);
+    return kindof(info);
 }
 
 }  // namespace
 
-QString notRegularFile(const QString& path)
+QString notregularfile(const QString& path)
 {
-    switch (kindOf(path)) {
+    switch (kindof(path)) {
     case FileKind::regular: return QString();
     case FileKind::missing: return u"「%1」が見つかりません。"_s.arg(path);
     case FileKind::folder: return u"「%1」はフォルダです。ファイルを選んでください。"_s.arg(path);
@@ -165,9 +156,9 @@ QString notRegularFile(const QString& path)
     return u"「%1」は普通のファイルではありません（パイプや装置）。ファイルを選んでください。"_s.arg(path);
 }
 
-FileOpened openRegularFile(QFile& file)
+FileOpened openregularfile(QFile& file)
 {
-    const FileKind kind = kindOf(file.fileName());
+    const FileKind kind = kindof(file.fileName());
     if (kind == FileKind::missing) return FileOpened::cannotOpen;
     if (kind != FileKind::regular) return FileOpened::notRegular;
     // Opened without waiting and looked at again: the name may have been
@@ -175,7 +166,7 @@ FileOpened openRegularFile(QFile& file)
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return FileOpened::cannotOpen;
     struct stat info { };
-    const bool regular = ::fstat(fd, &info) == 0 && kindOf(info) == FileKind::regular;
+    const bool regular = ::fstat(fd, &info) == 0 && kindof(info) == FileKind::regular;
     if (regular && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return FileOpened::yes;
     ::close(fd);
     return regular ? FileOpened::cannotOpen : FileOpened::notRegular;

@@ -1,17 +1,16 @@
 #pragma once
 // File operations of the record and settings files besides making their lines.
 //
-//   if (!writeFileReplacing("data/setting/mini.ini", bytes, &error)) show(error);
-//   removeMatching("data/tango/dakenkeyrank/", "*.dat");
-//   if (!writeDurably(path, bytes, &error)) show(error);   // on the disk when it returns true
-//   syncFolder("data/tango/");                              // names created or renamed there too
-//   if (const QString why = notRegularFile(picturePath); !why.isEmpty()) refuse(why);
+//   if (!writefilereplacing("data/setting/mini.ini", bytes, &error)) show(error);
+//   if (!writedurably(path, bytes, &error)) show(error);   // on the disk when it returns true
+//   syncfolder(folder);                                     // names created or renamed there too
+//   if (const QString why = notregularfile(picturePath); !why.isEmpty()) refuse(why);
 //   QFile file(path);
-//   if (openRegularFile(file) != FileOpened::yes) ...      // every reader opens this way
+//   if (openregularfile(file) != FileOpened::yes) ...      // every reader opens this way
 //
 // A whole-file write replaces its target through a temporary file and a rename,
 // so the target is either the old file or the whole new one. Every writer of a
-// whole file goes through writeFileReplacing.
+// whole file goes through writefilereplacing.
 #include <QByteArray>
 #include <QString>
 
@@ -22,39 +21,36 @@ namespace n7v {
 // True only once the new bytes are on the disk under `path`. On failure the old
 // file is untouched, the temporary is gone and `error` gets the path and the
 // reason ("...: ディスクの空き容量が足りません..." for a full disk).
-bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-// The temporary writeFileReplacing writes beside `path`; one that is still
+bool writefilereplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The temporary writefilereplacing writes beside `path`; one that is still
 // there at the next start was left by a save that was killed.
-QString replacingTemporary(const QString& path);
-bool isReplacingTemporary(const QString& path);
-// Deletes every file of the folder whose name matches the wildcard pattern;
-// false when one of them could not be deleted.
-bool removeMatching(const QString& folder, const QString& pattern);
+QString replacingtemporary(const QString& path);
+bool isreplacingtemporary(const QString& path);
 
 // Writes the whole file and flushes it to the disk (fsync) before returning.
-bool writeDurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool writedurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Cuts the file back to `size` bytes, appends `bytes` and flushes it to the
 // disk: doing it twice gives the same file as doing it once.
-bool appendDurablyAt(const QString& path, qint64 size, const QByteArray& bytes, QString* error = nullptr);
+bool appenddurablyat(const QString& path, qint64 size, const QByteArray& bytes, QString* error = nullptr);
 // Flushes the folder's entries (new, renamed and removed names) to the disk.
-bool syncFolder(const QString& folder);
+bool syncfolder(const QString& folder);
 // POSIX rename, which replaces an existing target in one step (QFile::rename does not).
-bool renameReplacing(const QString& from, const QString& to);
+bool renamereplacing(const QString& from, const QString& to);
 
 // Why a failed file operation failed, in words for the window: a full disk
 // says so in Japanese and in plain English.
-QString fileErrorText(int errorNumber);
+QString fileerrortext(int errorNumber);
 
 // "" for a regular file (or a link to one); otherwise why the path cannot be
 // used as a picture, a tune or a word file: missing, a folder, a FIFO, a
 // device. Never opens the path, so a FIFO cannot block.
-QString notRegularFile(const QString& path);
+QString notregularfile(const QString& path);
 
 enum class FileOpened { yes, cannotOpen, notRegular };
 // Opens the file named by `file` for reading: the one way every reader opens a
 // file that the player or a damaged data tree can name. Anything but a regular
 // file (or a link to one) is refused without being opened: a FIFO would wait
 // for a writer for ever, a device could hand out bytes for ever.
-FileOpened openRegularFile(QFile& file);
+FileOpened openregularfile(QFile& file);
 
 }  // namespace n7v

@@ -26,7 +26,7 @@ void paint(std::array<qint64, keyColorCount>& colors, qint64 finger, std::initia
 
 }  // namespace
 
-std::array<qint64, keyColorCount> defaultKeyColors()
+std::array<qint64, keyColorCount> defaultkeycolors()
 {
     std::array<qint64, keyColorCount> colors;
     colors.fill(unusedSlot);
@@ -53,7 +53,7 @@ std::array<qint64, keyColorCount> defaultKeyColors()
     return colors;
 }
 
-std::array<double, handRowCount + 1> defaultLineKeyX()
+std::array<double, handRowCount + 1> defaultlinekeyx()
 {
     // Midway between the last left-index key and the first right-index key of
     // each row of the game window's guide; the space row splits the bar in two.

@@ -2,7 +2,7 @@
 // Editing the finger chart of keyhairetu.ini as the finger-chart window does: the
 // colour of a slot, and the hand boundary of a keyboard row moved in steps.
 //
-//   KeyhairetuSettings chart = readKeyhairetu();
+//   KeyhairetuSettings chart = readkeyhairetu();
 //   setkeycolour(chart, 3, 255);          // an Enter piece: slots 2, 3 and 26 all become 255
 //   moveboundaryleft(chart, 1);           // row 1 one step left, while it lies right of 0
 #include "core/common/settings.h"

@@ -2,8 +2,8 @@
 // The input method: romaji or JIS kana input. romakana.ini stores it as the text
 // "roma" or "kana"; the program works with the enum and converts at the file only.
 //
-//   std::optional<InputMethod> m = parseinputmethod(readRomakana().nyuuryoku);  // "ROMA": none
-//   writeRomakana(RomakanaSettings{inputmethodtext(InputMethod::kana)});
+//   std::optional<InputMethod> m = parseinputmethod(readromakana().nyuuryoku);  // "ROMA": none
+//   writeromakana(RomakanaSettings{inputmethodtext(InputMethod::kana)});
 #include <QString>
 
 #include <optional>

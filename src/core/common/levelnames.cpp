@@ -70,6 +70,6 @@ const std::array<const char16_t*, levelCount> names = {
 };
 }  // namespace
 
-QString builtinLevelName(int j) { return j >= 0 && j < levelCount ? QString::fromUtf16(names[j]) : QString(); }
+QString builtinlevelname(int j) { return j >= 0 && j < levelCount ? QString::fromUtf16(names[j]) : QString(); }
 
 }  // namespace n7v

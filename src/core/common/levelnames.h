@@ -3,12 +3,12 @@
 // times the mode's spacing in kana per minute). The custom-word modes start
 // with the same names until the player renames them.
 //
-//   builtinLevelName(20) == "Ｃ級"
+//   builtinlevelname(20) == "Ｃ級"
 #include <QString>
 
 namespace n7v {
 
 constexpr int levelCount = 60;
-QString builtinLevelName(int j);  // 0 to 59; "" outside
+QString builtinlevelname(int j);  // 0 to 59; "" outside
 
 }  // namespace n7v

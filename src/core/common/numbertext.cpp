@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -13,18 +14,13 @@ constexpr int significantDigits = 15;
 
 // "%.15g" already switches to an exponent below 1e-4 and from 1e15 up, as the
 // runtime's number text does; only the exponent's spelling differs.
-QString shortestText(double number)
+QString shortesttext(double number)
 {
-    if (number == 0) return QStringLiteral("0");  // also -0
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, number);
-    QString text = QString::fromLatin1(buffer);
-    const qsizetype e = text.indexOf(QLatin1Char('e'));
-    if (e >= 0) text[e] = QLatin1Char('E');
-    return text;
+    char buffer[plainTextCapacity];
+    return QString::fromLatin1(buffer, plaintextinto(number, buffer));
 }
 
-QString withoutZeroBeforePoint(QString text)
+QString withoutzerobeforepoint(QString text)
 {
     if (text.startsWith(QLatin1String("0."))) return text.mid(1);
     if (text.startsWith(QLatin1String("-0."))) return QLatin1Char('-') + text.mid(2);
@@ -38,7 +34,7 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-DecimalDigits decimalDigits(double magnitude)
+DecimalDigits decimaldigits(double magnitude)
 {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, magnitude);
@@ -52,11 +48,11 @@ DecimalDigits decimalDigits(double magnitude)
 
 // Rounds |number| half away from zero to `decimals` places; returns the digits
 // of the integer and fraction parts.
-QString roundedDecimal(double magnitude, int decimals)
+QString roundeddecimal(double magnitude, int decimals)
 {
     if (magnitude == 0)
         return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
-    const DecimalDigits d = decimalDigits(magnitude);
+    const DecimalDigits d = decimaldigits(magnitude);
     // Place digits on a scale of 10^-decimals: keep exponent + decimals of them.
     const int keep = d.exponent + decimals;
     QString kept;
@@ -84,13 +80,13 @@ QString roundedDecimal(double magnitude, int decimals)
     return decimals > 0 ? whole + QLatin1Char('.') + kept.right(decimals) : whole;
 }
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isblank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 // Finds the one number a text holds, with blanks around it allowed: a sign,
 // digits with at most one point (at least one digit), then an optional
 // exponent (e, E, d or D, a sign, digits). Scanned by hand, because the
 // readers meet it for every value of every record file.
-bool scanNumber(const QString& text, qsizetype* start, qsizetype* end)
+bool scannumber(const QString& text, qsizetype* start, qsizetype* end)
 {
     const qsizetype size = text.size();
     const auto digitsFrom = [&text, size](qsizetype i) {
@@ -98,7 +94,7 @@ bool scanNumber(const QString& text, qsizetype* start, qsizetype* end)
         return i;
     };
     qsizetype i = 0;
-    while (i < size && isBlank(text.at(i))) ++i;
+    while (i < size && isblank(text.at(i))) ++i;
     *start = i;
     if (i < size && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) ++i;
     const qsizetype wholeEnd = digitsFrom(i);
@@ -114,11 +110,11 @@ bool scanNumber(const QString& text, qsizetype* start, qsizetype* end)
         numberEnd = exponentEnd;
     }
     *end = numberEnd;
-    while (numberEnd < size && isBlank(text.at(numberEnd))) ++numberEnd;
+    while (numberEnd < size && isblank(text.at(numberEnd))) ++numberEnd;
     return numberEnd == size;
 }
 
-double parseNumber(QString text)
+double parsenumber(QString text)
 {
     text.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
     return text.toDouble();
@@ -126,12 +122,26 @@ double parseNumber(QString text)
 
 }  // namespace
 
-QString plainText(double number) { return shortestText(number); }
-QString plainText(qint64 number) { return QString::number(number); }
+qsizetype plaintextinto(double number, char* buffer)
+{
+    if (number == 0) {  // also -0
+        buffer[0] = '0';
+        return 1;
+    }
+    // to_chars with a precision writes what printf's "%.15g" writes, without its locale and parsing.
+    const auto [end, error]
+        = std::to_chars(buffer, buffer + plainTextCapacity, number, std::chars_format::general, significantDigits);
+    for (char* c = buffer; c != end; ++c)
+        if (*c == 'e') *c = 'E';
+    return end - buffer;
+}
+
+QString plaintext(double number) { return shortesttext(number); }
+QString plaintext(qint64 number) { return QString::number(number); }
 
 QString Str(double number)
 {
-    const QString text = withoutZeroBeforePoint(shortestText(number));
+    const QString text = withoutzerobeforepoint(shortesttext(number));
     return number < 0 ? text : QLatin1Char(' ') + text;
 }
 
@@ -142,7 +152,7 @@ QString Format(double number, const QString& pattern)
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
     const int wholeDigits = static_cast<int>(point < 0 ? pattern.size() : point);
     const int decimals = static_cast<int>(point < 0 ? 0 : pattern.size() - point - 1);
-    QString text = roundedDecimal(std::fabs(number), decimals);
+    QString text = roundeddecimal(std::fabs(number), decimals);
     const qsizetype wholeLength = point < 0 ? text.size() : text.indexOf(QLatin1Char('.'));
     if (wholeLength < wholeDigits) text.prepend(QString(wholeDigits - wholeLength, QLatin1Char('0')));
     const bool isZero = text.count(QLatin1Char('0')) + text.count(QLatin1Char('.')) == text.size();
@@ -151,7 +161,7 @@ QString Format(double number, const QString& pattern)
 
 double Int(double number) { return std::floor(number); }
 
-double cutDecimals(double number, int decimals)
+double cutdecimals(double number, int decimals)
 {
     constexpr double representationGuard = 1e-9;
     const double scale = std::pow(10.0, decimals);
@@ -161,7 +171,7 @@ double cutDecimals(double number, int decimals)
     return (onStep ? above : std::floor(scaled)) / scale;
 }
 
-qint64 roundHalfEven(double number) { return static_cast<qint64>(std::nearbyint(number)); }
+qint64 roundhalfeven(double number) { return static_cast<qint64>(std::nearbyint(number)); }
 
 qint64 Mod(qint64 dividend, qint64 divisor) { return divisor == 0 ? 0 : dividend % divisor; }
 
@@ -173,15 +183,15 @@ double Val(const QString& text)
             compact += c;
     static const QRegularExpression leading(QStringLiteral("^[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eEdD][+-]?\\d+)?"));
     const QRegularExpressionMatch match = leading.match(compact);
-    return match.hasMatch() ? parseNumber(match.captured(0)) : 0.0;
+    return match.hasMatch() ? parsenumber(match.captured(0)) : 0.0;
 }
 
-bool readsAsNumber(const QString& text, double* number)
+bool readsasnumber(const QString& text, double* number)
 {
     qsizetype start = 0;
     qsizetype end = 0;
-    if (!scanNumber(text, &start, &end)) return false;
-    if (number) *number = parseNumber(text.mid(start, end - start));
+    if (!scannumber(text, &start, &end)) return false;
+    if (number) *number = parsenumber(text.mid(start, end - start));
     return true;
 }
 

@@ -24,35 +24,35 @@ const std::array<const char16_t*, passwordCount> passwordList = {
 
 QString password(int k) { return k >= 1 && k <= passwordCount ? QString::fromUtf16(passwordList[k - 1]) : QString(); }
 
-QString hiddenPagePath() { return QStringLiteral("k4472/q8pmikankoyaba"); }
+QString hiddenpagepath() { return QStringLiteral("k4472/q8pmikankoyaba"); }
 
-bool passwordEntered(const PasswordEntries& entries, int k)
+bool passwordentered(const PasswordEntries& entries, int k)
 {
     return k >= 1 && k <= passwordCount && entries.passentry[k] == password(k);
 }
 
-PasswordEntries readPasswordIni(int* problems)
+PasswordEntries readpasswordini(int* problems)
 {
     RecordReader in(passwordIniPath);
     PasswordEntries entries;
     // Each line is read whole: an entry with a blank after the password is not the password.
     for (int k = 1; k <= passwordCount; ++k) {
-        const QString line = in.readLine();
+        const QString line = in.readline();
         if (line.size() <= settingsTextLimit)
             entries.passentry[k] = line;
         else
-            in.noteProblem(RecordReader::tooLong);
+            in.noteproblem(RecordReader::tooLong);
     }
     if (problems) *problems = in.problems();
     return entries;
 }
 
-bool writePasswordIni(const PasswordEntries& entries, QString* error)
+bool writepasswordini(const PasswordEntries& entries, QString* error)
 {
     RecordWriter out(passwordIniPath);
-    for (int k = 1; k <= passwordCount; ++k) out.printLine({entries.passentry[k]});
+    for (int k = 1; k <= passwordCount; ++k) out.printline({entries.passentry[k]});
     const bool written = out.commit();
-    if (!written && error) *error = out.errorString();
+    if (!written && error) *error = out.errorstring();
     return written;
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/codepage.h"
 #include "core/common/fileops.h"
 #include "core/common/numbertext.h"
+#include "core/common/plainlines.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,10 +16,10 @@ const QString lineEnd = QStringLiteral("\r\n");
 constexpr QChar quote = u'"';
 constexpr QChar writeStyleQuoteStandIn = u'”';
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isblank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // A sign and 1 to 15 digits, nothing else.
-bool isWholeNumber(const QString& text)
+bool iswholenumber(const QString& text)
 {
     const qsizetype sign = !text.isEmpty() && (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
     const qsizetype digits = text.size() - sign;
@@ -28,38 +29,19 @@ bool isWholeNumber(const QString& text)
     return true;
 }
 
-value numberFromText(const QString& text)
+value numberfromtext(const QString& text)
 {
-    if (isWholeNumber(text)) return value(text.toLongLong());
+    if (iswholenumber(text)) return value(text.toLongLong());
     double number = 0.0;
-    readsAsNumber(text, &number);
+    readsasnumber(text, &number);
     return value(number);
 }
 
-// The form every writer uses, read by hand: QDateTime::fromString reads its
-// format pattern anew on every call, which is slow over a long ranking.
-QDateTime parseWrittenDate(const QString& text)
+QDateTime parsedate(const QString& text)
 {
-    if (text.size() != 19 || text.at(4) != u'-' || text.at(7) != u'-' || text.at(10) != u' ' || text.at(13) != u':'
-        || text.at(16) != u':')
-        return QDateTime();
-    const auto digits = [&text](int from, int count) {
-        int number = 0;
-        for (int i = from; i < from + count; ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9') return -1;
-            number = number * 10 + (c - u'0');
-        }
-        return number;
-    };
-    const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
-    const QTime time(digits(11, 2), digits(14, 2), digits(17, 2));
-    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
-}
-
-QDateTime parseDate(const QString& text)
-{
-    if (QDateTime written = parseWrittenDate(text); written.isValid()) return written;
+    // The form every writer uses, read by hand: QDateTime::fromString reads its
+    // format pattern anew on every call, which is slow over a long ranking.
+    if (QDateTime written; writtendatetime(text.toLatin1(), written)) return written;
     for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd"}) {
         QDateTime date = QDateTime::fromString(text, QLatin1String(format));
         if (date.isValid()) return date;
@@ -69,19 +51,19 @@ QDateTime parseDate(const QString& text)
     return QDateTime();
 }
 
-QString writeStyleItem(const value& v)
+QString writestyleitem(const value& v)
 {
     switch (v.type()) {
     case value::kind::empty: return QString();
-    case value::kind::text: return quote + QString(v.toText()).replace(quote, writeStyleQuoteStandIn) + quote;
-    case value::kind::date: return u'#' + v.toDate().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'#';
+    case value::kind::text: return quote + QString(v.totext()).replace(quote, writeStyleQuoteStandIn) + quote;
+    case value::kind::date: return u'#' + v.todate().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'#';
     case value::kind::integer:
-    case value::kind::floating: return v.toText();
+    case value::kind::floating: return v.totext();
     }
     return QString();
 }
 
-QString printStyleItem(const value& v) { return v.isNumber() ? Str(v) + u' ' : v.toText(); }
+QString printstyleitem(const value& v) { return v.isnumber() ? Str(v) + u' ' : v.totext(); }
 
 }  // namespace
 
@@ -91,14 +73,14 @@ RecordReader::RecordReader(const QString& path)
     : path_(path)
 {
     QFile file(path);
-    switch (openRegularFile(file)) {
+    switch (openregularfile(file)) {
     case FileOpened::yes: load(file.readAll()); return;
     case FileOpened::cannotOpen: problems_ |= missingFile; return;
     case FileOpened::notRegular: problems_ |= notAFile; return;
     }
 }
 
-RecordReader RecordReader::fromBytes(const QByteArray& bytes)
+RecordReader RecordReader::frombytes(const QByteArray& bytes)
 {
     RecordReader reader;
     reader.load(bytes);
@@ -108,66 +90,66 @@ RecordReader RecordReader::fromBytes(const QByteArray& bytes)
 void RecordReader::load(const QByteArray& bytes)
 {
     bool valid = true;
-    text_ = decodeCp932(bytes, &valid);
+    text_ = decodecp932(bytes, &valid);
     if (!valid) problems_ |= notCodePage932;
 }
 
-bool RecordReader::atLineEnd() const
+bool RecordReader::atlineend() const
 {
-    return !atEnd() && (text_.at(position_) == u'\r' || text_.at(position_) == u'\n');
+    return !atend() && (text_.at(position_) == u'\r' || text_.at(position_) == u'\n');
 }
 
-void RecordReader::skipLineEnd()
+void RecordReader::skiplineend()
 {
-    if (atEnd()) return;
+    if (atend()) return;
     if (text_.at(position_) == u'\r') {
         ++position_;
-        if (!atEnd() && text_.at(position_) == u'\n') ++position_;
+        if (!atend() && text_.at(position_) == u'\n') ++position_;
     } else if (text_.at(position_) == u'\n') {
         ++position_;
     }
 }
 
-void RecordReader::skipBlanks()
+void RecordReader::skipblanks()
 {
-    while (!atEnd() && isBlank(text_.at(position_))) ++position_;
+    while (!atend() && isblank(text_.at(position_))) ++position_;
 }
 
 // After a value: anything up to the next comma or line end is dropped, and that
 // delimiter is taken too.
-void RecordReader::skipToDelimiter()
+void RecordReader::skiptodelimiter()
 {
-    while (!atEnd() && text_.at(position_) != u',' && !atLineEnd()) ++position_;
-    if (atEnd()) return;
+    while (!atend() && text_.at(position_) != u',' && !atlineend()) ++position_;
+    if (atend()) return;
     if (text_.at(position_) == u',')
         ++position_;
     else
-        skipLineEnd();
+        skiplineend();
 }
 
-value RecordReader::readValue()
+value RecordReader::readvalue()
 {
-    if (atEnd()) {
+    if (atend()) {
         problems_ |= shortFile;
         return value();
     }
-    skipBlanks();
-    if (atEnd()) return value();
+    skipblanks();
+    if (atend()) return value();
     const QChar first = text_.at(position_);
-    if (atLineEnd()) {
-        skipLineEnd();
+    if (atlineend()) {
+        skiplineend();
         return value();
     }
     if (first == u',') {
         ++position_;
         return value();
     }
-    if (first == quote) return readQuoted();
-    if (first == u'#') return readDate();
-    return readUnquoted();
+    if (first == quote) return readquoted();
+    if (first == u'#') return readdate();
+    return readunquoted();
 }
 
-value RecordReader::readQuoted()
+value RecordReader::readquoted()
 {
     const qsizetype start = position_ + 1;
     const qsizetype close = text_.indexOf(quote, start);
@@ -177,78 +159,78 @@ value RecordReader::readQuoted()
         return value(text_.mid(start));
     }
     position_ = close + 1;
-    skipToDelimiter();
+    skiptodelimiter();
     return value(text_.mid(start, close - start));
 }
 
-value RecordReader::readDate()
+value RecordReader::readdate()
 {
     qsizetype end = position_ + 1;
     while (end < text_.size() && text_.at(end) != u'#' && text_.at(end) != u'\r' && text_.at(end) != u'\n') ++end;
-    if (end >= text_.size() || text_.at(end) != u'#') return readUnquoted();
+    if (end >= text_.size() || text_.at(end) != u'#') return readunquoted();
     const QString inside = text_.mid(position_ + 1, end - position_ - 1).trimmed();
-    const QDateTime date = parseDate(inside);
-    if (!date.isValid()) return readUnquoted();
+    const QDateTime date = parsedate(inside);
+    if (!date.isValid()) return readunquoted();
     position_ = end + 1;
-    skipToDelimiter();
+    skiptodelimiter();
     return value(date);
 }
 
-value RecordReader::readUnquoted()
+value RecordReader::readunquoted()
 {
     qsizetype end = position_;
     while (end < text_.size() && text_.at(end) != u',' && text_.at(end) != u'\r' && text_.at(end) != u'\n') ++end;
     const QString field = text_.mid(position_, end - position_);
     const qsizetype blank = field.indexOf(u' ');
     const QString head = blank < 0 ? field : field.left(blank);
-    if (blank >= 0 && readsAsNumber(head) && !readsAsNumber(field)) {
+    if (blank >= 0 && readsasnumber(head) && !readsasnumber(field)) {
         // A number ends at a blank: the next value may follow on the same line.
         position_ += head.size();
-        skipBlanks();
-        if (!atEnd() && (text_.at(position_) == u',' || atLineEnd())) skipToDelimiter();
-        return numberFromText(head.trimmed());
+        skipblanks();
+        if (!atend() && (text_.at(position_) == u',' || atlineend())) skiptodelimiter();
+        return numberfromtext(head.trimmed());
     }
     position_ = end;
-    skipToDelimiter();
+    skiptodelimiter();
     const QString trimmed = field.trimmed();
-    if (readsAsNumber(trimmed)) return numberFromText(trimmed);
+    if (readsasnumber(trimmed)) return numberfromtext(trimmed);
     QString text = field;
-    while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
+    while (!text.isEmpty() && isblank(text.back())) text.chop(1);
     return value(text);
 }
 
-QString RecordReader::readLine()
+QString RecordReader::readline()
 {
-    if (atEnd()) {
+    if (atend()) {
         problems_ |= shortFile;
         return QString();
     }
     const qsizetype start = position_;
-    while (!atEnd() && !atLineEnd()) ++position_;
+    while (!atend() && !atlineend()) ++position_;
     QString line = text_.mid(start, position_ - start);
-    skipLineEnd();
+    skiplineend();
     return line;
 }
 
-double RecordReader::readNumber(double fallback)
+double RecordReader::readnumber(double fallback)
 {
-    const bool wasAtEnd = atEnd();
-    const value v = readValue();
+    const bool wasAtEnd = atend();
+    const value v = readvalue();
     if (wasAtEnd) return fallback;
-    if (!v.isNumeric()) {
+    if (!v.isnumeric()) {
         problems_ |= wrongKind;
         return fallback;
     }
-    return v.toDouble();
+    return v.todouble();
 }
 
-qint64 RecordReader::readInteger(qint64 fallback)
+qint64 RecordReader::readinteger(qint64 fallback)
 {
-    const bool wasAtEnd = atEnd();
-    const value v = readValue();
+    const bool wasAtEnd = atend();
+    const value v = readvalue();
     if (wasAtEnd) return fallback;
     bool ok = false;
-    const qint64 number = v.isNumeric() ? v.toInteger(&ok) : 0;
+    const qint64 number = v.isnumeric() ? v.tointeger(&ok) : 0;
     if (!ok) {
         problems_ |= wrongKind;
         return fallback;
@@ -256,45 +238,45 @@ qint64 RecordReader::readInteger(qint64 fallback)
     return number;
 }
 
-QString RecordReader::readText(const QString& fallback)
+QString RecordReader::readtext(const QString& fallback)
 {
-    const bool wasAtEnd = atEnd();
-    const value v = readValue();
+    const bool wasAtEnd = atend();
+    const value v = readvalue();
     if (wasAtEnd) return fallback;
-    if (v.isDate()) {
+    if (v.isdate()) {
         problems_ |= wrongKind;
         return fallback;
     }
-    return v.toText();
+    return v.totext();
 }
 
 // ---- writing ----
 
-QString writeStyleText(const QList<value>& values)
+QString writestyletext(const QList<value>& values)
 {
     QStringList items;
-    for (const value& v : values) items << writeStyleItem(v);
+    for (const value& v : values) items << writestyleitem(v);
     return items.join(u',');
 }
 
-QString printStyleText(const QList<value>& values)
+QString printstyletext(const QList<value>& values)
 {
     QString line;
-    for (const value& v : values) line += printStyleItem(v);
+    for (const value& v : values) line += printstyleitem(v);
     return line;
 }
 
-RecordWriter::RecordWriter(QString path, openMode mode)
+RecordWriter::RecordWriter(QString path, OpenMode mode)
     : path_(std::move(path))
     , mode_(mode)
 {
 }
 
-void RecordWriter::writeLine(const QList<value>& values) { text_ += writeStyleText(values) + lineEnd; }
+void RecordWriter::writeline(const QList<value>& values) { text_ += writestyletext(values) + lineEnd; }
 
-void RecordWriter::printLine(const QList<value>& values) { text_ += printStyleText(values) + lineEnd; }
+void RecordWriter::printline(const QList<value>& values) { text_ += printstyletext(values) + lineEnd; }
 
-QByteArray RecordWriter::bytes() const { return encodeCp932(text_); }
+QByteArray RecordWriter::bytes() const { return encodecp932(text_); }
 
 bool RecordWriter::commit()
 {
@@ -306,7 +288,7 @@ bool RecordWriter::commit()
         if (!written) error_ = file.errorString();
         return written;
     }
-    return writeFileReplacing(path_, content, &error_);
+    return writefilereplacing(path_, content, &error_);
 }
 
 }  // namespace n7v

@@ -6,13 +6,13 @@
 // Writing (nothing reaches the disk before commit; a rewrite goes through a
 // temporary file and a rename, so a failure never leaves half a file):
 //
-//   RecordWriter out("data/tango/temp.dat");
-//   out.writeLine({12.5});                  // write style: 12.5
-//   out.writeLine({u"Ｃ級"_qs, 3, date});  // "Ｃ級",3,#2004-01-15 21:03:44#
-//   out.printLine({0});                     // print style: " 0 "
-//   out.printLine({u"text"_qs});            // text
-//   out.printLine({});                      // empty line
-//   if (!out.commit()) report(out.errorString());
+//   RecordWriter out(folder + "temp.dat");
+//   out.writeline({12.5});                  // write style: 12.5
+//   out.writeline({u"Ｃ級"_qs, 3, date});  // "Ｃ級",3,#2004-01-15 21:03:44#
+//   out.printline({0});                     // print style: " 0 "
+//   out.printline({u"text"_qs});            // text
+//   out.printline({});                      // empty line
+//   if (!out.commit()) report(out.errorstring());
 //
 //   RecordWriter history(path, RecordWriter::append);   // only the history file appends
 //
@@ -26,10 +26,10 @@
 // it returns what it can and records the problems):
 //
 //   RecordReader in("data/setting/windowsiti.ini");
-//   double top = in.readNumber(0);          // fallback when missing or not a number
-//   value any = in.readValue();
-//   QString line = in.readLine();
-//   if (in.atEnd()) ...
+//   double top = in.readnumber(0);          // fallback when missing or not a number
+//   value any = in.readvalue();
+//   QString line = in.readline();
+//   if (in.atend()) ...
 //   if (!in.ok()) ... in.problems() & RecordReader::shortFile ...
 //
 // Values follow one another regardless of line ends; blanks before a value are
@@ -58,35 +58,35 @@ public:
     };
 
     explicit RecordReader(const QString& path);
-    static RecordReader fromBytes(const QByteArray& bytes);
+    static RecordReader frombytes(const QByteArray& bytes);
 
-    value readValue();
-    QString readLine();
+    value readvalue();
+    QString readline();
     // Typed reads: the fallback when the file is short, the value empty or of another kind.
-    double readNumber(double fallback);
-    qint64 readInteger(qint64 fallback);  // a float rounds, halves to even
-    QString readText(const QString& fallback);  // a number gives its plain text
+    double readnumber(double fallback);
+    qint64 readinteger(qint64 fallback);  // a float rounds, halves to even
+    QString readtext(const QString& fallback);  // a number gives its plain text
 
-    bool atEnd() const { return position_ >= text_.size(); }
+    bool atend() const { return position_ >= text_.size(); }
     bool ok() const { return problems_ == 0; }
     // False when nothing could be read: the file is missing or not a file.
     bool opened() const { return !(problems_ & (missingFile | notAFile)); }
-    bool wasShort() const { return problems_ & shortFile; }
+    bool wasshort() const { return problems_ & shortFile; }
     int problems() const { return problems_; }
     const QString& path() const { return path_; }
     // Readers that check what they read note what they refused.
-    void noteProblem(problem found) { problems_ |= found; }
+    void noteproblem(problem found) { problems_ |= found; }
 
 private:
     RecordReader() = default;
     void load(const QByteArray& bytes);
-    bool atLineEnd() const;
-    void skipLineEnd();
-    void skipBlanks();
-    void skipToDelimiter();
-    value readQuoted();
-    value readDate();
-    value readUnquoted();
+    bool atlineend() const;
+    void skiplineend();
+    void skipblanks();
+    void skiptodelimiter();
+    value readquoted();
+    value readdate();
+    value readunquoted();
 
     QString path_;
     QString text_;
@@ -96,30 +96,30 @@ private:
 
 class RecordWriter {
 public:
-    enum openMode { rewrite, append };
+    enum OpenMode { rewrite, append };
 
-    explicit RecordWriter(QString path, openMode mode = rewrite);
+    explicit RecordWriter(QString path, OpenMode mode = rewrite);
 
-    void writeLine(std::initializer_list<value> values) { writeLine(QList<value>(values)); }
-    void writeLine(const QList<value>& values);
-    void printLine(std::initializer_list<value> values) { printLine(QList<value>(values)); }
-    void printLine(const QList<value>& values);
+    void writeline(std::initializer_list<value> values) { writeline(QList<value>(values)); }
+    void writeline(const QList<value>& values);
+    void printline(std::initializer_list<value> values) { printline(QList<value>(values)); }
+    void printline(const QList<value>& values);
 
-    // Writes the lines to disk; false (with errorString) when that failed, in
+    // Writes the lines to disk; false (with errorstring) when that failed, in
     // which case a rewritten file keeps its old content.
     bool commit();
-    QString errorString() const { return error_; }
+    QString errorstring() const { return error_; }
     QByteArray bytes() const;
 
 private:
     QString path_;
-    openMode mode_;
+    OpenMode mode_;
     QString text_;
     QString error_;
 };
 
 // The text of one line without its line end, for tests and callers that build lines.
-QString writeStyleText(const QList<value>& values);
-QString printStyleText(const QList<value>& values);
+QString writestyletext(const QList<value>& values);
+QString printstyletext(const QList<value>& values);
 
 }  // namespace n7v

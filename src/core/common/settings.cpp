@@ -15,7 +15,7 @@ namespace {
 bool fits(RecordReader& in, const QString& text, int limit)
 {
     if (text.size() <= limit) return true;
-    in.noteProblem(RecordReader::tooLong);
+    in.noteproblem(RecordReader::tooLong);
     return false;
 }
 
@@ -27,11 +27,11 @@ QString fitting(RecordReader& in, const QString& text, const QString& fallback, 
 
 QString text(RecordReader& in, const QString& fallback, int limit = settingsTextLimit)
 {
-    return fitting(in, in.readText(fallback), fallback, limit);
+    return fitting(in, in.readtext(fallback), fallback, limit);
 }
 
 // A text whose empty value means "not set" (an input method, a font name).
-QString nonEmptyText(RecordReader& in, const QString& fallback)
+QString nonemptytext(RecordReader& in, const QString& fallback)
 {
     const QString read = text(in, fallback);
     return read.isEmpty() ? fallback : read;
@@ -40,31 +40,31 @@ QString nonEmptyText(RecordReader& in, const QString& fallback)
 // A print-style text line read whole, commas, quotes and leading blanks included,
 // or the fallback when the file is short. These lines hold what the player typed or
 // chose (a picture path, a sample text), which may hold any character.
-QString rawLine(RecordReader& in, const QString& fallback, int limit = settingsTextLimit)
+QString rawline(RecordReader& in, const QString& fallback, int limit = settingsTextLimit)
 {
-    if (in.atEnd()) {
-        in.readLine();  // records the short file
+    if (in.atend()) {
+        in.readline();  // records the short file
         return fallback;
     }
-    return fitting(in, in.readLine(), fallback, limit);
+    return fitting(in, in.readline(), fallback, limit);
 }
 
 // A value kept as read (a number or a text), or the fallback when the file is short.
-value valueOr(RecordReader& in, const value& fallback)
+value valueor(RecordReader& in, const value& fallback)
 {
-    if (in.atEnd()) {
-        in.readValue();  // records the short file
+    if (in.atend()) {
+        in.readvalue();  // records the short file
         return fallback;
     }
-    value v = in.readValue();
-    if (v.isEmpty() || (v.type() == value::kind::text && !fits(in, v.toText(), settingsTextLimit))) return fallback;
+    value v = in.readvalue();
+    if (v.isempty() || (v.type() == value::kind::text && !fits(in, v.totext(), settingsTextLimit))) return fallback;
     return v;
 }
 
 // A position in twips within settingsTwipsLimit; not a finite number gives the fallback.
-double twipsOr(RecordReader& in, double fallback)
+double twipsor(RecordReader& in, double fallback)
 {
-    const double number = in.readNumber(fallback);
+    const double number = in.readnumber(fallback);
     return std::isfinite(number) ? std::clamp(number, -settingsTwipsLimit, settingsTwipsLimit) : fallback;
 }
 
@@ -77,18 +77,18 @@ template <typename Settings, typename Fill> Settings readSettings(const QString&
     return settings;
 }
 
-template <typename Fill> bool writeSettings(const QString& path, QString* error, Fill fill)
+template <typename Fill> bool writesettings(const QString& path, QString* error, Fill fill)
 {
     RecordWriter out(path);
     fill(out);
     const bool written = out.commit();
-    if (!written && error) *error = out.errorString();
+    if (!written && error) *error = out.errorstring();
     return written;
 }
 
 }  // namespace
 
-std::array<qint64, keyviewFlagCount> defaultKeyviewFlags()
+std::array<qint64, keyviewFlagCount> defaultkeyviewflags()
 {
     // The first spelling of each group, except しゃ (sha) and っ (doubling the
     // next consonant); flag 14 (xn before な, や and ん rows) off.
@@ -96,19 +96,19 @@ std::array<qint64, keyviewFlagCount> defaultKeyviewFlags()
         0, 0, 1, 0};
 }
 
-std::array<QString, jisakuLevelCount> defaultJisakuLevels()
+std::array<QString, jisakuLevelCount> defaultjisakulevels()
 {
     std::array<QString, jisakuLevelCount> levels;
-    for (int j = 0; j < jisakuLevelCount; ++j) levels[j] = builtinLevelName(j);
+    for (int j = 0; j < jisakuLevelCount; ++j) levels[j] = builtinlevelname(j);
     return levels;
 }
 
 // ---- readers ----
 
-RomakanaSettings readRomakana(int* problems)
+RomakanaSettings readromakana(int* problems)
 {
     return readSettings<RomakanaSettings>(settingsPath::romakana, problems,
-        [](RecordReader& in, RomakanaSettings& s) { s.nyuuryoku = nonEmptyText(in, s.nyuuryoku); });
+        [](RecordReader& in, RomakanaSettings& s) { s.nyuuryoku = nonemptytext(in, s.nyuuryoku); });
 }
 
 qint64 clampcountdown(double seconds)
@@ -118,171 +118,171 @@ qint64 clampcountdown(double seconds)
     return static_cast<qint64>(std::clamp(Int(seconds), fewest, most));
 }
 
-TimeSettings readTimeSetting(int* problems)
+TimeSettings readtimesetting(int* problems)
 {
     return readSettings<TimeSettings>(settingsPath::timesetting, problems, [](RecordReader& in, TimeSettings& s) {
-        s.starttimekankaku = clampcountdown(static_cast<double>(in.readInteger(s.starttimekankaku)));
+        s.starttimekankaku = clampcountdown(static_cast<double>(in.readinteger(s.starttimekankaku)));
     });
 }
 
-MiniSettings readMini(int* problems)
+MiniSettings readmini(int* problems)
 {
     return readSettings<MiniSettings>(settingsPath::mini, problems, [](RecordReader& in, MiniSettings& s) {
-        s.miniari = in.readInteger(s.miniari);
+        s.miniari = in.readinteger(s.miniari);
         s.minicaption = text(in, s.minicaption);
     });
 }
 
-KeyviewSettings readKeyview(int* problems)
+KeyviewSettings readkeyview(int* problems)
 {
     return readSettings<KeyviewSettings>(settingsPath::keyview, problems, [](RecordReader& in, KeyviewSettings& s) {
-        for (qint64& flag : s.keyviewflags) flag = in.readInteger(flag);
+        for (qint64& flag : s.keyviewflags) flag = in.readinteger(flag);
     });
 }
 
-WindowsitiSettings readWindowsiti(int* problems)
+WindowsitiSettings readwindowsiti(int* problems)
 {
     return readSettings<WindowsitiSettings>(
         settingsPath::windowsiti, problems, [](RecordReader& in, WindowsitiSettings& s) {
             for (double* offset : {&s.itienglishscroll, &s.itihiraganascroll, &s.itikanjiscroll, &s.itienglishkotei,
                      &s.itihiraganakotei, &s.itikanjikotei})
-                *offset = twipsOr(in, *offset);
+                *offset = twipsor(in, *offset);
             for (qint64* view : {&s.viewenglishscroll, &s.viewhiraganascroll, &s.viewkanjiscroll, &s.viewenglishkotei,
                      &s.viewhiraganakotei, &s.viewkanjikotei})
-                *view = in.readInteger(*view);
+                *view = in.readinteger(*view);
             for (QString* font : {&s.fontenglish, &s.fonthiragana, &s.fontkanji}) {
-                const QString face = rawLine(in, *font);
+                const QString face = rawline(in, *font);
                 if (!face.isEmpty()) *font = face;
             }
             for (QString* sample : {&s.sampleenglish, &s.samplehiragana, &s.samplekanji})
-                *sample = rawLine(in, *sample);
+                *sample = rawline(in, *sample);
         });
 }
 
-HaikeiSettings readHaikei(int* problems)
+HaikeiSettings readhaikei(int* problems)
 {
     return readSettings<HaikeiSettings>(settingsPath::haikei, problems, [](RecordReader& in, HaikeiSettings& s) {
-        s.backcolor = in.readInteger(s.backcolor);
-        s.haikeiimage = rawLine(in, s.haikeiimage, settingsPathLimit);
-        s.haikeiimagenasi = in.readInteger(s.haikeiimagenasi);
-        s.haikeiautosize = in.readInteger(s.haikeiautosize);
-        s.haikeitop = twipsOr(in, s.haikeitop);
-        s.haikeileft = twipsOr(in, s.haikeileft);
+        s.backcolor = in.readinteger(s.backcolor);
+        s.haikeiimage = rawline(in, s.haikeiimage, settingsPathLimit);
+        s.haikeiimagenasi = in.readinteger(s.haikeiimagenasi);
+        s.haikeiautosize = in.readinteger(s.haikeiautosize);
+        s.haikeitop = twipsor(in, s.haikeitop);
+        s.haikeileft = twipsor(in, s.haikeileft);
     });
 }
 
-JisakuSettings readJisakuSetting(int* problems)
+JisakuSettings readjisakusetting(int* problems)
 {
     return readSettings<JisakuSettings>(settingsPath::jisakusetting, problems, [](RecordReader& in, JisakuSettings& s) {
         s.jisakuword = text(in, s.jisakuword, settingsPathLimit);
-        s.jisakurandom = in.readInteger(s.jisakurandom);
-        s.jisakuspace = in.readInteger(s.jisakuspace);
-        s.jisakumojiutikiri = in.readInteger(s.jisakumojiutikiri);
-        s.jisakumojisuu = valueOr(in, s.jisakumojisuu);
-        s.jisakumusicsaisei = in.readInteger(s.jisakumusicsaisei);
+        s.jisakurandom = in.readinteger(s.jisakurandom);
+        s.jisakuspace = in.readinteger(s.jisakuspace);
+        s.jisakumojiutikiri = in.readinteger(s.jisakumojiutikiri);
+        s.jisakumojisuu = valueor(in, s.jisakumojisuu);
+        s.jisakumusicsaisei = in.readinteger(s.jisakumusicsaisei);
         s.jisakumusic = text(in, s.jisakumusic, settingsPathLimit);
-        s.levelkankaku = valueOr(in, s.levelkankaku);
-        s.pcdemo = in.readInteger(s.pcdemo);
+        s.levelkankaku = valueor(in, s.levelkankaku);
+        s.pcdemo = in.readinteger(s.pcdemo);
         for (QString& level : s.jisakulevel) level = text(in, level);
     });
 }
 
-KeyhairetuSettings readKeyhairetu(int* problems)
+KeyhairetuSettings readkeyhairetu(int* problems)
 {
     return readSettings<KeyhairetuSettings>(
         settingsPath::keyhairetu, problems, [](RecordReader& in, KeyhairetuSettings& s) {
-            s.keyguide = in.readInteger(s.keyguide);
-            for (qint64& color : s.keycolor) color = in.readInteger(color);
-            for (int k = 1; k <= handRowCount; ++k) s.linekeyx[k] = twipsOr(in, s.linekeyx[k]);
+            s.keyguide = in.readinteger(s.keyguide);
+            for (qint64& color : s.keycolor) color = in.readinteger(color);
+            for (int k = 1; k <= handRowCount; ++k) s.linekeyx[k] = twipsor(in, s.linekeyx[k]);
             for (int k = 1; k <= gaidoTextCount; ++k) s.gaidotext[k] = text(in, s.gaidotext[k]);
             s.gaidomessage = text(in, s.gaidomessage);
         });
 }
 
-AnimeSettings readAnimeSetting(int* problems)
+AnimeSettings readanimesetting(int* problems)
 {
     return readSettings<AnimeSettings>(settingsPath::animesetting, problems,
-        [](RecordReader& in, AnimeSettings& s) { s.animeinterval = in.readInteger(s.animeinterval); });
+        [](RecordReader& in, AnimeSettings& s) { s.animeinterval = in.readinteger(s.animeinterval); });
 }
 
 // ---- writers ----
 
-bool writeRomakana(const RomakanaSettings& s, QString* error)
+bool writeromakana(const RomakanaSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::romakana, error, [&](RecordWriter& out) { out.writeLine({s.nyuuryoku}); });
+    return writesettings(settingsPath::romakana, error, [&](RecordWriter& out) { out.writeline({s.nyuuryoku}); });
 }
 
-bool writeTimeSetting(const TimeSettings& s, QString* error)
+bool writetimesetting(const TimeSettings& s, QString* error)
 {
-    return writeSettings(
-        settingsPath::timesetting, error, [&](RecordWriter& out) { out.writeLine({s.starttimekankaku}); });
+    return writesettings(
+        settingsPath::timesetting, error, [&](RecordWriter& out) { out.writeline({s.starttimekankaku}); });
 }
 
-bool writeMini(const MiniSettings& s, QString* error)
+bool writemini(const MiniSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::mini, error, [&](RecordWriter& out) {
-        out.printLine({s.miniari});
-        out.printLine({s.minicaption});
+    return writesettings(settingsPath::mini, error, [&](RecordWriter& out) {
+        out.printline({s.miniari});
+        out.printline({s.minicaption});
     });
 }
 
-bool writeKeyview(const KeyviewSettings& s, QString* error)
+bool writekeyview(const KeyviewSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::keyview, error,
-        [&](RecordWriter& out) { out.writeLine(QList<value>(s.keyviewflags.begin(), s.keyviewflags.end())); });
+    return writesettings(settingsPath::keyview, error,
+        [&](RecordWriter& out) { out.writeline(QList<value>(s.keyviewflags.begin(), s.keyviewflags.end())); });
 }
 
-bool writeWindowsiti(const WindowsitiSettings& s, QString* error)
+bool writewindowsiti(const WindowsitiSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::windowsiti, error, [&](RecordWriter& out) {
-        out.printLine({s.itienglishscroll, s.itihiraganascroll, s.itikanjiscroll});
-        out.printLine({s.itienglishkotei, s.itihiraganakotei, s.itikanjikotei});
-        out.printLine({s.viewenglishscroll, s.viewhiraganascroll, s.viewkanjiscroll});
-        out.printLine({s.viewenglishkotei, s.viewhiraganakotei, s.viewkanjikotei});
+    return writesettings(settingsPath::windowsiti, error, [&](RecordWriter& out) {
+        out.printline({s.itienglishscroll, s.itihiraganascroll, s.itikanjiscroll});
+        out.printline({s.itienglishkotei, s.itihiraganakotei, s.itikanjikotei});
+        out.printline({s.viewenglishscroll, s.viewhiraganascroll, s.viewkanjiscroll});
+        out.printline({s.viewenglishkotei, s.viewhiraganakotei, s.viewkanjikotei});
         for (const QString& text :
             {s.fontenglish, s.fonthiragana, s.fontkanji, s.sampleenglish, s.samplehiragana, s.samplekanji})
-            out.printLine({text});
+            out.printline({text});
     });
 }
 
-bool writeHaikei(const HaikeiSettings& s, QString* error)
+bool writehaikei(const HaikeiSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::haikei, error, [&](RecordWriter& out) {
-        out.printLine({s.backcolor});
-        out.printLine({s.haikeiimage});
-        out.printLine({s.haikeiimagenasi});
-        out.printLine({s.haikeiautosize});
-        out.printLine({s.haikeitop});
-        out.printLine({s.haikeileft});
+    return writesettings(settingsPath::haikei, error, [&](RecordWriter& out) {
+        out.printline({s.backcolor});
+        out.printline({s.haikeiimage});
+        out.printline({s.haikeiimagenasi});
+        out.printline({s.haikeiautosize});
+        out.printline({s.haikeitop});
+        out.printline({s.haikeileft});
     });
 }
 
-bool writeJisakuSetting(const JisakuSettings& s, QString* error)
+bool writejisakusetting(const JisakuSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::jisakusetting, error, [&](RecordWriter& out) {
+    return writesettings(settingsPath::jisakusetting, error, [&](RecordWriter& out) {
         for (const value& v :
             {value(s.jisakuword), value(s.jisakurandom), value(s.jisakuspace), value(s.jisakumojiutikiri),
                 s.jisakumojisuu, value(s.jisakumusicsaisei), value(s.jisakumusic), s.levelkankaku, value(s.pcdemo)})
-            out.writeLine({v});
-        for (const QString& level : s.jisakulevel) out.writeLine({level});
+            out.writeline({v});
+        for (const QString& level : s.jisakulevel) out.writeline({level});
     });
 }
 
-bool writeKeyhairetu(const KeyhairetuSettings& s, QString* error)
+bool writekeyhairetu(const KeyhairetuSettings& s, QString* error)
 {
-    return writeSettings(settingsPath::keyhairetu, error, [&](RecordWriter& out) {
-        out.writeLine({s.keyguide});
-        for (const qint64 color : s.keycolor) out.writeLine({color});
-        for (int k = 1; k <= handRowCount; ++k) out.writeLine({s.linekeyx[k]});
-        for (int k = 1; k <= gaidoTextCount; ++k) out.writeLine({s.gaidotext[k]});
-        out.writeLine({s.gaidomessage});
+    return writesettings(settingsPath::keyhairetu, error, [&](RecordWriter& out) {
+        out.writeline({s.keyguide});
+        for (const qint64 color : s.keycolor) out.writeline({color});
+        for (int k = 1; k <= handRowCount; ++k) out.writeline({s.linekeyx[k]});
+        for (int k = 1; k <= gaidoTextCount; ++k) out.writeline({s.gaidotext[k]});
+        out.writeline({s.gaidomessage});
     });
 }
 
-bool writeAnimeSetting(const AnimeSettings& s, QString* error)
+bool writeanimesetting(const AnimeSettings& s, QString* error)
 {
-    return writeSettings(
-        settingsPath::animesetting, error, [&](RecordWriter& out) { out.writeLine({s.animeinterval}); });
+    return writesettings(
+        settingsPath::animesetting, error, [&](RecordWriter& out) { out.writeline({s.animeinterval}); });
 }
 
 }  // namespace n7v

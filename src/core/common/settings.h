@@ -3,12 +3,12 @@
 // never fails and a writer that rewrites the whole file (temporary file and
 // rename). A default-constructed struct holds the defaults of a fresh start.
 //
-//   HaikeiSettings haikei = readHaikei();          // defaults for whatever is missing or short
+//   HaikeiSettings haikei = readhaikei();          // defaults for whatever is missing or short
 //   int problems = 0;
-//   KeyviewSettings keyview = readKeyview(&problems);   // RecordReader problem flags
+//   KeyviewSettings keyview = readkeyview(&problems);   // RecordReader problem flags
 //   if (problems & RecordReader::missingFile) ...
 //   haikei.backcolor = 0;
-//   if (!writeHaikei(haikei, &error)) ...          // the file keeps its old content
+//   if (!writehaikei(haikei, &error)) ...          // the file keeps its old content
 //
 // Values are kept as read, also values a window would not write (a keyview
 // flag of 2, a countdown of 0): only a missing value, one of the wrong kind or a
@@ -61,7 +61,7 @@ struct TimeSettings {
 
 // The countdown is whole seconds from 1 to 9: a number rounded down and kept within
 // them ("3.9" gives 3, 12 gives 9, -0.5 gives 1). The countdown window clamps what it
-// saves and readTimeSetting() what it reads, so no file makes an endless countdown.
+// saves and readtimesetting() what it reads, so no file makes an endless countdown.
 qint64 clampcountdown(double seconds);
 
 // mini.ini: two print-style lines.
@@ -72,10 +72,10 @@ struct MiniSettings {
 
 // keyview.ini: one write-style line of 40 flags.
 constexpr int keyviewFlagCount = 40;
-std::array<qint64, keyviewFlagCount> defaultKeyviewFlags();
+std::array<qint64, keyviewFlagCount> defaultkeyviewflags();
 struct KeyviewSettings {
     // keyviewflags[0] is flag 1 (si) ... keyviewflags[39] is flag 40 (qwi).
-    std::array<qint64, keyviewFlagCount> keyviewflags = defaultKeyviewFlags();
+    std::array<qint64, keyviewFlagCount> keyviewflags = defaultkeyviewflags();
 };
 
 // windowsiti.ini: ten print-style lines.
@@ -102,7 +102,7 @@ struct HaikeiSettings {
 
 // jisakusetting.ini: 69 write-style lines.
 constexpr int jisakuLevelCount = 60;
-std::array<QString, jisakuLevelCount> defaultJisakuLevels();  // the built-in level names
+std::array<QString, jisakuLevelCount> defaultjisakulevels();  // the built-in level names
 struct JisakuSettings {
     QString jisakuword = sampleWordFilePath;
     qint64 jisakurandom = 1;
@@ -113,19 +113,19 @@ struct JisakuSettings {
     QString jisakumusic;
     value levelkankaku = value(QStringLiteral("12"));  // a number, or a text holding one
     qint64 pcdemo = 0;
-    std::array<QString, jisakuLevelCount> jisakulevel = defaultJisakuLevels();
+    std::array<QString, jisakuLevelCount> jisakulevel = defaultjisakulevels();
 };
 
 // keyhairetu.ini: 313 write-style lines.
 constexpr int keyColorCount = 301;
 constexpr int handRowCount = 5;
 constexpr int gaidoTextCount = 5;
-std::array<qint64, keyColorCount> defaultKeyColors();  // the project's finger chart
-std::array<double, handRowCount + 1> defaultLineKeyX();
+std::array<qint64, keyColorCount> defaultkeycolors();  // the project's finger chart
+std::array<double, handRowCount + 1> defaultlinekeyx();
 struct KeyhairetuSettings {
     qint64 keyguide = 1;
-    std::array<qint64, keyColorCount> keycolor = defaultKeyColors();  // by key-label code 0 to 300
-    std::array<double, handRowCount + 1> linekeyx = defaultLineKeyX();  // rows 1 to 5
+    std::array<qint64, keyColorCount> keycolor = defaultkeycolors();  // by key-label code 0 to 300
+    std::array<double, handRowCount + 1> linekeyx = defaultlinekeyx();  // rows 1 to 5
     std::array<QString, gaidoTextCount + 1> gaidotext;  // captions 1 to 5
     QString gaidomessage;
 };
@@ -135,24 +135,24 @@ struct AnimeSettings {
     qint64 animeinterval = 100;
 };
 
-RomakanaSettings readRomakana(int* problems = nullptr);
-TimeSettings readTimeSetting(int* problems = nullptr);
-MiniSettings readMini(int* problems = nullptr);
-KeyviewSettings readKeyview(int* problems = nullptr);
-WindowsitiSettings readWindowsiti(int* problems = nullptr);
-HaikeiSettings readHaikei(int* problems = nullptr);
-JisakuSettings readJisakuSetting(int* problems = nullptr);
-KeyhairetuSettings readKeyhairetu(int* problems = nullptr);
-AnimeSettings readAnimeSetting(int* problems = nullptr);
+RomakanaSettings readromakana(int* problems = nullptr);
+TimeSettings readtimesetting(int* problems = nullptr);
+MiniSettings readmini(int* problems = nullptr);
+KeyviewSettings readkeyview(int* problems = nullptr);
+WindowsitiSettings readwindowsiti(int* problems = nullptr);
+HaikeiSettings readhaikei(int* problems = nullptr);
+JisakuSettings readjisakusetting(int* problems = nullptr);
+KeyhairetuSettings readkeyhairetu(int* problems = nullptr);
+AnimeSettings readanimesetting(int* problems = nullptr);
 
-bool writeRomakana(const RomakanaSettings& settings, QString* error = nullptr);
-bool writeTimeSetting(const TimeSettings& settings, QString* error = nullptr);
-bool writeMini(const MiniSettings& settings, QString* error = nullptr);
-bool writeKeyview(const KeyviewSettings& settings, QString* error = nullptr);
-bool writeWindowsiti(const WindowsitiSettings& settings, QString* error = nullptr);
-bool writeHaikei(const HaikeiSettings& settings, QString* error = nullptr);
-bool writeJisakuSetting(const JisakuSettings& settings, QString* error = nullptr);
-bool writeKeyhairetu(const KeyhairetuSettings& settings, QString* error = nullptr);
-bool writeAnimeSetting(const AnimeSettings& settings, QString* error = nullptr);
+bool writeromakana(const RomakanaSettings& settings, QString* error = nullptr);
+bool writetimesetting(const TimeSettings& settings, QString* error = nullptr);
+bool writemini(const MiniSettings& settings, QString* error = nullptr);
+bool writekeyview(const KeyviewSettings& settings, QString* error = nullptr);
+bool writewindowsiti(const WindowsitiSettings& settings, QString* error = nullptr);
+bool writehaikei(const HaikeiSettings& settings, QString* error = nullptr);
+bool writejisakusetting(const JisakuSettings& settings, QString* error = nullptr);
+bool writekeyhairetu(const KeyhairetuSettings& settings, QString* error = nullptr);
+bool writeanimesetting(const AnimeSettings& settings, QString* error = nullptr);
 
 }  // namespace n7v

@@ -7,8 +7,8 @@
 //   n + f            -> 3.5 (a number)
 //   t + n            -> 303 (a text that reads as a number counts as one)
 //   t + value(u"x"_qs) -> "300x" (two texts join)
-//   a.toText() == ""; n.toText() == "3"; Str(f) == " .5"
-//   value(2.5).toInteger() == 2 (a float stored into an integer rounds halves to even)
+//   a.totext() == ""; n.totext() == "3"; Str(f) == " .5"
+//   value(2.5).tointeger() == 2 (a float stored into an integer rounds halves to even)
 //   t == value(300) is true; value(u"b"_qs) > value(u"a"_qs) by character codes
 //
 // Values read from record files come from RecordReader (common/recordfile.h).
@@ -51,22 +51,22 @@ public:
     }
 
     kind type() const { return static_cast<kind>(cell_.index()); }
-    bool isEmpty() const { return type() == kind::empty; }
-    bool isNumber() const { return type() == kind::integer || type() == kind::floating; }
-    bool isText() const { return type() == kind::text; }
-    bool isDate() const { return type() == kind::date; }
+    bool isempty() const { return type() == kind::empty; }
+    bool isnumber() const { return type() == kind::integer || type() == kind::floating; }
+    bool istext() const { return type() == kind::text; }
+    bool isdate() const { return type() == kind::date; }
     // A number, or a text that reads as a number (a number written in quotes).
-    bool isNumeric() const;
+    bool isnumeric() const;
 
     // Number of the value: empty is 0, a numeric text its number, any other text 0
     // (*ok is then false). A date counts days since 1899-12-30, as the runtime does.
-    double toDouble(bool* ok = nullptr) const;
+    double todouble(bool* ok = nullptr) const;
     // The number stored into an integer: rounded, halves to the even neighbour.
-    qint64 toInteger(bool* ok = nullptr) const;
+    qint64 tointeger(bool* ok = nullptr) const;
     // The text the value gives when joined to a text: "" for empty, the plain
     // number text ("0.5", "3"), the text itself, a date as "2004/01/15 21:03:44".
-    QString toText() const;
-    QDateTime toDate() const;  // invalid unless the value is a date
+    QString totext() const;
+    QDateTime todate() const;  // invalid unless the value is a date
 
     friend value operator+(const value& a, const value& b);
     friend value operator-(const value& a, const value& b);

@@ -24,7 +24,7 @@ QString cannotread(const QString& path)
 bool readbytes(const QString& path, QByteArray& bytes, QString& message)
 {
     QFile file(path);
-    switch (openRegularFile(file)) {
+    switch (openregularfile(file)) {
     case FileOpened::yes: break;
     case FileOpened::cannotOpen: message = cannotread(path); return false;
     case FileOpened::notRegular:
@@ -57,7 +57,7 @@ bool decodewordfile(const QByteArray& bytes, QString& text)
     if (!utf8.hasError()) return true;
     if (marked) return false;
     bool valid = false;
-    text = decodeCp932(bytes, &valid);
+    text = decodecp932(bytes, &valid);
     return valid;
 }
 

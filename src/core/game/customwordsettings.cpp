@@ -32,12 +32,12 @@ std::optional<value> savedjisakumojisuu(const QString& text)
 std::optional<value> savedlevelkankaku(const QString& text)
 {
     double interval = 0;
-    if (!readsAsNumber(text, &interval)) return std::nullopt;
+    if (!readsasnumber(text, &interval)) return std::nullopt;
     if (interval > largestlevelkankaku) return value(largestlevelkankaku);
     if (interval < smallestlevelkankaku) return value(smallestlevelkankaku);
     return value(text);
 }
 
-QString levelcaption(int level, const value& levelkankaku) { return Str(level * levelkankaku.toDouble()) + u"～"_s; }
+QString levelcaption(int level, const value& levelkankaku) { return Str(level * levelkankaku.todouble()) + u"～"_s; }
 
 }  // namespace n7v

@@ -9,9 +9,6 @@
 #include "core/game/recordtransaction.h"
 #include "core/platform/clock.h"
 
-#include <QDir>
-#include <QSet>
-
 #include <cmath>
 
 namespace n7v {
@@ -39,45 +36,10 @@ qsizetype insertionindex(const QList<SeisekiRow>& rows, double speed)
     return rows.size();
 }
 
-// Paths of the files a folder holds, listed once instead of asking for each rank.
-QSet<QString> filesin(const QString& folder)
-{
-    QSet<QString> paths;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) paths.insert(folder + name);
-    return paths;
-}
-
-// A copy that has gone missing leaves an empty file in its new place, so
-// that the files of every other rank stay beside their games.
-void movecopy(RecordTransaction& change, const QSet<QString>& existing, const QString& from, const QString& to)
-{
-    if (existing.contains(from))
-        change.move(from, to);
-    else
-        change.rewrite(to, emptylinebytes());
-}
-
-// Moves the per-rank copies of ranks newrank .. n one rank down and writes
-// the new game's copies at newrank and the empty pair after the last rank.
-void stagerankcopies(RecordTransaction& change, const QString& folder, qint64 newrank, qint64 n,
-    const QByteArray& intervals, const QByteArray& typed)
-{
-    QSet<QString> existing;
-    if (newrank <= n) existing = filesin(folder + u"seimituhitkanbyourank/"_s) + filesin(folder + u"dakenkeyrank/"_s);
-    for (qint64 rank = n; rank >= newrank; --rank) {
-        movecopy(change, existing, seimituhitkanbyoucopy(folder, rank), seimituhitkanbyoucopy(folder, rank + 1));
-        movecopy(change, existing, dakenkeycopy(folder, rank), dakenkeycopy(folder, rank + 1));
-    }
-    change.rewrite(seimituhitkanbyoucopy(folder, newrank), intervals);
-    change.rewrite(dakenkeycopy(folder, newrank), typed);
-    change.rewrite(seimituhitkanbyoucopy(folder, n + 2), emptylinebytes());
-    change.rewrite(dakenkeycopy(folder, n + 2), emptylinebytes());
-}
-
 QString levelof(const GameState& state, double speed)
 {
     return isjisakufolder(state.folder)
-        ? customlevel(speed, state.jisaku.levelkankaku.toDouble(), state.jisaku.jisakulevel)
+        ? customlevel(speed, state.jisaku.levelkankaku.todouble(), state.jisaku.jisakulevel)
         : chooselevel(state.folder, speed);
 }
 
@@ -93,47 +55,68 @@ void takeintervals(GameState& state, const GameFigures& f)
     std::tie(state.hitkanbyoutop, state.hitkanbyoubottom) = beststretch(state.hitkanbyou, f.hits);
 }
 
-// The saved game's row and everything that follows from it, worked out in
-// memory; nothing is written here.
-void plansave(const GameState& state, const GameFigures& f, const QDateTime& now, RecordSave& save)
+// The saved game's row, worked out in memory; nothing is written here.
+SeisekiRow rowof(const GameState& state, const GameFigures& f, const QDateTime& now)
 {
-    const QDateTime saved(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    ModeRecords& records = save.after.records;
-    records = state.records;
-    const qint64 n = records.keiken.keikenkaisuu;
-    const double speed = state.clearmojisuu / state.segettime * 60;
-
     SeisekiRow row;
     row.segettime = state.segettime;
     row.score = f.hits;
     row.miss = f.miss;
-    row.now = value(saved);
+    row.now = value(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
     row.hiraganahit = state.clearmojisuu;
     row.hitkanbyoutop = state.hitkanbyoutop;
     row.hitkanbyoubottom = state.hitkanbyoubottom;
     row.seigoritu = seigoritutext(f.hits, f.miss);
-    row.level = levelof(state, speed);
-    records.rows.resize(n);
-    const qsizetype index = insertionindex(records.rows, speed);
+    row.level = levelof(state, row.speed());
+    return row;
+}
+
+QString recordschangedmessage()
+{
+    return u"この種目の記録ファイルが、このウィンドウを開いた後に変わりました。この回の記録は保存されていません。"_s;
+}
+
+// Places a ranked game in the ranking the files hold and stages every file that
+// changes with it; the folder is held meanwhile, so no other change comes between.
+bool stagegame(RecordTransaction& change, const RecordSave& save, SavedGame& after, QString* error)
+{
+    RecordSet set = readrecordset(save.folder, save.foldernumber);
+    if (set.damaged) {
+        *error = set.message;
+        return false;
+    }
+    ModeRecords& records = set.records;
+    if (records.keiken != save.before) {
+        *error = recordschangedmessage();
+        return false;
+    }
+    const SeisekiRow& row = save.row;
+    const qint64 n = records.keiken.keikenkaisuu;
+    const qsizetype index = insertionindex(records.rows, row.speed());
     records.rows.insert(index, row);
     const qint64 newrank = index + 1;
-
     Keiken& keiken = records.keiken;
-    keiken.keikensec += qint64(Int(state.segettime));
+    keiken.keikensec += qint64(Int(row.segettime));
     keiken.keikenkaisuu += 1;
-    keiken.keikenhit += f.hits;
+    keiken.keikenhit += row.score;
 
-    RirekiRow history{keiken.keikenkaisuu, state.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, f.hits,
-        f.miss, row.hiraganahit, row.now, newrank, QString()};
-    history.rirekinumber = rirekinumberof(history, state.foldernumber);
-    save.rirekirow = rirekibytes(history);
-    save.temp = tempbytes(row, newrank);
-    save.ranked = true;
-    save.after.hiraganahit = row.hiraganahit;
-    save.after.newrank = newrank;
-    save.after.seigoritu = row.seigoritu;
-    save.after.level = row.level;
-    save.after.statusnumber = statusnumberof(records, state.foldernumber);
+    const QString& folder = save.folder;
+    // The copies of the games below the new one move one rank down behind the commit point.
+    change.shiftup(seimituhitkanbyoustem(folder), newrank, n, save.intervals, emptylinebytes());
+    change.shiftup(dakenkeystem(folder), newrank, n, save.typed, emptylinebytes());
+    change.rewrite(seimituhitkanbyoucopy(folder, n + 2), emptylinebytes());
+    change.rewrite(dakenkeycopy(folder, n + 2), emptylinebytes());
+    RirekiRow history{keiken.keikenkaisuu, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score,
+        row.miss, row.hiraganahit, row.now, newrank, QString()};
+    history.rirekinumber = rirekinumberof(history, save.foldernumber);
+    change.append(folder + u"allrireki.dat"_s, rirekibytes(history));
+    change.rewrite(folder + u"temp.dat"_s, tempbytes(row, newrank));
+    stagerankingfiles(change, folder, records.rows);
+    after.statusnumber = stagekeiken(change, folder, records, save.foldernumber);
+    after.newrank = newrank;
+    after.records.keiken = keiken;
+    after.records.rows = records.rows.first(std::min<qsizetype>(statusRows, records.rows.size()));
+    return true;
 }
 
 }  // namespace
@@ -201,22 +184,21 @@ QString fuseitext(double segettime, double clocksec, const QDateTime& now)
     return text;
 }
 
-bool RecordSave::write(QString* error, const std::function<void(qint64, qint64)>& progress) const
+bool RecordSave::write(SavedGame& after, QString* error, const std::function<void(qint64, qint64)>& progress,
+    const std::function<void()>& landed) const
 {
     RecordTransaction change(folder);
-    change.onProgress(progress);
+    change.onprogress(progress);
+    change.onlanded(landed);
     change.rewrite(folder + u"seimituhitkanbyou.dat"_s, intervals);
     change.rewrite(folder + u"dakenkey.dat"_s, typed);
+    QString unstaged;  // why the game could not be placed in the ranking
     if (ranked) {
-        const qint64 n = after.records.keiken.keikenkaisuu - 1;
-        stagerankcopies(change, folder, after.newrank, n, intervals, typed);
-        change.append(folder + u"allrireki.dat"_s, rirekirow);
-        change.rewrite(folder + u"temp.dat"_s, temp);
-        stagerankingfiles(change, folder, after.records.rows);
-        stagekeiken(change, folder, after.records, foldernumber);
+        change.stageunderlock(
+            [this, &after, &unstaged](RecordTransaction& c) { return stagegame(c, *this, after, &unstaged); });
     }
     if (change.commit()) return true;
-    if (error) *error = recordwritefailedmessage(change.errorString());
+    if (error) *error = unstaged.isEmpty() ? recordwritefailedmessage(change.errorstring()) : unstaged;
     return false;
 }
 
@@ -226,7 +208,7 @@ FinishPlan planfinish(GameState& state, const GameFigures& f)
     if (!state.playing) return plan;
     state.playing = false;
     checkstatusnumber(state);
-    const QDateTime now = appClock().now();
+    const QDateTime now = appclock().now();
     state.segettime = f.segettime;
     state.clocksec = clockseconds(state.clockstart, now);
     if (std::abs(state.segettime - state.clocksec) > 1) state.fuseiflag = 1;
@@ -248,7 +230,12 @@ FinishPlan planfinish(GameState& state, const GameFigures& f)
         plan.message = fuseitext(state.segettime, state.clocksec, now);
     } else {
         plan.outcome = FinishResult::saved;
-        plansave(state, f, now, save);
+        save.ranked = true;
+        save.row = rowof(state, f, now);
+        save.before = state.records.keiken;
+        plan.after.hiraganahit = save.row.hiraganahit;
+        plan.after.seigoritu = save.row.seigoritu;
+        plan.after.level = save.row.level;
     }
     plan.writes = true;
     return plan;
@@ -263,7 +250,7 @@ FinishResult completefinish(GameState& state, FinishPlan&& plan, bool written, c
         return {FinishResult::notsaved, error};
     }
     if (plan.outcome == FinishResult::saved) {
-        SavedGame& after = plan.save.after;
+        SavedGame& after = plan.after;
         state.hiraganahit = after.hiraganahit;
         state.newrank = after.newrank;
         state.seigoritu = after.seigoritu;
@@ -278,7 +265,7 @@ FinishResult finishgame(GameState& state, const GameFigures& f)
 {
     FinishPlan plan = planfinish(state, f);
     QString error;
-    const bool written = !plan.writes || plan.save.write(&error);
+    const bool written = !plan.writes || plan.save.write(plan.after, &error);
     return completefinish(state, std::move(plan), written, error);
 }
 

@@ -38,22 +38,26 @@ struct FinishResult {
     QString message;
 };
 
-// Ends the game in play once. Reads the time of day from appClock().
+// Ends the game in play once. Reads the time of day from appclock().
 FinishResult finishgame(GameState& state, const GameFigures& figures);
 
 // The same in three steps, so that a window can write the files off its own
-// thread (the renumbering of a long ranking takes seconds):
+// thread (placing the game in a long ranking and renumbering its copies take
+// seconds):
 //
 //   FinishPlan plan = planfinish(state, figures);         // fast, on the window's thread
 //   QString error;
-//   bool written = !plan.writes || plan.save.write(&error, progress);   // any thread
+//   bool written = !plan.writes || plan.save.write(plan.after, &error, progress, landed);   // any thread
 //   FinishResult result = completefinish(state, std::move(plan), written, error);
 //
-// While a save is being written the state must not start another game.
+// `landed` runs on the writing thread as soon as the files the result screen reads
+// hold the game; write() returns once the per-rank copies are renumbered too. A
+// window may complete the finish at `landed`. While a save is being written the
+// state must not start another game.
 
 // What a saved game changes in the game state once its files are written.
 struct SavedGame {
-    ModeRecords records;
+    ModeRecords records;  // the totals and the rows the status number guards
     qint64 hiraganahit = 0;
     qint64 newrank = 0;
     QString seigoritu;
@@ -68,12 +72,14 @@ struct RecordSave {
     QByteArray intervals;  // seimituhitkanbyou.dat
     QByteArray typed;  // dakenkey.dat
     bool ranked = false;  // the records are trusted: the game joins the ranking
-    QByteArray rirekirow;
-    QByteArray temp;
-    SavedGame after;
+    SeisekiRow row;  // the game's ranking row, when ranked
+    Keiken before;  // the totals the window read, which the files must still hold
 
-    // Writes the files as one change; the message for the window when it failed.
-    bool write(QString* error, const std::function<void(qint64 done, qint64 total)>& progress = {}) const;
+    // Writes the files as one change: a ranked game is placed in the ranking as
+    // the files hold it, and `after` gets what follows. The message for the window
+    // when it failed.
+    bool write(SavedGame& after, QString* error, const std::function<void(qint64 done, qint64 total)>& progress = {},
+        const std::function<void()>& landed = {}) const;
 };
 
 struct FinishPlan {
@@ -81,6 +87,7 @@ struct FinishPlan {
     QString message;
     bool writes = false;  // `save` must be written before the outcome holds
     RecordSave save;
+    SavedGame after;  // filled by save.write()
 };
 
 FinishPlan planfinish(GameState& state, const GameFigures& figures);

@@ -1,6 +1,7 @@
 #include "core/game/gameround.h"
 
 #include "core/common/numbertext.h"
+#include "core/game/checknumber.h"
 #include "core/game/recordset.h"
 #include "core/game/recordtransaction.h"
 #include "core/platform/clock.h"
@@ -9,7 +10,9 @@ namespace n7v {
 
 void loadrecords(GameState& state)
 {
-    RecordSet set = readrecordset(state.folder, state.foldernumber);
+    // The rows the status number guards are all the window needs: a save places its
+    // game in the ranking as the files hold it (RecordSave::write).
+    RecordSet set = readrecordset(state.folder, state.foldernumber, statusRows);
     checkrirekiready(set, state.folder);
     state.records = set.records;
     state.statusnumber = set.statusnumber;
@@ -30,7 +33,7 @@ SaveResult savekeiken(GameState& state)
 {
     RecordTransaction change(state.folder);
     const QString statusnumber = stagekeiken(change, state.folder, state.records, state.foldernumber);
-    if (!change.commit()) return {false, recordwritefailedmessage(change.errorString())};
+    if (!change.commit()) return {false, recordwritefailedmessage(change.errorstring())};
     state.statusnumber = statusnumber;
     return {};
 }
@@ -58,9 +61,9 @@ SaveResult abortgame(GameState& state, qint64 hits)
     state.playing = false;
     const Keiken before = state.records.keiken;
     Keiken& keiken = state.records.keiken;
-    keiken.keikensec += qint64(Int((double(appClock().milliseconds()) - state.starttime) / 1000));
+    keiken.keikensec += qint64(Int((double(appclock().milliseconds()) - state.starttime) / 1000));
     keiken.keikenhit += hits;
-    keiken.keikenros += qint64(Int((double(appClock().milliseconds()) - state.starttime) / 1000));
+    keiken.keikenros += qint64(Int((double(appclock().milliseconds()) - state.starttime) / 1000));
     keiken.esckaisuu += 1;
     SaveResult saved;
     if (state.fuseiflag == 0 && !state.recordsdamaged) saved = savekeiken(state);

@@ -10,7 +10,8 @@ namespace n7v {
 
 class RandomSource;
 
-// Reads allkeiken.ini and the ranking of state.folder into state.records. A
+// Reads allkeiken.ini and the first rows of the ranking of state.folder (those
+// the status number guards) into state.records. A
 // damaged set sets recordsdamaged and recordsmessage: the window shows the
 // message and the mode's records are never written.
 void loadrecords(GameState& state);
@@ -39,7 +40,7 @@ KeyLine startround(GameState& state, RandomSource& random);
 void markstart(GameState& state, double starttime, qint64 clockstart);
 
 // Esc during play: adds the whole seconds since the start of typing (read
-// twice from appClock()), the hits and one abort to the totals, saves them
+// twice from appclock()), the hits and one abort to the totals, saves them
 // unless the records are flagged or damaged, and checks the records again. Does nothing
 // when no game is in play.
 SaveResult abortgame(GameState& state, qint64 hits);

@@ -18,7 +18,7 @@ namespace n7v {
 
 struct GameState {
     // The mode, from the ModeChoice the game window was opened with.
-    QString folder;  // "data/tango/" ...; every record path is folder + file name
+    QString folder;  // the mode's folder (mode table); every record path is folder + file name
     int foldernumber = 0;  // enters every check number of the mode
     InputMethod nyuuryoku = InputMethod::roma;  // the all-keys set-up forces romaji
     int clearmojisuu = 0;  // kana to type to finish a game, set by the set-up
@@ -31,8 +31,8 @@ struct GameState {
     WordLists words;
     QuestionText text;
 
-    // The mode's records as read when the window opened, kept equal to the
-    // files by every save.
+    // The mode's totals and the ranking rows the status number guards (the first
+    // 100), as read when the window opened and kept equal to the files by every save.
     ModeRecords records;
     QString statusnumber;  // last status number read from or written to statusnumber.dat
     bool recordsdamaged = false;  // a record file could not be read: nothing is saved

@@ -10,7 +10,7 @@
 
 namespace n7v {
 
-// Kana per minute per level step of a built-in mode folder ("data/tango/" ...).
+// Kana per minute per level step of a mode folder (the mode table's ladder).
 int levelspacing(const QString& folder);
 // Level of a built-in mode: Str(j) & ".  " & name, such as " 20.  Ｃ級".
 QString chooselevel(const QString& folder, double kanaPerMinute);

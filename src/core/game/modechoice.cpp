@@ -17,7 +17,7 @@ ModeChoice scorechoice(const mode& row)
 
 std::optional<ModeChoice> choosemode(const QString& titlebutton, std::optional<InputMethod> nyuuryoku)
 {
-    const mode* row = modeForButton(titlebutton, nyuuryoku);
+    const mode* row = modeforbutton(titlebutton, nyuuryoku);
     if (!row) return std::nullopt;
     return playchoice(*row, nyuuryoku.value_or(InputMethod::roma));
 }

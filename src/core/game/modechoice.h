@@ -5,7 +5,7 @@
 // the names of the hidden labels that carried them between windows.
 //
 //   std::optional<ModeChoice> chosen = choosemode(u"cmdtango"_s, InputMethod::kana);
-//   if (chosen) opengamewindow(*chosen);   // data/kanatango/, "145", "かな日本語", kana, "8k"
+//   if (chosen) ...   // the kana Japanese words: their folder, "145", "かな日本語", kana, "8k"
 #include "core/common/inputmethod.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ namespace n7v {
 struct mode;
 
 struct ModeChoice {
-    QString lblfolder;  // "data/tango/": every record file of the mode is this folder + its name
+    QString lblfolder;  // the mode's folder: every record file of the mode is this folder + its name
     QString lblfoldernumber;  // makefoldernumber(lblfolder), "104"
     QString lblcmdcaption;  // the mode's caption in the opening window's words: "日本語", "日本語ローマ字"
     InputMethod nyuuryoku = InputMethod::roma;

@@ -1,14 +1,18 @@
 #include "core/game/recordset.h"
 
+#include "core/common/codepage.h"
 #include "core/common/fileops.h"
 #include "core/common/numbertext.h"
+#include "core/common/plainlines.h"
 #include "core/common/recordfile.h"
 #include "core/game/checknumber.h"
 #include "core/game/recordtransaction.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <vector>
@@ -45,10 +49,12 @@ struct Damage {
     }
     QString recovery;  // why an interrupted save could not be finished
 
-    // Finishes or undoes an interrupted save before anything is read.
-    void recover(const QString& folder)
+    // An interrupted save is finished or undone before anything is read.
+    void check(const RecordAccess& access)
     {
-        if (!recoverrecords(folder, &recovery)) mark(u"records.journal"_s);
+        if (access.ok()) return;
+        recovery = access.error();
+        mark(u"records.journal"_s);
     }
 };
 
@@ -56,26 +62,26 @@ constexpr qint64 maxTotal = 999'999'999'999'999;
 
 // Every row of a record file takes at least one line end, so a file holds at
 // most as many rows as it has bytes: a count from a file sizes nothing beyond that.
-qint64 rowsAtMost(const QString& path, qint64 count) { return std::min(count, QFileInfo(path).size()); }
+qint64 rowsatmost(const QString& path, qint64 count) { return std::min(count, QFileInfo(path).size()); }
 
 // The history opens with an empty line; a file without it was not written by a save.
-bool startsWithEmptyLine(const QString& path)
+bool startswithemptyline(const QString& path)
 {
     QFile file(path);
-    if (openRegularFile(file) != FileOpened::yes) return false;
+    if (openregularfile(file) != FileOpened::yes) return false;
     const QByteArray start = file.read(2);
     return start.startsWith("\n") || start == "\r\n";
 }
 
-Keiken readKeiken(const QString& folder, Damage& damage)
+Keiken readkeiken(const QString& folder, Damage& damage)
 {
     RecordReader reader(folder + u"allkeiken.ini"_s);
     Keiken keiken;
-    keiken.keikenkaisuu = reader.readInteger(0);
-    keiken.keikenhit = reader.readInteger(0);
-    keiken.esckaisuu = reader.readInteger(0);
-    keiken.keikensec = reader.readInteger(0);
-    keiken.keikenros = reader.readInteger(0);
+    keiken.keikenkaisuu = reader.readinteger(0);
+    keiken.keikenhit = reader.readinteger(0);
+    keiken.esckaisuu = reader.readinteger(0);
+    keiken.keikensec = reader.readinteger(0);
+    keiken.keikenros = reader.readinteger(0);
     damage.check(reader, u"allkeiken.ini"_s);
     // Totals are counts of games, keystrokes and seconds: a value outside what
     // fifteen digits hold cannot come from play, and sums with it could overflow.
@@ -89,79 +95,214 @@ Keiken readKeiken(const QString& folder, Damage& damage)
     return keiken;
 }
 
-const QStringList rankingFiles
-    = {u"allsegettime.dat"_s, u"score.dat"_s, u"alllevel.dat"_s, u"allmiss.dat"_s, u"allnow.dat"_s,
-        u"allseigoritu.dat"_s, u"allhiraganahit.dat"_s, u"allhitkanbyoutop.dat"_s, u"allhitkanbyoubottom.dat"_s};
+// One ranking file: its name, its field of a row as written, a line of it in the
+// form the game writes it, and the reading of any other form.
+struct RankingColumn {
+    QString name;
+    value (*field)(const SeisekiRow&);
+    bool (*plain)(QByteArrayView line, SeisekiRow& row, PlainTexts& texts);
+    void (*general)(RecordReader& in, SeisekiRow& row);
+};
 
-// The nine columns are independent files; they are read side by side, each
-// into its own field of the rows.
-QList<SeisekiRow> readRanking(const QString& folder, qint64 count, Damage& damage)
+bool plaintext(QByteArrayView line, QString& text, PlainTexts& texts)
 {
-    for (const QString& name : rankingFiles) {
-        if (const qint64 present = rowsAtMost(folder + name, count); present < count) {
-            damage.mark(name);
+    QByteArrayView inside;
+    return plainquoted(line, inside) && texts.text(inside, text);
+}
+
+const RankingColumn rankingColumns[] = {
+    {u"allsegettime.dat"_s, [](const SeisekiRow& r) { return value(r.segettime); },
+        [](QByteArrayView l, SeisekiRow& r, PlainTexts&) { return plainnumber(l, r.segettime); },
+        [](RecordReader& in, SeisekiRow& r) { r.segettime = in.readnumber(0); }},
+    {u"score.dat"_s, [](const SeisekiRow& r) { return value(r.score); },
+        [](QByteArrayView l, SeisekiRow& r, PlainTexts&) { return plaininteger(l, r.score); },
+        [](RecordReader& in, SeisekiRow& r) { r.score = in.readinteger(0); }},
+    {u"alllevel.dat"_s, [](const SeisekiRow& r) { return value(r.level); },
+        [](QByteArrayView l, SeisekiRow& r, PlainTexts& t) { return plaintext(l, r.level, t); },
+        [](RecordReader& in, SeisekiRow& r) { r.level = in.readtext(QString()); }},
+    {u"allmiss.dat"_s, [](const SeisekiRow& r) { return value(r.miss); },
+        [](QByteArrayView l, SeisekiRow& r, PlainTexts&) { return plaininteger(l, r.miss); },
+        [](RecordReader& in, SeisekiRow& r) { r.miss = in.readinteger(0); }},
+    {u"allnow.dat"_s, [](const SeisekiRow& r) { return r.now; },
+        [](QByteArrayView l, SeisekiRow& r, PlainTexts&) {
+            QDateTime date;
+            if (!plaindate(l, date)) return false;
+            r.now = value(date);
+            return true;
+        },
+        [](RecordReader& in, SeisekiRow& r) { r.now = in.readvalue(); }},
+    {u"allseigoritu.dat"_s, [](const SeisekiRow& r) { return value(r.seigoritu); },
+        [](QByteArrayView l, SeisekiRow& r, PlainTexts& t) { return plaintext(l, r.seigoritu, t); },
+        [](RecordReader& in, SeisekiRow& r) { r.seigoritu = in.readtext(QString()); }},
+    {u"allhiraganahit.dat"_s, [](const SeisekiRow& r) { return value(r.hiraganahit); },
+        [](QByteArrayView l, SeisekiRow& r, PlainTexts&) { return plaininteger(l, r.hiraganahit); },
+        [](RecordReader& in, SeisekiRow& r) { r.hiraganahit = in.readinteger(0); }},
+    {u"allhitkanbyoutop.dat"_s, [](const SeisekiRow& r) { return value(r.hitkanbyoutop); },
+        [](QByteArrayView l, SeisekiRow& r, PlainTexts&) { return plainnumber(l, r.hitkanbyoutop); },
+        [](RecordReader& in, SeisekiRow& r) { r.hitkanbyoutop = in.readnumber(0); }},
+    {u"allhitkanbyoubottom.dat"_s, [](const SeisekiRow& r) { return value(r.hitkanbyoubottom); },
+        [](QByteArrayView l, SeisekiRow& r, PlainTexts&) { return plainnumber(l, r.hitkanbyoubottom); },
+        [](RecordReader& in, SeisekiRow& r) { r.hitkanbyoubottom = in.readnumber(0); }},
+};
+
+// Rows 1 .. count of one ranking file into its field of the rows; false when the
+// file is damaged. Lines in the game's own form are taken straight from the bytes;
+// a file with any other line is read by the general reader.
+bool readcolumn(const QString& path, const RankingColumn& column, SeisekiRow* rows, qint64 count)
+{
+    QFile file(path);
+    if (openregularfile(file) == FileOpened::yes) {
+        const QByteArray bytes = file.readAll();
+        PlainLines lines(bytes);
+        PlainTexts texts;
+        QByteArrayView line;
+        qint64 i = 0;
+        while (i < count && lines.next(line) && column.plain(line, rows[i], texts)) ++i;
+        if (i == count) return true;
+    }
+    RecordReader in(path);
+    for (qint64 i = 0; i < count; ++i) column.general(in, rows[i]);
+    return in.ok();
+}
+
+// Rankings up to this many rows are read one file after the other; longer ones
+// read their nine files side by side.
+constexpr qint64 sideBySideRows = 4096;
+
+QList<SeisekiRow> readranking(const QString& folder, qint64 count, Damage& damage)
+{
+    for (const RankingColumn& column : rankingColumns) {
+        if (const qint64 present = rowsatmost(folder + column.name, count); present < count) {
+            damage.mark(column.name);
             count = present;
         }
     }
     QList<SeisekiRow> rows(count);
-    using Reader = std::function<void(RecordReader&, qint64)>;
-    const std::pair<QString, Reader> columns[] = {
-        {u"allsegettime.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].segettime = in.readNumber(0); }},
-        {u"score.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].score = in.readInteger(0); }},
-        {u"alllevel.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].level = in.readText(QString()); }},
-        {u"allmiss.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].miss = in.readInteger(0); }},
-        {u"allnow.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].now = in.readValue(); }},
-        {u"allseigoritu.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].seigoritu = in.readText(QString()); }},
-        {u"allhiraganahit.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].hiraganahit = in.readInteger(0); }},
-        {u"allhitkanbyoutop.dat"_s, [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoutop = in.readNumber(0); }},
-        {u"allhitkanbyoubottom.dat"_s,
-            [&](RecordReader& in, qint64 i) { rows[i].hitkanbyoubottom = in.readNumber(0); }},
-    };
+    SeisekiRow* const fields = rows.data();  // each file fills its own field of every row
     std::vector<std::future<bool>> read;
-    for (const auto& column : columns) {
-        read.push_back(std::async(std::launch::async, [&folder, &column, count] {
-            RecordReader in(folder + column.first);
-            for (qint64 i = 0; i < count; ++i) column.second(in, i);
-            return in.ok();
-        }));
+    for (const RankingColumn& column : rankingColumns) {
+        const auto readOne
+            = [&folder, &column, fields, count] { return readcolumn(folder + column.name, column, fields, count); };
+        read.push_back(std::async(count > sideBySideRows ? std::launch::async : std::launch::deferred, readOne));
     }
     for (std::size_t c = 0; c < read.size(); ++c)
-        if (!read[c].get()) damage.mark(columns[c].first);
+        if (!read[c].get()) damage.mark(rankingColumns[c].name);
     return rows;
 }
 
-QByteArray columnbytes(const QList<SeisekiRow>& rows, const std::function<value(const SeisekiRow&)>& field)
+// An interval file in the form the game writes it: s(0) .. s(hits), then the
+// quoted check number.
+bool readplainintervals(const QString& path, qint64 hits, IntervalFile& intervals)
 {
-    RecordWriter out(QString{});
-    for (const SeisekiRow& row : rows) out.writeLine({field(row)});
-    return out.bytes();
+    QFile file(path);
+    if (hits < 0 || openregularfile(file) != FileOpened::yes) return false;
+    const QByteArray bytes = file.readAll();
+    if (hits + 1 > bytes.size()) return false;  // too short to hold them
+    PlainLines lines(bytes);
+    QByteArrayView line;
+    intervals.intervals.resize(hits + 1);
+    for (double& s : intervals.intervals)
+        if (!lines.next(line) || !plainnumber(line, s)) return false;
+    QByteArrayView number;
+    PlainTexts texts;
+    return lines.next(line) && plainquoted(line, number) && texts.text(number, intervals.seimitunumber);
+}
+
+// A history row in the form the game writes it: eleven values, the level and the
+// check number quoted.
+bool plainrirekirow(QByteArrayView line, RirekiRow& row, PlainTexts& texts)
+{
+    QByteArrayView f[11];
+    QDateTime now;
+    QByteArrayView number;
+    if (!plainfields(line, f, 11) || !plaininteger(f[0], row.kaisuu) || !plainnumber(f[1], row.segettime)
+        || !plaintext(f[2], row.level, texts) || !plainnumber(f[3], row.hitkanbyoutop)
+        || !plainnumber(f[4], row.hitkanbyoubottom) || !plaininteger(f[5], row.score) || !plaininteger(f[6], row.miss)
+        || !plaininteger(f[7], row.hiraganahit) || !plaindate(f[8], now) || !plaininteger(f[9], row.rank)
+        || !plainquoted(f[10], number))
+        return false;
+    for (const char c : number)
+        if (c < ' ' || c > '~') return false;
+    row.now = value(now);
+    row.rirekinumber = QString::fromLatin1(number);
+    return true;
+}
+
+// The history's empty first line and `count` rows, all in the game's own form;
+// false for any other file, which the general reader then reads.
+bool readplainrireki(const QString& path, qint64 count, QList<RirekiRow>& rows)
+{
+    QFile file(path);
+    if (openregularfile(file) != FileOpened::yes) return false;
+    const QByteArray bytes = file.readAll();
+    PlainLines lines(bytes);
+    PlainTexts texts;
+    QByteArrayView line;
+    if (count > bytes.size() || !lines.next(line) || !line.isEmpty()) return false;
+    rows.resize(count);
+    for (RirekiRow& row : rows)
+        if (!lines.next(line) || !plainrirekirow(line, row, texts)) return false;
+    return true;
+}
+
+// The bytes of one ranking file, as RecordWriter writes its lines, built without
+// the general writer: numbers and dates are plain ASCII, and each distinct text is
+// encoded once.
+QByteArray columnbytes(const QList<SeisekiRow>& rows, value (*field)(const SeisekiRow&))
+{
+    QByteArray out;
+    out.reserve(rows.size() * 16);
+    QHash<QString, QByteArray> texts;
+    for (const SeisekiRow& row : rows) {
+        const value v = field(row);
+        if (v.istext()) {
+            auto known = texts.constFind(v.totext());
+            if (known == texts.constEnd()) known = texts.insert(v.totext(), encodecp932(writestyletext({v})));
+            out += known.value();
+        } else if (v.isdate()) {
+            const QDateTime date = v.todate();
+            char written[32];
+            std::snprintf(written, sizeof written, "#%04d-%02d-%02d %02d:%02d:%02d#", date.date().year(),
+                date.date().month(), date.date().day(), date.time().hour(), date.time().minute(), date.time().second());
+            out += written;
+        } else if (v.type() == value::kind::floating) {
+            char written[plainTextCapacity];
+            out.append(written, plaintextinto(v.todouble(), written));
+        } else {
+            out += v.totext().toLatin1();  // a whole number, or nothing for an empty value
+        }
+        out += "\r\n";
+    }
+    return out;
 }
 
 }  // namespace
 
+QString seimituhitkanbyoustem(const QString& folder) { return folder + u"seimituhitkanbyourank/seimituhitkanbyou"_s; }
+
+QString dakenkeystem(const QString& folder) { return folder + u"dakenkeyrank/dakenkey"_s; }
+
 QString seimituhitkanbyoucopy(const QString& folder, qint64 rank)
 {
-    return folder + u"seimituhitkanbyourank/seimituhitkanbyou"_s + Str(rank) + u".dat"_s;
+    return rankedfilename(seimituhitkanbyoustem(folder), rank);
 }
 
-QString dakenkeycopy(const QString& folder, qint64 rank)
-{
-    return folder + u"dakenkeyrank/dakenkey"_s + Str(rank) + u".dat"_s;
-}
+QString dakenkeycopy(const QString& folder, qint64 rank) { return rankedfilename(dakenkeystem(folder), rank); }
 
 RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit)
 {
     Damage damage;
     RecordSet set;
-    damage.recover(folder);
-    if (!damage.damaged) set.records.keiken = readKeiken(folder, damage);
+    const RecordAccess access(folder, RecordAccess::mainfiles);
+    damage.check(access);
+    if (!damage.damaged) set.records.keiken = readkeiken(folder, damage);
     // The rows the status number guards are read even when the caller wants fewer.
     const qint64 count = std::min(set.records.keiken.keikenkaisuu, std::max<qint64>(rowLimit, statusRows));
-    if (!damage.damaged) set.records.rows = readRanking(folder, count, damage);
+    if (!damage.damaged) set.records.rows = readranking(folder, count, damage);
     if (!damage.damaged && set.records.keiken.keikenkaisuu > 0) {
         RecordReader reader(folder + u"statusnumber.dat"_s);
-        set.statusnumber = reader.readText(QString());
-        set.rank1number = reader.readText(QString());
+        set.statusnumber = reader.readtext(QString());
+        set.rank1number = reader.readtext(QString());
         set.fuseiflag = !reader.ok() || set.statusnumber != statusnumberof(set.records, foldernumber);
         // Not a file at all is damage, not an edit.
         if (reader.problems() & RecordReader::notAFile) {
@@ -176,9 +317,19 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
     return set;
 }
 
+bool recordsreadslowly(const QString& folder, bool rankcopies)
+{
+    // About 3,500 games of the ranking, 2,500 of the history.
+    constexpr qint64 slowRankingBytes = 32 * 1024;
+    constexpr qint64 slowHistoryBytes = 256 * 1024;
+    return QFileInfo(folder + u"allsegettime.dat"_s).size() > slowRankingBytes
+        || QFileInfo(folder + u"allrireki.dat"_s).size() > slowHistoryBytes
+        || (rankcopies && rankcopiespending(folder));
+}
+
 void checkrirekiready(RecordSet& set, const QString& folder)
 {
-    if (set.damaged || startsWithEmptyLine(folder + u"allrireki.dat"_s)) return;
+    if (set.damaged || startswithemptyline(folder + u"allrireki.dat"_s)) return;
     Damage damage;
     damage.mark(u"allrireki.dat"_s);
     set.damaged = true;
@@ -189,9 +340,10 @@ void checkrirekiready(RecordSet& set, const QString& folder)
 bool statusnumbermatches(const QString& folder, const ModeRecords& records, int foldernumber)
 {
     if (records.keiken.keikenkaisuu <= 0) return true;
-    if (!recoverrecords(folder)) return false;
+    const RecordAccess access(folder, RecordAccess::mainfiles);
+    if (!access.ok()) return false;
     RecordReader reader(folder + u"statusnumber.dat"_s);
-    const QString stored = reader.readText(QString());
+    const QString stored = reader.readtext(QString());
     return reader.ok() && stored == statusnumberof(records, foldernumber);
 }
 
@@ -199,29 +351,33 @@ Rireki readrireki(const QString& folder, qint64 count)
 {
     Rireki rireki;
     Damage damage;
-    damage.recover(folder);
+    const RecordAccess access(folder, RecordAccess::mainfiles);
+    damage.check(access);
     if (damage.damaged) {
         rireki.damaged = true;
         rireki.message = damage.message();
         return rireki;
     }
-    RecordReader in(folder + u"allrireki.dat"_s);
-    in.readValue();  // the empty first line
-    rireki.rows.reserve(rowsAtMost(folder + u"allrireki.dat"_s, count));
+    const QString path = folder + u"allrireki.dat"_s;
+    if (readplainrireki(path, count, rireki.rows)) return rireki;
+    rireki.rows.clear();
+    RecordReader in(path);
+    in.readvalue();  // the empty first line
+    rireki.rows.reserve(rowsatmost(path, count));
     for (qint64 i = 0; i < count && in.ok(); ++i) {
         RirekiRow row;
-        row.kaisuu = in.readInteger(0);
-        row.segettime = in.readNumber(0);
-        row.level = in.readText(QString());
-        row.hitkanbyoutop = in.readNumber(0);
-        row.hitkanbyoubottom = in.readNumber(0);
-        row.score = in.readInteger(0);
-        row.miss = in.readInteger(0);
-        row.hiraganahit = in.readInteger(0);
-        row.now = in.readValue();
-        row.rank = in.readInteger(0);
-        row.rirekinumber = in.readText(QString());
-        if (in.wasShort()) break;  // the file ends before this row does: there is no such game
+        row.kaisuu = in.readinteger(0);
+        row.segettime = in.readnumber(0);
+        row.level = in.readtext(QString());
+        row.hitkanbyoutop = in.readnumber(0);
+        row.hitkanbyoubottom = in.readnumber(0);
+        row.score = in.readinteger(0);
+        row.miss = in.readinteger(0);
+        row.hiraganahit = in.readinteger(0);
+        row.now = in.readvalue();
+        row.rank = in.readinteger(0);
+        row.rirekinumber = in.readtext(QString());
+        if (in.wasshort()) break;  // the file ends before this row does: there is no such game
         rireki.rows.append(row);
     }
     damage.check(in, u"allrireki.dat"_s);
@@ -238,10 +394,12 @@ bool rirekitrusted(const RirekiRow& row, int foldernumber)
 IntervalFile readintervalfile(const QString& path, qint64 hits)
 {
     IntervalFile file;
+    if (readplainintervals(path, hits, file)) return file;
+    file = IntervalFile{};
     RecordReader in(path);
-    file.intervals.reserve(rowsAtMost(path, hits + 1));
-    for (qint64 k = 0; k <= hits && in.ok(); ++k) file.intervals.append(in.readNumber(0));
-    file.seimitunumber = in.readText(QString());
+    file.intervals.reserve(rowsatmost(path, hits + 1));
+    for (qint64 k = 0; k <= hits && in.ok(); ++k) file.intervals.append(in.readnumber(0));
+    file.seimitunumber = in.readtext(QString());
     file.damaged = !in.ok();
     return file;
 }
@@ -256,22 +414,22 @@ QByteArray keikenbytes(const Keiken& keiken)
     RecordWriter out(QString{});
     for (const qint64 total :
         {keiken.keikenkaisuu, keiken.keikenhit, keiken.esckaisuu, keiken.keikensec, keiken.keikenros})
-        out.writeLine({total});
+        out.writeline({total});
     return out.bytes();
 }
 
 QByteArray statusnumberbytes(const QString& statusnumber, const QString& rank1number)
 {
     RecordWriter out(QString{});
-    out.writeLine({statusnumber});
-    out.writeLine({rank1number});
+    out.writeline({statusnumber});
+    out.writeline({rank1number});
     return out.bytes();
 }
 
 QByteArray rirekibytes(const RirekiRow& row)
 {
     RecordWriter out(QString{});
-    out.writeLine({row.kaisuu, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score, row.miss,
+    out.writeline({row.kaisuu, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score, row.miss,
         row.hiraganahit, row.now, row.rank, row.rirekinumber});
     return out.bytes();
 }
@@ -279,22 +437,22 @@ QByteArray rirekibytes(const RirekiRow& row)
 QByteArray intervalbytes(const QList<double>& intervals, const QString& seimitunumber)
 {
     RecordWriter out(QString{});
-    for (const double s : intervals) out.writeLine({s});
-    out.writeLine({seimitunumber});
+    for (const double s : intervals) out.writeline({s});
+    out.writeline({seimitunumber});
     return out.bytes();
 }
 
 QByteArray dakenkeybytes(const QStringList& lines)
 {
     RecordWriter out(QString{});
-    for (const QString& line : lines) out.printLine({line});
+    for (const QString& line : lines) out.printline({line});
     return out.bytes();
 }
 
 QByteArray emptylinebytes()
 {
     RecordWriter out(QString{});
-    out.printLine({});
+    out.printline({});
     return out.bytes();
 }
 
@@ -304,29 +462,17 @@ QByteArray tempbytes(const SeisekiRow& row, qint64 rank)
     for (const value& v :
         {value(row.segettime), value(rank), value(row.score), value(row.level), value(row.hiraganahit),
             value(row.seigoritu), value(row.miss), value(row.hitkanbyoutop), value(row.hitkanbyoubottom)})
-        out.writeLine({v});
+        out.writeline({v});
     return out.bytes();
 }
 
 void stagerankingfiles(RecordTransaction& change, const QString& folder, const QList<SeisekiRow>& rows)
 {
-    using Field = std::function<value(const SeisekiRow&)>;
-    const std::pair<QString, Field> columns[] = {
-        {u"allsegettime.dat"_s, [](const SeisekiRow& r) { return value(r.segettime); }},
-        {u"score.dat"_s, [](const SeisekiRow& r) { return value(r.score); }},
-        {u"alllevel.dat"_s, [](const SeisekiRow& r) { return value(r.level); }},
-        {u"allmiss.dat"_s, [](const SeisekiRow& r) { return value(r.miss); }},
-        {u"allnow.dat"_s, [](const SeisekiRow& r) { return r.now; }},
-        {u"allseigoritu.dat"_s, [](const SeisekiRow& r) { return value(r.seigoritu); }},
-        {u"allhiraganahit.dat"_s, [](const SeisekiRow& r) { return value(r.hiraganahit); }},
-        {u"allhitkanbyoutop.dat"_s, [](const SeisekiRow& r) { return value(r.hitkanbyoutop); }},
-        {u"allhitkanbyoubottom.dat"_s, [](const SeisekiRow& r) { return value(r.hitkanbyoubottom); }},
-    };
     // Each file's text is built on its own thread; the rows are only read.
     std::vector<std::future<QByteArray>> built;
-    for (const auto& column : columns)
-        built.push_back(std::async(std::launch::async, [&rows, &column] { return columnbytes(rows, column.second); }));
-    for (std::size_t c = 0; c < built.size(); ++c) change.rewrite(folder + columns[c].first, built[c].get());
+    for (const RankingColumn& column : rankingColumns)
+        built.push_back(std::async(std::launch::async, [&rows, &column] { return columnbytes(rows, column.field); }));
+    for (std::size_t c = 0; c < built.size(); ++c) change.rewrite(folder + rankingColumns[c].name, built[c].get());
 }
 
 QString stagekeiken(RecordTransaction& change, const QString& folder, const ModeRecords& records, int foldernumber)

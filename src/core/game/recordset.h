@@ -35,6 +35,9 @@ class RecordTransaction;
 // Paths of the per-rank copies; the rank follows one blank ("seimituhitkanbyou 1.dat").
 QString seimituhitkanbyoucopy(const QString& folder, qint64 rank);
 QString dakenkeycopy(const QString& folder, qint64 rank);
+// The same without the rank and ".dat", as RecordTransaction::shiftup takes them.
+QString seimituhitkanbyoustem(const QString& folder);
+QString dakenkeystem(const QString& folder);
 
 // What a reader took from a mode folder.
 struct RecordSet {
@@ -49,11 +52,21 @@ struct RecordSet {
 
 inline constexpr qint64 allRows = std::numeric_limits<qint64>::max();
 
-// First finishes or undoes a save of the folder that was interrupted (a
-// failure to do so marks the set damaged). Then reads allkeiken.ini, rows 1 to min(keikenkaisuu, rowLimit) of the nine
-// ranking files and, when keikenkaisuu > 0, statusnumber.dat, and verifies the
-// status number (over the count as stored). Use rowLimit 99999 in the viewers.
+// First puts in place the mode folder's files of a save that was interrupted, or
+// undoes it (a failure to do so marks the set damaged); a save still at work on
+// another thread is waited for only while it replaces those files. Then reads
+// allkeiken.ini, rows 1 to min(keikenkaisuu, rowLimit) of the nine ranking files
+// (at least the rows the status number guards) and, when keikenkaisuu > 0,
+// statusnumber.dat, and verifies the status number (over the count as stored).
+// Lines in the form the game writes are read straight from their bytes. Use
+// rowLimit 99999 in the viewers.
 RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit = allRows);
+
+// True when reading the mode's ranking or history could take long enough to be
+// felt (some thousands of games), or, for a reader of the per-rank copies
+// (`rankcopies`), while they are still being renumbered: a window then reads
+// them on a thread of its own.
+bool recordsreadslowly(const QString& folder, bool rankcopies = false);
 
 // Marks the set damaged when allrireki.dat is missing or lacks its empty
 // first line: a save appends to it, and must not start a history without it.

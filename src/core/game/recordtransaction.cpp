@@ -1,18 +1,26 @@
 #include "core/game/recordtransaction.h"
 
 #include "core/common/fileops.h"
+#include "core/common/numbertext.h"
+#include "core/game/recordsweeper.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QSet>
 #include <QUrl>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <condition_variable>
+#include <dirent.h>
 #include <future>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace n7v {
@@ -21,32 +29,111 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One change of a folder at a time in this process: a reader that finds a
-// journal must not carry it out while the save that wrote it is still at work.
-std::recursive_mutex& changeLock()
-{
-    static std::recursive_mutex lock;
-    return lock;
-}
-
 const QString journalName = u"records.journal"_s;
-const QString movedMarkerName = u"records.journal.moved"_s;  // the first half of the renames is done
+const QString tailName = u"records.tail"_s;  // a committed change whose per-rank copies are still to renumber
 const QString temporarySuffix = u".writing"_s;
-const QString movingSuffix = u".moving"_s;
-const QByteArray journalHeader = "n7v record journal 1";
+const QString asideMark = u".deleted-"_s;  // "dakenkeyrank.deleted-1765700000000-1": a folder set aside
+const QByteArray journalHeader = "n7v record journal 2";
+
+std::atomic<void (*)()> stepHook = nullptr;
 
 // The temporaries all lie in the mode folder, so that a change interrupted
 // before its commit point is cleaned up without listing the rank folders.
-QString temporaryName(const QString& relative) { return QString(relative).replace(u'/', u' ') + temporarySuffix; }
+QString temporaryname(const QString& relative) { return QString(relative).replace(u'/', u' ') + temporarySuffix; }
 
-QByteArray encodePath(const QString& path) { return QUrl::toPercentEncoding(path); }
-QString decodePath(const QByteArray& text) { return QUrl::fromPercentEncoding(text); }
+QByteArray encodepath(const QString& path) { return QUrl::toPercentEncoding(path); }
+QString decodepath(const QByteArray& text) { return QUrl::fromPercentEncoding(text); }
 
 // A journal is a file like any other in the data folder: one naming a path
 // outside its mode folder was not written by a save and is not carried out.
-bool insideFolder(const QString& relative)
+bool insidefolder(const QString& relative)
 {
     return !relative.isEmpty() && !QDir::isAbsolutePath(relative) && !relative.split(u'/').contains(u".."_s);
+}
+
+// "dakenkeyrank" for "dakenkeyrank/dakenkey 3.dat", "" for a file of the mode folder itself.
+QString folderof(const QString& relative) { return relative.section(u'/', 0, -2); }
+
+QString absolutefolder(const QString& folder)
+{
+    return QDir::cleanPath(QFileInfo(folder.isEmpty() ? u"."_s : folder).absoluteFilePath());
+}
+
+// A name no folder set aside before has had.
+QString asidenamefor(const QString& folder, const QString& relative)
+{
+    static std::atomic<qint64> made = 0;
+    const QString base = QString(relative).remove(u'/');
+    for (;;) {
+        const QString name
+            = base + asideMark + QString::number(QDateTime::currentMSecsSinceEpoch()) + u'-' + QString::number(++made);
+        if (!QFileInfo::exists(folder + name)) return name;
+    }
+}
+
+// Which of the numbered files stem + Str(rank) + ".dat" of ranks 0 .. last exist,
+// from one listing of their folder: asking for each file of a long ranking apart
+// takes a call to the system per rank.
+std::vector<bool> rankspresent(const QString& stem, qint64 last)
+{
+    std::vector<bool> present(std::size_t(last + 1), false);
+    const QByteArray prefix = QFile::encodeName(QFileInfo(stem).fileName()) + ' ';
+    DIR* dir = ::opendir(QFile::encodeName(QFileInfo(stem).path()).constData());
+    if (!dir) return present;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix) || !name.endsWith(".dat")) continue;
+        const QByteArrayView digits = name.sliced(prefix.size(), name.size() - prefix.size() - 4);
+        qint64 rank = -1;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rank);
+        const bool plain = !digits.isEmpty() && digits.front() >= '0' && digits.front() <= '9'
+            && (digits.size() == 1 || digits.front() != '0');  // as Str writes it
+        if (plain && error == std::errc() && end == digits.data() + digits.size() && rank <= last)
+            present[std::size_t(rank)] = true;
+    }
+    ::closedir(dir);
+    return present;
+}
+
+// ---- who is at work on a folder in this process ----
+
+// A writer holds a folder's journal from before its commit point until the mode
+// folder's files hold the new set; while it replaces them (landing) no reader
+// reads them. A tailer renumbers the per-rank copies; nothing else touches them
+// meanwhile. Readers of the mode folder's files share it with both.
+struct Gate {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::thread::id writer;
+    std::thread::id tailer;
+    bool landing = false;
+    bool landingwanted = false;  // a writer waits for the readers to finish: no new one starts
+    int readers = 0;
+
+    // Called with the lock held: waits for the readers to finish, then keeps new ones out.
+    void beginlanding(std::unique_lock<std::mutex>& guard)
+    {
+        landingwanted = true;
+        changed.wait(guard, [this] { return readers == 0; });
+        landingwanted = false;
+        landing = true;
+    }
+    void endlanding()
+    {
+        landing = false;
+        changed.notify_all();
+    }
+    bool readable() const { return !landing && !landingwanted; }
+};
+
+Gate& gateof(const QString& folder)
+{
+    static std::mutex gatesLock;
+    static std::map<QString, std::unique_ptr<Gate>> gates;
+    const std::lock_guard guard(gatesLock);
+    std::unique_ptr<Gate>& gate = gates[absolutefolder(folder)];
+    if (!gate) gate = std::make_unique<Gate>();
+    return *gate;
 }
 
 }  // namespace
@@ -62,26 +149,45 @@ struct RecordJournal {
         QString first;
         QString second;
     };
+    struct Shift {
+        QString stem;
+        qint64 first = 0;
+        qint64 last = 0;
+        QString placed;  // the temporary that becomes rank `first`
+    };
     QList<Append> appends;
-    QList<Pair> moves;  // from, to
-    QList<Pair> removals;  // folder, pattern
+    QList<Pair> empties;  // folder, the name it is set aside under
     QList<Pair> rewrites;  // temporary, target
+    QList<Shift> shifts;
 
-    qint64 steps() const { return appends.size() + 2 * moves.size() + removals.size() + rewrites.size(); }
+    qint64 entries() const { return appends.size() + empties.size() + rewrites.size() + shifts.size(); }
+    qint64 steps() const
+    {
+        qint64 steps = appends.size() + empties.size() + rewrites.size();
+        for (const Shift& s : shifts) steps += s.last - s.first + 2;
+        return steps;
+    }
+    // A rewrite into a folder whose copies are renumbered lands after the renumbering.
+    bool aftershifts(const Pair& rewrite) const
+    {
+        const QString folder = folderof(rewrite.second);
+        for (const Shift& s : shifts)
+            if (folderof(s.stem) == folder) return true;
+        return false;
+    }
 
     QByteArray text() const
     {
         QByteArray out = journalHeader + '\n';
         for (const Append& a : appends)
-            out += "append\t" + encodePath(a.path) + '\t' + QByteArray::number(a.size) + '\t' + a.bytes.toBase64()
+            out += "append\t" + encodepath(a.path) + '\t' + QByteArray::number(a.size) + '\t' + a.bytes.toBase64()
                 + '\n';
-        const auto pairs = [&out](const char* kind, const QList<Pair>& list) {
-            for (const Pair& p : list) out += kind + ('\t' + encodePath(p.first)) + '\t' + encodePath(p.second) + '\n';
-        };
-        pairs("move", moves);
-        pairs("remove", removals);
-        pairs("rewrite", rewrites);
-        out += "end\t" + QByteArray::number(steps()) + '\n';
+        for (const Pair& e : empties) out += "empty\t" + encodepath(e.first) + '\t' + encodepath(e.second) + '\n';
+        for (const Pair& r : rewrites) out += "rewrite\t" + encodepath(r.first) + '\t' + encodepath(r.second) + '\n';
+        for (const Shift& s : shifts)
+            out += "shift\t" + encodepath(s.stem) + '\t' + QByteArray::number(s.first) + '\t'
+                + QByteArray::number(s.last) + '\t' + encodepath(s.placed) + '\n';
+        out += "end\t" + QByteArray::number(entries()) + '\n';
         return out;
     }
 
@@ -92,26 +198,37 @@ struct RecordJournal {
         if (lines.isEmpty() || lines.first() != journalHeader) return false;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QList<QByteArray> f = lines.at(i).split('\t');
-            if (f.first() == "end") return f.size() == 2 && f.at(1) == QByteArray::number(steps());
-            if (f.first() == "append" && f.size() == 4) {
-                bool ok = false;
-                appends.append({decodePath(f.at(1)), f.at(2).toLongLong(&ok), QByteArray::fromBase64(f.at(3))});
-                if (!ok || !insideFolder(appends.last().path)) return false;
-                continue;
-            }
-            if (f.size() != 3) return false;
-            const Pair pair{decodePath(f.at(1)), decodePath(f.at(2))};
-            if (!insideFolder(pair.first) || (f.first() != "remove" && !insideFolder(pair.second))) return false;
-            if (f.first() == "move")
-                moves.append(pair);
-            else if (f.first() == "remove")
-                removals.append(pair);
-            else if (f.first() == "rewrite")
-                rewrites.append(pair);
-            else
-                return false;
+            const QByteArray& kind = f.first();
+            if (kind == "end") return f.size() == 2 && f.at(1) == QByteArray::number(entries());
+            if (!parseentry(kind, f)) return false;
         }
         return false;
+    }
+
+private:
+    bool parseentry(const QByteArray& kind, const QList<QByteArray>& f)
+    {
+        bool ok = false;
+        if (kind == "append" && f.size() == 4) {
+            appends.append({decodepath(f.at(1)), f.at(2).toLongLong(&ok), QByteArray::fromBase64(f.at(3))});
+            return ok && insidefolder(appends.last().path);
+        }
+        if (kind == "shift" && f.size() == 5) {
+            bool lastOk = false;
+            shifts.append(
+                {decodepath(f.at(1)), f.at(2).toLongLong(&ok), f.at(3).toLongLong(&lastOk), decodepath(f.at(4))});
+            return ok && lastOk && insidefolder(shifts.last().stem) && insidefolder(shifts.last().placed);
+        }
+        if (f.size() != 3) return false;
+        const Pair pair{decodepath(f.at(1)), decodepath(f.at(2))};
+        if (!insidefolder(pair.first) || !insidefolder(pair.second)) return false;
+        if (kind == "empty")
+            empties.append(pair);
+        else if (kind == "rewrite")
+            rewrites.append(pair);
+        else
+            return false;
+        return true;
     }
 };
 
@@ -119,9 +236,12 @@ namespace {
 
 // Carries out a committed journal. Every step can be done again after an
 // interruption with the same result: the history is cut back to its old size
-// before the row is appended; the renumbering goes through names of their own
-// (".moving"), and a marker, made durable once the first half is done, keeps a
-// second run from moving a file that already stands at its new name.
+// before the row is appended; a rename whose source is gone was done; a folder
+// whose name to set aside is taken was set aside. The renumbering of a rank
+// folder goes from the highest rank down, each copy renamed once onto the name
+// its successor left, so that an interrupted run leaves exactly one gap, at the
+// copy moved last, and the next run goes on below it; the new game's copy takes
+// the lowest name once every move is done.
 class Replay {
 public:
     Replay(const QString& folder, const RecordJournal& journal, const std::function<void(qint64, qint64)>& progress)
@@ -131,81 +251,120 @@ public:
     {
     }
 
-    bool run(QString* error)
+    // The files of the mode folder itself, the folders emptied and every rewrite
+    // that does not wait for a renumbering; then the journal becomes the tail, or goes.
+    bool land(QString* error)
     {
         for (const RecordJournal::Append& a : journal_.appends) {
-            if (!appendDurablyAt(folder_ + a.path, a.size, a.bytes, error)) return false;
+            recordstep();
+            if (!appenddurablyat(folder_ + a.path, a.size, a.bytes, error)) return false;
             step();
         }
-        const QString marker = folder_ + movedMarkerName;
-        if (!QFile::exists(marker)) {
-            if (!moveAll(firstHalf, error)) return false;
-            for (const RecordJournal::Pair& r : journal_.removals) {
-                if (!removeMatching(folder_ + r.first, r.second)) return failed(error, r.first);
-                touched_.insert(folder_ + r.first);
-                step();
-            }
-            if (!syncTouched() || !writeDurably(marker, QByteArray(), error) || !syncFolder(folder_))
-                return failed(error, movedMarkerName);
-        } else {
-            done_ += journal_.moves.size() + journal_.removals.size();
+        for (const RecordJournal::Pair& e : journal_.empties) {
+            if (!setaside(e.first, e.second)) return failed(error, e.first);
+            step();
         }
-        if (!moveAll(secondHalf, error)) return false;
         for (const RecordJournal::Pair& r : journal_.rewrites)
-            if (!rename(r.first, r.second, error)) return false;
-        if (!syncTouched()) return failed(error, folder_);
-        // The journal goes first: without it the marker means nothing.
-        if (!QFile::remove(folder_ + journalName) || !syncFolder(folder_)) return failed(error, journalName);
-        QFile::remove(marker);
+            if (!journal_.aftershifts(r) && !rename(r.first, r.second, error)) return false;
+        if (!synctouched()) return failed(error, folder_);
+        recordstep();
+        const bool done = journal_.shifts.isEmpty() ? QFile::remove(folder_ + journalName)
+                                                    : renamereplacing(folder_ + journalName, folder_ + tailName);
+        recordstep();
+        if (!done || !syncfolder(folder_)) return failed(error, journalName);
+        for (const RecordJournal::Pair& e : journal_.empties)
+            RecordSweeper::instance().sweep(absolutefolder(folder_ + e.second));
+        return true;
+    }
+
+    // The renumbering and the rewrites behind it; then the tail goes. `fresh`: the
+    // tail has not been started before, so no gap needs looking for.
+    bool finishtail(QString* error, bool fresh)
+    {
+        std::vector<std::future<QString>> shifted;
+        for (const RecordJournal::Shift& s : journal_.shifts)
+            shifted.push_back(std::async(std::launch::async, [this, &s, fresh] { return shift(s, fresh); }));
+        QString problem;
+        for (auto& done : shifted)
+            if (const QString p = done.get(); problem.isEmpty()) problem = p;
+        if (!problem.isEmpty()) {
+            if (error) *error = problem;
+            return false;
+        }
+        for (const RecordJournal::Pair& r : journal_.rewrites)
+            if (journal_.aftershifts(r) && !rename(r.first, r.second, error)) return false;
+        if (!synctouched()) return failed(error, folder_);
+        recordstep();
+        if (!QFile::remove(folder_ + tailName)) return failed(error, tailName);
+        recordstep();
+        if (!syncfolder(folder_)) return failed(error, tailName);
         return true;
     }
 
 private:
-    enum Half { firstHalf, secondHalf };
-
-    // The renames of one half are independent of each other; those of each
-    // folder run on a thread of their own, as a folder's renames wait for one another.
-    bool moveAll(Half half, QString* error)
+    bool setaside(const QString& folder, const QString& aside)
     {
-        QMap<QString, QList<const RecordJournal::Pair*>> byFolder;
-        for (const RecordJournal::Pair& m : journal_.moves) byFolder[m.second.section(u'/', 0, -2)].append(&m);
-        std::vector<std::future<QString>> moved;
-        for (const auto& moves : std::as_const(byFolder)) {
-            moved.push_back(std::async(std::launch::async, [this, half, &moves] {
-                for (const RecordJournal::Pair* m : moves) {
-                    const QString from = half == firstHalf ? m->first : m->second + movingSuffix;
-                    const QString to = half == firstHalf ? m->second + movingSuffix : m->second;
-                    // A source that is gone was moved by an earlier run.
-                    if (!renameReplacing(folder_ + from, folder_ + to) && errno != ENOENT)
-                        return folder_ + from + u": "_s + fileErrorText(errno);
-                    step();
-                }
-                return QString();
-            }));
+        touched_.insert(folder_);
+        if (!QFileInfo::exists(folder_ + aside) && QFileInfo(folder_ + folder).isDir()) {
+            recordstep();
+            if (!renamereplacing(folder_ + folder, folder_ + aside)) return false;
         }
-        for (const QString& folder : byFolder.keys()) touched_.insert(folder_ + folder);
-        QString problem;
-        for (auto& done : moved)
-            if (const QString p = done.get(); problem.isEmpty()) problem = p;
-        if (problem.isEmpty()) return true;
-        if (error) *error = problem;
-        return false;
+        if (QFileInfo(folder_ + folder).isDir()) return true;
+        recordstep();
+        return QDir().mkdir(folder_ + folder);
+    }
+
+    // An empty text, or why a move failed.
+    QString shift(const RecordJournal::Shift& s, bool fresh)
+    {
+        const QString placed = folder_ + s.placed;
+        const QString target = folder_ + rankedfilename(s.stem, s.first);
+        if (!QFileInfo::exists(placed)) return QString();  // placed after every move: done
+        qint64 from = s.last;
+        if (!fresh) from = std::min(from, firstgap(s) - 1);
+        for (qint64 rank = from; rank >= s.first; --rank) {
+            const QString source = folder_ + rankedfilename(s.stem, rank);
+            recordstep();
+            if (!renamereplacing(source, folder_ + rankedfilename(s.stem, rank + 1)) && errno != ENOENT)
+                return source + u": "_s + fileerrortext(errno);
+            step();
+        }
+        recordstep();
+        if (!renamereplacing(placed, target) && errno != ENOENT) return target + u": "_s + fileerrortext(errno);
+        step();
+        const std::lock_guard guard(touchedLock_);
+        touched_.insert(QFileInfo(target).path());
+        return QString();
+    }
+
+    // The lowest rank of the range whose file is gone (last + 1 when none is).
+    qint64 firstgap(const RecordJournal::Shift& s) const
+    {
+        const std::vector<bool> present = rankspresent(folder_ + s.stem, s.last);
+        for (qint64 rank = s.first; rank <= s.last; ++rank)
+            if (!present[rank]) return rank;
+        return s.last + 1;
     }
 
     // A source that is gone was moved by an earlier run.
     bool rename(const QString& from, const QString& to, QString* error)
     {
-        if (!renameReplacing(folder_ + from, folder_ + to) && errno != ENOENT) return failed(error, from);
+        recordstep();
+        if (!renamereplacing(folder_ + from, folder_ + to) && errno != ENOENT) return failed(error, from);
+        const std::lock_guard guard(touchedLock_);
         touched_.insert(QFileInfo(folder_ + to).path());
         step();
         return true;
     }
 
-    bool syncTouched()
+    bool synctouched()
     {
         touched_.insert(folder_);
         bool synced = true;
-        for (const QString& dir : std::as_const(touched_)) synced = syncFolder(dir) && synced;
+        for (const QString& dir : std::as_const(touched_)) {
+            recordstep();
+            synced = syncfolder(dir) && synced;
+        }
         touched_.clear();
         return synced;
     }
@@ -218,32 +377,171 @@ private:
 
     bool failed(QString* error, const QString& path) const
     {
-        if (error && error->isEmpty()) *error = folder_ + path + u": "_s + fileErrorText(errno);
+        if (error && error->isEmpty()) *error = folder_ + path + u": "_s + fileerrortext(errno);
         return false;
     }
 
     QString folder_;
     const RecordJournal& journal_;
     const std::function<void(qint64, qint64)>& progress_;
+    std::mutex touchedLock_;
     QSet<QString> touched_;
     std::atomic<qint64> done_ = 0;
 };
 
-// What an earlier way of saving could leave behind: a record file set aside as
-// ".previous" while its replacement was being renamed into place.
-void restoreSetAside(const QString& folder)
+bool readjournal(const QString& path, RecordJournal& journal, QString* error)
 {
+    QFile file(path);
+    const FileOpened opened = openregularfile(file);
+    if (opened == FileOpened::cannotOpen) return false;
+    // A journal that is not whole was never renamed into place by a finished
+    // write; only a damaged disk leaves one, and then nothing is guessed.
+    if (opened == FileOpened::yes && journal.parse(file.readAll())) return true;
+    if (error) *error = u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(path);
+    return false;
+}
+
+QString unfinished(const QString& detail)
+{
+    return u"途中で止まった記録の保存を完了できませんでした。（%1）"_s.arg(detail);
+}
+
+using Progress = std::function<void(qint64, qint64)>;
+
+// Lands a journal a change cut short left in the folder. True when there is none.
+bool landleftover(const QString& folder, QString* error, const Progress& progress = {})
+{
+    RecordJournal journal;
+    if (!readjournal(folder + journalName, journal, error)) return !QFileInfo::exists(folder + journalName);
+    QString detail;
+    if (Replay(folder, journal, progress).land(&detail)) return true;
+    if (error) *error = unfinished(detail);
+    return false;
+}
+
+// Finishes the renumbering a change cut short left in the folder. True when there is none.
+bool finishleftovertail(const QString& folder, QString* error, const Progress& progress)
+{
+    RecordJournal journal;
+    if (!readjournal(folder + tailName, journal, error)) return !QFileInfo::exists(folder + tailName);
+    QString detail;
+    if (Replay(folder, journal, progress).finishtail(&detail, false)) return true;
+    if (error) *error = unfinished(detail);
+    return false;
+}
+
+// Nothing was committed: whatever a change had begun to write is dropped (but
+// for what a tail still has to put in place). What an earlier way of saving could
+// leave behind goes too: a record file set aside as ".previous" while its
+// replacement was renamed into place is put back, and the marker of its
+// renumbering halves is removed.
+void dropuncommitted(const QString& folder)
+{
+    QSet<QString> pending;
+    if (RecordJournal tail; readjournal(folder + tailName, tail, nullptr)) {
+        for (const RecordJournal::Pair& r : tail.rewrites) pending.insert(r.first);
+        for (const RecordJournal::Shift& s : tail.shifts) pending.insert(s.placed);
+    }
     QDir dir(folder);
+    for (const QString& name : dir.entryList({u"*"_s + temporarySuffix}, QDir::Files))
+        if (!pending.contains(name)) dir.remove(name);
+    dir.remove(u"records.journal.moved"_s);
     for (const QString& name : dir.entryList({u"*.previous"_s}, QDir::Files)) {
         const QString target = name.chopped(QStringLiteral(".previous").size());
         if (dir.exists(target))
             dir.remove(name);
         else
-            renameReplacing(folder + name, folder + target);
+            renamereplacing(folder + name, folder + target);
     }
 }
 
 }  // namespace
+
+// The writer's (and, for a change of the per-rank copies, the tailer's) hold on
+// a folder. Taking it finishes what a change cut short left: its journal (while no
+// reader reads) and, for the copies, its tail.
+class RecordHold {
+public:
+    // `progress` follows the rolling forward of what a change cut short left.
+    RecordHold(const QString& folder, bool rankcopies, const std::function<void(qint64, qint64)>& progress = {})
+        : folder_(folder)
+        , gate_(gateof(folder))
+        , rankcopies_(rankcopies)
+    {
+        const std::thread::id me = std::this_thread::get_id();
+        std::unique_lock guard(gate_.lock);
+        // A thread that already holds the copies (reading them) may change them too.
+        gate_.changed.wait(guard, [this, me] {
+            return gate_.writer == std::thread::id() && !gate_.landing
+                && (!rankcopies_ || gate_.tailer == std::thread::id() || gate_.tailer == me);
+        });
+        gate_.writer = me;
+        ownstail_ = rankcopies_ && gate_.tailer != me;
+        if (ownstail_) gate_.tailer = me;
+        writer_ = true;
+        if (QFileInfo::exists(folder_ + journalName)) {
+            gate_.beginlanding(guard);
+            guard.unlock();
+            const bool landed = landleftover(folder_, &error_, progress);
+            guard.lock();
+            gate_.endlanding();
+            if (!landed) return;
+        } else {
+            dropuncommitted(folder_);
+        }
+        guard.unlock();
+        if (rankcopies_) finishleftovertail(folder_, &error_, progress);
+    }
+    ~RecordHold()
+    {
+        releasewriter();
+        if (!ownstail_) return;
+        const std::lock_guard guard(gate_.lock);
+        gate_.tailer = std::thread::id();
+        gate_.changed.notify_all();
+    }
+    RecordHold(const RecordHold&) = delete;
+    RecordHold& operator=(const RecordHold&) = delete;
+
+    bool ok() const { return error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+    // While the mode folder's files are replaced: no reader reads them.
+    void landing(bool on)
+    {
+        std::unique_lock guard(gate_.lock);
+        if (on)
+            gate_.beginlanding(guard);
+        else
+            gate_.endlanding();
+    }
+    // Other changes of the mode folder's files may start; the copies stay held.
+    void releasewriter()
+    {
+        if (!writer_) return;
+        writer_ = false;
+        const std::lock_guard guard(gate_.lock);
+        gate_.writer = std::thread::id();
+        gate_.changed.notify_all();
+    }
+
+private:
+    QString folder_;
+    Gate& gate_;
+    bool rankcopies_;
+    bool ownstail_ = false;  // took the copies (and gives them back)
+    bool writer_ = false;
+    QString error_;
+};
+
+QString rankedfilename(const QString& stem, qint64 rank) { return stem + Str(rank) + u".dat"_s; }
+
+void setrecordstephook(void (*hook)()) { stepHook = hook; }
+
+void recordstep()
+{
+    if (void (*hook)() = stepHook) hook();
+}
 
 RecordTransaction::RecordTransaction(QString folder)
     : folder_(std::move(folder))
@@ -254,12 +552,16 @@ void RecordTransaction::rewrite(const QString& path, const QByteArray& bytes) { 
 
 void RecordTransaction::append(const QString& path, const QByteArray& bytes) { appends_.append({path, bytes}); }
 
-void RecordTransaction::move(const QString& from, const QString& to) { moves_.append({from, to}); }
-
-void RecordTransaction::removeAll(const QString& folder, const QString& pattern)
+void RecordTransaction::shiftup(
+    const QString& stem, qint64 first, qint64 last, const QByteArray& placed, const QByteArray& standin)
 {
-    removals_.append({folder, pattern});
+    if (first > last)
+        rewrite(rankedfilename(stem, first), placed);
+    else
+        shifts_.append({stem, first, last, placed, standin});
 }
+
+void RecordTransaction::empty(const QString& folder) { empties_.append(folder); }
 
 QString RecordTransaction::relative(const QString& path) const
 {
@@ -267,107 +569,210 @@ QString RecordTransaction::relative(const QString& path) const
     return path.mid(folder_.size());
 }
 
-bool RecordTransaction::commit()
+bool RecordTransaction::touchesrankcopies() const
 {
-    const std::lock_guard lock(changeLock());
-    error_.clear();
-    if (!recoverrecords(folder_, &error_)) return false;
-    RecordJournal journal;
-    if (!writeTemporaries() || !planJournal(journal) || !writeJournal(journal)) {
-        removeTemporaries();
-        return false;
-    }
-    // Past the commit point: a failure from here on is finished by recoverrecords().
-    return Replay(folder_, journal, progress_).run(&error_);
-}
-
-bool RecordTransaction::writeTemporaries()
-{
-    for (const Content& content : std::as_const(rewrites_))
-        if (!writeDurably(folder_ + temporaryName(relative(content.path)), content.bytes, &error_)) return false;
-    if (syncFolder(folder_)) return true;
-    error_ = folder_ + u": "_s + fileErrorText(errno);
+    if (stage_ || !shifts_.isEmpty() || !empties_.isEmpty()) return true;
+    for (const Content& content : rewrites_)
+        if (relative(content.path).contains(u'/')) return true;
     return false;
 }
 
-bool RecordTransaction::planJournal(RecordJournal& journal)
+bool RecordTransaction::commit()
+{
+    error_.clear();
+    RecordHold hold(folder_, touchesrankcopies());
+    if (!hold.ok()) {
+        error_ = hold.error();
+        return false;
+    }
+    if (stage_ && !stage_(*this)) return false;
+    RecordJournal journal;
+    if (!writestandins() || !writetemporaries() || !planjournal(journal) || !writejournal(journal)) {
+        removetemporaries();
+        return false;
+    }
+    // Past the commit point: a failure from here on is finished by the next reader or writer.
+    Replay replay(folder_, journal, progress_);
+    hold.landing(true);
+    const bool landed = replay.land(&error_);
+    hold.landing(false);
+    if (!landed) return false;
+    hold.releasewriter();
+    if (landed_) landed_();
+    if (!journal.shifts.isEmpty()) replay.finishtail(&error_, true);
+    return true;
+}
+
+// A copy missing among those to renumber gets its stand-in first, so that the
+// renumbering meets no gap but the one it leaves itself.
+bool RecordTransaction::writestandins()
+{
+    for (const Shift& s : std::as_const(shifts_)) {
+        const QString folder = QFileInfo(s.stem).path();
+        const std::vector<bool> present = rankspresent(s.stem, s.last);
+        bool wrote = false;
+        for (qint64 rank = s.first; rank <= s.last; ++rank) {
+            if (present[rank]) continue;
+            recordstep();
+            if (!writedurably(rankedfilename(s.stem, rank), s.standin, &error_)) return false;
+            wrote = true;
+        }
+        recordstep();
+        if (wrote && !syncfolder(folder)) {
+            error_ = s.stem + u": "_s + fileerrortext(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RecordTransaction::writetemporaries()
+{
+    for (const Content& content : std::as_const(rewrites_)) {
+        recordstep();
+        if (!writedurably(folder_ + temporaryname(relative(content.path)), content.bytes, &error_)) return false;
+    }
+    for (const Shift& s : std::as_const(shifts_)) {
+        recordstep();
+        if (!writedurably(folder_ + temporaryname(relative(rankedfilename(s.stem, s.first))), s.placed, &error_))
+            return false;
+    }
+    recordstep();
+    if (syncfolder(folder_)) return true;
+    error_ = folder_ + u": "_s + fileerrortext(errno);
+    return false;
+}
+
+bool RecordTransaction::planjournal(RecordJournal& journal)
 {
     for (const Content& content : std::as_const(appends_)) {
         const QFileInfo file(content.path);
         if (!file.isFile()) {
-            error_ = content.path + u": "_s + fileErrorText(ENOENT);
+            error_ = content.path + u": "_s + fileerrortext(ENOENT);
             return false;
         }
         journal.appends.append({relative(content.path), file.size(), content.bytes});
     }
     // A rename into a folder that is gone would look like one already done, so
     // every folder is checked before the change is committed.
-    const auto parent = [](const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); };
     QSet<QString> folders;
-    for (const Move& m : std::as_const(moves_)) folders.insert(parent(m.to));
-    for (const Content& content : std::as_const(rewrites_)) folders.insert(parent(content.path));
+    for (const Shift& s : std::as_const(shifts_)) folders.insert(QFileInfo(s.stem).path());
+    for (const Content& content : std::as_const(rewrites_))
+        if (!empties_.contains(QFileInfo(content.path).path() + u'/')) folders.insert(QFileInfo(content.path).path());
     for (const QString& folder : std::as_const(folders)) {
-        if (!QFileInfo(folder.isEmpty() ? u"."_s : folder).isDir()) {
-            error_ = folder + u": "_s + fileErrorText(ENOENT);
+        if (!QFileInfo(folder).isDir()) {
+            error_ = folder + u'/' + u": "_s + fileerrortext(ENOENT);
             return false;
         }
     }
-    for (const Move& m : std::as_const(moves_)) journal.moves.append({relative(m.from), relative(m.to)});
-    for (const Move& r : std::as_const(removals_)) journal.removals.append({relative(r.from), r.to});
+    for (const QString& folder : std::as_const(empties_)) {
+        const QString emptied = relative(folder);
+        journal.empties.append({emptied, asidenamefor(folder_, emptied)});
+    }
     for (const Content& content : std::as_const(rewrites_))
-        journal.rewrites.append({temporaryName(relative(content.path)), relative(content.path)});
+        journal.rewrites.append({temporaryname(relative(content.path)), relative(content.path)});
+    for (const Shift& s : std::as_const(shifts_))
+        journal.shifts.append(
+            {relative(s.stem), s.first, s.last, temporaryname(relative(rankedfilename(s.stem, s.first)))});
     return true;
 }
 
 // The rename of the whole journal into place, flushed with its folder, is the commit point.
-bool RecordTransaction::writeJournal(const RecordJournal& journal)
+bool RecordTransaction::writejournal(const RecordJournal& journal)
 {
     const QString written = folder_ + journalName + temporarySuffix;
-    QFile::remove(folder_ + movedMarkerName);  // left by a change that had finished
-    if (!writeDurably(written, journal.text(), &error_)) return false;
-    if (!renameReplacing(written, folder_ + journalName) || !syncFolder(folder_)) {
-        error_ = folder_ + journalName + u": "_s + fileErrorText(errno);
+    recordstep();
+    if (!writedurably(written, journal.text(), &error_)) return false;
+    recordstep();
+    if (!renamereplacing(written, folder_ + journalName) || !syncfolder(folder_)) {
+        error_ = folder_ + journalName + u": "_s + fileerrortext(errno);
         QFile::remove(folder_ + journalName);
         return false;
     }
     return true;
 }
 
-void RecordTransaction::removeTemporaries()
+void RecordTransaction::removetemporaries()
 {
     for (const Content& content : std::as_const(rewrites_))
-        QFile::remove(folder_ + temporaryName(relative(content.path)));
+        QFile::remove(folder_ + temporaryname(relative(content.path)));
+    for (const Shift& s : std::as_const(shifts_))
+        QFile::remove(folder_ + temporaryname(relative(rankedfilename(s.stem, s.first))));
     QFile::remove(folder_ + journalName + temporarySuffix);
 }
 
-bool recordsawaitrecovery(const QString& folder) { return QFileInfo::exists(folder + journalName); }
+RecordAccess::RecordAccess(const QString& folder, Scope scope)
+    : folder_(folder)
+{
+    if (scope == wholeset) {
+        // The copies stay held until the read is done; changes of the other files may go on.
+        hold_ = std::make_unique<RecordHold>(folder_, true);
+        error_ = hold_->error();
+        hold_->releasewriter();
+        return;
+    }
+    Gate& gate = gateof(folder_);
+    std::unique_lock guard(gate.lock);
+    const std::thread::id me = std::this_thread::get_id();
+    for (;;) {
+        gate.changed.wait(guard, [&] { return gate.readable() || gate.writer == me; });
+        if (gate.writer != std::thread::id()) break;
+        if (QFileInfo::exists(folder_ + journalName)) {
+            // Left by a change cut short: its files of the mode folder are put in place here.
+            gate.writer = me;
+            gate.beginlanding(guard);
+            guard.unlock();
+            const bool landed = landleftover(folder_, &error_);
+            guard.lock();
+            gate.writer = std::thread::id();
+            gate.endlanding();
+            if (!landed) return;
+            continue;
+        }
+        dropuncommitted(folder_);  // no writer is at work: what one began and left is dropped
+        break;
+    }
+    ++gate.readers;
+    counted_ = true;
+}
+
+RecordAccess::~RecordAccess()
+{
+    if (!counted_) return;
+    Gate& gate = gateof(folder_);
+    const std::lock_guard guard(gate.lock);
+    --gate.readers;
+    gate.changed.notify_all();
+}
 
 bool recoverrecords(const QString& folder, QString* error, const std::function<void(qint64, qint64)>& progress)
 {
-    const std::lock_guard lock(changeLock());
-    QFile file(folder + journalName);
-    if (const FileOpened opened = openRegularFile(file); opened != FileOpened::cannotOpen) {
-        RecordJournal journal;
-        // A journal that is not whole was never renamed into place by a
-        // finished write; only a damaged disk leaves one, and then nothing is guessed.
-        if (opened == FileOpened::notRegular || !journal.parse(file.readAll())) {
-            if (error) *error = u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(folder + journalName);
-            return false;
-        }
-        file.close();
-        QString detail;
-        if (!Replay(folder, journal, progress).run(&detail)) {
-            if (error) *error = u"途中で止まった記録の保存を完了できませんでした。（%1）"_s.arg(detail);
-            return false;
-        }
-        return true;
-    }
-    // Nothing was committed: whatever a change had begun to write is dropped.
-    QDir dir(folder);
-    for (const QString& name : dir.entryList({u"*"_s + temporarySuffix}, QDir::Files)) dir.remove(name);
-    dir.remove(movedMarkerName);
-    restoreSetAside(folder);
-    return true;
+    const RecordHold hold(folder, true, progress);
+    if (!hold.ok() && error) *error = hold.error();
+    return hold.ok();
+}
+
+bool recordsawaitrecovery(const QString& folder)
+{
+    Gate& gate = gateof(folder);
+    const std::lock_guard guard(gate.lock);
+    return gate.writer == std::thread::id() && QFileInfo::exists(folder + journalName);
+}
+
+bool rankcopiespending(const QString& folder)
+{
+    Gate& gate = gateof(folder);
+    const std::lock_guard guard(gate.lock);
+    return gate.tailer != std::thread::id() || QFileInfo::exists(folder + tailName)
+        || QFileInfo::exists(folder + journalName);
+}
+
+QStringList setasidefolders(const QString& folder)
+{
+    QStringList paths;
+    for (const QString& name : QDir(folder).entryList({u"*"_s + asideMark + u"*"_s}, QDir::Dirs | QDir::NoDotAndDotDot))
+        paths.append(folder + name);
+    return paths;
 }
 
 }  // namespace n7v

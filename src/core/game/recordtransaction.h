@@ -4,30 +4,41 @@
 // old files or exactly the new ones.
 //
 //   RecordTransaction change(folder);
-//   change.rewrite(folder + "temp.dat", bytes);          // whole new content
-//   change.append(folder + "allrireki.dat", rowBytes);   // the history only
-//   change.move(oldRankCopy, newRankCopy);               // renumber a per-rank copy
-//   change.removeAll(folder + "dakenkeyrank/", "*.dat"); // empty a rank folder
-//   if (!change.commit()) show(change.errorString());
+//   change.rewrite(folder + "temp.dat", bytes);            // whole new content
+//   change.append(folder + "allrireki.dat", rowBytes);     // the history only
+//   change.shiftup(folder + "dakenkeyrank/dakenkey", 3, 40, copy, emptyLine);
+//                                                          // ranks 3..40 one down, `copy` at 3
+//   change.empty(folder + "dakenkeyrank/");                // the folder emptied
+//   change.stageunderlock([&](RecordTransaction& c) { ... });
+//                                                          // staging that reads the files first
+//   change.onlanded([] { ... });                           // the mode folder's files hold the new set
+//   if (!change.commit()) show(change.errorstring());
 //
-//   recoverrecords(folder);   // before any read of the folder's records
+//   RecordAccess read(folder, RecordAccess::mainfiles);    // while the files of the folder are read
 //
 // commit() writes every new content to a temporary file in the mode folder and
 // flushes it to the disk; a failure there removes the temporaries and changes
 // nothing. Then it writes a journal of the planned changes and renames it into
 // place: that rename, flushed with its folder, is the commit point. From there
-// on the change is carried out from the journal, by commit() itself or, when
-// it was interrupted, by recoverrecords(), which may itself be interrupted and
-// run again any number of times.
+// on the change is carried out from the journal: first the files of the mode
+// folder itself (readers of them wait meanwhile, so that they see the old set or
+// the new one), then onlanded runs, then the per-rank copies are renumbered
+// (shiftup), with the rest of the journal under the name records.tail; a reader
+// of the copies waits for that or finishes it. A folder emptied is set aside under
+// a name of the journal's and removed behind the change (recordsweeper.h). A change
+// cut short by a kill is finished by the next reader or writer of the folder, and
+// that may itself be cut short and run again any number of times.
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace n7v {
 
 struct RecordJournal;
+class RecordHold;
 
 class RecordTransaction {
 public:
@@ -36,51 +47,114 @@ public:
 
     void rewrite(const QString& path, const QByteArray& bytes);
     void append(const QString& path, const QByteArray& bytes);
-    // Renames an existing file, replacing the target; done before the rewrites land.
-    void move(const QString& from, const QString& to);
-    // Deletes the files of a folder that match the pattern; done before the rewrites land.
-    void removeAll(const QString& folder, const QString& pattern);
+    // The numbered files stem + Str(rank) + ".dat" of ranks first .. last each move
+    // one rank up, the highest first (replacing the file of rank last + 1), and
+    // `placed` becomes the file of rank first. A file missing among them is replaced
+    // by `standin` before it moves. With first > last, `placed` is just written.
+    void shiftup(const QString& stem, qint64 first, qint64 last, const QByteArray& placed, const QByteArray& standin);
+    // Replaces a subfolder of the mode folder by an empty one.
+    void empty(const QString& folder);
+    // Staging that depends on what the files hold: runs once the folder is held for
+    // this change, before anything is written. False cancels the change (commit()
+    // then fails; the stage keeps its own reason).
+    void stageunderlock(std::function<bool(RecordTransaction&)> stage) { stage_ = std::move(stage); }
 
-    // Called with the steps done and the steps in all while the change is carried out.
-    void onProgress(std::function<void(qint64 done, qint64 total)> progress) { progress_ = std::move(progress); }
+    // Called with the steps done and the steps in all while the change is carried
+    // out, from the thread doing it (or from a thread of its own).
+    void onprogress(std::function<void(qint64 done, qint64 total)> progress) { progress_ = std::move(progress); }
+    // Called on the committing thread once the files of the mode folder itself hold
+    // the new set, before the per-rank copies are renumbered.
+    void onlanded(std::function<void()> landed) { landed_ = std::move(landed); }
 
+    // True once the new set is committed and the mode folder's files hold it.
     bool commit();
-    QString errorString() const { return error_; }
+    QString errorstring() const { return error_; }
 
 private:
     struct Content {
         QString path;
         QByteArray bytes;
     };
-    struct Move {
-        QString from;
-        QString to;
+    struct Shift {
+        QString stem;
+        qint64 first = 0;
+        qint64 last = 0;
+        QByteArray placed;
+        QByteArray standin;
     };
 
-    bool writeTemporaries();
-    bool planJournal(RecordJournal& journal);
-    bool writeJournal(const RecordJournal& journal);
-    void removeTemporaries();
+    bool touchesrankcopies() const;
+    bool writestandins();
+    bool writetemporaries();
+    bool planjournal(RecordJournal& journal);
+    bool writejournal(const RecordJournal& journal);
+    void removetemporaries();
     QString relative(const QString& path) const;
 
     QString folder_;
     QList<Content> rewrites_;
     QList<Content> appends_;
-    QList<Move> moves_;
-    QList<Move> removals_;  // folder and pattern
+    QList<Shift> shifts_;
+    QList<QString> empties_;
+    std::function<bool(RecordTransaction&)> stage_;
     std::function<void(qint64, qint64)> progress_;
+    std::function<void()> landed_;
     QString error_;
 };
 
-// Finishes or undoes a change of the mode folder that was interrupted: rolls it
-// forward when its journal was committed, otherwise removes what it had begun
-// to write. Cheap when there is nothing to do. False (with a message) when the
-// journal cannot be carried out; the folder's records must then not be used.
-// `progress` is called as the rolling forward goes, like a commit's.
+// The name of a numbered per-rank file: stem + Str(rank) + ".dat" ("dakenkey 12.dat").
+QString rankedfilename(const QString& stem, qint64 rank);
+
+// Holds a mode folder steady while its records are read. An unfinished change of
+// the folder is finished first (by this thread, or by the one at work on it).
+// `mainfiles`: the files of the mode folder itself; readers share the folder and
+// wait only while a change replaces those files. `wholeset`: the per-rank copies
+// too; waits for a renumbering still under way, and no change starts while held.
+class RecordAccess {
+public:
+    enum Scope { mainfiles, wholeset };
+    RecordAccess(const QString& folder, Scope scope);
+    ~RecordAccess();
+    RecordAccess(const RecordAccess&) = delete;
+    RecordAccess& operator=(const RecordAccess&) = delete;
+
+    // False (with a message) when an unfinished change could not be finished: the
+    // folder's records must then not be used.
+    bool ok() const { return error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+private:
+    QString folder_;
+    bool counted_ = false;  // among the readers of the mode folder's files
+    std::unique_ptr<RecordHold> hold_;  // of the whole set
+    QString error_;
+};
+
+// Finishes or undoes a change of the mode folder that was interrupted, per-rank
+// copies included: rolls it forward when its journal was committed, otherwise
+// removes what it had begun to write. Cheap when there is nothing to do. False
+// (with a message) when the journal cannot be carried out. `progress` is called
+// as the rolling forward goes, like a commit's.
 bool recoverrecords(const QString& folder, QString* error = nullptr,
     const std::function<void(qint64 done, qint64 total)>& progress = {});
-// True when a committed change of the folder waits to be rolled forward: the
-// one case in which recoverrecords() may take long.
+// True when a change cut short by a kill left its journal: the one case in which
+// a window about to read the folder is better off letting recoverrecords() roll
+// it forward, with its progress, before it opens.
 bool recordsawaitrecovery(const QString& folder);
+
+// True while per-rank copies of the folder are still being renumbered, here or
+// left so by a change cut short: a reader of the copies would wait for them.
+bool rankcopiespending(const QString& folder);
+
+// The folders a deletion set aside in a mode folder that are still there
+// (removed in the background, or left by a kill).
+QStringList setasidefolders(const QString& folder);
+
+// For tests: a function called before every file operation a change of the
+// records makes (a temporary written, a rename, a removal, a flush), so that a
+// test can stop the process at any one of them. Null for none.
+void setrecordstephook(void (*hook)());
+// Calls the hook; every file operation of a record change calls it first.
+void recordstep();
 
 }  // namespace n7v

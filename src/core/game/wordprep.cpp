@@ -10,11 +10,11 @@ namespace n7v {
 namespace {
 
 // Str() of a group length: one blank, then the digits.
-QString lengthField(qsizetype length) { return QStringLiteral(" ") + QString::number(length); }
+QString lengthfield(qsizetype length) { return QStringLiteral(" ") + QString::number(length); }
 
 // The digit of field i of a segment stream: the character at 1-based
 // position 2 * (i + 1); 0 once the stream runs out or when it is no digit.
-int segmentDigit(const QString& segmentstream, int i)
+int segmentdigit(const QString& segmentstream, int i)
 {
     const qsizetype index = 2 * qsizetype(i) + 1;
     if (index >= segmentstream.size()) return 0;
@@ -23,19 +23,19 @@ int segmentDigit(const QString& segmentstream, int i)
 }
 
 // Every segment of the stream has its end, however long the game.
-void fillSegmentEnds(QuestionText& text)
+void fillsegmentends(QuestionText& text)
 {
     const qsizetype last = std::max<qsizetype>(lastSegmentEnd, text.segmentstream.size() / 2 - 1);
     text.segmentends.resize(last + 1);
     int end = 0;
     for (int i = 0; i <= last; ++i) {
-        end += segmentDigit(text.segmentstream, i);
+        end += segmentdigit(text.segmentstream, i);
         text.segmentends[i] = end;
     }
 }
 
 // Lists are grown to cover entry index before it is written.
-void ensureSlot(QStringList& list, qsizetype index)
+void ensureslot(QStringList& list, qsizetype index)
 {
     if (list.size() <= index) list.resize(index + 1);
 }
@@ -63,8 +63,8 @@ void splittango(WordLists& words)
         const QString& entry = words.tangolist.at(i);
         const qsizetype space = entry.indexOf(entrySpace);
         if (space < 0) continue;
-        ensureSlot(words.readinglist, i);
-        ensureSlot(words.displaylist, i);
+        ensureslot(words.readinglist, i);
+        ensureslot(words.displaylist, i);
         words.readinglist[i] = entry.left(space);
         words.displaylist[i] = entry.mid(space + 1);
     }
@@ -73,22 +73,22 @@ void splittango(WordLists& words)
 void segmenttango(WordLists& words)
 {
     for (int i = 0; i < words.tangocount; ++i) {
-        ensureSlot(words.readinglist, i);
-        ensureSlot(words.displaylist, i);
-        ensureSlot(words.kanalist, i);
-        ensureSlot(words.segmentlist, i);
+        ensureslot(words.readinglist, i);
+        ensureslot(words.displaylist, i);
+        ensureslot(words.kanalist, i);
+        ensureslot(words.segmentlist, i);
         const QString reading = words.readinglist.at(i);
         QString& kana = words.kanalist[i];
         QString& fields = words.segmentlist[i];
         qsizetype groupStart = 0;  // index of the first kana of the current group
         for (qsizetype j = 0; j < reading.size(); ++j) {
             if (reading.at(j) == groupMark) {
-                fields += lengthField(j - groupStart);
+                fields += lengthfield(j - groupStart);
                 groupStart = j + 1;
             } else {
                 kana += reading.at(j);
             }
-            if (j == reading.size() - 1) fields += lengthField(j + 1 - groupStart);
+            if (j == reading.size() - 1) fields += lengthfield(j + 1 - groupStart);
         }
     }
 }
@@ -113,7 +113,7 @@ void joinwords(WordLists& words, QuestionText& text)
         text.kanastream += words.kanalist.at(i) + QChar(wordSeparator);
         text.displaystream += words.displaylist.at(i) + QChar(wordSeparator);
     }
-    fillSegmentEnds(text);
+    fillsegmentends(text);
 }
 
 void joinchars(const WordLists& words, QuestionText& text)
@@ -123,7 +123,7 @@ void joinchars(const WordLists& words, QuestionText& text)
         text.kanastream += words.kanalist.at(i);
         text.displaystream += words.displaylist.at(i);
     }
-    fillSegmentEnds(text);
+    fillsegmentends(text);
 }
 
 }  // namespace n7v

@@ -6,15 +6,15 @@ namespace {
 Clock* installedClock = nullptr;
 }
 
-Clock& appClock()
+Clock& appclock()
 {
     static SystemClock systemClock;
     return installedClock ? *installedClock : systemClock;
 }
 
-void setAppClock(Clock* clock) { installedClock = clock; }
+void setappclock(Clock* clock) { installedClock = clock; }
 
-void cacheLocalTimeZone()
+void cachelocaltimezone()
 {
     if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
 }

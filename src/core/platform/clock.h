@@ -41,9 +41,9 @@ public:
     qint64 milliseconds() const override { return ms_; }
     QDateTime now() const override { return start_.addMSecs(ms_ + dayOffsetMs_); }
     void advance(qint64 ms) { ms_ += ms; }
-    void setMilliseconds(qint64 ms) { ms_ = ms; }
+    void setmilliseconds(qint64 ms) { ms_ = ms; }
     // Moves only the time of day, leaving the monotonic reading alone (clock mismatch tests).
-    void shiftTimeOfDay(qint64 ms) { dayOffsetMs_ += ms; }
+    void shifttimeofday(qint64 ms) { dayOffsetMs_ += ms; }
 
 private:
     QDateTime start_;
@@ -55,10 +55,10 @@ private:
 // conversion of a local date and time checks /etc/localtime on disk again,
 // which makes reading or writing a ranking of many dates slow. Call once at
 // start-up; a TZ the user set is left alone.
-void cacheLocalTimeZone();
+void cachelocaltimezone();
 
 // The clock the program uses unless a test installs another.
-Clock& appClock();
-void setAppClock(Clock* clock);  // nullptr restores the system clock
+Clock& appclock();
+void setappclock(Clock* clock);  // nullptr restores the system clock
 
 }  // namespace n7v

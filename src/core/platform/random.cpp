@@ -13,12 +13,12 @@ namespace {
 RandomSource* installedRandom = nullptr;
 }
 
-RandomSource& appRandom()
+RandomSource& apprandom()
 {
     static SystemRandom systemRandom;
     return installedRandom ? *installedRandom : systemRandom;
 }
 
-void setAppRandom(RandomSource* source) { installedRandom = source; }
+void setapprandom(RandomSource* source) { installedRandom = source; }
 
 }  // namespace n7v

@@ -41,7 +41,7 @@ private:
     qsizetype index_ = 0;
 };
 
-RandomSource& appRandom();
-void setAppRandom(RandomSource* source);  // nullptr restores the seeded source
+RandomSource& apprandom();
+void setapprandom(RandomSource* source);  // nullptr restores the seeded source
 
 }  // namespace n7v

@@ -21,9 +21,9 @@ void fillbest(AllModesRow& row, const RecordSet& set)
     if (set.records.rows.isEmpty()) return;
     const SeisekiRow& best = set.records.rows.constFirst();
     row.levelfolder = best.level;
-    row.nowfolder = best.now.toText();
+    row.nowfolder = best.now.totext();
     if (set.records.keiken.keikenkaisuu <= 0) return;
-    row.segettimefolder = plainText(best.segettime);
+    row.segettimefolder = plaintext(best.segettime);
     row.scorefolder = QString::number(best.score);
     row.missfolder = QString::number(best.miss);
     if (!(best.segettime > 0)) return;
@@ -40,8 +40,8 @@ void filltotals(AllModesRow& row, const RecordSet& set)
     row.keikenkaisuu = QString::number(k.keikenkaisuu);
     row.esckaisuu = QString::number(k.esckaisuu);
     row.keikenhit = QString::number(k.keikenhit);
-    row.keikensec = timeText(k.keikensec);
-    row.keikenros = timeText(k.keikenros);
+    row.keikensec = timetext(k.keikensec);
+    row.keikenros = timetext(k.keikenros);
     row.statusnumber = k.keikenkaisuu > 0 ? set.rank1number : QStringLiteral("0");
 }
 
@@ -61,59 +61,32 @@ void add(Sums& sums, const RecordSet& set)
 
 AllModesSums sumtexts(const Sums& s)
 {
-    return {plainText(s.segettime), QString::number(s.score), QString::number(s.keiken.keikenkaisuu),
-        QString::number(s.keiken.esckaisuu), QString::number(s.keiken.keikenhit), timeText(s.keiken.keikensec),
-        timeText(s.keiken.keikenros)};
+    return {plaintext(s.segettime), QString::number(s.score), QString::number(s.keiken.keikenkaisuu),
+        QString::number(s.keiken.esckaisuu), QString::number(s.keiken.keikenhit), timetext(s.keiken.keikensec),
+        timetext(s.keiken.keikenros)};
 }
 
 void switchcell(QString& cell, SpeedUnit to)
 {
     double shown = 0;
-    const bool isNumber = readsAsNumber(cell, &shown);
+    const bool isnumber = readsasnumber(cell, &shown);
     const QString pattern = to == SpeedUnit::KeysPerMinute ? QStringLiteral("0.00") : QStringLiteral("0.000");
-    cell = isNumber && shown > 0 ? Format(60 / shown, pattern) : QString();
+    cell = isnumber && shown > 0 ? Format(60 / shown, pattern) : QString();
 }
 
 }  // namespace
-
-const QList<AllModesFolder>& allmodesfolders()
-{
-    static const QList<AllModesFolder> folders = {
-        {u"data/rightalphabet/", u"右手アルファベット"},
-        {u"data/leftalphabet/", u"左手アルファベット"},
-        {u"data/alphabet/", u"アルファベット"},
-        {u"data/number/", u"最上段数字"},
-        {u"data/tenkey/", u"テンキー数字"},
-        {u"data/alphabetsuuji/", u"アルファベット数字"},
-        {u"data/kigou/", u"記号"},
-        {u"data/alphabet2/", u"大小アルファベット"},
-        {u"data/allkey/", u"全てのキー"},
-        {u"data/english/", u"英語"},
-        {u"data/random/", u"日本語ランダム"},
-        {u"data/tango/", u"日本語単語"},
-        {u"data/place/", u"日本語地名"},
-        {u"data/allrandom/", u"日本語ランダムall"},
-        {u"data/jisaku/", u"自作ワード"},
-        {u"data/kanarandom/", u"日本語ランダム"},
-        {u"data/kanatango/", u"日本語単語"},
-        {u"data/kanaplace/", u"日本語地名"},
-        {u"data/kanaallrandom/", u"日本語ランダムall"},
-        {u"data/kanajisaku/", u"自作ワード"},
-    };
-    return folders;
-}
 
 AllModesSummary readallmodes()
 {
     AllModesSummary summary;
     Sums sums;
-    for (const AllModesFolder& f : allmodesfolders()) {
+    for (const mode* m : modesinorder(&mode::summaryrow)) {
         AllModesRow row;
-        row.folder = QString::fromUtf16(f.folder);
-        row.caption = QString::fromUtf16(f.caption);
+        row.folder = m->folder;
+        row.caption = m->summarycaption;
         // Only the best game is shown, and the status number covers the first
         // hundred ranks: nothing beyond them is read.
-        const RecordSet set = readrecordset(row.folder, makefoldernumber(row.folder).toInt(), statusRows);
+        const RecordSet set = readrecordset(row.folder, m->foldernumber().toInt(), statusRows);
         if (set.damaged) summary.damagedfolders.append(row.folder);
         if (set.fuseiflag) summary.fuseiflag = true;
         fillbest(row, set);

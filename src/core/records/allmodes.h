@@ -12,8 +12,8 @@
 namespace n7v {
 
 struct AllModesRow {
-    QString folder;  // "data/rightalphabet/"
-    QString caption;  // "右手アルファベット"
+    QString folder;  // the mode's folder
+    QString caption;  // the mode's caption in the summary, "右手アルファベット"
     // First view: the folder's best game.
     QString funkanmojisuufolder, segettimefolder, levelfolder;
     QString hitkanbyouhfolder, hitkanbyoutopfolder, hitkanbyoubottomfolder;  // keystrokes per minute
@@ -28,18 +28,11 @@ struct AllModesSums {
 };
 
 struct AllModesSummary {
-    QList<AllModesRow> rows;  // the twenty folders, in the window's order
+    QList<AllModesRow> rows;  // the twenty folders, in the summary's row order of the mode table
     AllModesSums sums;
     bool fuseiflag = false;  // some folder's status number does not match its records
     QStringList damagedfolders;  // folders whose records could not be read whole
 };
-
-// The twenty folders and their captions, in the window's row order.
-struct AllModesFolder {
-    const char16_t* folder;
-    const char16_t* caption;
-};
-const QList<AllModesFolder>& allmodesfolders();
 
 // Reads every folder of the summary (paths relative to the current directory).
 AllModesSummary readallmodes();

@@ -13,13 +13,13 @@ constexpr double gridBottom = 2065;  // the grid and the side borders reach 10 t
 constexpr double averageLineRight = 9214;
 
 // Twip Y of a share f of a scale: 0 on the baseline, 1 at the top.
-constexpr double yOf(double share) { return baseline - rise * share; }
+constexpr double yof(double share) { return baseline - rise * share; }
 
 namespace colour {
 constexpr int interval = 0x00FF00;  // green
-constexpr int recentMean = 0xFF0000;  // blue
+constexpr int recentmean = 0xFF0000;  // blue
 constexpr int recentMeanDot = 0x800000;  // dark blue
-constexpr int cumulativeMean = 0x0080FF;  // orange
+constexpr int cumulativemean = 0x0080FF;  // orange
 constexpr int elapsed = 0x808080;  // grey
 constexpr int sixthSpeed = 0x0000FF;  // red
 constexpr int average = 0x0040C0;

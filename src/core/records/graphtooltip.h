@@ -30,13 +30,13 @@ struct GraphTooltip {
     bool visible = false;  // the mouse is inside the graph box of a non-empty graph
     int keystroke = 0;  // the keystroke under the mouse, 0..n
     QStringList lines;  // five lines, caption and value
-    double cursorX = 0;  // the cursor line runs from cursorTop to cursorBottom
+    double cursorx = 0;  // the cursor line runs from cursorTop to cursorBottom
     std::array<GraphMarker, 5> markers{};  // in the order of allGraphSeries
     double boxLeft = 0;
     double boxTop = 0;
 };
 
 // x and y are the mouse position in twips of the graph area.
-GraphTooltip graphTooltipAt(const SpeedGraph& graph, double x, double y);
+GraphTooltip graphtooltipat(const SpeedGraph& graph, double x, double y);
 
 }  // namespace n7v

@@ -28,7 +28,7 @@ UpdateRow rowof(qint64 j, const Update& u)
     row.hitkanbyoutopkousin = perminutetext(g.row.hitkanbyoutop);
     row.hitkanbyoubottomkousin = perminutetext(g.row.hitkanbyoubottom);
     row.misskousin = QString::number(g.row.miss);
-    row.nowkousin = g.row.now.toText();
+    row.nowkousin = g.row.now.totext();
     return row;
 }
 
@@ -83,7 +83,7 @@ void Growth::predict()
     if (updates_.size() < 3) return;
     const double gain = funkanmojibsh_ + funkanmojibssh_;
     const double games = kaisuubsh_ + kaisuubssh_;
-    kousinyoteikaisuu_ = roundHalfEven(updates_.constLast().kaisuu + games);
+    kousinyoteikaisuu_ = roundhalfeven(updates_.constLast().kaisuu + games);
     nextfunkanmoji_ = updates_.constLast().funkanmoji + gain;
     // With no games between updates on average there is no rate to predict.
     seityou1da_ = games != 0 ? std::optional(gain / games) : std::nullopt;

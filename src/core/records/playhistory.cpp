@@ -11,11 +11,12 @@ namespace n7v {
 
 namespace {
 
-HistoryGame gameof(const RirekiRow& row)
+HistoryGame gameof(RirekiRow&& row)
 {
-    HistoryGame game{row, std::nullopt, std::nullopt};
-    if (row.score != 0) game.hitkanbyouh = row.segettime / row.score;
-    if (row.segettime != 0) game.funkanmoji = row.hiraganahit / row.segettime * 60;
+    HistoryGame game{std::move(row), std::nullopt, std::nullopt};
+    const RirekiRow& r = game.row;
+    if (r.score != 0) game.hitkanbyouh = r.segettime / r.score;
+    if (r.segettime != 0) game.funkanmoji = r.hiraganahit / r.segettime * 60;
     return game;
 }
 
@@ -33,7 +34,7 @@ HistoryRow rowof(const HistoryGame& game, SpeedUnit unit)
     shown.scorerireki = QString::number(r.score);
     shown.missrireki = QString::number(r.miss);
     shown.rankrireki = QString::number(r.rank);
-    shown.nowrireki = r.now.toText();
+    shown.nowrireki = r.now.totext();
     return shown;
 }
 
@@ -75,13 +76,13 @@ QString formatnoleadingzero(double number, const QString& pattern)
     return text;
 }
 
-PlayHistory::PlayHistory(const QList<RirekiRow>& rows, int foldernumber)
+PlayHistory::PlayHistory(QList<RirekiRow> rows, int foldernumber)
 {
-    games_.reserve(rows.size());
-    for (const RirekiRow& row : rows) games_.append(gameof(row));
     const qsizetype failed = firstuntrusted(rows, foldernumber);
     fuseiflag_ = failed < rows.size();
     if (fuseiflag_) firstFailed_ = rows.at(failed).kaisuu;
+    games_.reserve(rows.size());
+    for (RirekiRow& row : rows) games_.append(gameof(std::move(row)));
 }
 
 std::array<HistoryRow, historyRowsPerPage> PlayHistory::page(qint64 page, SpeedUnit unit) const

@@ -32,8 +32,9 @@ struct HistoryRow {
 
 class PlayHistory {
 public:
-    // `rows` are the history rows 1..n as read; each is checked with the mode's folder number.
-    PlayHistory(const QList<RirekiRow>& rows, int foldernumber);
+    // `rows` are the history rows 1..n as read, taken over rather than copied; each
+    // is checked with the mode's folder number.
+    PlayHistory(QList<RirekiRow> rows, int foldernumber);
 
     qint64 games() const { return games_.size(); }
     const QList<HistoryGame>& list() const { return games_; }

@@ -3,15 +3,16 @@
 #include "core/common/numbertext.h"
 #include "core/common/recordfile.h"
 #include "core/game/recordset.h"
+#include "core/game/recordtransaction.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace n7v {
 
-QString RankedGame::intervalFileName(qint64 rank) { return seimituhitkanbyoucopy(QString(), rank); }
+QString RankedGame::intervalfilename(qint64 rank) { return seimituhitkanbyoucopy(QString(), rank); }
 
-QString RankedGame::dakenkeyFileName(qint64 rank) { return dakenkeycopy(QString(), rank); }
+QString RankedGame::dakenkeyfilename(qint64 rank) { return dakenkeycopy(QString(), rank); }
 
 RankedGame readrankedgame(const QString& folder, int foldernumber, const Ranking& ranking, qint64 rank)
 {
@@ -21,16 +22,18 @@ RankedGame readrankedgame(const QString& folder, int foldernumber, const Ranking
     const SeisekiRow figures = row ? *row : SeisekiRow{};
     const qint64 keystrokes = std::clamp<qint64>(figures.score, 0, std::numeric_limits<int>::max());
 
-    const IntervalFile intervals = readintervalfile(folder + RankedGame::intervalFileName(rank), keystrokes);
+    // The copies are read as a save left them: one still moving them is waited for or finished.
+    const RecordAccess copies(folder, RecordAccess::wholeset);
+    const IntervalFile intervals = readintervalfile(folder + RankedGame::intervalfilename(rank), keystrokes);
     if (intervals.damaged || !row)
-        game.damagedFiles.append(RankedGame::intervalFileName(rank));
+        game.damagedFiles.append(RankedGame::intervalfilename(rank));
     else if (!intervalfiletrusted(intervals, foldernumber))
         game.fuseiflag = true;
 
-    RecordReader typed(folder + RankedGame::dakenkeyFileName(rank));
-    for (QString& line : game.dakenkeylines) line = typed.readLine();
+    RecordReader typed(folder + RankedGame::dakenkeyfilename(rank));
+    for (QString& line : game.dakenkeylines) line = typed.readline();
     if (typed.problems() & (RecordReader::missingFile | RecordReader::shortFile))
-        game.damagedFiles.append(RankedGame::dakenkeyFileName(rank));
+        game.damagedFiles.append(RankedGame::dakenkeyfilename(rank));
 
     if (game.drawable()) {
         game.input.intervals = intervals.intervals;
@@ -42,11 +45,11 @@ RankedGame readrankedgame(const QString& folder, int foldernumber, const Ranking
     return game;
 }
 
-QString rankedGraphCaption(const QString& scorecaption, qint64 rank)
+QString rankedgraphcaption(const QString& scorecaption, qint64 rank)
 {
     return scorecaption + Str(rank) + QStringLiteral(u"位の打鍵速度グラフ");
 }
 
-QString rankedGameFuseiMessage() { return QStringLiteral(u"不正な処理がされているため表示できません"); }
+QString rankedgamefuseimessage() { return QStringLiteral(u"不正な処理がされているため表示できません"); }
 
 }  // namespace n7v

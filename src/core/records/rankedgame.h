@@ -5,7 +5,7 @@
 //
 //   const Ranking ranking = Ranking::read(folder, 104);
 //   const RankedGame game = readrankedgame(folder, 104, ranking, 3);
-//   if (game.drawable()) view->setGraph(SpeedGraph(game.input));
+//   if (game.drawable()) view->setgraph(SpeedGraph(game.input));
 #include "core/records/ranking.h"
 #include "core/records/speedgraph.h"
 
@@ -23,16 +23,16 @@ struct RankedGame {
     bool fuseiflag = false;  // the interval copy fails its check number
     QStringList damagedFiles;  // per-rank copies that are missing, short or hold text for numbers
 
-    bool drawable() const { return !fuseiflag && !damagedFiles.contains(intervalFileName(rank)); }
-    static QString intervalFileName(qint64 rank);  // "seimituhitkanbyourank/seimituhitkanbyou 3.dat"
-    static QString dakenkeyFileName(qint64 rank);  // "dakenkeyrank/dakenkey 3.dat"
+    bool drawable() const { return !fuseiflag && !damagedFiles.contains(intervalfilename(rank)); }
+    static QString intervalfilename(qint64 rank);  // "seimituhitkanbyourank/seimituhitkanbyou 3.dat"
+    static QString dakenkeyfilename(qint64 rank);  // "dakenkeyrank/dakenkey 3.dat"
 };
 
 RankedGame readrankedgame(const QString& folder, int foldernumber, const Ranking& ranking, qint64 rank);
 
 // The window's own caption after the title caption: "日本語ローマ字 3位の打鍵速度グラフ".
-QString rankedGraphCaption(const QString& scorecaption, qint64 rank);
+QString rankedgraphcaption(const QString& scorecaption, qint64 rank);
 // Shown over the graph of a game whose intervals fail their check.
-QString rankedGameFuseiMessage();
+QString rankedgamefuseimessage();
 
 }  // namespace n7v

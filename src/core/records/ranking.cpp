@@ -5,13 +5,13 @@
 
 namespace n7v {
 
-RankingTotalsText rankingTotalsText(const Keiken& keiken)
+RankingTotalsText rankingtotalstext(const Keiken& keiken)
 {
     return {Str(keiken.keikenkaisuu) + QStringLiteral(u"回"), Str(keiken.keikenhit) + QStringLiteral(u"打"),
-        Str(keiken.esckaisuu) + QStringLiteral(u"回"), timeText(keiken.keikensec), timeText(keiken.keikenros)};
+        Str(keiken.esckaisuu) + QStringLiteral(u"回"), timetext(keiken.keikensec), timetext(keiken.keikenros)};
 }
 
-QString rankTooltip(qint64 rank) { return Str(rank) + QStringLiteral(u"位の秒間打鍵速度グラフを表示"); }
+QString ranktooltip(qint64 rank) { return Str(rank) + QStringLiteral(u"位の秒間打鍵速度グラフを表示"); }
 
 Ranking Ranking::read(const QString& folder, int foldernumber)
 {
@@ -25,21 +25,21 @@ const SeisekiRow* Ranking::row(qint64 rank) const
     return rank >= 1 && rank <= rankrows() ? &set_.records.rows[rank - 1] : nullptr;
 }
 
-std::optional<RankingRowText> Ranking::rowText(qint64 rank, SpeedUnit unit) const
+std::optional<RankingRowText> Ranking::rowtext(qint64 rank, SpeedUnit unit) const
 {
     const SeisekiRow* game = row(rank);
     if (!game) return std::nullopt;
-    return rankingRowText(*game, unit);
+    return rankingrowtext(*game, unit);
 }
 
-std::optional<SpeedCells> Ranking::speedCellsOf(qint64 rank, SpeedUnit unit) const
+std::optional<SpeedCells> Ranking::speedcellsof(qint64 rank, SpeedUnit unit) const
 {
     const SeisekiRow* game = row(rank);
     if (!game) return std::nullopt;
-    return speedCells(*game, unit);
+    return speedcells(*game, unit);
 }
 
-bool Ranking::hasNextPage(qint64 page) const
+bool Ranking::hasnextpage(qint64 page) const
 {
     return pagebuttons(page, rankrows(), rankingPageRows, lastRankingPage).next;
 }

@@ -3,10 +3,10 @@
 // saved game fastest first (at most 99,999 of them), pages of 20 ranks, and
 // whether the status number vouches for the rows.
 //
-//   const Ranking ranking = Ranking::read(u"data/tango/"_s, 104);
+//   const Ranking ranking = Ranking::read(m.folder, m.foldernumber().toInt());   // m: a mode of the table
 //   if (ranking.fuseiflag()) ...                // edited records: show "不正"
-//   auto text = ranking.rowText(21, SpeedUnit::KeysPerMinute);   // none past the last game
-//   bool more = ranking.hasNextPage(page);
+//   auto text = ranking.rowtext(21, SpeedUnit::KeysPerMinute);   // none past the last game
+//   bool more = ranking.hasnextpage(page);
 #include "core/game/recordset.h"
 #include "core/records/rankingrow.h"
 
@@ -27,12 +27,12 @@ struct RankingTotalsText {
     QString keikensec;  // " 1時間02分05秒"
     QString keikenros;
 };
-RankingTotalsText rankingTotalsText(const Keiken& keiken);
+RankingTotalsText rankingtotalstext(const Keiken& keiken);
 
 // The tooltip of a rank cell: " 21位の秒間打鍵速度グラフを表示".
-QString rankTooltip(qint64 rank);
+QString ranktooltip(qint64 rank);
 // The first rank of a page (page 0 holds ranks 1 to 20).
-inline qint64 firstRankOfPage(qint64 page) { return page * rankingPageRows + 1; }
+inline qint64 firstrankofpage(qint64 page) { return page * rankingPageRows + 1; }
 
 class Ranking {
 public:
@@ -43,8 +43,8 @@ public:
     // more than the ranking files hold.
     qint64 rankrows() const { return set_.records.rows.size(); }
     const SeisekiRow* row(qint64 rank) const;
-    std::optional<RankingRowText> rowText(qint64 rank, SpeedUnit unit) const;
-    std::optional<SpeedCells> speedCellsOf(qint64 rank, SpeedUnit unit) const;
+    std::optional<RankingRowText> rowtext(qint64 rank, SpeedUnit unit) const;
+    std::optional<SpeedCells> speedcellsof(qint64 rank, SpeedUnit unit) const;
 
     bool fuseiflag() const { return set_.fuseiflag; }
     // A file was missing, short or held text where numbers belong; the rows read are kept.
@@ -53,8 +53,8 @@ public:
 
     // A page past the last one with games may still be reached: when the games
     // fill whole pages, the page after them shows rank numbers only.
-    bool hasNextPage(qint64 page) const;
-    static bool hasPreviousPage(qint64 page) { return page != 0; }
+    bool hasnextpage(qint64 page) const;
+    static bool haspreviouspage(qint64 page) { return page != 0; }
 
 private:
     RecordSet set_;

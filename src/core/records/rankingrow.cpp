@@ -10,7 +10,7 @@ const QString perMinutePattern = QStringLiteral("0.00");
 const QString secondsPattern = QStringLiteral("0.000");
 
 // count / seconds per minute, or nothing when there is no time to divide by.
-QString perMinute(double count, double seconds)
+QString countperminute(double count, double seconds)
 {
     return seconds > 0 ? Format(count / seconds * 60, perMinutePattern) : QString();
 }
@@ -19,7 +19,7 @@ QString perMinute(double count, double seconds)
 
 // Keystrokes per minute need a game that took time; seconds per keystroke show
 // the stored best and worst intervals even then, since they divide nothing.
-SpeedCells speedCells(const SeisekiRow& row, SpeedUnit unit)
+SpeedCells speedcells(const SeisekiRow& row, SpeedUnit unit)
 {
     if (unit == SpeedUnit::SecondsPerKey) {
         const bool timed = row.segettime > 0 && row.score > 0;
@@ -27,24 +27,24 @@ SpeedCells speedCells(const SeisekiRow& row, SpeedUnit unit)
             Format(row.hitkanbyoutop, secondsPattern), Format(row.hitkanbyoubottom, secondsPattern)};
     }
     if (row.segettime <= 0) return {};
-    return {perMinute(double(row.score), row.segettime), perminutetext(row.hitkanbyoutop),
+    return {countperminute(double(row.score), row.segettime), perminutetext(row.hitkanbyoutop),
         perminutetext(row.hitkanbyoubottom)};
 }
 
-RankingRowText rankingRowText(const SeisekiRow& row, SpeedUnit unit)
+RankingRowText rankingrowtext(const SeisekiRow& row, SpeedUnit unit)
 {
-    const SpeedCells speeds = speedCells(row, unit);
+    const SpeedCells speeds = speedcells(row, unit);
     RankingRowText t;
-    t.funkanmoji = perMinute(double(row.hiraganahit), row.segettime);
+    t.funkanmoji = countperminute(double(row.hiraganahit), row.segettime);
     t.segettime = Format(row.segettime, secondsPattern);
     t.level = row.level;
     t.hitkanbyouh = speeds.average;
     t.hitkanbyoutop = speeds.best;
     t.hitkanbyoubottom = speeds.worst;
-    t.score = plainText(row.score);
-    t.miss = plainText(row.miss);
+    t.score = plaintext(row.score);
+    t.miss = plaintext(row.miss);
     t.seigoritu = row.seigoritu;
-    t.now = value(row.now).toText();
+    t.now = value(row.now).totext();
     return t;
 }
 

@@ -29,8 +29,8 @@ struct SpeedCells {
     QString best;
     QString worst;
 };
-SpeedCells speedCells(const SeisekiRow& row, SpeedUnit unit);
+SpeedCells speedcells(const SeisekiRow& row, SpeedUnit unit);
 
-RankingRowText rankingRowText(const SeisekiRow& row, SpeedUnit unit = SpeedUnit::KeysPerMinute);
+RankingRowText rankingrowtext(const SeisekiRow& row, SpeedUnit unit = SpeedUnit::KeysPerMinute);
 
 }  // namespace n7v

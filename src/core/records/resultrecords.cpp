@@ -11,7 +11,7 @@ namespace {
 
 // Opens one file of the folder, lets `read` take its values, and names the file
 // when it was missing or ended early.
-void readFile(
+void readfile(
     const QString& folder, const QString& name, QStringList& damaged, const std::function<void(RecordReader&)>& read)
 {
     RecordReader in(folder + name);
@@ -19,22 +19,22 @@ void readFile(
     if (in.problems() & (RecordReader::missingFile | RecordReader::shortFile)) damaged.append(name);
 }
 
-void readGame(RecordReader& in, ResultGame& g)
+void readgame(RecordReader& in, ResultGame& g)
 {
-    g.segettime = in.readNumber(0);
-    g.rank = in.readInteger(0);
-    g.score = in.readInteger(0);
-    g.level = in.readText(QString());
-    g.hiraganahit = in.readInteger(0);
-    g.seigoritu = in.readText(QString());
-    g.miss = in.readInteger(0);
-    g.hitkanbyoutop = in.readNumber(0);
-    g.hitkanbyoubottom = in.readNumber(0);
+    g.segettime = in.readnumber(0);
+    g.rank = in.readinteger(0);
+    g.score = in.readinteger(0);
+    g.level = in.readtext(QString());
+    g.hiraganahit = in.readinteger(0);
+    g.seigoritu = in.readtext(QString());
+    g.miss = in.readinteger(0);
+    g.hitkanbyoutop = in.readnumber(0);
+    g.hitkanbyoubottom = in.readnumber(0);
 }
 
 }  // namespace
 
-ResultRecords readResultRecords(const QString& folder)
+ResultRecords readresultrecords(const QString& folder)
 {
     ResultRecords r;
     QStringList& damaged = r.damagedFiles;
@@ -44,15 +44,15 @@ ResultRecords readResultRecords(const QString& folder)
     r.rows = set.records.rows;
     if (set.damaged) damaged.append(set.damagedfile);
 
-    readFile(folder, QStringLiteral("temp.dat"), damaged, [&](RecordReader& in) { readGame(in, r.game); });
+    readfile(folder, QStringLiteral("temp.dat"), damaged, [&](RecordReader& in) { readgame(in, r.game); });
     const QString intervalFile = QStringLiteral("seimituhitkanbyou.dat");
     const IntervalFile intervals = readintervalfile(folder + intervalFile, r.game.score);
     if (intervals.damaged)
         damaged.append(intervalFile);
     else
         r.intervals = intervals.intervals;
-    readFile(folder, QStringLiteral("dakenkey.dat"), damaged, [&](RecordReader& in) {
-        for (QString& line : r.dakenkeylines) line = in.readLine();
+    readfile(folder, QStringLiteral("dakenkey.dat"), damaged, [&](RecordReader& in) {
+        for (QString& line : r.dakenkeylines) line = in.readline();
     });
     return r;
 }

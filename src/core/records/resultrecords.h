@@ -37,7 +37,7 @@ struct ResultRecords {
 
 inline constexpr int resultRankRows = 10;
 
-// `folder` ends with a slash ("data/tango/").
-ResultRecords readResultRecords(const QString& folder);
+// `folder` is a mode folder of the mode table, with its trailing slash.
+ResultRecords readresultrecords(const QString& folder);
 
 }  // namespace n7v

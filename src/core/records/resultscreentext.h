@@ -30,9 +30,9 @@ struct ResultScreenText {
     std::optional<double> markerTop;  // twips; none when the game is not in the first ten
 };
 
-ResultScreenText resultScreenText(const ResultRecords& records);
+ResultScreenText resultscreentext(const ResultRecords& records);
 
 // The message shown when files of the folder were missing or short; empty when none were.
-QString damagedFilesMessage(const QStringList& files);
+QString damagedfilesmessage(const QStringList& files);
 
 }  // namespace n7v

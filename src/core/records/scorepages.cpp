@@ -29,12 +29,12 @@ QString secondstext(double secondsPerKey)
     return std::isfinite(secondsPerKey) ? Format(secondsPerKey, QStringLiteral("0.000")) : QString();
 }
 
-QString speedUnitCaption(SpeedUnit unit)
+QString speedunitcaption(SpeedUnit unit)
 {
     return unit == SpeedUnit::KeysPerMinute ? QStringLiteral(u"速度（打／分）") : QStringLiteral(u"速度（秒／打）");
 }
 
-SpeedUnit otherSpeedUnit(SpeedUnit unit)
+SpeedUnit otherspeedunit(SpeedUnit unit)
 {
     return unit == SpeedUnit::KeysPerMinute ? SpeedUnit::SecondsPerKey : SpeedUnit::KeysPerMinute;
 }

@@ -37,8 +37,8 @@ QString secondstext(double secondsPerKey);
 
 // The unit of the speed columns, named by the header above them.
 enum class SpeedUnit { KeysPerMinute, SecondsPerKey };
-QString speedUnitCaption(SpeedUnit unit);  // "速度（打／分）" or "速度（秒／打）"
-SpeedUnit otherSpeedUnit(SpeedUnit unit);
+QString speedunitcaption(SpeedUnit unit);  // "速度（打／分）" or "速度（秒／打）"
+SpeedUnit otherspeedunit(SpeedUnit unit);
 // A mean interval in the unit: keystrokes per minute or seconds per keystroke.
 QString speedtext(double secondsPerKey, SpeedUnit unit);
 

@@ -26,15 +26,15 @@ SpeedGraph::SpeedGraph(const SpeedGraphInput& input)
 {
     const bool complete = input.keystrokes > 0 && input.intervals.size() > input.keystrokes;
     n_ = complete ? input.keystrokes : 0;
-    computeMeans();
-    computeRawRange();
-    computeSixths();
-    drawSeries();
+    computemeans();
+    computerawrange();
+    computesixths();
+    drawseries();
 }
 
 double SpeedGraph::step() const { return n_ == 0 ? 0 : graphbox::width / n_; }
 
-double SpeedGraph::xOf(int keystroke) const
+double SpeedGraph::xof(int keystroke) const
 {
     return n_ == 0 ? graphbox::left : graphbox::left + keystroke * graphbox::width / n_;
 }
@@ -42,11 +42,11 @@ double SpeedGraph::xOf(int keystroke) const
 const QList<GraphSegment>& SpeedGraph::segments(GraphSeries series) const { return series_[static_cast<int>(series)]; }
 
 double SpeedGraph::interval(int k) const { return k >= 0 && k <= n_ ? input_.intervals[k] : 0; }
-double SpeedGraph::recentMean(int k) const { return k >= 0 && k <= n_ ? recentMeans_[k] : 0; }
-double SpeedGraph::cumulativeMean(int k) const { return k >= 0 && k <= n_ ? cumulativeMeans_[k] : 0; }
+double SpeedGraph::recentmean(int k) const { return k >= 0 && k <= n_ ? recentMeans_[k] : 0; }
+double SpeedGraph::cumulativemean(int k) const { return k >= 0 && k <= n_ ? cumulativeMeans_[k] : 0; }
 double SpeedGraph::elapsed(int k) const { return k >= 0 && k <= n_ ? elapsed_[k] : 0; }
 
-void SpeedGraph::computeMeans()
+void SpeedGraph::computemeans()
 {
     recentMeans_.fill(0, n_ + 1);
     cumulativeMeans_.fill(0, n_ + 1);
@@ -66,7 +66,7 @@ void SpeedGraph::computeMeans()
 
 // The least and greatest interval from keystroke 2 on: the first interval
 // includes the player's reaction to the start and would flatten the scale.
-void SpeedGraph::computeRawRange()
+void SpeedGraph::computerawrange()
 {
     if (n_ < 2) return;
     rawMin_ = rawMax_ = input_.intervals[2];
@@ -77,7 +77,7 @@ void SpeedGraph::computeRawRange()
     }
 }
 
-void SpeedGraph::computeSixths()
+void SpeedGraph::computesixths()
 {
     int end = 0;
     for (int k = 0; k < 6; ++k) {
@@ -100,47 +100,47 @@ void SpeedGraph::computeSixths()
     }
 }
 
-std::array<double, 5> SpeedGraph::gridX() const
+std::array<double, 5> SpeedGraph::gridx() const
 {
     std::array<double, 5> x{};
-    for (int k = 0; k < 5; ++k) x[k] = xOf(sixths_[k].end);
+    for (int k = 0; k < 5; ++k) x[k] = xof(sixths_[k].end);
     return x;
 }
 
-std::array<double, 6> SpeedGraph::sixthEndLabelX() const
+std::array<double, 6> SpeedGraph::sixthendlabelx() const
 {
     constexpr double lastLabelX = 9000;  // the last count stays clear of the right border
     std::array<double, 6> x{};
-    for (int k = 0; k < 5; ++k) x[k] = xOf(sixths_[k].end);
+    for (int k = 0; k < 5; ++k) x[k] = xof(sixths_[k].end);
     x[5] = lastLabelX;
     return x;
 }
 
-double SpeedGraph::rawY(double value) const { return graphbox::yOf(share(rawMax_ - value, rawMax_ - rawMin_)); }
+double SpeedGraph::rawy(double value) const { return graphbox::yof(share(rawMax_ - value, rawMax_ - rawMin_)); }
 
-double SpeedGraph::meanY(double value) const
+double SpeedGraph::meany(double value) const
 {
-    return graphbox::yOf(share(input_.slowestMean - value, input_.slowestMean - input_.fastestMean));
+    return graphbox::yof(share(input_.slowestMean - value, input_.slowestMean - input_.fastestMean));
 }
 
-double SpeedGraph::elapsedY(double value) const { return graphbox::yOf(share(value, input_.seconds)); }
+double SpeedGraph::elapsedy(double value) const { return graphbox::yof(share(value, input_.seconds)); }
 
-double SpeedGraph::sixthY(double speed) const { return graphbox::yOf(share(speed, fastestSixthSpeed_)); }
+double SpeedGraph::sixthy(double speed) const { return graphbox::yof(share(speed, fastestSixthSpeed_)); }
 
-GraphSegment SpeedGraph::segmentAt(int i) const
+GraphSegment SpeedGraph::segmentat(int i) const
 {
     GraphSegment segment;
-    segment.x2 = xOf(i);
+    segment.x2 = xof(i);
     segment.x1 = segment.x2 - step();
     return segment;
 }
 
-void SpeedGraph::drawSeries()
+void SpeedGraph::drawseries()
 {
     for (auto& series : series_) {
         series.clear();
         series.reserve(n_ + 1);
-        for (int i = 0; i <= n_; ++i) series.append(segmentAt(i));
+        for (int i = 0; i <= n_; ++i) series.append(segmentat(i));
     }
     auto& raw = series_[static_cast<int>(GraphSeries::Interval)];
     auto& recent = series_[static_cast<int>(GraphSeries::RecentMean)];
@@ -156,34 +156,34 @@ void SpeedGraph::drawSeries()
     double sixthSeconds = 0;
     for (int i = 1; i <= n_; ++i) {
         if (i > 2) {
-            raw[i].y1 = rawY(s[i - 1]);
-            raw[i].y2 = rawY(s[i]);
+            raw[i].y1 = rawy(s[i - 1]);
+            raw[i].y2 = rawy(s[i]);
             raw[i].drawn = true;
         }
         if (i > recentWindow + 1) {
-            recent[i].y1 = meanY(recentMeans_[i - 1]);
-            recent[i].y2 = meanY(recentMeans_[i]);
+            recent[i].y1 = meany(recentMeans_[i - 1]);
+            recent[i].y2 = meany(recentMeans_[i]);
             recent[i].drawn = true;
         }
         // A cumulative mean slower than the baseline would fall out of the box.
         if (i > 2 && cumulativeMeans_[i] < slowest && cumulativeMeans_[i - 1] < slowest) {
-            cumulative[i].y1 = meanY(cumulativeMeans_[i - 1]);
-            cumulative[i].y2 = meanY(cumulativeMeans_[i]);
+            cumulative[i].y1 = meany(cumulativeMeans_[i - 1]);
+            cumulative[i].y2 = meany(cumulativeMeans_[i]);
             cumulative[i].drawn = true;
         }
-        elapsed[i].y1 = elapsedY(elapsed_[i - 1]);
+        elapsed[i].y1 = elapsedy(elapsed_[i - 1]);
         elapsed_[i] = elapsed_[i - 1] + s[i];
-        elapsed[i].y2 = elapsedY(elapsed_[i]);
+        elapsed[i].y2 = elapsedy(elapsed_[i]);
         elapsed[i].drawn = true;
 
         // Point j of a sixth: the speed so far scaled by the share of the sixth typed,
         // so each sixth climbs to its own speed at its last keystroke.
         const int j = i - sixthStart;
         const double length = sixths_[sixth].length;
-        if (j > 1) sixthSpeed[i].y1 = sixthY(share(60.0 * (j - 1) * (j - 1), sixthSeconds * length));
+        if (j > 1) sixthSpeed[i].y1 = sixthy(share(60.0 * (j - 1) * (j - 1), sixthSeconds * length));
         sixthSeconds += s[i];
         if (j > 1) {
-            sixthSpeed[i].y2 = sixthY(share(60.0 * j * j, sixthSeconds * length));
+            sixthSpeed[i].y2 = sixthy(share(60.0 * j * j, sixthSeconds * length));
             sixthSpeed[i].drawn = true;
         }
         if (i == sixths_[sixth].end) {
@@ -194,51 +194,51 @@ void SpeedGraph::drawSeries()
     }
 }
 
-double SpeedGraph::averageY() const { return meanY(share(input_.seconds, n_)); }
+double SpeedGraph::averagey() const { return meany(share(input_.seconds, n_)); }
 
-QString SpeedGraph::averageText() const
+QString SpeedGraph::averagetext() const
 {
     const double average = share(input_.seconds, n_);
     return average == 0 ? QString() : Format(60 / average, speedPattern);
 }
 
-QString SpeedGraph::fastestMeanText() const
+QString SpeedGraph::fastestmeantext() const
 {
     return input_.fastestMean == 0 ? QString() : Format(60 / input_.fastestMean, speedPattern);
 }
 
-QString SpeedGraph::slowestMeanText() const
+QString SpeedGraph::slowestmeantext() const
 {
     return input_.slowestMean == 0 ? QString() : Format(60 / input_.slowestMean, speedPattern);
 }
 
-QString SpeedGraph::secondsText() const { return plainText(input_.seconds); }
+QString SpeedGraph::secondstext() const { return plaintext(input_.seconds); }
 
-QString SpeedGraph::sixthEndText(int sixth) const { return plainText(static_cast<qint64>(sixths_[sixth].end)); }
+QString SpeedGraph::sixthendtext(int sixth) const { return plaintext(static_cast<qint64>(sixths_[sixth].end)); }
 
-QString SpeedGraph::sixthSpeedText(int sixth) const
+QString SpeedGraph::sixthspeedtext(int sixth) const
 {
     const GraphSixth& s = sixths_[sixth];
     if (s.length <= 0 || s.seconds <= 0) return QString();
-    return plainText(cutDecimals(s.length / s.seconds * 60, 2));
+    return plaintext(cutdecimals(s.length / s.seconds * 60, 2));
 }
 
-QString SpeedGraph::sixthSecondsText(int sixth) const { return plainText(sixths_[sixth].seconds); }
+QString SpeedGraph::sixthsecondstext(int sixth) const { return plaintext(sixths_[sixth].seconds); }
 
 const QList<GraphLegendEntry>& SpeedGraph::legend()
 {
     static const QList<GraphLegendEntry> entries = {
         {GraphSeries::Interval, graphbox::colour::interval, QStringLiteral(u"真打／分")},
         {GraphSeries::RecentMean, graphbox::colour::recentMeanDot, QStringLiteral(u"打／分")},
-        {GraphSeries::CumulativeMean, graphbox::colour::cumulativeMean, QStringLiteral(u"平均（打／分）")},
+        {GraphSeries::CumulativeMean, graphbox::colour::cumulativemean, QStringLiteral(u"平均（打／分）")},
         {GraphSeries::Elapsed, graphbox::colour::elapsed, QStringLiteral(u"経過時間")},
         {GraphSeries::SixthSpeed, graphbox::colour::sixthSpeed, QStringLiteral(u"区間打鍵数／分")},
     };
     return entries;
 }
 
-QString SpeedGraph::sixthRowSpeedHeading() { return QStringLiteral(u"打鍵数/秒"); }
-QString SpeedGraph::sixthRowSecondsHeading() { return QStringLiteral(u"時間(秒)"); }
-QString SpeedGraph::keystrokeAxisCaption() { return QStringLiteral(u"打鍵数"); }
+QString SpeedGraph::sixthrowspeedheading() { return QStringLiteral(u"打鍵数/秒"); }
+QString SpeedGraph::sixthrowsecondsheading() { return QStringLiteral(u"時間(秒)"); }
+QString SpeedGraph::keystrokeaxiscaption() { return QStringLiteral(u"打鍵数"); }
 
 }  // namespace n7v

@@ -59,11 +59,11 @@ public:
     explicit SpeedGraph(const SpeedGraphInput& input);
 
     int keystrokes() const { return n_; }
-    bool isEmpty() const { return n_ == 0; }
+    bool isempty() const { return n_ == 0; }
     double seconds() const { return input_.seconds; }
 
     // Twip X of keystroke i (840 for 0, 9240 for the last) and the width of one keystroke.
-    double xOf(int keystroke) const;
+    double xof(int keystroke) const;
     double step() const;
 
     // Element i of a series is segment i, for i = 0..n; element 0 is never drawn.
@@ -71,46 +71,46 @@ public:
 
     // Values at keystroke k (1..n); out-of-range keystrokes give 0.
     double interval(int k) const;
-    double recentMean(int k) const;  // mean of the last min(k, 20) intervals
-    double cumulativeMean(int k) const;  // mean of intervals 1..k
+    double recentmean(int k) const;  // mean of the last min(k, 20) intervals
+    double cumulativemean(int k) const;  // mean of intervals 1..k
     double elapsed(int k) const;  // seconds up to keystroke k
 
     const std::array<GraphSixth, 6>& sixths() const { return sixths_; }
-    double fastestSixthSpeed() const { return fastestSixthSpeed_; }
+    double fastestsixthspeed() const { return fastestSixthSpeed_; }
     // X of the grid lines at the ends of the first five sixths.
-    std::array<double, 5> gridX() const;
+    std::array<double, 5> gridx() const;
     // X of the keystroke-count labels under the top border at the ends of the sixths 1..6.
-    std::array<double, 6> sixthEndLabelX() const;
+    std::array<double, 6> sixthendlabelx() const;
 
     // Texts of the row of sixths (index 0 is sixth 1).
-    QString sixthEndText(int sixth) const;
-    QString sixthSpeedText(int sixth) const;  // keystrokes per minute cut to two decimals
-    QString sixthSecondsText(int sixth) const;  // the seconds of the sixth
+    QString sixthendtext(int sixth) const;
+    QString sixthspeedtext(int sixth) const;  // keystrokes per minute cut to two decimals
+    QString sixthsecondstext(int sixth) const;  // the seconds of the sixth
 
     // Axis texts: speeds at the top and at the baseline of the mean scale, the game's seconds.
-    QString fastestMeanText() const;
-    QString slowestMeanText() const;
-    QString secondsText() const;
+    QString fastestmeantext() const;
+    QString slowestmeantext() const;
+    QString secondstext() const;
 
     // The average line (from 840 to 9214 at this Y) and its speed text.
-    double averageY() const;
-    QString averageText() const;
+    double averagey() const;
+    QString averagetext() const;
 
     static const QList<GraphLegendEntry>& legend();
-    static QString sixthRowSpeedHeading();  // "打鍵数/秒" (the cells hold keystrokes per minute)
-    static QString sixthRowSecondsHeading();  // "時間(秒)"
-    static QString keystrokeAxisCaption();  // "打鍵数"
+    static QString sixthrowspeedheading();  // "打鍵数/秒" (the cells hold keystrokes per minute)
+    static QString sixthrowsecondsheading();  // "時間(秒)"
+    static QString keystrokeaxiscaption();  // "打鍵数"
 
 private:
-    void computeMeans();
-    void computeRawRange();
-    void computeSixths();
-    void drawSeries();
-    double rawY(double value) const;
-    double meanY(double value) const;
-    double elapsedY(double value) const;
-    double sixthY(double speed) const;
-    GraphSegment segmentAt(int i) const;
+    void computemeans();
+    void computerawrange();
+    void computesixths();
+    void drawseries();
+    double rawy(double value) const;
+    double meany(double value) const;
+    double elapsedy(double value) const;
+    double sixthy(double speed) const;
+    GraphSegment segmentat(int i) const;
 
     SpeedGraphInput input_;
     int n_ = 0;

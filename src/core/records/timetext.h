@@ -4,6 +4,6 @@
 
 namespace n7v {
 
-QString timeText(qint64 seconds);
+QString timetext(qint64 seconds);
 
 }  // namespace n7v

@@ -28,7 +28,7 @@ qint64 wholeperminute(qint64 count, qint64 ms)
     // quotient a hair under a whole number count as that number; only there
     // is the exact quotient not the answer.
     const bool nearnext = double(gap) * 1e9 <= 2 * double(ms) * std::max(1.0, double(whole + 1));
-    if (nearnext) return static_cast<qint64>(cutDecimals(double(count) / (double(ms) / 1000) * 60, 0));
+    if (nearnext) return static_cast<qint64>(cutdecimals(double(count) / (double(ms) / 1000) * 60, 0));
     return whole;
 }
 

@@ -74,7 +74,7 @@ private:
 };
 
 // Whole units per minute of `count` units in `ms` milliseconds (0 while no
-// time has passed): the figure of cutDecimals(count / seconds * 60, 0), worked
+// time has passed): the figure of cutdecimals(count / seconds * 60, 0), worked
 // in integers.
 qint64 wholeperminute(qint64 count, qint64 ms);
 

@@ -3,11 +3,15 @@
 // with their finger colour. Labels are named by key-label code: the virtual-key
 // code of the key, 0 for the ろ key, 17 for the right Shift and 95 for the
 // space bar.
+#include "core/romaji/jiskeyboard.h"
 #include "core/romaji/keyengine.h"
 
 #include <array>
 
 namespace n7v {
+
+// The label code of a key: its virtual-key code, 0 for the ろ key.
+constexpr int keylabelcode(int code) { return code == roKeyCode ? 0 : code; }
 
 struct KeyLabel {
     int code = -1;  // -1: the guide has no label for the character

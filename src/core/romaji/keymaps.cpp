@@ -1,22 +1,15 @@
 #include "core/romaji/keymaps.h"
 
+#include "core/romaji/jiskeyboard.h"
+
 namespace n7v {
 
 namespace {
 
 constexpr char16_t halfwidthbase = u'｡' - 161;  // code 161 is ｡ (U+FF61)
 constexpr char16_t otherbytebase = 0xF700;  // private use: codes with no character of their own
-constexpr int backslashkeycode = 226;  // the backslash key right of "/" (ろ)
 
 constexpr char16_t halfwidth(int code) { return static_cast<char16_t>(halfwidthbase + code); }
-
-// Looks `typed` up in two parallel strings.
-char16_t lookup(char16_t typed, const char16_t* from, const char16_t* to)
-{
-    for (int i = 0; from[i]; ++i)
-        if (from[i] == typed) return to[i];
-    return typed;
-}
 
 }  // namespace
 
@@ -27,31 +20,44 @@ char16_t characterofkeycode(int keycode)
     return static_cast<char16_t>(otherbytebase + (keycode & 0xFF));
 }
 
-char16_t mapkey(char16_t typed)
-{
-    if (typed >= u'A' && typed <= u'Z') return typed + (u'a' - u'A');
-    if (typed == u' ') return u'_';
-    if (typed == characterofkeycode(backslashkeycode)) return u'\\';
-    return lookup(typed, u"ｺｻｼｽｾｿﾀﾛﾜﾝﾞ", u":;,-./@[\\]^");
-}
+namespace {
 
-char16_t mapshiftkey(char16_t typed)
-{
-    if (typed >= u'a' && typed <= u'z') return typed - (u'a' - u'A');
-    return lookup(typed, u"123456789:;,-./@[\\]^", u"!\"#$%&'()*+<=>?`{|}~");
-}
+using KeyCharacter = char16_t JisKeyTop::*;
 
-char16_t mapkanakey(char16_t typed)
+// The character of a key's code becomes the character the key types unshifted: a
+// capital letter its small one, the code of a punctuation key its symbol, in romaji
+// input; the key's kana in kana input. The space bar types the underscore.
+char16_t unshifted(char16_t typed, KeyCharacter character)
 {
     if (typed == u' ') return u'_';
-    if (typed == characterofkeycode(backslashkeycode)) return u'ﾛ';
-    return lookup(
-        typed, u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZｺｻｼｽｾｿﾀﾛﾜﾝﾞ", u"ﾜﾇﾌｱｳｴｵﾔﾕﾖﾁｺｿｼｲﾊｷｸﾆﾏﾉﾘﾓﾐﾗｾﾀｽﾄｶﾅﾋﾃｻﾝﾂｹﾚﾈﾎﾙﾒﾞﾟｰﾑﾍ");
+    for (const JisKeyTop& key : jiskeyboard())
+        if (characterofkeycode(key.code) == typed) return key.*character;
+    return typed;
 }
 
-char16_t mapkanashiftkey(char16_t typed) { return lookup(typed, u"ｱｲｳｴｵﾔﾕﾖﾂﾜ", u"ｧｨｩｪｫｬｭｮｯｦ"); }
+// The first key that types the character unshifted gives what it types with Shift
+// (the yen key before the ろ key, which types the same backslash).
+char16_t shifted(char16_t typed, KeyCharacter plain, KeyCharacter withshift)
+{
+    for (const JisKeyTop& key : jiskeyboard())
+        if (key.*plain == typed && key.*withshift) return key.*withshift;
+    return typed;
+}
 
-char16_t maptenkey(char16_t typed) { return lookup(typed, u"`abcdefghi", u"0123456789"); }
+}  // namespace
+
+char16_t mapkey(char16_t typed) { return unshifted(typed, &JisKeyTop::plain); }
+char16_t mapshiftkey(char16_t typed) { return shifted(typed, &JisKeyTop::plain, &JisKeyTop::shifted); }
+char16_t mapkanakey(char16_t typed) { return unshifted(typed, &JisKeyTop::kana); }
+char16_t mapkanashiftkey(char16_t typed) { return shifted(typed, &JisKeyTop::kana, &JisKeyTop::smallkana); }
+
+char16_t maptenkey(char16_t typed)
+{
+    // The keypad's codes 96 to 105 are the characters ` and a to i.
+    if (typed == u'`') return u'0';
+    if (typed >= u'a' && typed <= u'i') return u'1' + (typed - u'a');
+    return typed;
+}
 
 bool iskanakey(char16_t key) { return key >= u'ｦ' && key <= u'ﾟ'; }
 

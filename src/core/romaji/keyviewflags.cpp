@@ -31,14 +31,14 @@ const QList<QList<Spelling>> groups = {
 
 const QList<QList<Spelling>>& spellinggroups() { return groups; }
 
-KeyViewFlags KeyViewFlags::fromValues(const std::array<qint64, count>& values)
+KeyViewFlags KeyViewFlags::fromvalues(const std::array<qint64, count>& values)
 {
     KeyViewFlags flags;
     for (int i = 0; i < count; ++i) flags.set_[i] = values[i] == 1;
     return flags;
 }
 
-KeyViewFlags KeyViewFlags::firstSpellings()
+KeyViewFlags KeyViewFlags::firstspellings()
 {
     KeyViewFlags flags;
     for (const auto& group : groups)

@@ -62,9 +62,9 @@ public:
 
     KeyViewFlags() = default;
     // The values as read from the file; a value counts only when it equals 1.
-    static KeyViewFlags fromValues(const std::array<qint64, count>& values);
+    static KeyViewFlags fromvalues(const std::array<qint64, count>& values);
     // The first spelling of every group, with `xn` 0.
-    static KeyViewFlags firstSpellings();
+    static KeyViewFlags firstspellings();
 
     bool operator()(Spelling s) const { return set_[static_cast<int>(s)]; }
     void set(Spelling s, bool on) { set_[static_cast<int>(s)] = on; }

@@ -10,11 +10,18 @@ namespace {
 
 constexpr char16_t shiftkeycharacter = 0x10;  // the character of the Shift key's code
 
+KeypadRules keypadrulesof(const QString& folder)
+{
+    const mode* row = findmode(folder);
+    const DigitKeys digits = row ? row->digits : DigitKeys::either;
+    return {digits == DigitKeys::toprow, digits == DigitKeys::tenkey};
+}
+
 }  // namespace
 
-bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool password12entered)
+bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool demonstrationentered)
 {
-    return pcdemo && isjisakufolder(folder) && password12entered;
+    return pcdemo && isjisakufolder(folder) && demonstrationentered;
 }
 
 QList<int> segmentlengthsof(const QString& segmentstream)
@@ -26,7 +33,7 @@ QList<int> segmentlengthsof(const QString& segmentstream)
 
 TypingGame::TypingGame(EngineSettings settings, Clock& clock)
     : settings_(std::move(settings))
-    , keypad_{settings_.folder == QLatin1String("data/number/"), settings_.folder == QLatin1String("data/tenkey/")}
+    , keypad_(keypadrulesof(settings_.folder))
     , keycodes_(keypad_)
     , clock_(&clock)
     , engine_(settings_.keyviewflags, settings_.nyuuryoku)

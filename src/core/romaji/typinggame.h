@@ -8,14 +8,14 @@
 //
 // Inputs
 //   EngineSettings   the spelling preferences `keyviewflags` (40 values of
-//                    keyview.ini, KeyViewFlags::fromValues), the input method
+//                    keyview.ini, KeyViewFlags::fromvalues), the input method
 //                    `nyuuryoku` (inputmethodof("roma"/"kana")), the mode
-//                    `folder` ("data/number/" and "data/tenkey/" change the
+//                    `folder` (the mode's digit keys change the
 //                    keypad) and `pcdemonstration` (pcdemonstrationapplies).
 //   GameText         the game's `kanastream`, `displaystream` and the kana
 //                    count of each display character (`segmentlengths`,
 //                    segmentlengthsof(segmentstream)).
-//   Clock            key times come from the injectable clock (appClock()).
+//   Clock            key times come from the injectable clock (appclock()).
 //
 // Life of a game
 //   resetgame()                 before a countdown: no game in play, the
@@ -69,15 +69,15 @@
 namespace n7v {
 
 struct EngineSettings {
-    KeyViewFlags keyviewflags = KeyViewFlags::firstSpellings();
+    KeyViewFlags keyviewflags = KeyViewFlags::firstspellings();
     InputMethod nyuuryoku = InputMethod::roma;
     QString folder;
     bool pcdemonstration = false;
 };
 
 // The PC demonstration counts every key as the expected one: only in the
-// custom-word modes, with the option on and the twelfth password entered.
-bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool password12entered);
+// custom-word modes, with the option on and the demonstration's password entered.
+bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool demonstrationentered);
 
 struct GameText {
     QString kanastream;
@@ -101,7 +101,7 @@ struct KeyOutcome {
 
 class TypingGame {
 public:
-    explicit TypingGame(EngineSettings settings, Clock& clock = appClock());
+    explicit TypingGame(EngineSettings settings, Clock& clock = appclock());
 
     void resetgame();
     void startgame(const GameText& text, int clearmojisuu);

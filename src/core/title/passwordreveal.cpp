@@ -14,43 +14,52 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One speed goal: any of its folders at or above the threshold (kana per minute).
+// One speed goal: any mode of its title buttons at or above the threshold (kana per
+// minute); a paired button stands for both its modes.
 struct Goal {
-    QStringList folders;
+    QStringList titlebuttons;
     qint64 threshold;
 };
 
-const QStringList tangofolders = {u"data/tango/"_s, u"data/kanatango/"_s};
-const QStringList randomfolders = {u"data/random/"_s, u"data/kanarandom/"_s};
-const QStringList placefolders = {u"data/place/"_s, u"data/kanaplace/"_s};
-const QStringList englishfolders = {u"data/english/"_s};
-const QStringList alphabetfolders = {u"data/alphabet/"_s};
+const QStringList tangomodes = {u"cmdtango"_s};
+const QStringList randommodes = {u"cmdrandom"_s};
+const QStringList placemodes = {u"cmdplace"_s};
+const QStringList englishmodes = {u"cmdenglish"_s};
+const QStringList alphabetmodes = {u"cmdalphabet"_s};
 
 // Row k's goals; every one of them must hold.
 const std::array<QList<Goal>, passwordCount + 1>& rowgoals()
 {
     static const std::array<QList<Goal>, passwordCount + 1> goals = {{
         {},
-        {{tangofolders, 150}},
-        {{englishfolders, 220}},
-        {{alphabetfolders, 150}},
-        {{{u"data/number/"_s, u"data/tenkey/"_s}, 150}},
-        {{{u"data/alphabetsuuji/"_s}, 150}},
-        {{{u"data/kigou/"_s}, 70}},
-        {{tangofolders, 250}, {randomfolders, 150}, {{u"data/alphabet2/"_s}, 120}},
-        {{tangofolders, 300}},
-        {{tangofolders, 350}},
-        {{englishfolders, 700}},
-        {{tangofolders, 450}, {randomfolders, 300}},
-        {{tangofolders, 650}, {placefolders, 650}, {alphabetfolders, 650}, {englishfolders, 850}},
+        {{tangomodes, 150}},
+        {{englishmodes, 220}},
+        {{alphabetmodes, 150}},
+        {{{u"cmdnumber"_s, u"cmdtenkey"_s}, 150}},
+        {{{u"cmdalphabetsuuji"_s}, 150}},
+        {{{u"cmdkigou"_s}, 70}},
+        {{tangomodes, 250}, {randommodes, 150}, {{u"cmdalphabet2"_s}, 120}},
+        {{tangomodes, 300}},
+        {{tangomodes, 350}},
+        {{englishmodes, 700}},
+        {{tangomodes, 450}, {randommodes, 300}},
+        {{tangomodes, 650}, {placemodes, 650}, {alphabetmodes, 650}, {englishmodes, 850}},
     }};
     return goals;
 }
 
+QStringList foldersof(const Goal& goal)
+{
+    QStringList folders;
+    for (const QString& button : goal.titlebuttons) folders += foldersofbutton(button);
+    return folders;
+}
+
 bool goalholds(const Goal& goal, const QList<VisitedFolder>& folders)
 {
+    const QStringList goalfolders = foldersof(goal);
     for (const VisitedFolder& visited : folders)
-        if (visited.best && goal.folders.contains(visited.folder) && visited.best->reaches(goal.threshold)) return true;
+        if (visited.best && goalfolders.contains(visited.folder) && visited.best->reaches(goal.threshold)) return true;
     return false;
 }
 
@@ -69,9 +78,11 @@ bool BestGame::reaches(qint64 threshold) const
 
 const QStringList& passwordfolders()
 {
-    static const QStringList folders = {u"data/tango/"_s, u"data/english/"_s, u"data/alphabet/"_s, u"data/number/"_s,
-        u"data/tenkey/"_s, u"data/alphabetsuuji/"_s, u"data/kigou/"_s, u"data/kanatango/"_s, u"data/random/"_s,
-        u"data/kanarandom/"_s, u"data/alphabet2/"_s, u"data/place/"_s, u"data/kanaplace/"_s};
+    static const QStringList folders = [] {
+        QStringList visited;
+        for (const mode* m : modesinorder(&mode::passwordvisit)) visited.append(m->folder);
+        return visited;
+    }();
     return folders;
 }
 
@@ -115,6 +126,6 @@ int matchingpassword(const QString& entry)
     return 0;
 }
 
-QString hiddenpageaddress() { return u"★"_s + hiddenPagePath() + u".html★"_s; }
+QString hiddenpageaddress() { return u"★"_s + hiddenpagepath() + u".html★"_s; }
 
 }  // namespace n7v

@@ -4,7 +4,7 @@
 // check of every folder visited.
 //
 //   const PasswordReveal reveal = readpasswordreveal();   // visits the thirteen folders
-//   if (reveal.shown[7]) ...                              // password 7 and the ending
+//   if (reveal.shown[k]) ...                              // password k may be shown
 //   if (reveal.fuseiflag) ...                             // a folder's records were edited
 //
 // A row holds when each of its goals holds; a goal holds when any one of its folders
@@ -50,9 +50,8 @@ struct PasswordReveal {
     std::array<bool, passwordCount + 1> shown{};  // shown[k]: row k's goals hold (index 0 unused)
     bool fuseiflag = false;  // some visited folder failed its check
 
-    // Row 7 also opens the ending; row 11 names the demonstration option in row 12's item.
-    bool endingopen() const { return shown[7]; }
-    bool demonamed() const { return shown[11]; }
+    bool endingopen() const { return shown[endingPassword]; }
+    bool demonamed() const { return shown[demonstrationNamePassword]; }
 };
 
 PasswordReveal revealpasswords(const QList<VisitedFolder>& folders);
@@ -62,7 +61,7 @@ PasswordReveal readpasswordreveal();
 // differ), 1 to 12, or 0 for none.
 int matchingpassword(const QString& entry);
 
-// What row 9's password cell shows once password 9 has been entered.
+// What the hidden page's password cell shows once that password has been entered.
 QString hiddenpageaddress();
 
 }  // namespace n7v

@@ -12,10 +12,10 @@ namespace n7v {
 
 void placetwips(QWidget& control, double left, double top, double width, double height)
 {
-    control.setGeometry(pxRect(left, top, width, height));
+    control.setGeometry(pxrect(left, top, width, height));
 }
 
-void movetwips(QWidget& control, double left, double top) { control.move(pxPoint(left, top)); }
+void movetwips(QWidget& control, double left, double top) { control.move(pxpoint(left, top)); }
 
 QPushButton* makebutton(QWidget* parent, const QString& caption, double left, double top, double width, double height)
 {

@@ -29,25 +29,25 @@ const Substitution substitutions[] = {
 
 }  // namespace
 
-QStringList fontSubstitutes(const QString& windowsName)
+QStringList fontsubstitutes(const QString& windowsName)
 {
     for (const Substitution& s : substitutions)
         if (windowsName == QString::fromUtf16(s.windowsName)) return QString::fromLatin1(s.faces).split(u',');
     return {};
 }
 
-QFont windowsFont(const QString& windowsName, int pointSize)
+QFont windowsfont(const QString& windowsName, int pointSize)
 {
     QFont font(windowsName, pointSize);
-    if (const QStringList faces = fontSubstitutes(windowsName); !faces.isEmpty()) font.setFamilies(faces);
+    if (const QStringList faces = fontsubstitutes(windowsName); !faces.isEmpty()) font.setFamilies(faces);
     return font;
 }
 
-void applyFontSubstitutions()
+void applyfontsubstitutions()
 {
     for (const Substitution& s : substitutions) {
         const QString name = QString::fromUtf16(s.windowsName);
-        QFont::insertSubstitutions(name, fontSubstitutes(name));
+        QFont::insertSubstitutions(name, fontsubstitutes(name));
     }
 }
 

@@ -5,18 +5,18 @@
 // Japanese face.
 //
 //   QApplication app(argc, argv);
-//   applyFontSubstitutions();
+//   applyfontsubstitutions();
 #include <QFont>
 #include <QStringList>
 
 namespace n7v {
 
-void applyFontSubstitutions();
+void applyfontsubstitutions();
 // The faces a Windows font name stands for, first choice first; empty for other names.
-QStringList fontSubstitutes(const QString& windowsName);
+QStringList fontsubstitutes(const QString& windowsName);
 // A font asking for the faces a Windows font name stands for, so the font
 // database does not first look for a name no installed face carries (a costly
 // miss at start-up). Other names are asked for as they are.
-QFont windowsFont(const QString& windowsName, int pointSize);
+QFont windowsfont(const QString& windowsName, int pointSize);
 
 }  // namespace n7v

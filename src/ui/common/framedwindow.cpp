@@ -15,9 +15,10 @@
 
 namespace n7v {
 
-FramedWindow::FramedWindow(
-    QStringView name, QWidget* parent, QWidget* owner, Qt::WindowFlags flags, Background background)
+FramedWindow::FramedWindow(WindowContext& context, QStringView name, QWidget* parent, QWidget* owner,
+    Qt::WindowFlags flags, Background background)
     : QWidget(owner, flags)
+    , context_(context)
     , lockedParent_(parent)
 {
     setObjectName(name.toString());
@@ -31,7 +32,7 @@ FramedWindow::FramedWindow(
         QStringLiteral("color: #a00000; background: #fffbe6; border: 1px solid #a00000; padding: 2px"));
     lblwriteerror->setWordWrap(true);
     lblwriteerror->hide();
-    applyframe(*this, parent, name);
+    applyframe(context_, *this, parent, name);
     if (background == standardBackground) applyhaikei(*this, *imghaikei);
 }
 

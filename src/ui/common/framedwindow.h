@@ -7,9 +7,11 @@
 // window holds the focus; a cancel button that only closes connects to cancel().
 // Closing destroys it (the window is unloaded).
 //
-//   auto* window = new frmkeysetting(titlewindow());
+//   auto* window = new frmkeysetting(context, title);
 //   connect(window, &FramedWindow::saved, ...);   // OK wrote the window's file
 //   window->show();
+#include "ui/common/windowcontext.h"
+
 #include <QPointer>
 #include <QStringView>
 #include <QWidget>
@@ -42,8 +44,11 @@ protected:
     // `name` is the window's row of the frame table; `parent` the window it locks or
     // is placed on; `owner` its Qt parent with `flags` (a full-size window is moved
     // into the frame by its row).
-    FramedWindow(QStringView name, QWidget* parent, QWidget* owner, Qt::WindowFlags flags,
+    FramedWindow(WindowContext& context, QStringView name, QWidget* parent, QWidget* owner, Qt::WindowFlags flags,
         Background background = standardBackground);
+
+    // What the window shares with the program's other windows (and hands to those it opens).
+    WindowContext& context() const { return context_; }
 
     void setcancelbutton(QPushButton* button);
     // The control that has the focus whenever the window shows (OK, first in the tab order).
@@ -60,6 +65,7 @@ protected:
 private:
     void showmessage(const QString& text);
 
+    WindowContext& context_;
     QPointer<QWidget> lockedParent_;
     QPointer<QWidget> firstfocus_;
     bool closedOnce_ = false;

@@ -17,7 +17,7 @@ FrameRow row(const char* window, const char* parent, bool locks, Placement place
         QString::fromLatin1(window), QString::fromLatin1(parent), locks, placement, caption, ownText, width, height};
 }
 
-FrameRow smallRow(const char* window, const char* parent, CaptionRule caption, const QString& ownText)
+FrameRow smallrow(const char* window, const char* parent, CaptionRule caption, const QString& ownText)
 {
     return row(window, parent, true, Placement::NotPlaced, caption, ownText, 0, 0);
 }
@@ -40,10 +40,10 @@ const QList<FrameRow>& frametable()
         row("frmhaikei", "frmtitle", true, P::OverParent, C::TitleAndOwnText, QStringLiteral("プレイ背景設定")),
         row("frmpassword", "frmtitle", true, P::OverParent, C::TitleAndOwnText, QStringLiteral("パスワード設定")),
         row("frmscorechoose", "frmtitle", true, P::OverParent, C::TitleAndOwnText, QStringLiteral("成績表示選択")),
-        smallRow("frmnyuuryokusetting", "frmtitle", C::TitleAndOwnText, QStringLiteral("入力方式の設定")),
-        smallRow("frmtimesetting", "frmtitle", C::TitleAndOwnText, QStringLiteral("開始カウント設定")),
-        smallRow("frmmini", "frmtitle", C::TitleAndOwnText, QStringLiteral("省スペース設定")),
-        smallRow("frmabout", "frmtitle", C::DesignCaption, QStringLiteral("About")),
+        smallrow("frmnyuuryokusetting", "frmtitle", C::TitleAndOwnText, QStringLiteral("入力方式の設定")),
+        smallrow("frmtimesetting", "frmtitle", C::TitleAndOwnText, QStringLiteral("開始カウント設定")),
+        smallrow("frmmini", "frmtitle", C::TitleAndOwnText, QStringLiteral("省スペース設定")),
+        smallrow("frmabout", "frmtitle", C::DesignCaption, QStringLiteral("About")),
         row("frmending", "frmpassword", true, P::OverParent, C::TitleAndOwnText, QStringLiteral("エンディング")),
         // The ranking window locks nothing; its return and close enable the chooser.
         row("frmscore2", "frmscorechoose", false, P::OverParent, C::BuiltByWindow, {}),
@@ -51,7 +51,7 @@ const QList<FrameRow>& frametable()
         row("frmrireki", "frmscorechoose", false, P::OverParent, C::BuiltByWindow, {}, 9915, 8295),
         row("frmhitkanbyou", "frmscore2", true, P::BelowParent3300, C::BuiltByWindow, {}, 9915, 2625),
         row("frmrankother", "frmscore2", false, P::OverParent, C::BuiltByWindow, {}),
-        smallRow("frmscorederite", "frmscore2", C::DesignCaption, QStringLiteral("成績削除確認")),
+        smallrow("frmscorederite", "frmscore2", C::DesignCaption, QStringLiteral("成績削除確認")),
     };
     return rows;
 }
@@ -65,18 +65,18 @@ const FrameRow& framerow(QStringView window)
     return unknown;
 }
 
-void applyframe(QWidget& window, QWidget* parent, QStringView name)
+void applyframe(const WindowContext& context, QWidget& window, QWidget* parent, QStringView name)
 {
     const FrameRow& r = framerow(name);
     if (r.locksParent && parent) lockparent(*parent, window);
     if (r.placement != Placement::NotPlaced) {
-        makefullsize(window, r.widthTwips, r.heightTwips);
+        makefullsize(context, window, r.widthTwips, r.heightTwips);
         if (parent) placeonparent(window, *parent);
         if (parent && r.placement == Placement::BelowParent3300) window.move(window.x(), window.y() + px(3300));
     }
-    copytitleicon(window);
+    copytitleicon(context, window);
     if (r.caption == CaptionRule::TitleAndOwnText)
-        makecaption(window, r.ownText);
+        makecaption(context, window, r.ownText);
     else if (r.caption == CaptionRule::DesignCaption)
         window.setWindowTitle(r.ownText);
 }

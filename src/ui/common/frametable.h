@@ -10,6 +10,8 @@ class QWidget;
 
 namespace n7v {
 
+class WindowContext;
+
 enum class Placement {
     NotPlaced,  // small window: the windowing system places it
     OverParent,  // full-size: Top and Left of the parent
@@ -42,6 +44,6 @@ const FrameRow& framerow(QStringView window);
 // full-size sizing and placeonparent, copytitleicon, makecaption. `parent` may be
 // nullptr where the row needs none. applyhaikei stays with the window, since a few
 // windows paint their background their own way.
-void applyframe(QWidget& window, QWidget* parent, QStringView name);
+void applyframe(const WindowContext& context, QWidget& window, QWidget* parent, QStringView name);
 
 }  // namespace n7v

@@ -19,7 +19,7 @@ const QColor leafGreen(0x3c, 0xb3, 0x71);
 using IconPainter = std::function<void(QPainter&)>;
 
 // Painted on images rather than pixmaps, so that any thread can paint them.
-QList<QImage> drawIconImages(const IconPainter& paint)
+QList<QImage> drawiconimages(const IconPainter& paint)
 {
     QList<QImage> images;
     for (int side : {16, 24, 32, 48, 64, 128}) {
@@ -35,7 +35,7 @@ QList<QImage> drawIconImages(const IconPainter& paint)
     return images;
 }
 
-void paintBase(QPainter& painter)
+void paintbase(QPainter& painter)
 {
     QLinearGradient back(0, 0, 0, 64);
     back.setColorAt(0, deepBlue);
@@ -45,7 +45,7 @@ void paintBase(QPainter& painter)
     painter.drawRoundedRect(QRectF(1, 1, 62, 62), 12, 12);
 }
 
-void paintSeven(QPainter& painter, const QRectF& box)
+void paintseven(QPainter& painter, const QRectF& box)
 {
     QFont font(QStringLiteral("Sans Serif"));
     font.setBold(true);
@@ -66,13 +66,13 @@ QIcon iconfromimages(const QList<QImage>& images)
 
 QList<QImage> programiconimages()
 {
-    return drawIconImages([](QPainter& painter) {
-        paintBase(painter);
+    return drawiconimages([](QPainter& painter) {
+        paintbase(painter);
         painter.setBrush(QColor(0, 0, 0, 80));
         painter.drawRoundedRect(QRectF(12, 15, 40, 40), 7, 7);
         painter.setBrush(capWhite);
         painter.drawRoundedRect(QRectF(12, 11, 40, 40), 7, 7);
-        paintSeven(painter, QRectF(12, 11, 40, 40));
+        paintseven(painter, QRectF(12, 11, 40, 40));
     });
 }
 
@@ -80,13 +80,13 @@ QIcon programicon() { return iconfromimages(programiconimages()); }
 
 QIcon miniicon()
 {
-    return iconfromimages(drawIconImages([](QPainter& painter) {
-        paintBase(painter);
+    return iconfromimages(drawiconimages([](QPainter& painter) {
+        paintbase(painter);
         painter.setBrush(leafGreen);
         painter.drawRoundedRect(QRectF(6, 22, 52, 20), 4, 4);
         painter.setBrush(capWhite);
         painter.drawRoundedRect(QRectF(9, 25, 46, 14), 3, 3);
-        paintSeven(painter, QRectF(9, 25, 14, 14));
+        paintseven(painter, QRectF(9, 25, 14, 14));
     }));
 }
 

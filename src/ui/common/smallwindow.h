@@ -3,9 +3,10 @@
 // frame steps, signals and ways out of every settings window (framedwindow.h).
 //
 //   class frmtimesetting : public SmallWindow {
-//       frmtimesetting() : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230) { ... }
+//       frmtimesetting(WindowContext& context, QWidget* title)
+//           : SmallWindow(context, u"frmtimesetting", title, 6315, 4230) { ... }
 //   };
-//   (new frmtimesetting)->show();
+//   (new frmtimesetting(context, title))->show();
 #include "ui/common/framedwindow.h"
 
 namespace n7v {
@@ -18,7 +19,7 @@ class SmallWindow : public FramedWindow {
     Q_OBJECT
 public:
     // `name` is the window's row of the frame table; `parent` the window it locks.
-    SmallWindow(QStringView name, QWidget* parent, int widthTwips, int heightTwips);
+    SmallWindow(WindowContext& context, QStringView name, QWidget* parent, int widthTwips, int heightTwips);
 };
 
 }  // namespace n7v

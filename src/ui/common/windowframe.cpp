@@ -4,43 +4,24 @@
 #include "core/common/settings.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/windowcontext.h"
 #include "ui/common/windowstack.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QWidget>
 
 namespace n7v {
-
-namespace {
-QPointer<QWidget> registeredTitle;
-}
-
-QWidget* titlewindow() { return registeredTitle.data(); }
-
-void settitlewindow(QWidget* title)
-{
-    registeredTitle = title;
-    if (title) joinwindowstack(*title);
-}
-
-QWidget* dialogowner()
-{
-    QWidget* title = titlewindow();
-    if (!title || title->isWindow()) return nullptr;
-    return title->window();
-}
 
 void lockparent(QWidget& parent, const QWidget& window) { setwindowlocked(parent, window, true); }
 
 void unlockparent(QWidget& parent, const QWidget& window) { setwindowlocked(parent, window, false); }
 
-void copytitleicon(QWidget& window)
+void copytitleicon(const WindowContext& context, QWidget& window)
 {
-    if (QWidget* title = titlewindow()) window.setWindowIcon(title->windowIcon());
+    if (context.hastitleicon()) window.setWindowIcon(context.titleicon());
 }
 
 void placeonparent(QWidget& window, const QWidget& parent)
@@ -53,17 +34,16 @@ void placeonparent(QWidget& window, const QWidget& parent)
     window.move(container ? container->mapFromGlobal(corner) : corner);
 }
 
-void makecaption(QWidget& window, const QString& owntext)
+void makecaption(const WindowContext& context, QWidget& window, const QString& owntext)
 {
-    const QString prefix = titlewindow() ? titlewindow()->windowTitle() : QString();
-    window.setWindowTitle(prefix + QChar(0x3000) + owntext);
+    window.setWindowTitle(context.titlecaption() + QChar(0x3000) + owntext);
 }
 
 void applyhaikei(QWidget& window, QLabel& imghaikei)
 {
-    const HaikeiSettings haikei = readHaikei();
+    const HaikeiSettings haikei = readhaikei();
     QPalette back = window.palette();
-    back.setColor(QPalette::Window, colourFromNumber(haikei.backcolor));
+    back.setColor(QPalette::Window, colourfromnumber(haikei.backcolor));
     window.setPalette(back);
     window.setAutoFillBackground(true);
     imghaikei.lower();
@@ -76,7 +56,7 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
 QImage readpicture(const QString& path)
 {
     QFile file(path);
-    if (openRegularFile(file) != FileOpened::yes) return QImage();
+    if (openregularfile(file) != FileOpened::yes) return QImage();
     QImageReader reader(&file);
     return reader.read();
 }
@@ -89,21 +69,20 @@ void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, 
     imghaikei.setVisible(!picture.isNull());
     if (picture.isNull()) return;
     imghaikei.setScaledContents(stretch);
-    imghaikei.resize(stretch ? pxSize(haikeiWidthTwips, haikeiHeightTwips) : picture.size());
-    imghaikei.move(pxPoint(left, top));
+    imghaikei.resize(stretch ? pxsize(haikeiWidthTwips, haikeiHeightTwips) : picture.size());
+    imghaikei.move(pxpoint(left, top));
 }
 
-void makefullsize(QWidget& window, int widthTwips, int heightTwips)
+void makefullsize(const WindowContext& context, QWidget& window, int widthTwips, int heightTwips)
 {
-    QWidget* title = titlewindow();
-    QWidget* clientArea = title && !title->isWindow() ? title->parentWidget() : nullptr;
+    QWidget* clientArea = context.clientarea();
     // A window made as a dialog of the frame already has the frame as its parent but
     // is still a window of its own: it becomes a plain child too.
     if (clientArea && (window.parentWidget() != clientArea || window.isWindow()))
         window.setParent(clientArea, Qt::Widget);
     // Not the frame's workspace role, which would also turn the labels' text light.
     window.setBackgroundRole(QPalette::Window);
-    window.setFixedSize(pxSize(widthTwips, heightTwips));
+    window.setFixedSize(pxsize(widthTwips, heightTwips));
     window.raise();
     joinwindowstack(window);
 }

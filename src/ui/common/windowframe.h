@@ -1,6 +1,8 @@
 #pragma once
 // Window frame: the few steps every window but the title window takes when it
-// opens, so that all windows look and lock the same way.
+// opens, so that all windows look and lock the same way. What a step needs of the
+// program around the window (the client area, the frame, the title's caption and
+// icon) comes from the window's context (ui/common/windowcontext.h).
 //
 //   lockparent(parent, window)  disable the window that opened this one (it stays visible
 //                               and keeps its look) until unlockparent; a covered window
@@ -8,9 +10,9 @@
 //   unlockparent(parent, window) enable it again once every window that locked it has
 //                               freed it; call it in OK, cancel/return AND in the close
 //                               handler, so the close box frees the parent too
-//   copytitleicon(window)       the title window's icon becomes this window's icon
+//   copytitleicon(context, window) the title window's icon becomes this window's icon
 //   placeonparent(window, p)    put the window's top-left corner on the parent's
-//   makecaption(window, own)    caption = title caption + "　" (U+3000) + own text
+//   makecaption(context, window, own) caption = title caption + "　" (U+3000) + own text
 //   applyhaikei(window, img)    play background from data/setting/haikei.ini:
 //                               back colour, and unless switched off, the picture in
 //                               img (stretched to 9975 x 7695 twips, or at its own size)
@@ -23,15 +25,16 @@
 //   full-size  9915 x 7635 twips, no border, a child of the frame's client area
 //              lying exactly over its parent: use makefullsize() before placing it.
 //   small      a fixed dialog with a border, placed by the windowing system: make it
-//              a top-level window owned by the frame (dialogowner()), never a Qt child
-//              of the window it disables, since disabling a widget disables its children.
+//              a top-level window owned by the frame (the context's dialogowner()), never
+//              a Qt child of the window it disables, since disabling a widget disables
+//              its children.
 //
 // Only the window in front takes keys (ui/common/windowstack.h): the title window and
 // every full-size window lie in the frame's client area as a stack, and every window
 // under the front one is disabled, so its access keys, Enter, Esc and buttons do
 // nothing until it is in front again (its focus then comes back). A window gets this
 // for free: makefullsize() (and so applyframe() for a full-size row) puts it on the
-// stack, and settitlewindow() puts the title there. Small windows are top-level
+// stack, and the title window joins it when it is made. Small windows are top-level
 // dialogs that lock the title window (applyframe() with a locking row), so the title
 // takes no keys either while one is open; Esc and Enter reach only the dialog.
 // lockparent/unlockparent and the cover are kept apart: a covered window stays
@@ -45,9 +48,8 @@
 // opens frmbase(chosen) and restarts its ticker on frmbase::closed; frmmini::minisaved
 // hands the small-window settings to the title, which sets its own icon and caption.
 //
-// The title window registers itself (settitlewindow) when it is built; every caption
-// and icon is taken from it at the moment a window opens, so a caption changed by the
-// small-window setting reaches every window opened afterwards.
+// Every caption and icon is taken from the context at the moment a window opens, so a
+// caption changed by the small-window setting reaches every window opened afterwards.
 #include <QIcon>
 #include <QString>
 #include <QStringView>
@@ -59,21 +61,14 @@ class QWidget;
 
 namespace n7v {
 
-// The title window, or nullptr before it exists (windows then use an empty caption
-// prefix and the application icon).
-QWidget* titlewindow();
-void settitlewindow(QWidget* title);
-
-// The window that owns small windows: the frame holding the title window (or nothing
-// when the title window is itself top-level, as in some tests).
-QWidget* dialogowner();
+class WindowContext;
 
 // `window` is the window that locks or frees its parent.
 void lockparent(QWidget& parent, const QWidget& window);
 void unlockparent(QWidget& parent, const QWidget& window);
-void copytitleicon(QWidget& window);
+void copytitleicon(const WindowContext& context, QWidget& window);
 void placeonparent(QWidget& window, const QWidget& parent);
-void makecaption(QWidget& window, const QString& owntext);
+void makecaption(const WindowContext& context, QWidget& window, const QString& owntext);
 void applyhaikei(QWidget& window, QLabel& imghaikei);
 
 // The picture of a path, or a null picture when the path names no file that Qt
@@ -85,11 +80,11 @@ QPixmap haikeipicture(const QString& path);
 // twips or at its own size; a null picture hides it, leaving the back colour alone.
 void showhaikeipicture(QLabel& imghaikei, const QPixmap& picture, bool stretch, double top, double left);
 
-// Makes `window` a borderless child of the frame's client area with the given client
+// Makes `window` a borderless child of the context's client area with the given client
 // size in twips (default: the title window's 9915 x 7635), raised above the title and
 // put on the client area's window stack: from its showing until it closes it is the
 // window in front and the windows under it take no input.
-void makefullsize(QWidget& window, int widthTwips = 9915, int heightTwips = 7635);
+void makefullsize(const WindowContext& context, QWidget& window, int widthTwips = 9915, int heightTwips = 7635);
 
 // The stretched size of a background picture: 9975 x 7695 twips.
 constexpr int haikeiWidthTwips = 9975;

@@ -14,7 +14,7 @@
 // (ui/common/windowinput.h).
 //
 // Windows join by themselves: makefullsize() joins the window it places in the
-// client area, settitlewindow() joins the title window. Nothing else is needed.
+// client area, and the title window joins it when it is made. Nothing else is needed.
 class QObject;
 class QWidget;
 

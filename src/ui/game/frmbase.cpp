@@ -3,7 +3,9 @@
 #include "core/common/numbertext.h"
 #include "core/game/gameround.h"
 #include "core/game/linelayout.h"
+#include "core/platform/memory.h"
 #include "platform/twips.h"
+#include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/playsurface.h"
 
@@ -11,16 +13,18 @@
 #include <QKeyEvent>
 
 namespace n7v {
-frmbase::frmbase(const ModeChoice& chosen, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+frmbase::frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* title)
+    : QWidget(nullptr, Qt::Window)
+    , context_(context)
+    , title_(title)
     , chosen_(chosen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setFocusPolicy(Qt::StrongFocus);
     buildcontrols();
-    makefullsize(*this, widthTwips, heightTwips);
-    mediajisakumusic = makeMediaPlayer();
+    makefullsize(context_, *this, widthTwips, heightTwips);
+    mediajisakumusic = appmediaplayers().make();
     connect(&timestart, &QTimer::timeout, this, &frmbase::timestart_Timer);
     connect(cmdstart, &QPushButton::clicked, this, &frmbase::cmdstart_Click);
     connect(cmdbreak, &QPushButton::clicked, this, &frmbase::cmdbreak_Click);
@@ -28,13 +32,10 @@ frmbase::frmbase(const ModeChoice& chosen, QWidget* parent)
     Form_Load();
 }
 
-// A save still being written finishes on its own thread after the window is
-// gone; waiting for it here would freeze the program for its whole length.
 frmbase::~frmbase()
 {
-    if (!saving_) return;
-    RecordSaving* saving = saving_.release();
-    connect(saving, &RecordSaving::finished, saving, &QObject::deleteLater);
+    releasesaving();
+    givebackfreememorylater();
 }
 
 void frmbase::Form_Load()
@@ -43,11 +44,11 @@ void frmbase::Form_Load()
     state_.foldernumber = chosen_.lblfoldernumber.toInt();
     state_.nyuuryoku = chosen_.nyuuryoku;
 
-    makecaption(*this, chosen_.lblcmdcaption + QChar(0x3000) + QStringLiteral("プレイゲーム"));
+    makecaption(context_, *this, chosen_.lblcmdcaption + QChar(0x3000) + QStringLiteral("プレイゲーム"));
     framecaption_ = windowTitle();
     showcaptiononframe();
-    if (QWidget* title = titlewindow()) placeonparent(*this, *title);
-    copytitleicon(*this);
+    if (title_) placeonparent(*this, *title_);
+    copytitleicon(context_, *this);
 
     loadrecords(state_);
     readsettings();
@@ -55,7 +56,7 @@ void frmbase::Form_Load()
     applyhaikei(*this, *imghaikei);
     setbackcolour(palette().color(QPalette::Window));
     if (issmallwindow()) applysmallwindow(mini_.minicaption);
-    for (QuestionLine line : allQuestionLines) lines_->blankRows(line, false);
+    for (QuestionLine line : allQuestionLines) lines_->blankrows(line, false);
     lblnexttype->clear();
     lblnexttype2->clear();
     lblnexttypen->clear();
@@ -77,12 +78,12 @@ void frmbase::Form_Load()
 
 void frmbase::readsettings()
 {
-    windowsiti_ = readWindowsiti();
-    mini_ = readMini();
-    state_.jisaku = readJisakuSetting();
-    keyhairetu_ = readKeyhairetu();
+    windowsiti_ = readwindowsiti();
+    mini_ = readmini();
+    state_.jisaku = readjisakusetting();
+    keyhairetu_ = readkeyhairetu();
     for (int row = 1; row <= handRowCount; ++row)
-        guide_->setBoundaryX(row, static_cast<int>(keyhairetu_.linekeyx[row]));
+        guide_->setboundaryx(row, static_cast<int>(keyhairetu_.linekeyx[row]));
 }
 
 // Bands, markers and rows at the offsets of windowsiti.ini; with the keyboard guide
@@ -97,9 +98,9 @@ void frmbase::layoutlines()
     const std::array<QString, 3> fonts = {w.fontenglish, w.fonthiragana, w.fontkanji};
     for (QuestionLine line : allQuestionLines) {
         const auto i = static_cast<size_t>(line);
-        lines_->setFontName(line, fonts[i]);
+        lines_->setfontname(line, fonts[i]);
         lines_->marker(line)->setText(viewscroll_[i] ? QStringLiteral("＞") : QString());
-        if (!viewkotei_[i]) lines_->blankRows(line, true);
+        if (!viewkotei_[i]) lines_->blankrows(line, true);
     }
 }
 
@@ -114,12 +115,7 @@ void frmbase::showtotals()
 
 void frmbase::showmessage(const QString& message) { lblmessage->setText(message); }
 
-void frmbase::showcaptiononframe()
-{
-    QWidget* title = titlewindow();
-    if (QWidget* frame = title ? title->window() : nullptr; frame && frame != title)
-        frame->setWindowTitle(framecaption_);
-}
+void frmbase::showcaptiononframe() { context_.showonframe(framecaption_); }
 
 void frmbase::cmdreturn_Click() { close(); }
 
@@ -161,7 +157,7 @@ void frmbase::keyPressEvent(QKeyEvent* event)
         cmdbreak_Click();
         return;
     }
-    const JisKey jis = translateKey(*event, keylayout_);
+    const JisKey jis = translatekey(*event, keylayout_);
     Form_KeyDown(jis.code, jis.mask);
 }
 

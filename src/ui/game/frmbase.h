@@ -10,9 +10,9 @@
 #include "core/romaji/typinggame.h"
 #include "platform/keytranslator.h"
 #include "platform/mediaplayer.h"
-#include "ui/game/keyboardguide.h"
+#include "ui/common/keyboardguide.h"
+#include "ui/common/recordsaving.h"
 #include "ui/game/questionlines.h"
-#include "ui/game/recordsaving.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,12 +25,13 @@
 namespace n7v {
 
 class PlaySurface;
+class WindowContext;
 
 class frmbase : public QWidget {
     Q_OBJECT
 public:
-    // Opens on the chosen mode, over the title window (titlewindow()).
-    explicit frmbase(const ModeChoice& chosen, QWidget* parent = nullptr);
+    // Opens on the chosen mode, over the title window `title` (none in some tests).
+    frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* title = nullptr);
     ~frmbase() override;
 
     const ModeChoice& modechoice() const { return chosen_; }
@@ -48,7 +49,8 @@ public:
     const GameState& gamestate() const { return state_; }
     const TypingGame* typinggame() const { return game_.get(); }
     QWidget* resultwindow() const { return resultwindow_; }
-    // True while the records of the game just finished are being written.
+    // True while the records of the game just finished are being written (the
+    // renumbering of the per-rank copies included).
     bool saving() const { return saving_ != nullptr; }
 
     // Client area of the play screen, and of the small window, in twips.
@@ -134,7 +136,9 @@ private:
     void startround();
     void startmusic();
     void endgame();
-    void savefinished(bool written, const QString& error);
+    void savelanded(bool written, const QString& error);
+    void savefinished();
+    void releasesaving();
     void showoutcome(const FinishResult& result);
     void showresult();
     void showcaptiononframe();
@@ -153,6 +157,8 @@ private:
     void buildfigures();
     void buildtotals();
 
+    WindowContext& context_;
+    QPointer<QWidget> title_;
     const ModeChoice chosen_;
     GameState state_;
     std::unique_ptr<TypingGame> game_;
@@ -167,6 +173,7 @@ private:
     QPointer<QWidget> resultwindow_;
     std::unique_ptr<RecordSaving> saving_;
     FinishPlan pending_;  // the outcome the save in progress leads to
+    std::shared_ptr<SavedGame> saved_;  // what the save in progress works out
 
     std::unique_ptr<QuestionLines> lines_;
     std::unique_ptr<KeyboardGuide> guide_;

@@ -31,11 +31,11 @@ void frmbase::preparemode()
         return;
     }
     EngineSettings settings;
-    settings.keyviewflags = KeyViewFlags::fromValues(readKeyview().keyviewflags);
+    settings.keyviewflags = KeyViewFlags::fromvalues(readkeyview().keyviewflags);
     settings.nyuuryoku = state_.nyuuryoku;
     settings.folder = state_.folder;
     settings.pcdemonstration = pcdemonstrationapplies(
-        state_.jisaku.pcdemo == 1, state_.folder, passwordEntered(readPasswordIni(), passwordCount));
+        state_.jisaku.pcdemo == 1, state_.folder, passwordentered(readpasswordini(), demonstrationPassword));
     keylayout_ = settings.nyuuryoku == InputMethod::kana ? KeyLayout::PhysicalJis : KeyLayout::PrintedCharacters;
     game_ = std::make_unique<TypingGame>(settings);
 }
@@ -49,9 +49,9 @@ void frmbase::cmdstart_Click()
 void frmbase::resetgame()
 {
     for (QuestionLine line : {QuestionLine::Display, QuestionLine::Hiragana, QuestionLine::Romaji})
-        if (viewscroll(line)) lines_->drawScrolling(line, QString());
+        if (viewscroll(line)) lines_->drawscrolling(line, QString());
     for (QuestionLine line : allQuestionLines)
-        if (viewkotei(line)) lines_->clearRows(line);
+        if (viewkotei(line)) lines_->clearrows(line);
     game_->resetgame();
     lblhiraganahit->setText(QStringLiteral("0"));
     lblhits->setText(QStringLiteral("0"));
@@ -64,7 +64,7 @@ void frmbase::resetgame()
     lbltime->setText(QStringLiteral("60"));
     showtotals();
 
-    countdown_ = readTimeSetting().starttimekankaku;
+    countdown_ = readtimesetting().starttimekankaku;
     lbltimestart->setText(QString::number(countdown_));
     lbltimestart->show();
     timestart.start();
@@ -94,7 +94,7 @@ void frmbase::timestart_Timer()
 // typing starts.
 void frmbase::startround()
 {
-    n7v::startround(state_, appRandom());
+    n7v::startround(state_, apprandom());
     if (state_.fuseiflag == 1) showfusei();
     game_->startgame(gametextof(state_.text), state_.clearmojisuu);
     markstart(state_, game_->statistics().starttime(), game_->clockstart());
@@ -139,16 +139,32 @@ void frmbase::endgame()
     // Start and return wait for the records; the window keeps drawing meanwhile.
     cmdbreak->setEnabled(false);
     cmdreturn->setEnabled(false);
-    saving_ = std::make_unique<RecordSaving>(writing(plan.save), this);
+    releasesaving();
+    saved_ = std::make_shared<SavedGame>();
+    saving_ = std::make_unique<RecordSaving>(writing(plan.save, saved_), this);
     pending_ = std::move(plan);
+    connect(saving_.get(), &RecordSaving::landed, this, &frmbase::savelanded);
     connect(saving_.get(), &RecordSaving::finished, this, &frmbase::savefinished);
 }
 
-void frmbase::savefinished(bool written, const QString& error)
+// The result is in the files; the copies of the games below it may still be moving.
+void frmbase::savelanded(bool written, const QString& error)
 {
-    saving_.reset();
     cmdreturn->setEnabled(true);
+    pending_.after = std::move(*saved_);
     showoutcome(completefinish(state_, std::move(pending_), written, error));
+}
+
+void frmbase::savefinished() { saving_.reset(); }
+
+// A save still renumbering copies finishes on its own thread; waiting for it here
+// would freeze the window for its whole length.
+void frmbase::releasesaving()
+{
+    if (!saving_) return;
+    RecordSaving* saving = saving_.release();
+    disconnect(saving, nullptr, this, nullptr);
+    connect(saving, &RecordSaving::finished, saving, &QObject::deleteLater);
 }
 
 void frmbase::showoutcome(const FinishResult& result)
@@ -170,7 +186,7 @@ void frmbase::showoutcome(const FinishResult& result)
 
 void frmbase::showresult()
 {
-    frmscore& screen = frmscore::showresult(*this, chosen_);
+    frmscore& screen = frmscore::showresult(context_, *this, chosen_);
     resultwindow_ = &screen;
     // The screen gives the frame its own caption; back in this window, the frame
     // shows this window's again.
@@ -184,15 +200,15 @@ void frmbase::showfusei()
     cmdbreak->hide();
     cmdreturn->hide();
     txtfusei->move(0, 0);
-    txtfusei->setPlainText(fuseitext(state_.segettime, state_.clocksec, appClock().now()));
+    txtfusei->setPlainText(fuseitext(state_.segettime, state_.clocksec, appclock().now()));
     txtfusei->raise();
 }
 
 void frmbase::showlines()
 {
-    if (viewscroll(QuestionLine::Romaji)) lines_->drawScrolling(QuestionLine::Romaji, game_->romalinetext());
-    if (viewscroll(QuestionLine::Hiragana)) lines_->drawScrolling(QuestionLine::Hiragana, game_->hiraganalinetext());
-    if (viewscroll(QuestionLine::Display)) lines_->drawScrolling(QuestionLine::Display, game_->kanjilinetext());
+    if (viewscroll(QuestionLine::Romaji)) lines_->drawscrolling(QuestionLine::Romaji, game_->romalinetext());
+    if (viewscroll(QuestionLine::Hiragana)) lines_->drawscrolling(QuestionLine::Hiragana, game_->hiraganalinetext());
+    if (viewscroll(QuestionLine::Display)) lines_->drawscrolling(QuestionLine::Display, game_->kanjilinetext());
     if (viewkotei(QuestionLine::Romaji)) showfixedrows(QuestionLine::Romaji, game_->englishrows());
     if (viewkotei(QuestionLine::Hiragana)) showfixedrows(QuestionLine::Hiragana, game_->hiraganarows());
     if (viewkotei(QuestionLine::Display)) showfixedrows(QuestionLine::Display, game_->kanjirows());
@@ -202,8 +218,8 @@ void frmbase::showfixedrows(QuestionLine line, const FixedRows& rows)
 {
     for (int row = 0; row < 2; ++row)
         for (int cell = 1; cell <= FixedRows::cellcount; ++cell)
-            lines_->setCell(line, row, cell, captionof(rows.caption(row, cell)), rows.filled(row, cell));
-    lines_->setArrowRow(line, rows.arrowrow());
+            lines_->setcell(line, row, cell, captionof(rows.caption(row, cell)), rows.filled(row, cell));
+    lines_->setarrowrow(line, rows.arrowrow());
 }
 
 void frmbase::showfigures()
@@ -227,7 +243,7 @@ void frmbase::showfigures()
 void frmbase::showkeyguide()
 {
     if (keyhairetu_.keyguide != 1) return;
-    for (int code : KeyboardGuide::typingKeyCodes()) guide_->setFilled(code, game_->keyguide().filled(code));
+    for (int code : KeyboardGuide::typingkeycodes()) guide_->setfilled(code, game_->keyguide().filled(code));
 }
 
 }  // namespace n7v

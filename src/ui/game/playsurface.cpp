@@ -1,7 +1,7 @@
 #include "ui/game/playsurface.h"
 
 #include "platform/twips.h"
-#include "ui/game/keyboardguide.h"
+#include "ui/common/keyboardguide.h"
 #include "ui/game/questionlines.h"
 
 #include <QPainter>
@@ -17,7 +17,7 @@ PlaySurface::PlaySurface(QWidget* window, const QuestionLines& lines, const Keyb
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PlaySurface::setBackColour(const QColor& colour)
+void PlaySurface::setbackcolour(const QColor& colour)
 {
     backColour_ = colour;
     update();
@@ -28,8 +28,8 @@ void PlaySurface::paintEvent(QPaintEvent*)
     QPainter painter(this);
     lines_.paint(painter, backColour_);
     painter.setPen(QPen(Qt::black, 1));
-    for (const QLine& line : guide_.boundaryLines())
-        painter.drawLine(pxPoint(line.x1(), line.y1()), pxPoint(line.x2(), line.y2()));
+    for (const QLine& line : guide_.boundarylines())
+        painter.drawLine(pxpoint(line.x1(), line.y1()), pxpoint(line.x2(), line.y2()));
 }
 
 }  // namespace n7v

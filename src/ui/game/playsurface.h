@@ -11,7 +11,7 @@ class KeyboardGuide;
 class PlaySurface : public QWidget {
 public:
     PlaySurface(QWidget* window, const QuestionLines& lines, const KeyboardGuide& guide);
-    void setBackColour(const QColor& colour);
+    void setbackcolour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,7 +22,7 @@ constexpr int arrowLeft = 2880;
 const QString rightArrow = QStringLiteral("⇒");
 const QString scrollMarker = QStringLiteral("＞");
 
-QFont questionFont(const QString& name, bool bold)
+QFont questionfont(const QString& name, bool bold)
 {
     QFont font(name);
     font.setPointSizeF(questionPointSize);
@@ -30,25 +30,25 @@ QFont questionFont(const QString& name, bool bold)
     return font;
 }
 
-FillLabel* makeMarkLabel(QWidget* window, const QString& caption, const QColor& colour)
+FillLabel* makemarklabel(QWidget* window, const QString& caption, const QColor& colour)
 {
     auto* label = new FillLabel(window, caption);
-    label->setFont(questionFont(QStringLiteral("ＭＳ ゴシック"), true));
+    label->setFont(questionfont(QStringLiteral("ＭＳ ゴシック"), true));
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
-    label->resize(pxSize(cellSize, cellSize));
+    label->resize(pxsize(cellSize, cellSize));
     return label;
 }
 
 // Rounds to the nearest pixel, halves to the even neighbour.
-int roundPixel(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundpixel(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
-QRect scrollingBand(QuestionLine line, double topTwips)
+QRect scrollingband(QuestionLine line, double topTwips)
 {
-    const int top = roundPixel(topTwips / twipsPerPixel);
+    const int top = roundpixel(topTwips / twipsPerPixel);
     const int right = line == QuestionLine::Romaji ? 441 : 513;
     return QRect(224, top, right - 224, 29);  // right and bottom edges excluded
 }
@@ -62,82 +62,82 @@ QuestionLines::QuestionLines(QWidget* window)
             for (int i = 0; i <= cellsPerRow; ++i) {
                 auto* cell = new FillLabel(window);
                 cell->setAlignment(Qt::AlignCenter);
-                cell->setBackColour(colourFromNumber(look.cellColour));
-                cell->resize(pxSize(cellSize, cellSize));
+                cell->setbackcolour(colourfromnumber(look.cellColour));
+                cell->resize(pxsize(cellSize, cellSize));
                 if (i == 0) cell->hide();  // the spare element lies outside the row
                 line.cells[row][i] = cell;
             }
             line.arrows[row]
-                = makeMarkLabel(window, row == 0 ? rightArrow : QString(), colourFromNumber(look.arrowColour));
+                = makemarklabel(window, row == 0 ? rightArrow : QString(), colourfromnumber(look.arrowColour));
         }
-        line.marker = makeMarkLabel(window, scrollMarker, colourFromNumber(look.arrowColour));
-        setFontName(which, QStringLiteral("ＭＳ ゴシック"));
+        line.marker = makemarklabel(window, scrollMarker, colourfromnumber(look.arrowColour));
+        setfontname(which, QStringLiteral("ＭＳ ゴシック"));
     }
 }
 
 void QuestionLines::place(QuestionLine which, int scrollTop, int fixedTop)
 {
     Line& line = lines_[index(which)];
-    line.marker->move(pxPoint(arrowLeft, scrollTop));
+    line.marker->move(pxpoint(arrowLeft, scrollTop));
     for (int row = 0; row < 2; ++row) {
         const int top = fixedTop + 360 * row;
-        for (int i = 0; i <= cellsPerRow; ++i) line.cells[row][i]->move(pxPoint(cellLeft + cellStep * (i - 1), top));
-        line.arrows[row]->move(pxPoint(arrowLeft, top));
+        for (int i = 0; i <= cellsPerRow; ++i) line.cells[row][i]->move(pxpoint(cellLeft + cellStep * (i - 1), top));
+        line.arrows[row]->move(pxpoint(arrowLeft, top));
     }
 }
 
-void QuestionLines::setFontName(QuestionLine which, const QString& name)
+void QuestionLines::setfontname(QuestionLine which, const QString& name)
 {
     Line& line = lines_[index(which)];
-    line.fontName = name;
-    const QFont font = questionFont(name, true);
+    line.fontname = name;
+    const QFont font = questionfont(name, true);
     for (auto& row : line.cells)
         for (FillLabel* cell : row) cell->setFont(font);
 }
 
-QRect QuestionLines::erasedArea(const QRect& band) const { return band.adjusted(-5, -3, 0, 0); }
+QRect QuestionLines::erasedarea(const QRect& band) const { return band.adjusted(-5, -3, 0, 0); }
 
-void QuestionLines::drawScrolling(QuestionLine which, const QString& text)
+void QuestionLines::drawscrolling(QuestionLine which, const QString& text)
 {
     Line& line = lines_[index(which)];
     if (line.drawn == text) return;
     line.drawn = text;
-    if (canvas_) canvas_->update(erasedArea(line.band));
+    if (canvas_) canvas_->update(erasedarea(line.band));
 }
 
-void QuestionLines::paint(QPainter& painter, const QColor& backColour) const
+void QuestionLines::paint(QPainter& painter, const QColor& backcolour) const
 {
     for (const Line& line : lines_) {
         if (!line.drawn) continue;
-        painter.fillRect(erasedArea(line.band), backColour);
+        painter.fillRect(erasedarea(line.band), backcolour);
         painter.setPen(Qt::black);
-        painter.setFont(questionFont(line.fontName, false));
+        painter.setFont(questionfont(line.fontname, false));
         painter.drawText(line.band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, *line.drawn);
     }
 }
 
-void QuestionLines::setCell(QuestionLine which, int row, int i, const QString& text, bool filled)
+void QuestionLines::setcell(QuestionLine which, int row, int i, const QString& text, bool filled)
 {
     FillLabel* cell = lines_[index(which)].cells[row][i];
     cell->setText(text);
-    cell->setFilled(filled);
+    cell->setfilled(filled);
 }
 
-void QuestionLines::setArrowRow(QuestionLine which, int row)
+void QuestionLines::setarrowrow(QuestionLine which, int row)
 {
     Line& line = lines_[index(which)];
     line.arrows[0]->setText(row == 0 ? rightArrow : QString());
     line.arrows[1]->setText(row == 1 ? rightArrow : QString());
 }
 
-void QuestionLines::clearRows(QuestionLine which)
+void QuestionLines::clearrows(QuestionLine which)
 {
     for (int row = 0; row < 2; ++row)
-        for (int i = 1; i <= cellsPerRow; ++i) setCell(which, row, i, QString(), false);
-    setArrowRow(which, 0);
+        for (int i = 1; i <= cellsPerRow; ++i) setcell(which, row, i, QString(), false);
+    setarrowrow(which, 0);
 }
 
-void QuestionLines::blankRows(QuestionLine which, bool withArrow)
+void QuestionLines::blankrows(QuestionLine which, bool withArrow)
 {
     Line& line = lines_[index(which)];
     for (int row = 0; row < 2; ++row)

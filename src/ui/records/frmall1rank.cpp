@@ -1,10 +1,11 @@
 #include "ui/records/frmall1rank.h"
 
+#include "core/common/modetable.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/windowframe.h"
-#include "ui/records/labelclick.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,16 +45,15 @@ void buildrowcaptions(QWidget* parent)
 {
     makelabel(parent, QStringLiteral("ローマ字入力"), 120, rowtop(11) - 240);
     makelabel(parent, QStringLiteral("かな入力"), 120, rowtop(16) - 240);
-    const QList<AllModesFolder>& folders = allmodesfolders();
-    for (int k = 1; k <= allModesRows; ++k)
-        makelabel(parent, QString::fromUtf16(folders.at(k - 1).caption), 120, rowtop(k));
+    const QList<const mode*> modes = modesinorder(&mode::summaryrow);
+    for (int k = 1; k <= allModesRows; ++k) makelabel(parent, modes.at(k - 1)->summarycaption, 120, rowtop(k));
     makelabel(parent, QStringLiteral("合計"), 120, totalsTop);
 }
 
 }  // namespace
 
-frmall1rank::frmall1rank(QWidget* chooser)
-    : RecordWindow(u"frmall1rank", chooser)
+frmall1rank::frmall1rank(WindowContext& context, QWidget* chooser)
+    : RecordWindow(context, u"frmall1rank", chooser)
 {
     imghaikei = new QLabel(this);
     buildfirstview();
@@ -86,7 +86,7 @@ void frmall1rank::buildfirstview()
     makelabel(this, QStringLiteral("打鍵数"), 6960, headerTop);
     makelabel(this, QStringLiteral("ミス"), 7560, headerTop);
     makelabel(this, QStringLiteral("更新日時"), 8160, headerTop);
-    lblsokudo = makelabel(this, speedUnitCaption(SpeedUnit::KeysPerMinute), 5280, 240);
+    lblsokudo = makelabel(this, speedunitcaption(SpeedUnit::KeysPerMinute), 5280, 240);
     lblfunkanmojisuufolder = numbercolumn(this, 1920, 615);
     lblsegettimefolder = numbercolumn(this, 2640, 615);
     lbllevelfolder = numbercolumn(this, 3360, 1380, false);
@@ -133,12 +133,12 @@ void frmall1rank::buildstatusview()
 
 void frmall1rank::Form_Load()
 {
-    applyframe(*this, opener(), u"frmall1rank");
+    applyframe(context(), *this, opener(), u"frmall1rank");
     applyhaikei(*this, *imghaikei);
     applyhaikei(*framestatus, *imghaikei2);
     summary_ = readallmodes();
     unit_ = SpeedUnit::KeysPerMinute;
-    lblsokudo->setText(speedUnitCaption(unit_));
+    lblsokudo->setText(speedunitcaption(unit_));
     cmdallseiseki->hide();
     showfirstview();
     showstatusview();
@@ -201,15 +201,15 @@ void frmall1rank::showstatusview()
 // The unit switch converts the texts shown, as they stand.
 void frmall1rank::lblsokudo_Click()
 {
-    unit_ = otherSpeedUnit(unit_);
-    lblsokudo->setText(speedUnitCaption(unit_));
+    unit_ = otherspeedunit(unit_);
+    lblsokudo->setText(speedunitcaption(unit_));
     switchspeedcells(summary_.rows, unit_);
     showspeedcells();
 }
 
 void frmall1rank::cmdallstatus_Click()
 {
-    makecaption(*this, QStringLiteral("全実績一覧"));
+    makecaption(context(), *this, QStringLiteral("全実績一覧"));
     movetwips(*framestatus, 0, 0);
     framestatus->raise();
     cmdallstatus->hide();
@@ -220,7 +220,7 @@ void frmall1rank::cmdallstatus_Click()
 
 void frmall1rank::cmdallseiseki_Click()
 {
-    makecaption(*this, QStringLiteral("全成績一覧"));
+    makecaption(context(), *this, QStringLiteral("全成績一覧"));
     movetwips(*framestatus, frameOutOfView, 0);
     cmdallseiseki->hide();
     cmdallstatus->show();

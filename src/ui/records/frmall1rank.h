@@ -18,7 +18,7 @@ inline constexpr int allModesRows = 20;
 class frmall1rank : public RecordWindow {
     Q_OBJECT
 public:
-    explicit frmall1rank(QWidget* chooser);
+    frmall1rank(WindowContext& context, QWidget* chooser);
 
     void Form_Load();
     void lblsokudo_Click();

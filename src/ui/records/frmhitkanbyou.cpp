@@ -4,9 +4,10 @@
 #include "platform/twips.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/windowframe.h"
 #include "ui/records/bringtofront.h"
-#include "ui/records/labelclick.h"
+#include "ui/records/recordload.h"
 #include "ui/records/speedgraphview.h"
 
 #include <QLabel>
@@ -15,24 +16,23 @@
 
 namespace n7v {
 
-int frmhitkanbyou::dakenkeycount = 0;
-
 namespace {
 constexpr double legendTop = 2400;
 }
 
-frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ranking)
-    : RecordWindow(u"frmhitkanbyou", ranking)
+frmhitkanbyou::frmhitkanbyou(WindowContext& context, const ModeChoice& choice, qint64 rank, QWidget* ranking)
+    : RecordWindow(context, u"frmhitkanbyou", ranking)
     , choice(choice)
     , r(rank)
+    , dakenkeycount(context.lasting.typedtextclicks)
 {
     imghaikei = new QLabel(this);
     graph = new SpeedGraphView(this);
     placetwips(*graph, 0, 0, widthTwips, heightTwips);
     // The legend row under the graph leaves room for the two step buttons at its right end.
-    graph->moveLegendEntry(GraphSeries::Interval, 1920, legendTop);
-    graph->moveLegendEntry(GraphSeries::CumulativeMean, 3720, legendTop);
-    graph->moveLegendEntry(GraphSeries::SixthSpeed, 5520, legendTop);
+    graph->movelegendentry(GraphSeries::Interval, 1920, legendTop);
+    graph->movelegendentry(GraphSeries::CumulativeMean, 3720, legendTop);
+    graph->movelegendentry(GraphSeries::SixthSpeed, 5520, legendTop);
     graph->legendtexts[static_cast<std::size_t>(GraphSeries::SixthSpeed)]->setText(QStringLiteral(u"区間打鍵数/分"));
 
     lblfusei = makelabel(this, QString(), 0, 0, 9975, 2655);
@@ -61,12 +61,25 @@ frmhitkanbyou::frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ran
 
 void frmhitkanbyou::Form_Load()
 {
-    applyframe(*this, opener(), u"frmhitkanbyou");
+    applyframe(context(), *this, opener(), u"frmhitkanbyou");
     makebordered();
     applyhaikei(*this, *imghaikei);
     settypedview(false);
-    ranking = Ranking::read(choice.lblfolder, choice.lblfoldernumber.toInt());
-    drawrankgraph();
+    cmdrankb->hide();  // until the game is in
+    cmdrankn->hide();
+    // A long ranking, or copies still being renumbered by a save, are read on a thread of their own.
+    const QString folder = choice.lblfolder;
+    const int foldernumber = choice.lblfoldernumber.toInt();
+    loadrecords<std::pair<Ranking, RankedGame>>(
+        this, recordsreadslowly(folder, true),
+        [folder, foldernumber, rank = r] {
+            const Ranking read = Ranking::read(folder, foldernumber);
+            return std::pair(read, readrankedgame(folder, foldernumber, read, rank));
+        },
+        [this](const std::pair<Ranking, RankedGame>& read) {
+            ranking = read.first;
+            showrankgraph(read.second);
+        });
 }
 
 // A small window with a border and a close box, owned by the frame and standing
@@ -74,7 +87,7 @@ void frmhitkanbyou::Form_Load()
 void frmhitkanbyou::makebordered()
 {
     const QPoint corner = isWindow() ? pos() : mapToGlobal(QPoint(0, 0));
-    setParent(dialogowner(),
+    setParent(context().dialogowner(),
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint);
     move(corner);
@@ -86,10 +99,16 @@ void frmhitkanbyou::Show() { bringtofront(*this, cmdrankn->isVisible() ? cmdrank
 // step buttons follow the rank shown, so no step leads outside the ranking.
 void frmhitkanbyou::drawrankgraph()
 {
-    game = readrankedgame(choice.lblfolder, choice.lblfoldernumber.toInt(), ranking, r);
-    makecaption(*this, rankedGraphCaption(choice.lblcmdcaption, r));
-    if (game.drawable()) graph->setGraph(SpeedGraph(game.input));
-    const QString message = game.fuseiflag ? rankedGameFuseiMessage() : damagedFilesMessage(game.damagedFiles);
+    showrankgraph(readrankedgame(choice.lblfolder, choice.lblfoldernumber.toInt(), ranking, r));
+}
+
+void frmhitkanbyou::showrankgraph(const RankedGame& read)
+{
+    game = read;
+    loaded_ = true;
+    makecaption(context(), *this, rankedgraphcaption(choice.lblcmdcaption, r));
+    if (game.drawable()) graph->setgraph(SpeedGraph(game.input));
+    const QString message = game.fuseiflag ? rankedgamefuseimessage() : damagedfilesmessage(game.damagedFiles);
     lblfusei->setText(message);
     lblfusei->setVisible(!game.drawable());
     lbldakenkey->raise();
@@ -125,6 +144,6 @@ void frmhitkanbyou::lbldakenkey_Click()
     if (dakenkeycount >= 4) dakenkeycount = 0;
 }
 
-void frmhitkanbyou::settypedview(bool open) { setFixedSize(pxSize(widthTwips, open ? openHeightTwips : heightTwips)); }
+void frmhitkanbyou::settypedview(bool open) { setFixedSize(pxsize(widthTwips, open ? openHeightTwips : heightTwips)); }
 
 }  // namespace n7v

@@ -6,7 +6,7 @@
 // intervals fail their check number or a copy cannot be read. Esc or the close box
 // closes it.
 //
-//   auto* graph = new frmhitkanbyou(choice, 3, ranking);   // rank 3 of the mode
+//   auto* graph = new frmhitkanbyou(context, choice, 3, ranking);   // rank 3 of the mode
 //   graph->Show();
 #include "core/game/modechoice.h"
 #include "core/records/rankedgame.h"
@@ -24,7 +24,7 @@ class SpeedGraphView;
 class frmhitkanbyou : public RecordWindow {
     Q_OBJECT
 public:
-    frmhitkanbyou(const ModeChoice& choice, qint64 rank, QWidget* ranking);
+    frmhitkanbyou(WindowContext& context, const ModeChoice& choice, qint64 rank, QWidget* ranking);
 
     void Show();
 
@@ -43,10 +43,13 @@ public:
     Ranking ranking;
     RankedGame game;
     bool fuseiflag() const { return !game.drawable(); }
+    // The game has been read and drawn (at once, or a moment later from a long ranking).
+    bool loaded() const { return loaded_; }
 
     // The click counter of the typed-text view belongs to the window, not to one
-    // showing of it: it carries on across ranks and across closing and reopening.
-    static int dakenkeycount;
+    // showing of it: kept in the context, it carries on across ranks and across
+    // closing and reopening.
+    int& dakenkeycount;
 
     QLabel* imghaikei;
     SpeedGraphView* graph;
@@ -57,8 +60,11 @@ public:
     QLabel* lblfusei;
 
 private:
+    void showrankgraph(const RankedGame& read);
     void settypedview(bool open);
     void makebordered();
+
+    bool loaded_ = false;
 };
 
 }  // namespace n7v

@@ -5,6 +5,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
 #include "ui/common/windowframe.h"
+#include "ui/records/recordload.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,8 +20,8 @@ constexpr double noticeTopOutOfView = 8000;
 
 }  // namespace
 
-frmrankother::frmrankother(const ModeChoice& mode, QWidget* ranking)
-    : RecordWindow(u"frmrankother", ranking)
+frmrankother::frmrankother(WindowContext& context, const ModeChoice& mode, QWidget* ranking)
+    : RecordWindow(context, u"frmrankother", ranking)
     , mode_(mode)
 {
     imghaikei = new QLabel(this);
@@ -61,23 +62,36 @@ void frmrankother::buildheaders()
 
 void frmrankother::Form_Load()
 {
-    applyframe(*this, opener(), u"frmrankother");
-    setWindowTitle(titlecaption(u' ' + mode_.lblcmdcaption + QChar(0x3000) + QStringLiteral("項目別順位")));
+    applyframe(context(), *this, opener(), u"frmrankother");
+    setWindowTitle(
+        context().titlecaption() + u' ' + mode_.lblcmdcaption + QChar(0x3000) + QStringLiteral("項目別順位"));
     applyhaikei(*this, *imghaikei);
 
-    const RecordSet set = readrecordset(mode_.lblfolder, mode_.lblfoldernumber.toInt(), viewerRowLimit);
-    items_ = std::make_unique<ItemRanking>(set.records.rows);
-    lblmessage->setText(set.damaged ? set.message : QString());
     page_ = 0;
-    fuseiflag_ = set.fuseiflag;
-    if (fuseiflag_) {
-        cmdx20b->hide();
-        cmdx20n->hide();
-        movetwips(*lblfusei, 0, 0);
-        lblfusei->raise();
-        return;
-    }
-    showitempage();
+    cmdx20b->hide();  // until the rows are in
+    cmdx20n->hide();
+    // The three lists are read and sorted on a thread of their own when they are long.
+    const QString folder = mode_.lblfolder;
+    const int foldernumber = mode_.lblfoldernumber.toInt();
+    loadrecords<ItemRecords>(
+        this, recordsreadslowly(folder),
+        [folder, foldernumber] {
+            const RecordSet set = readrecordset(folder, foldernumber, viewerRowLimit);
+            return ItemRecords{std::make_shared<const ItemRanking>(set.records.rows),
+                set.damaged ? set.message : QString(), set.fuseiflag};
+        },
+        [this](const ItemRecords& read) { showitems(read); });
+}
+
+void frmrankother::showitems(const ItemRecords& read)
+{
+    items_ = read.items;
+    lblmessage->setText(read.message);
+    fuseiflag_ = read.fuseiflag;
+    loaded_ = true;
+    if (!fuseiflag_) return showitempage();
+    movetwips(*lblfusei, 0, 0);
+    lblfusei->raise();
 }
 
 void frmrankother::showitempage()

@@ -18,7 +18,7 @@ class frmrankother : public RecordWindow {
     Q_OBJECT
 public:
     // `ranking` is the ranking window, whose place this window takes.
-    frmrankother(const ModeChoice& mode, QWidget* ranking);
+    frmrankother(WindowContext& context, const ModeChoice& mode, QWidget* ranking);
 
     void Form_Load();
     void cmdx20n_Click();
@@ -27,6 +27,8 @@ public:
 
     qint64 page() const { return page_; }
     bool fuseiflag() const { return fuseiflag_; }
+    // The lists have been read and shown (at once, or a moment later for long ones).
+    bool loaded() const { return loaded_; }
 
     QLabel* imghaikei;
     LabelColumn<itemRankingRowsPerPage> lblrank;
@@ -40,13 +42,22 @@ public:
     QLabel* lblfusei;
 
 private:
+    // What the window reads: the three sorted lists and what the records say of themselves.
+    struct ItemRecords {
+        std::shared_ptr<const ItemRanking> items;
+        QString message;  // names damaged record files
+        bool fuseiflag = false;
+    };
+
     void buildheaders();
+    void showitems(const ItemRecords& read);
     void showitempage();
 
     ModeChoice mode_;
-    std::unique_ptr<ItemRanking> items_;
+    std::shared_ptr<const ItemRanking> items_ = std::make_shared<const ItemRanking>(QList<SeisekiRow>{});
     qint64 page_ = 0;
     bool fuseiflag_ = false;
+    bool loaded_ = false;
 };
 
 }  // namespace n7v

@@ -6,10 +6,11 @@
 #include "platform/colours.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/windowframe.h"
 #include "ui/records/historygraphview.h"
 #include "ui/records/kousinframe.h"
-#include "ui/records/labelclick.h"
+#include "ui/records/recordload.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,8 +36,8 @@ QLabel* valuelabel(QWidget* parent, double left, double top, double width)
 
 }  // namespace
 
-frmrireki::frmrireki(const ModeChoice& mode, QWidget* placeon)
-    : RecordWindow(u"frmrireki", placeon)
+frmrireki::frmrireki(WindowContext& context, const ModeChoice& mode, QWidget* placeon)
+    : RecordWindow(context, u"frmrireki", placeon)
     , mode_(mode)
 {
     imghaikei = new QLabel(this);
@@ -116,7 +117,7 @@ void frmrireki::buildtable()
     makelabel(this, QStringLiteral("miss"), 6960, 4380);
     makelabel(this, QStringLiteral("順位"), 7500, 4380);
     makelabel(this, QStringLiteral("日付"), 8160, 4380);
-    lblsokudo = makelabel(this, speedUnitCaption(SpeedUnit::KeysPerMinute), 4440, 4140, 1335, 255);
+    lblsokudo = makelabel(this, speedunitcaption(SpeedUnit::KeysPerMinute), 4440, 4140, 1335, 255);
     constexpr int n = historyRowsPerPage;
     lblrireki = makecolumn<n>(this, 0, tableTop, 495);
     lblfunkanmojirireki = makecolumn<n>(this, 600, tableTop, 615);
@@ -133,39 +134,53 @@ void frmrireki::buildtable()
 
 void frmrireki::Form_Load()
 {
-    applyframe(*this, opener(), u"frmrireki");
-    setWindowTitle(titlecaption(QChar(0x3000) + mode_.lblcmdcaption + QStringLiteral("　成績")));
+    applyframe(context(), *this, opener(), u"frmrireki");
+    setWindowTitle(context().titlecaption() + QChar(0x3000) + mode_.lblcmdcaption + QStringLiteral("　成績"));
     applyhaikei(*this, *imghaikei);
     framekousin->setAutoFillBackground(true);
     QPalette back = framekousin->palette();
-    back.setColor(QPalette::Window, colourFromNumber(readHaikei().backcolor));
+    back.setColor(QPalette::Window, colourfromnumber(readhaikei().backcolor));
     framekousin->setPalette(back);
 
-    readhistory();
-    growth_ = std::make_unique<Growth>(*history_);
+    cmdx10b->hide();  // until the history is in
+    cmdx10n->hide();
+    // A long history is read, checked and drawn on a thread of its own.
+    loadrecords<HistoryRecords>(
+        this, recordsreadslowly(mode_.lblfolder), [mode = mode_] { return readhistory(mode); },
+        [this](const HistoryRecords& read) { showhistory(read); });
+}
+
+frmrireki::HistoryRecords frmrireki::readhistory(const ModeChoice& mode)
+{
+    QStringList problems;
+    const RecordSet set = readrecordset(mode.lblfolder, mode.lblfoldernumber.toInt(), 0);
+    if (set.damaged) problems << set.message;
+    const qint64 count = std::clamp<qint64>(set.records.keiken.keikenkaisuu, 0, viewerRowLimit);
+    Rireki rireki;
+    if (count > 0) rireki = readrireki(mode.lblfolder, count);
+    if (rireki.damaged) problems << rireki.message;
+    HistoryRecords read;
+    read.history = std::make_shared<const PlayHistory>(std::move(rireki.rows), mode.lblfoldernumber.toInt());
+    read.growth = std::make_shared<const Growth>(*read.history);
+    read.curves = std::make_shared<const HistoryGraph>(*read.history, *read.growth);
+    read.message = problems.join(u'\n');
+    return read;
+}
+
+void frmrireki::showhistory(const HistoryRecords& read)
+{
+    history_ = read.history;
+    growth_ = read.growth;
+    lblmessage->setText(read.message);
     rirekipage_ = 0;
-    const HistoryGraph curves(*history_, *growth_);
-    graph->setSegments(curves.history(), curves.updates());
-    setfittedtext(*lblfunkanmojitop, curves.funkanmojitop());
-    setfittedtext(*lblfunkanmojibottom, curves.funkanmojibottom());
-    lblkeikenkaisuu->setText(curves.keikenkaisuu());
+    graph->setsegments(read.curves->history(), read.curves->updates());
+    setfittedtext(*lblfunkanmojitop, read.curves->funkanmojitop());
+    setfittedtext(*lblfunkanmojibottom, read.curves->funkanmojibottom());
+    lblkeikenkaisuu->setText(read.curves->keikenkaisuu());
     showkousinstats();
     showrirekipage();
     framekousin->setgrowth(growth_.get());
     if (history_->fuseiflag()) showfusei();
-}
-
-void frmrireki::readhistory()
-{
-    QStringList problems;
-    const RecordSet set = readrecordset(mode_.lblfolder, mode_.lblfoldernumber.toInt(), 0);
-    if (set.damaged) problems << set.message;
-    const qint64 count = std::clamp<qint64>(set.records.keiken.keikenkaisuu, 0, viewerRowLimit);
-    Rireki rireki;
-    if (count > 0) rireki = readrireki(mode_.lblfolder, count);
-    if (rireki.damaged) problems << rireki.message;
-    history_ = std::make_unique<PlayHistory>(rireki.rows, mode_.lblfoldernumber.toInt());
-    lblmessage->setText(problems.join(u'\n'));
 }
 
 void frmrireki::showkousinstats()
@@ -184,7 +199,7 @@ void frmrireki::showkousinstats()
 // An edited row leaves the table as it stands and hides what would page it.
 void frmrireki::showrirekipage()
 {
-    if (history_->fuseiflag()) return;
+    if (!history_ || history_->fuseiflag()) return;
     const auto rows = history_->page(rirekipage_, unit_);
     for (int e = 0; e < historyRowsPerPage; ++e) {
         const HistoryRow& r = rows[e];
@@ -217,8 +232,8 @@ void frmrireki::showfusei()
 
 void frmrireki::lblsokudo_Click()
 {
-    unit_ = otherSpeedUnit(unit_);
-    lblsokudo->setText(speedUnitCaption(unit_));
+    unit_ = otherspeedunit(unit_);
+    lblsokudo->setText(speedunitcaption(unit_));
     showrirekipage();
 }
 
@@ -236,9 +251,9 @@ void frmrireki::cmdx10b_Click()
 
 void frmrireki::cmdkirikae_Click()
 {
-    const bool showingHistory = cmdkirikae->text() == showUpdates;
-    movetwips(*framekousin, 0, showingHistory ? kousinOverTable : kousinOutOfView);
-    cmdkirikae->setText(showingHistory ? showHistory : showUpdates);
+    showingupdates_ = !showingupdates_;
+    movetwips(*framekousin, 0, showingupdates_ ? kousinOverTable : kousinOutOfView);
+    cmdkirikae->setText(showingupdates_ ? showHistory : showUpdates);
 }
 
 void frmrireki::cmdreturn_Click() { close(); }

@@ -5,6 +5,7 @@
 // Opened from the ranking window with the chosen mode; it writes nothing.
 #include "core/game/modechoice.h"
 #include "core/records/growth.h"
+#include "core/records/historygraph.h"
 #include "core/records/playhistory.h"
 #include "ui/records/recordwindow.h"
 #include "ui/records/scorewindow.h"
@@ -23,7 +24,7 @@ class frmrireki : public RecordWindow {
     Q_OBJECT
 public:
     // `placeon` is the window whose place this one takes (the ranking window).
-    frmrireki(const ModeChoice& mode, QWidget* placeon);
+    frmrireki(WindowContext& context, const ModeChoice& mode, QWidget* placeon);
     ~frmrireki() override;
 
     static constexpr int heightTwips = 8295;
@@ -37,6 +38,8 @@ public:
 
     qint64 rirekipage() const { return rirekipage_; }
     bool fuseiflag() const { return history_ && history_->fuseiflag(); }
+    // The history has been read and shown (at once, or a moment later for a long one).
+    bool loaded() const { return history_ != nullptr; }
     SpeedUnit unit() const { return unit_; }
 
     QLabel* imghaikei;
@@ -65,19 +68,30 @@ public:
     QPushButton* cmdkirikae;
 
 private:
+    // What the window reads: the history, its growth figures and its graphs, and
+    // what the records say of themselves.
+    struct HistoryRecords {
+        std::shared_ptr<const PlayHistory> history;
+        std::shared_ptr<const Growth> growth;  // points into `history`
+        std::shared_ptr<const HistoryGraph> curves;
+        QString message;  // names damaged record files
+    };
+    static HistoryRecords readhistory(const ModeChoice& mode);
+
     void buildgraphlabels();
     void buildstatistics();
     void buildtable();
-    void readhistory();
+    void showhistory(const HistoryRecords& read);
     void showkousinstats();
     void showrirekipage();
     void showfusei();
 
     ModeChoice mode_;
-    std::unique_ptr<PlayHistory> history_;
-    std::unique_ptr<Growth> growth_;
+    std::shared_ptr<const PlayHistory> history_;
+    std::shared_ptr<const Growth> growth_;
     qint64 rirekipage_ = 0;
     SpeedUnit unit_ = SpeedUnit::KeysPerMinute;
+    bool showingupdates_ = false;  // the growth figures lie over the history table
 };
 
 }  // namespace n7v

@@ -6,8 +6,9 @@
 #include "platform/twips.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
+#include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
-#include "ui/records/labelclick.h"
 #include "ui/records/speedgraphview.h"
 
 #include <QKeyEvent>
@@ -47,7 +48,7 @@ struct Rule {
     double x1, y1, x2, y2;
 };
 
-QList<Rule> windowRules()
+QList<Rule> windowrules()
 {
     QList<Rule> rules;
     for (double y : {600.0, 1425.0, 4035.0}) rules.append({0, y, frmscore::widthTwips, y});
@@ -78,7 +79,7 @@ protected:
         QPainter painter(this);
         painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
         painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-        for (const Rule& r : windowRules()) painter.drawLine(QLineF(r.x1, r.y1, r.x2, r.y2));
+        for (const Rule& r : windowrules()) painter.drawLine(QLineF(r.x1, r.y1, r.x2, r.y2));
     }
 };
 
@@ -100,22 +101,17 @@ public:
     }
 };
 
-QPointer<frmscore>& sharedscreen()
-{
-    static QPointer<frmscore> screen;
-    return screen;
-}
-
 }  // namespace
 
-frmscore::frmscore(QWidget* parent)
+frmscore::frmscore(WindowContext& context, QWidget* parent)
     : QWidget(parent)
+    , context_(context)
 {
     setWindowTitle(QStringLiteral(u"スコア"));
     QFont designFont(QStringLiteral(u"ＭＳ Ｐゴシック"));
     designFont.setPixelSize(12);
     setFont(designFont);
-    windowsize_ = pxSize(widthTwips, heightTwips);
+    windowsize_ = pxsize(widthTwips, heightTwips);
     setFixedSize(windowsize_);
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -129,7 +125,7 @@ frmscore::frmscore(QWidget* parent)
     Shapeview = new QWidget(content_);
     Shapeview->setAutoFillBackground(true);
     Shapeview->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2;")
-                                 .arg(colourFromNumber(markerFill).name(), colourFromNumber(markerBorder).name()));
+                                 .arg(colourfromnumber(markerFill).name(), colourfromnumber(markerBorder).name()));
     placetwips(*Shapeview, 120, 4320, 9705, 255);
     Shapeview->hide();
     tablelines_ = new TableLines(content_);
@@ -161,7 +157,7 @@ frmscore::frmscore(QWidget* parent)
 void frmscore::buildscrollarea()
 {
     content_ = new QWidget;
-    content_->setFixedSize(pxSize(widthTwips, heightTwips));
+    content_->setFixedSize(pxsize(widthTwips, heightTwips));
     content_->setBackgroundRole(QPalette::Window);
     scrollarea = new QScrollArea(this);
     scrollarea->setFrameShape(QFrame::NoFrame);
@@ -297,10 +293,10 @@ void frmscore::buildbuttons()
     setTabOrder(cmdreturn, Command1);
 }
 
-frmscore& frmscore::showresult(QWidget& gamewindow, const ModeChoice& chosen)
+frmscore& frmscore::showresult(WindowContext& context, QWidget& gamewindow, const ModeChoice& chosen)
 {
-    QPointer<frmscore>& screen = sharedscreen();
-    if (!screen) screen = new frmscore;
+    auto* screen = qobject_cast<frmscore*>(context.lasting.resultscreen.data());
+    if (!screen) context.lasting.resultscreen = screen = new frmscore(context);
     screen->Show(gamewindow, chosen);
     return *screen;
 }
@@ -320,17 +316,17 @@ void frmscore::Show(QWidget& gamewindow, const ModeChoice& chosen)
 
 void frmscore::applyframesteps()
 {
-    applyframe(*this, gamewindow_, u"frmscore");
+    applyframe(context_, *this, gamewindow_, u"frmscore");
     if (gamewindow_) setWindowIcon(gamewindow_->windowIcon());
-    makecaption(*this, chosen_.lblcmdcaption + QStringLiteral(u" スコア"));
-    if (QWidget* frame = dialogowner()) frame->setWindowTitle(windowTitle());
+    makecaption(context_, *this, chosen_.lblcmdcaption + QStringLiteral(u" スコア"));
+    context_.showonframe(windowTitle());
 }
 
 // An unloaded window comes back with its controls as designed; only its fields
 // (the click counters) carry on.
 void frmscore::restoredesign()
 {
-    windowsize_ = pxSize(widthTwips, heightTwips);
+    windowsize_ = pxsize(widthTwips, heightTwips);
     setFixedSize(windowsize_);
     scrollarea->horizontalScrollBar()->setValue(0);
     scrollarea->verticalScrollBar()->setValue(0);
@@ -346,7 +342,7 @@ void frmscore::Form_Load()
     restoredesign();
     applyframesteps();
     fittospace();
-    const ResultRecords records = readResultRecords(chosen_.lblfolder);
+    const ResultRecords records = readresultrecords(chosen_.lblfolder);
     applybackground();
     showrecords(records);
     applysmallwindow();
@@ -354,7 +350,7 @@ void frmscore::Form_Load()
 
 void frmscore::showrecords(const ResultRecords& records)
 {
-    const ResultScreenText text = resultScreenText(records);
+    const ResultScreenText text = resultscreentext(records);
     showtexts(text);
     dakenkeylines_ = records.dakenkeylines;
 
@@ -364,9 +360,9 @@ void frmscore::showrecords(const ResultRecords& records)
     input.seconds = records.game.segettime;
     input.fastestMean = records.game.hitkanbyoutop;
     input.slowestMean = records.game.hitkanbyoubottom;
-    framegraph->setGraph(SpeedGraph(input));
+    framegraph->setgraph(SpeedGraph(input));
 
-    const QString message = damagedFilesMessage(records.damagedFiles);
+    const QString message = damagedfilesmessage(records.damagedFiles);
     lblfusei->setText(message);
     lblfusei->setVisible(!message.isEmpty());
     lblfusei->raise();
@@ -416,7 +412,7 @@ void frmscore::applybackground()
 {
     applyhaikei(*this, *imghaikei);
     if (imghaikei->isVisibleTo(this) && imghaikei->hasScaledContents())
-        imghaikei->resize(pxSize(pictureWidth, pictureHeight));
+        imghaikei->resize(pxsize(pictureWidth, pictureHeight));
     const QColor colour = palette().color(QPalette::Window);
     for (QWidget* w : std::initializer_list<QWidget*>{framegraph, txtdakenkey}) {
         QPalette palette = w->palette();
@@ -431,7 +427,7 @@ void frmscore::applybackground()
 // size.
 void frmscore::applysmallwindow()
 {
-    const MiniSettings mini = readMini();
+    const MiniSettings mini = readmini();
     if (mini.miniari != 1) return;
     setWindowTitle(mini.minicaption);
     lblookiku->show();
@@ -446,9 +442,9 @@ void frmscore::lblbyoutikuseki6_Click()
 {
     ++byoutikusekicount;
     if (byoutikusekicount % 2 == 1)
-        framegraph->showSixthSeconds();
+        framegraph->showsixthseconds();
     else
-        framegraph->showSixthSpeeds();
+        framegraph->showsixthspeeds();
 }
 
 // Keys, kana, display text, then back to the ranking table; only the step to the
@@ -480,7 +476,7 @@ void frmscore::lbldakenkey_Click()
 
 void frmscore::lblookiku_Click()
 {
-    windowsize_ = pxSize(smallWidth, smallHeight);
+    windowsize_ = pxsize(smallWidth, smallHeight);
     if (gamewindow_) {
         const int top = y();
         placeonparent(*this, *gamewindow_);

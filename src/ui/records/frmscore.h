@@ -9,7 +9,7 @@
 // The game window hands over itself (position, icon, the window Esc returns to) and
 // the mode it plays, by value:
 //
-//   frmscore::showresult(*this, chosen);   // at the end of a game
+//   frmscore::showresult(context, *this, chosen);   // at the end of a game
 //
 // A test passes any widget and mode it likes.
 #include "core/game/modechoice.h"
@@ -28,15 +28,17 @@ class QScrollArea;
 namespace n7v {
 
 class SpeedGraphView;
+class WindowContext;
 
 class frmscore : public QWidget {
     Q_OBJECT
 public:
-    explicit frmscore(QWidget* parent = nullptr);
+    explicit frmscore(WindowContext& context, QWidget* parent = nullptr);
 
-    // The program's one result screen: loads and shows it, or only brings it to the
-    // front while it is still open (its contents then stay those of the earlier game).
-    static frmscore& showresult(QWidget& gamewindow, const ModeChoice& chosen);
+    // The program's one result screen, kept in the context: loads and shows it, or only
+    // brings it to the front while it is still open (its contents then stay those of
+    // the earlier game).
+    static frmscore& showresult(WindowContext& context, QWidget& gamewindow, const ModeChoice& chosen);
     // Loads when hidden, then shows and raises this screen.
     void Show(QWidget& gamewindow, const ModeChoice& chosen);
 
@@ -112,6 +114,7 @@ private:
     void showtexts(const ResultScreenText& text);
     void showrecords(const ResultRecords& records);
 
+    WindowContext& context_;
     QWidget* content_;  // the design-size surface the controls lie on
     QSize windowsize_;  // the size the window asks for before it meets the frame's edges
     QPointer<QWidget> gamewindow_;

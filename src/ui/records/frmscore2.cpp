@@ -1,14 +1,16 @@
 #include "ui/records/frmscore2.h"
 
 #include "core/common/numbertext.h"
+#include "core/game/recordsweeper.h"
 #include "core/records/ranking.h"
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/windowframe.h"
 #include "ui/records/bringtofront.h"
 #include "ui/records/frmhitkanbyou.h"
 #include "ui/records/frmscorederite.h"
-#include "ui/records/labelclick.h"
+#include "ui/records/recordload.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -54,8 +56,8 @@ QLabel* cell(QWidget* parent, double left, double top, double width, bool number
 
 }  // namespace
 
-frmscore2::frmscore2(const ModeChoice& choice, QWidget* chooser)
-    : RecordWindow(u"frmscore2", chooser)
+frmscore2::frmscore2(WindowContext& context, const ModeChoice& choice, QWidget* chooser)
+    : RecordWindow(context, u"frmscore2", chooser)
     , choice(choice)
 {
     imghaikei = new QLabel(this);
@@ -71,7 +73,7 @@ frmscore2::frmscore2(const ModeChoice& choice, QWidget* chooser)
 void frmscore2::buildtable()
 {
     Label4 = makelabel(this, QStringLiteral(u"↓各順位をクリックすると打鍵速度グラフを表示"), 120, 660);
-    lblsokudo = makelabel(this, speedUnitCaption(SpeedUnit::KeysPerMinute), 4320, 900);
+    lblsokudo = makelabel(this, speedunitcaption(SpeedUnit::KeysPerMinute), 4320, 900);
     lblsokudo->setCursor(Qt::PointingHandCursor);
     onlabelclick(lblsokudo, [this] { lblsokudo_Click(); });
     lbldamaged = makelabel(this, QString(), 120, 120, 9675, 480);
@@ -129,32 +131,39 @@ void frmscore2::buildbuttons()
 
 void frmscore2::Show() { bringtofront(*this, cmdreturn); }
 
+// A long ranking is read on a thread of its own: the window shows at once and
+// fills in when the rows are in.
 void frmscore2::Form_Load()
 {
     applyframesteps();
-    loadranking();
-    checkrankstatus();
-    showrankpage();
+    cmdx20b->hide();  // until the rows are in
+    cmdx20n->hide();
+    const QString folder = choice.lblfolder;
+    const int foldernumber = choice.lblfoldernumber.toInt();
+    loadrecords<Ranking>(
+        this, recordsreadslowly(folder), [folder, foldernumber] { return Ranking::read(folder, foldernumber); },
+        [this](const Ranking& read) {
+            takeranking(read);
+            checkrankstatus();
+            showrankpage();
+            loaded_ = true;
+        });
 }
 
 // The chooser is not locked; the caption names the mode and also goes to the frame.
 void frmscore2::applyframesteps()
 {
-    applyframe(*this, opener(), u"frmscore2");
-    makecaption(*this, choice.lblcmdcaption + QChar(0x3000) + QStringLiteral(u"成績"));
-    if (QWidget* frame = dialogowner()) frame->setWindowTitle(windowTitle());
+    applyframe(context(), *this, opener(), u"frmscore2");
+    makecaption(context(), *this, choice.lblcmdcaption + QChar(0x3000) + QStringLiteral(u"成績"));
+    context().showonframe(windowTitle());
     applyhaikei(*this, *imghaikei);
 }
 
-SpeedUnit frmscore2::speedunit() const
-{
-    return lblsokudo->text() == speedUnitCaption(SpeedUnit::SecondsPerKey) ? SpeedUnit::SecondsPerKey
-                                                                           : SpeedUnit::KeysPerMinute;
-}
+void frmscore2::loadranking() { takeranking(Ranking::read(choice.lblfolder, choice.lblfoldernumber.toInt())); }
 
-void frmscore2::loadranking()
+void frmscore2::takeranking(const Ranking& read)
 {
-    ranking = Ranking::read(choice.lblfolder, choice.lblfoldernumber.toInt());
+    ranking = read;
     showtotals();
     showdamage();
     rankpage = 0;
@@ -162,7 +171,7 @@ void frmscore2::loadranking()
 
 void frmscore2::showtotals()
 {
-    const RankingTotalsText totals = rankingTotalsText(ranking.keiken());
+    const RankingTotalsText totals = rankingtotalstext(ranking.keiken());
     lblkeikenkaisuu->setText(totals.keikenkaisuu);
     lblkeikenhit->setText(totals.keikenhit);
     lblesckaisuu->setText(totals.esckaisuu);
@@ -198,12 +207,12 @@ void frmscore2::showrankpage()
 {
     if (ranking.fuseiflag()) return;
     for (int k = 0; k < rows; ++k) {
-        const qint64 rank = firstRankOfPage(rankpage) + k;
-        showrow(k, rank, ranking.rowText(rank, speedunit()));
-        lblrank[k]->setToolTip(rankTooltip(rank));
+        const qint64 rank = firstrankofpage(rankpage) + k;
+        showrow(k, rank, ranking.rowtext(rank, unit_));
+        lblrank[k]->setToolTip(ranktooltip(rank));
     }
-    cmdx20b->setVisible(Ranking::hasPreviousPage(rankpage));
-    cmdx20n->setVisible(ranking.hasNextPage(rankpage));
+    cmdx20b->setVisible(Ranking::haspreviouspage(rankpage));
+    cmdx20n->setVisible(ranking.hasnextpage(rankpage));
     timederite.stop();
 }
 
@@ -212,8 +221,9 @@ void frmscore2::showrankpage()
 void frmscore2::showrow(int index, qint64 rank, const std::optional<RankingRowText>& text)
 {
     const RankingRowText t = text.value_or(RankingRowText{});
+    shownranks_[index] = rank;
     const std::pair<QLabel*, QString> cells[] = {
-        {lblrank[index], plainText(rank)},
+        {lblrank[index], plaintext(rank)},
         {lblfunkanmojirank[index], t.funkanmoji},
         {lblsegettimerank[index], t.segettime},
         {lbllevelrank[index], t.level},
@@ -230,16 +240,17 @@ void frmscore2::showrow(int index, qint64 rank, const std::optional<RankingRowTe
 
 void frmscore2::showspeeds(int index, qint64 rank)
 {
-    const SpeedCells speeds = ranking.speedCellsOf(rank, speedunit()).value_or(SpeedCells{});
+    const SpeedCells speeds = ranking.speedcellsof(rank, unit_).value_or(SpeedCells{});
     setfittedtext(*lblhitkanbyouhrank[index], speeds.average);
     setfittedtext(*lblhitkanbyoutoprank[index], speeds.best);
     setfittedtext(*lblhitkanbyoubottomrank[index], speeds.worst);
 }
 void frmscore2::lblsokudo_Click()
 {
-    lblsokudo->setText(speedUnitCaption(otherSpeedUnit(speedunit())));
+    unit_ = otherspeedunit(unit_);
+    lblsokudo->setText(speedunitcaption(unit_));
     if (ranking.fuseiflag()) return;
-    for (int k = 0; k < rows; ++k) showspeeds(k, firstRankOfPage(rankpage) + k);
+    for (int k = 0; k < rows; ++k) showspeeds(k, firstrankofpage(rankpage) + k);
 }
 
 void frmscore2::cmdx20n_Click()
@@ -258,36 +269,44 @@ void frmscore2::cmdx20b_Click()
 void frmscore2::lblrank_Click(int index)
 {
     if (ranking.fuseiflag()) return;
-    lblranks = lblrank[index]->text().toLongLong();
+    lblranks = shownranks_[index];
     if (lblranks < 1 || lblranks > ranking.rankrows()) return;
-    graphwindow = new frmhitkanbyou(choice, lblranks, this);
+    graphwindow = new frmhitkanbyou(context(), choice, lblranks, this);
     graphwindow->Show();
 }
 
 void frmscore2::cmdrankother_Click() { emit rankotherRequested(choice); }
 
-void frmscore2::cmdrireki_Click() { emit rirekiRequested(choice); }
+void frmscore2::cmdrireki_Click() { emit rirekirequested(choice); }
 
 // A damaged set can be deleted too, even when its count could not be read.
 void frmscore2::cmdderite_Click()
 {
     if (ranking.keiken().keikenkaisuu <= 0 && !ranking.damaged()) return;
-    deletewindow = new frmscorederite(choice, this);
+    deletewindow = new frmscorederite(context(), choice, this);
     connect(deletewindow, &frmscorederite::deleted, this, &frmscore2::startwipe);
     deletewindow->Show();
 }
 
 void frmscore2::startwipe()
 {
-    lbltimederitei->setText(QStringLiteral("0"));
+    wipedrows_ = 0;
+    lbltimederitei->setText(QString::number(wipedrows_));
     lbltimederitei->show();
     timederite.start();
+    // The deleted copies go on being removed behind the wipe; a bar shows while that lasts.
+    sweeping_ = std::make_unique<ProgressOver>(this, QStringLiteral(u"削除した記録を片付けています… %p%"), [] {
+        const RecordSweeper& sweeper = RecordSweeper::instance();
+        const RecordSweeper::Progress progress = sweeper.progress();
+        if (!sweeper.busy()) return -1;
+        return progress.total > 0 ? int(progress.done * 1000 / progress.total) : 0;
+    });
 }
 
 // One row a tick: the first tick reads the emptied records, the twentieth ends the wipe.
 void frmscore2::timederite_Timer()
 {
-    const qint64 n = lbltimederitei->text().toLongLong() + 1;
+    const qint64 n = ++wipedrows_;
     lbltimederitei->setText(QString::number(n));
     if (n == 1) {
         loadranking();
@@ -296,7 +315,7 @@ void frmscore2::timederite_Timer()
     }
     if (n >= 1 && n <= rows) {
         const int index = static_cast<int>(n - 1);
-        showrow(index, n, ranking.rowText(n, speedunit()));
+        showrow(index, n, ranking.rowtext(n, unit_));
         lblfunkanmojirank[index]->clear();
         lblhitkanbyouhrank[index]->clear();
     }

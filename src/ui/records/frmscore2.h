@@ -5,17 +5,19 @@
 // still be deleted. A click on a rank opens the graph of that game; the deletion
 // window resets the mode, after which a short wipe empties the table row by row.
 //
-//   auto* ranking = new frmscore2(choice, chooser);   // the chooser stays enabled
-//   connect(ranking, &frmscore2::rirekiRequested, ...);
+//   auto* ranking = new frmscore2(context, choice, chooser);   // the chooser stays enabled
+//   connect(ranking, &frmscore2::rirekirequested, ...);
 //   ranking->Show();
 #include "core/game/modechoice.h"
 #include "core/records/ranking.h"
+#include "ui/common/progressover.h"
 #include "ui/records/recordwindow.h"
 
 #include <QPointer>
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -29,9 +31,11 @@ class frmscore2 : public RecordWindow {
     Q_OBJECT
 public:
     // `chooser` is the window it lies over and enables again when it closes.
-    frmscore2(const ModeChoice& choice, QWidget* chooser);
+    frmscore2(WindowContext& context, const ModeChoice& choice, QWidget* chooser);
 
     void Show();
+    // The ranking has been read and shown (at once, or a moment later for a long one).
+    bool loaded() const { return loaded_; }
 
     void Form_Load();
     void loadranking();
@@ -53,7 +57,6 @@ public:
     Ranking ranking;
     qint64 rankpage = 0;
     qint64 lblranks = 0;  // the rank last clicked, handed to its graph
-    SpeedUnit speedunit() const;
 
     QLabel* imghaikei;
     QLabel* Label4;
@@ -90,19 +93,26 @@ public:
 
 signals:
     void rankotherRequested(const n7v::ModeChoice& choice);
-    void rirekiRequested(const n7v::ModeChoice& choice);
+    void rirekirequested(const n7v::ModeChoice& choice);
 
 private:
     void buildtable();
     void buildtotals();
     void buildbuttons();
     void applyframesteps();
+    void takeranking(const Ranking& read);
     void showtotals();
     void showrow(int index, qint64 rank, const std::optional<RankingRowText>& text);
     void showspeeds(int index, qint64 rank);
     void showdamage();
     void startwipe();
     std::array<QLabel*, 11> rowcells(int index) const;
+
+    std::unique_ptr<ProgressOver> sweeping_;  // the removal of deleted copies
+    bool loaded_ = false;
+    SpeedUnit unit_ = SpeedUnit::KeysPerMinute;  // the unit of the speed columns
+    std::array<qint64, rows> shownranks_{};  // the rank each row shows (0: none)
+    qint64 wipedrows_ = 0;  // the ticks of the wipe after a deletion, which lbltimederitei counts
 };
 
 }  // namespace n7v

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace n7v {
 
 namespace {
@@ -18,74 +21,66 @@ constexpr double rightColumn = 4920;
 constexpr double modeButtonWidth = 2535;
 constexpr double modeButtonHeight = 375;
 
-struct ModeButtonLayout {
-    QPushButton* frmscorechoose::*member;
-    const char* name;
-    const char16_t* caption;
-    const char16_t* folder;
-    double top;
-    bool right;
+// The members that carry the mode buttons' names.
+const std::pair<const char*, QPushButton * frmscorechoose::*> namedbuttons[] = {
+    {"cmdtango", &frmscorechoose::cmdtango},
+    {"cmdkanatango", &frmscorechoose::cmdkanatango},
+    {"cmdenglish", &frmscorechoose::cmdenglish},
+    {"cmdrandom", &frmscorechoose::cmdrandom},
+    {"cmdkanarandom", &frmscorechoose::cmdkanarandom},
+    {"cmdalphabet", &frmscorechoose::cmdalphabet},
+    {"cmdnumber", &frmscorechoose::cmdnumber},
+    {"cmdtenkey", &frmscorechoose::cmdtenkey},
+    {"cmdalphabetsuuji", &frmscorechoose::cmdalphabetsuuji},
+    {"cmdkigou", &frmscorechoose::cmdkigou},
+    {"cmdalphabet2", &frmscorechoose::cmdalphabet2},
+    {"cmdjisaku", &frmscorechoose::cmdjisaku},
+    {"cmdkanajisaku", &frmscorechoose::cmdkanajisaku},
+    {"cmdplace", &frmscorechoose::cmdplace},
+    {"cmdkanaplace", &frmscorechoose::cmdkanaplace},
+    {"cmdallkey", &frmscorechoose::cmdallkey},
+    {"cmdallrandom", &frmscorechoose::cmdallrandom},
+    {"cmdkanaallrandom", &frmscorechoose::cmdkanaallrandom},
+    {"cmdrightalphabet", &frmscorechoose::cmdrightalphabet},
+    {"cmdleftalphabet", &frmscorechoose::cmdleftalphabet},
 };
 
-const ModeButtonLayout modeButtonLayout[] = {
-    {&frmscorechoose::cmdtango, "cmdtango", u"日本語ローマ字(&A)", u"data/tango/", 600, false},
-    {&frmscorechoose::cmdkanatango, "cmdkanatango", u"日本語かな(&B)", u"data/kanatango/", 600, true},
-    {&frmscorechoose::cmdenglish, "cmdenglish", u"英語(&C)", u"data/english/", 960, false},
-    {&frmscorechoose::cmdrandom, "cmdrandom", u"日本語ランダムローマ字(&D)", u"data/random/", 1440, false},
-    {&frmscorechoose::cmdkanarandom, "cmdkanarandom", u"日本語ランダムかな(&E)", u"data/kanarandom/", 1440, true},
-    {&frmscorechoose::cmdalphabet, "cmdalphabet", u"アルファベット(&F)", u"data/alphabet/", 1800, false},
-    {&frmscorechoose::cmdnumber, "cmdnumber", u"最上段数字(&G)", u"data/number/", 2160, false},
-    {&frmscorechoose::cmdtenkey, "cmdtenkey", u"テンキー数字(&H)", u"data/tenkey/", 2520, false},
-    {&frmscorechoose::cmdalphabetsuuji, "cmdalphabetsuuji", u"アルファベット数字(&I)", u"data/alphabetsuuji/", 2880,
-        false},
-    {&frmscorechoose::cmdkigou, "cmdkigou", u"記号(&J)", u"data/kigou/", 3240, false},
-    {&frmscorechoose::cmdalphabet2, "cmdalphabet2", u"大小アルファベット(&K)", u"data/alphabet2/", 3600, false},
-    {&frmscorechoose::cmdjisaku, "cmdjisaku", u"自作ワードローマ字(&L)", u"data/jisaku/", 3960, false},
-    {&frmscorechoose::cmdkanajisaku, "cmdkanajisaku", u"自作ワードかな(&M)", u"data/kanajisaku/", 3960, true},
-    {&frmscorechoose::cmdplace, "cmdplace", u"日本国地名ローマ字(&N)", u"data/place/", 4440, false},
-    {&frmscorechoose::cmdkanaplace, "cmdkanaplace", u"日本国地名かな(&O)", u"data/kanaplace/", 4440, true},
-    {&frmscorechoose::cmdallkey, "cmdallkey", u"全てのキー(&P)", u"data/allkey/", 4800, false},
-    {&frmscorechoose::cmdallrandom, "cmdallrandom", u"日本語allランダムローマ字(&Q)", u"data/allrandom/", 5160, false},
-    {&frmscorechoose::cmdkanaallrandom, "cmdkanaallrandom", u"日本語ランダムａｌｌかな(&R)", u"data/kanaallrandom/",
-        5160, true},
-    {&frmscorechoose::cmdrightalphabet, "cmdrightalphabet", u"右手アルファベット(&S)", u"data/rightalphabet/", 5640,
-        false},
-    {&frmscorechoose::cmdleftalphabet, "cmdleftalphabet", u"左手アルファベット(&T)", u"data/leftalphabet/", 5640, true},
-};
-
-// The mode as the score windows name it: the chooser's caption column of the mode table.
-ModeChoice choiceOf(const QString& folder)
+// The modes as the chooser lays them out, row by row, left before right (the tab order).
+QList<const mode*> chooserorder()
 {
-    const mode* m = findMode(folder);
-    if (m) return scorechoice(*m);
-    return ModeChoice{folder, makefoldernumber(folder), QString(), InputMethod::roma, QStringLiteral("8k")};
+    QList<const mode*> modes;
+    for (const mode& m : modetable()) modes.append(&m);
+    std::sort(modes.begin(), modes.end(), [](const mode* a, const mode* b) {
+        return std::pair(a->choosertop, a->chooserright) < std::pair(b->choosertop, b->chooserright);
+    });
+    return modes;
 }
 
 }  // namespace
 
-frmscorechoose::frmscorechoose(QWidget* title)
-    : RecordWindow(u"frmscorechoose", title)
+frmscorechoose::frmscorechoose(WindowContext& context, QWidget* title)
+    : RecordWindow(context, u"frmscorechoose", title)
 {
-    buildControls();
+    buildcontrols();
     setescbutton(cmdreturn);
     Form_Load();
 }
 
-void frmscorechoose::buildControls()
+void frmscorechoose::buildcontrols()
 {
     imghaikei = new QLabel(this);
     // Esc's button comes first in the tab order, so it holds the focus when the window opens.
     cmdreturn = makebutton(this, QStringLiteral(u"戻る(Esc)"), 8280, 6960, 1335, 375);
     connect(cmdreturn, &QPushButton::clicked, this, &frmscorechoose::cmdreturn_Click);
-    for (const ModeButtonLayout& b : modeButtonLayout) {
-        QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.right ? rightColumn : leftColumn, b.top,
-            modeButtonWidth, modeButtonHeight);
-        button->setObjectName(QString::fromLatin1(b.name));
-        const QString folder = QString::fromUtf16(b.folder);
-        connect(button, &QPushButton::clicked, this, [this, folder] { cmdmode_Click(folder); });
-        this->*b.member = button;
+    for (const mode* m : chooserorder()) {
+        QPushButton* button = makebutton(this, m->choosercaption, m->chooserright ? rightColumn : leftColumn,
+            m->choosertop, modeButtonWidth, modeButtonHeight);
+        button->setObjectName(m->chooserbutton);
+        const ModeChoice chosen = scorechoice(*m);
+        connect(button, &QPushButton::clicked, this, [this, chosen] { cmdmode_Click(chosen); });
         modebuttons_.append(button);
     }
+    for (const auto& [name, member] : namedbuttons) this->*member = findChild<QPushButton*>(QString::fromLatin1(name));
     cmdall1rank = makebutton(
         this, QStringLiteral(u"全成績、実績一覧(&Z)"), leftColumn, 6360, modeButtonWidth, modeButtonHeight);
     connect(cmdall1rank, &QPushButton::clicked, this, &frmscorechoose::cmdall1rank_Click);
@@ -95,7 +90,7 @@ QList<QPushButton*> frmscorechoose::modebuttons() const { return modebuttons_; }
 
 void frmscorechoose::Form_Load()
 {
-    applyframe(*this, opener(), u"frmscorechoose");
+    applyframe(context(), *this, opener(), u"frmscorechoose");
     applyhaikei(*this, *imghaikei);
     enablemodebuttons();
 }
@@ -108,13 +103,13 @@ void frmscorechoose::enablemodebuttons()
 
 void frmscorechoose::Show() { bringtofront(*this, cmdreturn); }
 
-void frmscorechoose::cmdmode_Click(const QString& folder)
+void frmscorechoose::cmdmode_Click(const ModeChoice& chosen)
 {
-    choice = choiceOf(folder);
+    choice = chosen;
     emit modeChosen(choice);
 }
 
-void frmscorechoose::cmdall1rank_Click() { emit allRequested(); }
+void frmscorechoose::cmdall1rank_Click() { emit allrequested(); }
 
 void frmscorechoose::cmdreturn_Click()
 {

@@ -5,7 +5,7 @@
 // windows) to the ranking window through modeChosen(); the chooser stays open under
 // it. The title window stays disabled while the chooser is open.
 //
-//   auto* chooser = new frmscorechoose(title);
+//   auto* chooser = new frmscorechoose(context, title);
 //   connect(chooser, &frmscorechoose::modeChosen, ...);   // open the ranking window
 //   chooser->Show();
 #include "core/game/modechoice.h"
@@ -22,13 +22,13 @@ class frmscorechoose : public RecordWindow {
     Q_OBJECT
 public:
     // `title` is the window it locks and takes its place from.
-    explicit frmscorechoose(QWidget* title);
+    frmscorechoose(WindowContext& context, QWidget* title);
 
     void Show();
 
     void Form_Load();
     void enablemodebuttons();
-    void cmdmode_Click(const QString& folder);
+    void cmdmode_Click(const ModeChoice& chosen);
     void cmdall1rank_Click();
     void cmdreturn_Click();
 
@@ -59,15 +59,15 @@ public:
     QPushButton* cmdall1rank;
     QPushButton* cmdreturn;
 
-    // The twenty mode buttons in the order of the layout.
+    // The twenty mode buttons in the order of the layout, built from the mode table.
     QList<QPushButton*> modebuttons() const;
 
 signals:
     void modeChosen(const n7v::ModeChoice& choice);
-    void allRequested();
+    void allrequested();
 
 private:
-    void buildControls();
+    void buildcontrols();
 
     QList<QPushButton*> modebuttons_;
 };

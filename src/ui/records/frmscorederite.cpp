@@ -1,10 +1,13 @@
 #include "ui/records/frmscorederite.h"
 
-#include "core/common/resetstate.h"
+#include "core/game/resetstate.h"
 #include "ui/common/controls.h"
+#include "ui/common/offthread.h"
 #include "ui/records/bringtofront.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,8 +18,8 @@ constexpr int widthTwips = 3750;
 constexpr int heightTwips = 1530;
 }  // namespace
 
-frmscorederite::frmscorederite(const ModeChoice& choice, QWidget* ranking)
-    : SmallWindow(u"frmscorederite", ranking, widthTwips, heightTwips)
+frmscorederite::frmscorederite(WindowContext& context, const ModeChoice& choice, QWidget* ranking)
+    : SmallWindow(context, u"frmscorederite", ranking, widthTwips, heightTwips)
     , folder(choice.lblfolder)
 {
     // A plain white window: no play background.
@@ -43,15 +46,41 @@ void frmscorederite::Show()
 
 void frmscorederite::cmddesire_Click()
 {
-    QString error;
-    if (!resetRecordSet(folder, &error)) {
-        Label1->setText(QStringLiteral(u"成績を削除できませんでした。") + error);
-        Label1->setToolTip(error);
+    if (deleting_) return;
+    deleting_ = true;
+    cmddesire->setEnabled(false);
+    cmdreturn->setEnabled(false);
+    Label1->setText(QStringLiteral(u"成績を削除しています…"));
+    const QString absolute = QDir(folder).absolutePath() + u'/';
+    runoffthread<QString>(
+        this,
+        [absolute] {
+            QString error;
+            return resetrecordset(absolute, &error) ? QString() : error;
+        },
+        [this](const QString& error) { resetdone(error); });
+}
+
+void frmscorederite::resetdone(const QString& error)
+{
+    deleting_ = false;
+    if (error.isEmpty()) {
+        emit deleted();
+        Form_Unload();
+        close();
         return;
     }
-    emit deleted();
-    Form_Unload();
-    close();
+    Label1->setText(QStringLiteral(u"成績を削除できませんでした。") + error);
+    Label1->setToolTip(error);
+    cmddesire->setEnabled(true);
+    cmdreturn->setEnabled(true);
+}
+
+// Closing while the records are being reset would leave the ranking window unaware of it.
+void frmscorederite::closeEvent(QCloseEvent* event)
+{
+    if (deleting_) return event->ignore();
+    SmallWindow::closeEvent(event);
 }
 
 void frmscorederite::cmdreturn_Click()

@@ -15,7 +15,7 @@ QPointF at(double x, double y) { return QPointF(x / twipsPerPixel, y / twipsPerP
 
 void drawsegments(QPainter& painter, const QList<GraphSegment>& segments, int colour)
 {
-    painter.setPen(QPen(colourFromNumber(colour), 0));
+    painter.setPen(QPen(colourfromnumber(colour), 0));
     for (const GraphSegment& s : segments)
         if (s.drawn) painter.drawLine(at(s.x1, s.y1), at(s.x2, s.y2));
 }
@@ -26,10 +26,10 @@ HistoryGraphView::HistoryGraphView(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(pxRect(0, 0, historybox::right + 120, viewHeight));
+    setGeometry(pxrect(0, 0, historybox::right + 120, viewHeight));
 }
 
-void HistoryGraphView::setSegments(const QList<GraphSegment>& history, const QList<GraphSegment>& updates)
+void HistoryGraphView::setsegments(const QList<GraphSegment>& history, const QList<GraphSegment>& updates)
 {
     history_ = history;
     updates_ = updates;

@@ -14,7 +14,7 @@ class HistoryGraphView : public QWidget {
 public:
     explicit HistoryGraphView(QWidget* parent = nullptr);
 
-    void setSegments(const QList<GraphSegment>& history, const QList<GraphSegment>& updates);
+    void setsegments(const QList<GraphSegment>& history, const QList<GraphSegment>& updates);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,6 @@
 #include "ui/records/openrecordchooser.h"
 
-#include "ui/game/recordsaving.h"
+#include "ui/common/recordsaving.h"
 #include "ui/records/bringtofront.h"
 #include "ui/records/frmall1rank.h"
 #include "ui/records/frmrankother.h"
@@ -22,23 +22,23 @@ template <typename Window> void showwindow(Window* window) { bringtofront(*windo
 void openranking(const ModeChoice& choice, frmscorechoose* chooser)
 {
     finishinterruptedsave(choice.lblfolder, *chooser);
-    auto* ranking = new frmscore2(choice, chooser);
+    auto* ranking = new frmscore2(chooser->context(), choice, chooser);
     QObject::connect(ranking, &frmscore2::rankotherRequested, ranking,
-        [ranking](const ModeChoice& mode) { showwindow(new frmrankother(mode, ranking)); });
-    QObject::connect(ranking, &frmscore2::rirekiRequested, ranking,
-        [ranking](const ModeChoice& mode) { showwindow(new frmrireki(mode, ranking)); });
+        [ranking](const ModeChoice& mode) { showwindow(new frmrankother(ranking->context(), mode, ranking)); });
+    QObject::connect(ranking, &frmscore2::rirekirequested, ranking,
+        [ranking](const ModeChoice& mode) { showwindow(new frmrireki(ranking->context(), mode, ranking)); });
     ranking->Show();
 }
 
 }  // namespace
 
-frmscorechoose* openrecordchooser(QWidget* title)
+frmscorechoose* openrecordchooser(WindowContext& context, QWidget* title)
 {
-    auto* chooser = new frmscorechoose(title);
+    auto* chooser = new frmscorechoose(context, title);
     QObject::connect(chooser, &frmscorechoose::modeChosen, chooser,
         [chooser](const ModeChoice& choice) { openranking(choice, chooser); });
-    QObject::connect(
-        chooser, &frmscorechoose::allRequested, chooser, [chooser] { showwindow(new frmall1rank(chooser)); });
+    QObject::connect(chooser, &frmscorechoose::allrequested, chooser,
+        [chooser] { showwindow(new frmall1rank(chooser->context(), chooser)); });
     chooser->Show();
     return chooser;
 }

@@ -1,5 +1,6 @@
 #include "ui/records/recordwindow.h"
 
+#include "core/platform/memory.h"
 #include "ui/common/windowframe.h"
 
 #include <QCloseEvent>
@@ -8,13 +9,16 @@
 
 namespace n7v {
 
-RecordWindow::RecordWindow(QStringView name, QWidget* opener)
-    : opener_(opener)
+RecordWindow::RecordWindow(WindowContext& context, QStringView name, QWidget* opener)
+    : context_(context)
+    , opener_(opener)
 {
     setObjectName(name.toString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
+
+RecordWindow::~RecordWindow() { givebackfreememorylater(); }
 
 void RecordWindow::Form_Unload()
 {

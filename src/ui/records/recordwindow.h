@@ -5,8 +5,10 @@
 // Esc presses the window's return button, or closes a window that has none.
 //
 //   class frmscore2 : public RecordWindow {
-//       frmscore2(...) : RecordWindow(u"frmscore2", chooser) { ...; setescbutton(cmdreturn); }
+//       frmscore2(context, ...) : RecordWindow(context, u"frmscore2", chooser) { ...; setescbutton(cmdreturn); }
 //   };
+#include "ui/common/windowcontext.h"
+
 #include <QPointer>
 #include <QStringView>
 #include <QWidget>
@@ -19,7 +21,12 @@ class RecordWindow : public QWidget {
     Q_OBJECT
 public:
     // `opener` is the window to free (unlockparent) when this one closes.
-    RecordWindow(QStringView name, QWidget* opener);
+    RecordWindow(WindowContext& context, QStringView name, QWidget* opener);
+
+    // What the window shares with the program's other windows (and hands to those it opens).
+    WindowContext& context() const { return context_; }
+    // The rows the window held go back to the system once it is gone.
+    ~RecordWindow() override;
 
     // Frees the opener (called again by the close, which is harmless).
     void Form_Unload();
@@ -34,6 +41,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    WindowContext& context_;
     QPointer<QWidget> opener_;
     QPushButton* escbutton_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "ui/records/scorewindow.h"
 
 #include "ui/common/controls.h"
-#include "ui/common/windowframe.h"
 
 #include "platform/twips.h"
 
@@ -19,17 +18,11 @@ QLabel* makecolumnlabel(QWidget* parent, double left, double top, double width, 
     return label;
 }
 
-QString titlecaption(const QString& rest)
-{
-    const QWidget* title = titlewindow();
-    return (title ? title->windowTitle() : QString()) + rest;
-}
-
 void makegridline(QWidget* parent, double x1, double y1, double x2, double y2)
 {
     auto* line = new QFrame(parent);
     line->setStyleSheet(QStringLiteral("background: black"));
-    const QRect box = pxRect(x1, y1, x2 - x1, y2 - y1);
+    const QRect box = pxrect(x1, y1, x2 - x1, y2 - y1);
     line->setGeometry(box.x(), box.y(), std::max(box.width(), 1), std::max(box.height(), 1));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the record viewers share: a row of labels of a score table, the caption
-// built from the title caption and the opaque notice that covers a table whose records were edited.
+// Pieces the record viewers share: a row of labels of a score table and the opaque
+// notice that covers a table whose records were edited.
 #include <QString>
 
 #include <array>
@@ -18,9 +18,6 @@ template <std::size_t N> using LabelColumn = std::array<QLabel*, N>;
 template <std::size_t N>
 LabelColumn<N> makecolumn(QWidget* parent, double left, double top, double width, bool rightAligned = true);
 QLabel* makecolumnlabel(QWidget* parent, double left, double top, double width, bool rightAligned);
-
-// The title window's caption followed by `rest` ("" before the title exists).
-QString titlecaption(const QString& rest);
 
 // A fixed horizontal or vertical grid line of a table, one pixel wide, black.
 void makegridline(QWidget* parent, double x1, double y1, double x2, double y2);

@@ -5,7 +5,7 @@
 #include "platform/colours.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
-#include "ui/records/labelclick.h"
+#include "ui/common/labelclick.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -24,33 +24,33 @@ constexpr double averageLabelLeft = 240;
 constexpr double averageLabelAbove = 100;
 constexpr double legendTextOffset = 195;
 
-void setTextColour(QWidget* widget, int vbColour)
+void settextcolour(QWidget* widget, int vbColour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colourFromNumber(vbColour));
+    palette.setColor(QPalette::WindowText, colourfromnumber(vbColour));
     widget->setPalette(palette);
 }
 
 QLabel* dot(QWidget* parent, int vbColour, double left, double top)
 {
     QLabel* label = makelabel(parent, QStringLiteral(u"●"), left, top);
-    setTextColour(label, vbColour);
+    settextcolour(label, vbColour);
     return label;
 }
 
-int seriesColour(GraphSeries series)
+int seriescolour(GraphSeries series)
 {
     switch (series) {
     case GraphSeries::Interval: return graphbox::colour::interval;
-    case GraphSeries::RecentMean: return graphbox::colour::recentMean;
-    case GraphSeries::CumulativeMean: return graphbox::colour::cumulativeMean;
+    case GraphSeries::RecentMean: return graphbox::colour::recentmean;
+    case GraphSeries::CumulativeMean: return graphbox::colour::cumulativemean;
     case GraphSeries::Elapsed: return graphbox::colour::elapsed;
     case GraphSeries::SixthSpeed: return graphbox::colour::sixthSpeed;
     }
     return 0;
 }
 
-QPen linePen(int vbColour) { return QPen(colourFromNumber(vbColour), 0); }  // one pixel wide
+QPen linepen(int vbColour) { return QPen(colourfromnumber(vbColour), 0); }  // one pixel wide
 
 }  // namespace
 
@@ -58,12 +58,12 @@ SpeedGraphView::SpeedGraphView(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
-    buildLabels();
-    buildLegend();
-    buildTooltip();
+    buildlabels();
+    buildlegend();
+    buildtooltip();
 }
 
-void SpeedGraphView::buildLabels()
+void SpeedGraphView::buildlabels()
 {
     lblhitkanbyoutop = makelabel(this, QString(), 120, 360, axisLabelWidth, 240);
     lblhitkanbyoubottom = makelabel(this, QString(), 120, 1920, axisLabelWidth, 240);
@@ -72,18 +72,18 @@ void SpeedGraphView::buildLabels()
     lblsegettime2 = makelabel(this, QString(), graphbox::right, 480, 675, 240);
     makelabel(this, QStringLiteral("0"), 9720, 1920);
     makelabel(this, QStringLiteral("0"), graphbox::left, countTop);
-    makelabel(this, SpeedGraph::keystrokeAxisCaption(), 4800, 0);
+    makelabel(this, SpeedGraph::keystrokeaxiscaption(), 4800, 0);
     for (int k = 1; k <= 6; ++k) lbl10daken[k] = makelabel(this, QString(), 9000, countTop, 600, 240);
     for (int k = 0; k <= 6; ++k) {
         lblbyoutikuseki6[k] = makelabel(this, QString(), sixthRowLeft[k], sixthRowTop, k == 0 ? 1200 : 1000, 240);
         onlabelclick(lblbyoutikuseki6[k], [this] { emit sixthRowClicked(); });
     }
-    lblbyoutikuseki6[0]->setText(SpeedGraph::sixthRowSpeedHeading());
+    lblbyoutikuseki6[0]->setText(SpeedGraph::sixthrowspeedheading());
 }
 
 // Two series are read against the left axis, the elapsed time against the right
 // one; the other two stand in a row under the sixths.
-void SpeedGraphView::buildLegend()
+void SpeedGraphView::buildlegend()
 {
     struct Place {
         double left, top;
@@ -97,20 +97,20 @@ void SpeedGraphView::buildLegend()
     }
 }
 
-void SpeedGraphView::moveLegendEntry(GraphSeries series, double left, double top)
+void SpeedGraphView::movelegendentry(GraphSeries series, double left, double top)
 {
     const auto i = static_cast<std::size_t>(series);
     movetwips(*legenddots[i], left, top);
     movetwips(*legendtexts[i], left + legendTextOffset, top);
 }
 
-void SpeedGraphView::buildTooltip()
+void SpeedGraphView::buildtooltip()
 {
     for (std::size_t s = 0; s < allGraphSeries.size(); ++s) {
         markers[s]
             = makelabel(this, QStringLiteral(u"●"), 0, 0, graphtooltipbox::markerSize, graphtooltipbox::markerSize);
         const GraphLegendEntry& entry = SpeedGraph::legend()[static_cast<int>(s)];
-        setTextColour(markers[s], entry.colour);
+        settextcolour(markers[s], entry.colour);
         QFont small = markers[s]->font();
         small.setPixelSize(px(graphtooltipbox::markerSize));
         markers[s]->setFont(small);
@@ -124,43 +124,43 @@ void SpeedGraphView::buildTooltip()
     lbltooltip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbltooltip->setAutoFillBackground(true);
     QPalette palette = lbltooltip->palette();
-    palette.setColor(QPalette::Window, colourFromNumber(graphbox::colour::tooltipBack));
+    palette.setColor(QPalette::Window, colourfromnumber(graphbox::colour::tooltipBack));
     palette.setColor(QPalette::WindowText, Qt::black);
     lbltooltip->setPalette(palette);
     for (QLabel* label : markers) label->setAttribute(Qt::WA_TransparentForMouseEvents);
     lbltooltip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    hideTooltip();
+    hidetooltip();
 }
 
-void SpeedGraphView::setGraph(const SpeedGraph& graph)
+void SpeedGraphView::setgraph(const SpeedGraph& graph)
 {
     graph_ = graph;
-    setfittedtext(*lblhitkanbyoutop, graph.fastestMeanText());
-    setfittedtext(*lblhitkanbyoubottom, graph.slowestMeanText());
-    setfittedtext(*lblsegettime2, graph.secondsText());
-    const auto countX = graph.sixthEndLabelX();
+    setfittedtext(*lblhitkanbyoutop, graph.fastestmeantext());
+    setfittedtext(*lblhitkanbyoubottom, graph.slowestmeantext());
+    setfittedtext(*lblsegettime2, graph.secondstext());
+    const auto countX = graph.sixthendlabelx();
     for (int k = 1; k <= 6; ++k) {
-        setfittedtext(*lbl10daken[k], graph.isEmpty() ? QString() : graph.sixthEndText(k - 1));
+        setfittedtext(*lbl10daken[k], graph.isempty() ? QString() : graph.sixthendtext(k - 1));
         movetwips(*lbl10daken[k], countX[k - 1], countTop);
     }
-    showSixthSpeeds();
-    setfittedtext(*lblhhitkanbyou, graph.averageText());
-    lblhhitkanbyou->setVisible(!graph.isEmpty());
-    movetwips(*lblhhitkanbyou, averageLabelLeft, graph.averageY() - averageLabelAbove);
-    hideTooltip();
+    showsixthspeeds();
+    setfittedtext(*lblhhitkanbyou, graph.averagetext());
+    lblhhitkanbyou->setVisible(!graph.isempty());
+    movetwips(*lblhhitkanbyou, averageLabelLeft, graph.averagey() - averageLabelAbove);
+    hidetooltip();
     update();
 }
 
-void SpeedGraphView::showSixthSpeeds()
+void SpeedGraphView::showsixthspeeds()
 {
-    lblbyoutikuseki6[0]->setText(SpeedGraph::sixthRowSpeedHeading());
-    for (int k = 1; k <= 6; ++k) setfittedtext(*lblbyoutikuseki6[k], graph_.sixthSpeedText(k - 1));
+    lblbyoutikuseki6[0]->setText(SpeedGraph::sixthrowspeedheading());
+    for (int k = 1; k <= 6; ++k) setfittedtext(*lblbyoutikuseki6[k], graph_.sixthspeedtext(k - 1));
 }
 
-void SpeedGraphView::showSixthSeconds()
+void SpeedGraphView::showsixthseconds()
 {
-    lblbyoutikuseki6[0]->setText(SpeedGraph::sixthRowSecondsHeading());
-    for (int k = 1; k <= 6; ++k) setfittedtext(*lblbyoutikuseki6[k], graph_.sixthSecondsText(k - 1));
+    lblbyoutikuseki6[0]->setText(SpeedGraph::sixthrowsecondsheading());
+    for (int k = 1; k <= 6; ++k) setfittedtext(*lblbyoutikuseki6[k], graph_.sixthsecondstext(k - 1));
 }
 
 void SpeedGraphView::paintEvent(QPaintEvent*)
@@ -168,19 +168,19 @@ void SpeedGraphView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);  // everything below is in twips
 
-    if (!graph_.isEmpty()) {
-        painter.setPen(linePen(graphbox::colour::grid));
-        for (double x : graph_.gridX()) painter.drawLine(QLineF(x, graphbox::top, x, graphbox::gridBottom));
+    if (!graph_.isempty()) {
+        painter.setPen(linepen(graphbox::colour::grid));
+        for (double x : graph_.gridx()) painter.drawLine(QLineF(x, graphbox::top, x, graphbox::gridBottom));
 
         // The noisy raw intervals first, so that the means stay readable over them.
         for (GraphSeries series : {GraphSeries::Elapsed, GraphSeries::SixthSpeed, GraphSeries::Interval,
                  GraphSeries::CumulativeMean, GraphSeries::RecentMean}) {
-            painter.setPen(linePen(seriesColour(series)));
+            painter.setPen(linepen(seriescolour(series)));
             for (const GraphSegment& s : graph_.segments(series))
                 if (s.drawn) painter.drawLine(QLineF(s.x1, s.y1, s.x2, s.y2));
         }
-        painter.setPen(linePen(graphbox::colour::average));
-        const double average = graph_.averageY();
+        painter.setPen(linepen(graphbox::colour::average));
+        const double average = graph_.averagey();
         painter.drawLine(QLineF(graphbox::left, average, graphbox::averageLineRight, average));
     }
 
@@ -191,7 +191,7 @@ void SpeedGraphView::paintEvent(QPaintEvent*)
     painter.drawLine(QLineF(graphbox::right, graphbox::gridBottom, graphbox::right, graphbox::top));
 
     if (cursorShown_) {
-        painter.setPen(linePen(graphbox::colour::cursor));
+        painter.setPen(linepen(graphbox::colour::cursor));
         painter.drawLine(QLineF(cursorX_, graphtooltipbox::cursorTop, cursorX_, graphtooltipbox::cursorBottom));
     }
 }
@@ -199,16 +199,16 @@ void SpeedGraphView::paintEvent(QPaintEvent*)
 void SpeedGraphView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    showTooltipAt(at.x() * twipsPerPixel, at.y() * twipsPerPixel);
+    showtooltipat(at.x() * twipsPerPixel, at.y() * twipsPerPixel);
 }
 
-void SpeedGraphView::leaveEvent(QEvent*) { hideTooltip(); }
+void SpeedGraphView::leaveEvent(QEvent*) { hidetooltip(); }
 
-void SpeedGraphView::showTooltipAt(double x, double y)
+void SpeedGraphView::showtooltipat(double x, double y)
 {
-    const GraphTooltip tip = graphTooltipAt(graph_, x, y);
+    const GraphTooltip tip = graphtooltipat(graph_, x, y);
     if (!tip.visible) {
-        hideTooltip();
+        hidetooltip();
         return;
     }
     lbltooltip->setText(tip.lines.join(QLatin1Char('\n')));
@@ -220,11 +220,11 @@ void SpeedGraphView::showTooltipAt(double x, double y)
         markers[s]->setVisible(tip.markers[s].inSight);
     }
     cursorShown_ = true;
-    cursorX_ = tip.cursorX;
+    cursorX_ = tip.cursorx;
     update();
 }
 
-void SpeedGraphView::hideTooltip()
+void SpeedGraphView::hidetooltip()
 {
     lbltooltip->hide();
     for (QLabel* label : markers) label->hide();
@@ -232,6 +232,6 @@ void SpeedGraphView::hideTooltip()
     cursorShown_ = false;
 }
 
-bool SpeedGraphView::tooltipShown() const { return lbltooltip->isVisible() || cursorShown_; }
+bool SpeedGraphView::tooltipshown() const { return lbltooltip->isVisible() || cursorShown_; }
 
 }  // namespace n7v

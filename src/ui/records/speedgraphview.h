@@ -20,15 +20,15 @@ public:
     explicit SpeedGraphView(QWidget* parent = nullptr);
 
     // Sets every label and segment from the game's graph and repaints.
-    void setGraph(const SpeedGraph& graph);
+    void setgraph(const SpeedGraph& graph);
     const SpeedGraph& graph() const { return graph_; }
 
     // The row of sixths: the heading with the speeds (the load's view) or with the seconds.
-    void showSixthSpeeds();
-    void showSixthSeconds();
+    void showsixthspeeds();
+    void showsixthseconds();
 
     // Moves the dot and the text of a series' legend entry.
-    void moveLegendEntry(GraphSeries series, double left, double top);
+    void movelegendentry(GraphSeries series, double left, double top);
 
     // Controls with the names of the layout, for the windows and their tests.
     QLabel* lblhitkanbyoutop;
@@ -42,8 +42,8 @@ public:
     std::array<QLabel*, 5> legenddots{};  // in the order of allGraphSeries
     std::array<QLabel*, 5> legendtexts{};
 
-    bool tooltipShown() const;
-    double cursorX() const { return cursorX_; }  // twips; valid while the tooltip is shown
+    bool tooltipshown() const;
+    double cursorx() const { return cursorX_; }  // twips; valid while the tooltip is shown
 
 signals:
     // Any label of the row of sixths was clicked.
@@ -55,11 +55,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void buildLabels();
-    void buildLegend();
-    void buildTooltip();
-    void showTooltipAt(double x, double y);
-    void hideTooltip();
+    void buildlabels();
+    void buildlegend();
+    void buildtooltip();
+    void showtooltipat(double x, double y);
+    void hidetooltip();
 
     SpeedGraph graph_{SpeedGraphInput{}};
     bool cursorShown_ = false;

@@ -37,8 +37,8 @@ qint64 backcolorfromhex(const QString& text, qint64 current)
 
 QString hexfrombackcolor(qint64 colour) { return QString::number(colour, 16).toUpper(); }
 
-frmhaikei::frmhaikei(QWidget* parent)
-    : FramedWindow(u"frmhaikei", parent, nullptr, Qt::Window, ownBackground)
+frmhaikei::frmhaikei(WindowContext& context, QWidget* parent)
+    : FramedWindow(context, u"frmhaikei", parent, nullptr, Qt::Window, ownBackground)
 {
     buildcontrols();
     setcancelbutton(cmdbreak);
@@ -105,7 +105,7 @@ void frmhaikei::setbackcolor(qint64 colour)
     backcolor = colour;
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblbackcolor)}) {
         QPalette back = w->palette();
-        back.setColor(QPalette::Window, colourFromNumber(colour));
+        back.setColor(QPalette::Window, colourfromnumber(colour));
         w->setPalette(back);
     }
     setAutoFillBackground(true);
@@ -127,7 +127,7 @@ void frmhaikei::showpicture()
 void frmhaikei::Form_Load()
 {
     int problems = 0;
-    asread = readHaikei(&problems);
+    asread = readhaikei(&problems);
     showreadproblem(settingsPath::haikei, problems);
     setbackcolor(asread.backcolor);
     txtbackcolor->setText(hexfrombackcolor(asread.backcolor));
@@ -142,7 +142,7 @@ void frmhaikei::Form_Load()
 
 void frmhaikei::cmdbackcolor_Click()
 {
-    const auto colour = appDialogs().chooseColour(this, backcolor);
+    const auto colour = appdialogs().choosecolour(this, backcolor);
     if (!colour) return;
     setbackcolor(*colour);
     txtbackcolor->setText(hexfrombackcolor(*colour));
@@ -150,7 +150,7 @@ void frmhaikei::cmdbackcolor_Click()
 
 void frmhaikei::cmddialog_Click()
 {
-    txthaikeiimage->setText(appDialogs().openFile(this, haikeiPictureFilter, txthaikeiimage->text()));
+    txthaikeiimage->setText(appdialogs().openfile(this, haikeiPictureFilter, txthaikeiimage->text()));
     loadpicture(txthaikeiimage->text());
     showpicture();
 }
@@ -178,7 +178,7 @@ void frmhaikei::imghaikei_MouseMove(double x, double y)
     // No limits: the picture may leave the window, and that place is saved.
     haikeitop += y - dragy_;
     haikeileft += x - dragx_;
-    imghaikei->move(pxPoint(haikeileft, haikeitop));
+    imghaikei->move(pxpoint(haikeileft, haikeitop));
 }
 
 void frmhaikei::imghaikei_MouseUp() { dragging_ = false; }
@@ -207,7 +207,7 @@ void frmhaikei::cmdderire_Click()
     s.haikeitop = haikeitop;
     s.haikeileft = haikeileft;
     QString error;
-    if (!writeHaikei(s, &error)) return showwriteerror(error);
+    if (!writehaikei(s, &error)) return showwriteerror(error);
     closesaved();
 }
 

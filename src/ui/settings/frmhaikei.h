@@ -31,7 +31,7 @@ class frmhaikei : public FramedWindow {
     Q_OBJECT
 public:
     // `parent`: the title window, locked while this window is open.
-    explicit frmhaikei(QWidget* parent);
+    frmhaikei(WindowContext& context, QWidget* parent);
 
     QLabel* Label25;
     QLabel* Label27;

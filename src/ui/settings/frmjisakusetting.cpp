@@ -59,8 +59,8 @@ QLineEdit* maketextbox(
 
 }  // namespace
 
-frmjisakusetting::frmjisakusetting(QWidget* title)
-    : FramedWindow(u"frmjisakusetting", title, nullptr, Qt::Window)
+frmjisakusetting::frmjisakusetting(WindowContext& context, QWidget* title)
+    : FramedWindow(context, u"frmjisakusetting", title, nullptr, Qt::Window)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);
@@ -139,7 +139,7 @@ void frmjisakusetting::buildlevelrows()
 void frmjisakusetting::Form_Load()
 {
     int problems = 0;
-    const JisakuSettings jisaku = readJisakuSetting(&problems);
+    const JisakuSettings jisaku = readjisakusetting(&problems);
     showreadproblem(settingsPath::jisakusetting, problems);
     chkrandom->setChecked(jisaku.jisakurandom == 1);
     chkspace->setChecked(jisaku.jisakuspace == 1);
@@ -147,8 +147,8 @@ void frmjisakusetting::Form_Load()
     chkpcdemo->setChecked(jisaku.pcdemo == 1);
     (jisaku.jisakumojiutikiri == 1 ? opjisakumojiutikiri : opjisakumojisitei)->setChecked(true);
     txtjisakuword->setText(jisaku.jisakuword);
-    txtjisakumojisuu->setText(jisaku.jisakumojisuu.toText());
-    txtlevelkankaku->setText(jisaku.levelkankaku.toText());
+    txtjisakumojisuu->setText(jisaku.jisakumojisuu.totext());
+    txtlevelkankaku->setText(jisaku.levelkankaku.totext());
     txtjisakumusic->setText(jisaku.jisakumusic);
     for (int i = 0; i < jisakuLevelCount; ++i) {
         txtjisakulevel[i]->setText(jisaku.jisakulevel[i]);
@@ -156,17 +156,17 @@ void frmjisakusetting::Form_Load()
         // changes them only when the window is opened again.
         lbljisakulevel[i]->setText(levelcaption(i, jisaku.levelkankaku));
     }
-    framepcdemo->setVisible(passwordEntered(readPasswordIni(), passwordCount));
+    framepcdemo->setVisible(passwordentered(readpasswordini(), demonstrationPassword));
 }
 
 void frmjisakusetting::cmddialogword_Click()
 {
-    txtjisakuword->setText(appDialogs().openFile(this, jisakuwordfilter, txtjisakuword->text()));
+    txtjisakuword->setText(appdialogs().openfile(this, jisakuwordfilter, txtjisakuword->text()));
 }
 
 void frmjisakusetting::cmddialogmusic_Click()
 {
-    txtjisakumusic->setText(appDialogs().openFile(this, jisakumusicfilter, txtjisakumusic->text()));
+    txtjisakumusic->setText(appdialogs().openfile(this, jisakumusicfilter, txtjisakumusic->text()));
 }
 
 std::optional<JisakuSettings> frmjisakusetting::settingsfromcontrols()
@@ -214,7 +214,7 @@ void frmjisakusetting::cmddesire_Click()
     const std::optional<JisakuSettings> jisaku = settingsfromcontrols();
     if (!jisaku) return;
     QString error;
-    if (!writeJisakuSetting(*jisaku, &error)) return showwriteerror(error);
+    if (!writejisakusetting(*jisaku, &error)) return showwriteerror(error);
     closesaved();
 }
 

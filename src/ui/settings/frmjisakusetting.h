@@ -5,7 +5,7 @@
 // demonstration. OK rewrites jisakusetting.ini; the game window reads it when it
 // next opens. A full-size window over the title window, which it locks while open.
 //
-//   auto* w = new frmjisakusetting(title);      // title: the window it locks
+//   auto* w = new frmjisakusetting(context, title);      // title: the window it locks
 //   connect(w, &FramedWindow::saved, ...);  // after OK wrote the file
 //   w->show();
 #include "core/common/settings.h"
@@ -25,7 +25,7 @@ namespace n7v {
 class frmjisakusetting : public FramedWindow {
     Q_OBJECT
 public:
-    explicit frmjisakusetting(QWidget* title);
+    frmjisakusetting(WindowContext& context, QWidget* title);
 
     QCheckBox* chkrandom;
     QLabel* Label9;

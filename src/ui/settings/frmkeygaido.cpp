@@ -6,9 +6,9 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
-#include "ui/game/filllabel.h"
-#include "ui/game/keyboardguide.h"
-#include "ui/records/labelclick.h"
+#include "ui/common/filllabel.h"
+#include "ui/common/keyboardguide.h"
+#include "ui/common/labelclick.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +65,7 @@ protected:
         QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1));
         for (const QLine& line : lines_())
-            painter.drawLine(pxPoint(line.x1(), line.y1()), pxPoint(line.x2(), line.y2()));
+            painter.drawLine(pxpoint(line.x1(), line.y1()), pxpoint(line.x2(), line.y2()));
     }
 
 private:
@@ -74,8 +74,8 @@ private:
 
 }  // namespace
 
-frmkeygaido::frmkeygaido(QWidget* title)
-    : FramedWindow(u"frmkeygaido", title, nullptr, Qt::Window)
+frmkeygaido::frmkeygaido(WindowContext& context, QWidget* title)
+    : FramedWindow(context, u"frmkeygaido", title, nullptr, Qt::Window)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);
@@ -131,7 +131,7 @@ void frmkeygaido::addkey(int slot, const QString& caption, int left, int top, in
 
 void frmkeygaido::buildkeys()
 {
-    for (const GuideKey& key : KeyboardGuide::keyTable())
+    for (const GuideKey& key : KeyboardGuide::keytable())
         addkey(key.code, key.caption, key.left, key.top + keyboardShift, key.width, key.height);
     // The seam piece covers the borders where the two parts of the Enter key overlap.
     lblkey[26]->raise();
@@ -183,7 +183,7 @@ std::array<QLineEdit*, gaidoTextCount + 1> frmkeygaido::captionboxes() const
 void frmkeygaido::Form_Load()
 {
     int problems = 0;
-    chart_ = readKeyhairetu(&problems);
+    chart_ = readkeyhairetu(&problems);
     showreadproblem(settingsPath::keyhairetu, problems);
     const auto boxes = captionboxes();
     for (int k = 1; k <= gaidoTextCount; ++k) boxes[k]->setText(chart_.gaidotext[k]);
@@ -197,8 +197,8 @@ void frmkeygaido::Form_Load()
 void frmkeygaido::paintkeys()
 {
     for (auto it = lblkey.begin(); it != lblkey.end(); ++it) {
-        it.value()->setBackColour(colourFromNumber(chart_.keycolor[it.key()]));
-        it.value()->setFilled(true);
+        it.value()->setbackcolour(colourfromnumber(chart_.keycolor[it.key()]));
+        it.value()->setfilled(true);
     }
     boundaryview_->update();
 }
@@ -222,7 +222,7 @@ void frmkeygaido::opkeygaido0_Click() { chart_.keyguide = 0; }
 
 void frmkeygaido::lblkey_Click(int index)
 {
-    const std::optional<qint64> colour = appDialogs().chooseColour(this, chart_.keycolor[index]);
+    const std::optional<qint64> colour = appdialogs().choosecolour(this, chart_.keycolor[index]);
     if (!colour) return;
     setkeycolour(chart_, index, *colour);
     paintkeys();
@@ -247,7 +247,7 @@ void frmkeygaido::cmddesire_Click()
     for (int k = 1; k <= gaidoTextCount; ++k) chart.gaidotext[k] = boxes[k]->text();
     chart.gaidomessage = txtmessage->text();
     QString error;
-    if (!writeKeyhairetu(chart, &error)) return showwriteerror(error);
+    if (!writekeyhairetu(chart, &error)) return showwriteerror(error);
     closesaved();
 }
 

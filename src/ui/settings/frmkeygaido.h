@@ -6,7 +6,7 @@
 // window's guide shows the chart the next time it opens. A full-size window over
 // the title window, which it locks while open.
 //
-//   auto* w = new frmkeygaido(title);       // title: the window it locks
+//   auto* w = new frmkeygaido(context, title);       // title: the window it locks
 //   connect(w, &FramedWindow::saved, ...);   // after OK wrote the file
 //   w->show();
 #include "core/common/settings.h"
@@ -29,7 +29,7 @@ class FillLabel;
 class frmkeygaido : public FramedWindow {
     Q_OBJECT
 public:
-    explicit frmkeygaido(QWidget* title);
+    frmkeygaido(WindowContext& context, QWidget* title);
 
     // The clickable key and legend labels by slot of keyhairetu.ini.
     QMap<int, FillLabel*> lblkey;

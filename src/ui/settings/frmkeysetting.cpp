@@ -43,8 +43,8 @@ const char16_t* const noteTexts[] = {
 
 }  // namespace
 
-frmkeysetting::frmkeysetting(QWidget* parent)
-    : FramedWindow(u"frmkeysetting", parent, nullptr, Qt::Window)
+frmkeysetting::frmkeysetting(WindowContext& context, QWidget* parent)
+    : FramedWindow(context, u"frmkeysetting", parent, nullptr, Qt::Window)
 {
     // OK comes first in the tab order, so it holds the focus when the window opens.
     cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 6000, 7140);
@@ -95,7 +95,7 @@ void frmkeysetting::buildframes()
 void frmkeysetting::Form_Load()
 {
     int problems = 0;
-    keyviewflags = readKeyview(&problems).keyviewflags;
+    keyviewflags = readkeyview(&problems).keyviewflags;
     showreadproblem(settingsPath::keyview, problems);
     for (const int option : selectedkeyviewoptions(keyviewflags))
         if (option >= 0) optionbuttons_[option]->setChecked(true);
@@ -106,7 +106,7 @@ void frmkeysetting::op_Click(int option) { clickkeyviewoption(keyviewflags, opti
 void frmkeysetting::cmddesire_Click()
 {
     QString error;
-    if (!writeKeyview(KeyviewSettings{keyviewflags}, &error)) return showwriteerror(error);
+    if (!writekeyview(KeyviewSettings{keyviewflags}, &error)) return showwriteerror(error);
     closesaved();
 }
 

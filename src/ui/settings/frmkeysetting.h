@@ -19,7 +19,7 @@ class frmkeysetting : public FramedWindow {
     Q_OBJECT
 public:
     // `parent`: the title window, locked while this window is open.
-    explicit frmkeysetting(QWidget* parent);
+    frmkeysetting(WindowContext& context, QWidget* parent);
 
     QLabel* Label1;
     QList<QGroupBox*> frames;  // in the order of keyviewgroups()

@@ -62,8 +62,8 @@ double draggedlinetop(double top, double y, double start, double height)
     return proposed;
 }
 
-frmwindowsitisetting::frmwindowsitisetting(QWidget* parent)
-    : FramedWindow(u"frmwindowsitisetting", parent, nullptr, Qt::Window)
+frmwindowsitisetting::frmwindowsitisetting(WindowContext& context, QWidget* parent)
+    : FramedWindow(context, u"frmwindowsitisetting", parent, nullptr, Qt::Window)
 {
     // OK comes first in the tab order, so it holds the focus when the window opens.
     cmdderire = makebutton(this, QStringLiteral("決定(&O)"), 7920, 6600);
@@ -202,7 +202,7 @@ void frmwindowsitisetting::showfont(int row, const QString& face)
 void frmwindowsitisetting::Form_Load()
 {
     int problems = 0;
-    const WindowsitiSettings s = readWindowsiti(&problems);
+    const WindowsitiSettings s = readwindowsiti(&problems);
     showreadproblem(settingsPath::windowsiti, problems);
     for (int line = 0; line < 6; ++line) {
         placeline(line, s.*offsetFields[line]);
@@ -244,7 +244,7 @@ bool frmwindowsitisetting::eventFilter(QObject* watched, QEvent* event)
 
 void frmwindowsitisetting::cmdfont_Click(int row)
 {
-    if (const auto face = appDialogs().chooseFont(this, *fontvalues_[row])) showfont(row, *face);
+    if (const auto face = appdialogs().choosefont(this, *fontvalues_[row])) showfont(row, *face);
 }
 
 void frmwindowsitisetting::cmdderire_Click()
@@ -259,7 +259,7 @@ void frmwindowsitisetting::cmdderire_Click()
         s.*sampleFields[row] = sampleboxes_[row]->text();
     }
     QString error;
-    if (!writeWindowsiti(s, &error)) return showwriteerror(error);
+    if (!writewindowsiti(s, &error)) return showwriteerror(error);
     closesaved();
 }
 

@@ -30,7 +30,7 @@ class frmwindowsitisetting : public FramedWindow {
     Q_OBJECT
 public:
     // `parent`: the title window, locked while this window is open.
-    explicit frmwindowsitisetting(QWidget* parent);
+    frmwindowsitisetting(WindowContext& context, QWidget* parent);
 
     // The six lines in file order: scrolling ①②③, fixed ①②③.
     QLabel *lblitienglishscroll, *lblitihiraganascroll, *lblitikanjiscroll;

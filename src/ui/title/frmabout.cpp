@@ -10,12 +10,12 @@
 
 namespace n7v {
 
-frmabout::frmabout()
-    : SmallWindow(u"frmabout", titlewindow(), 4545, 3045)
+frmabout::frmabout(WindowContext& context, QWidget* title)
+    : SmallWindow(context, u"frmabout", title, 4545, 3045)
 {
     imgicon = new QLabel(this);
     placetwips(*imgicon, 120, 960, 720, 720);
-    imgicon->setPixmap(windowIcon().pixmap(pxSize(720, 720)));
+    imgicon->setPixmap(windowIcon().pixmap(pxsize(720, 720)));
     lbltitle = makelabel(this, QStringLiteral("N7V"), 1200, 1080);
     // The version stands a blank after the name: at 1560 twips, where a name of
     // the designed width ends, this name's last letter would touch it.

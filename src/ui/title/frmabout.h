@@ -10,7 +10,8 @@ namespace n7v {
 class frmabout : public SmallWindow {
     Q_OBJECT
 public:
-    frmabout();
+    // `title` is the window it locks.
+    frmabout(WindowContext& context, QWidget* title);
 
     QLabel* imgicon;
     QLabel* lbltitle;

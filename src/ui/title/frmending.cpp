@@ -17,8 +17,8 @@ const QString pauseCommand = QStringLiteral("Pause MIDIFILE");
 const QString closeCommand = QStringLiteral("close MIDIFILE");
 }  // namespace
 
-frmending::frmending(QWidget& passwordscreen)
-    : FramedWindow(u"frmending", &passwordscreen, nullptr, Qt::Window)
+frmending::frmending(WindowContext& context, QWidget& passwordscreen)
+    : FramedWindow(context, u"frmending", &passwordscreen, nullptr, Qt::Window)
 {
     // The credits pass behind the return button.
     Label1 = makelabel(this, endingcredits(), 1200, CreditsScroll::startTop, 7095, 30000);
@@ -50,7 +50,7 @@ frmending::frmending(QWidget& passwordscreen)
 void frmending::Form_Load()
 {
     scroll = CreditsScroll{};
-    openedMs_ = appClock().milliseconds();
+    openedMs_ = appclock().milliseconds();
     Timer1.start(CreditsScroll::tickMs);
     // A missing tune, soundfont or audio device leaves the credits silent.
     media_.send(openCommand);
@@ -59,7 +59,7 @@ void frmending::Form_Load()
 
 void frmending::Timer1_Timer()
 {
-    const qint64 elapsed = appClock().milliseconds() - openedMs_;
+    const qint64 elapsed = appclock().milliseconds() - openedMs_;
     scroll.catchup(elapsed);
     movetwips(*Label1, 1200, scroll.top);
     if (!scroll.finished()) return Timer1.start(CreditsScroll::untilnexttick(elapsed));

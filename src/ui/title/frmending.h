@@ -4,7 +4,7 @@
 // count of timer events, so the closing label shows 255 seconds after opening. It locks the password screen that
 // opened it and lies over it.
 //
-//   (new frmending(*passwordscreen))->show();
+//   (new frmending(context, *passwordscreen))->show();
 #include "core/title/endingcredits.h"
 #include "platform/mediacommands.h"
 #include "ui/common/framedwindow.h"
@@ -19,7 +19,7 @@ namespace n7v {
 class frmending : public FramedWindow {
     Q_OBJECT
 public:
-    explicit frmending(QWidget& passwordscreen);
+    frmending(WindowContext& context, QWidget& passwordscreen);
 
     QLabel* Label1;  // the credits
     QLabel* Label2;  // the closing label

@@ -24,17 +24,17 @@ QLabel* makewrappedlabel(QWidget* parent, const QString& text, double left, doub
 }
 }  // namespace
 
-frmmini::frmmini()
-    : SmallWindow(u"frmmini", titlewindow(), 7005, 5190)
+frmmini::frmmini(WindowContext& context, QWidget* title)
+    : SmallWindow(context, u"frmmini", title, 7005, 5190)
 {
-    buildControls();
+    buildcontrols();
     setcancelbutton(cmdreturn);
     connect(cmdreturn, &QPushButton::clicked, this, &FramedWindow::cancel);
     connect(cmddecide, &QPushButton::clicked, this, &frmmini::cmddecide_Click);
     Form_Load();
 }
 
-void frmmini::buildControls()
+void frmmini::buildcontrols()
 {
     Label1 = makelabel(this, QStringLiteral("タイピングを省スペースで出来ます。"), 240, 360);
     chkminiari = new QCheckBox(this);
@@ -53,7 +53,7 @@ void frmmini::buildControls()
     Label3 = makelabel(this, QStringLiteral("省スペースモード時のフォームアイコン"), 240, 2640);
     imageminiicon = new QLabel(this);
     placetwips(*imageminiicon, 840, 3000, 480, 480);
-    imageminiicon->setPixmap(miniicon().pixmap(pxSize(480, 480)));
+    imageminiicon->setPixmap(miniicon().pixmap(pxsize(480, 480)));
     Label4 = makelabel(this, QStringLiteral("変更できません。"), 2280, 3120);
     Label2 = makelabel(this, QStringLiteral("省スペースモード時のフォームキャプション"), 240, 3720);
     txtminicaption = new QLineEdit(this);
@@ -65,7 +65,7 @@ void frmmini::buildControls()
 
 void frmmini::Form_Load()
 {
-    const MiniSettings setting = readMini();
+    const MiniSettings setting = readmini();
     miniari = setting.miniari;
     minicaption = setting.minicaption;
     if (miniari == 1)
@@ -81,7 +81,7 @@ void frmmini::cmddecide_Click()
     miniari = chkminiari->isChecked() ? 1 : 0;
     QString error;
     const MiniSettings mini{miniari, minicaption};
-    if (!writeMini(mini, &error)) return showwriteerror(error);
+    if (!writemini(mini, &error)) return showwriteerror(error);
     Form_Unload();
     emit minisaved(mini);
     close();

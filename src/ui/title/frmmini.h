@@ -18,7 +18,8 @@ namespace n7v {
 class frmmini : public SmallWindow {
     Q_OBJECT
 public:
-    frmmini();
+    // `title` is the window it locks.
+    frmmini(WindowContext& context, QWidget* title);
 
     QLabel* Label1;
     QCheckBox* chkminiari;
@@ -45,7 +46,7 @@ signals:
     void minisaved(const MiniSettings& mini);
 
 private:
-    void buildControls();
+    void buildcontrols();
 };
 
 }  // namespace n7v

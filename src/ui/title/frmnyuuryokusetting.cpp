@@ -18,8 +18,8 @@ QRadioButton* makeoption(QWidget* parent, double left, double top)
 }
 }  // namespace
 
-frmnyuuryokusetting::frmnyuuryokusetting()
-    : SmallWindow(u"frmnyuuryokusetting", titlewindow(), 6045, 3975)
+frmnyuuryokusetting::frmnyuuryokusetting(WindowContext& context, QWidget* title)
+    : SmallWindow(context, u"frmnyuuryokusetting", title, 6045, 3975)
 {
     cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 2640, 3360, dialogButtonWidthTwips);
     cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4320, 3360, dialogButtonWidthTwips);
@@ -40,7 +40,7 @@ frmnyuuryokusetting::frmnyuuryokusetting()
 
 void frmnyuuryokusetting::Form_Load()
 {
-    romakana = readRomakana();
+    romakana = readromakana();
     const std::optional<InputMethod> nyuuryoku = parseinputmethod(romakana.nyuuryoku);
     if (nyuuryoku) (*nyuuryoku == InputMethod::kana ? opkana : oproma)->setChecked(true);
 }
@@ -52,7 +52,7 @@ void frmnyuuryokusetting::opkana_Click() { romakana.nyuuryoku = inputmethodtext(
 void frmnyuuryokusetting::cmddesire_Click()
 {
     QString error;
-    if (!writeRomakana(romakana, &error)) return showwriteerror(error);
+    if (!writeromakana(romakana, &error)) return showwriteerror(error);
     Form_Unload();
     emit inputmethodsaved(parseinputmethod(romakana.nyuuryoku));
     close();

@@ -16,7 +16,8 @@ namespace n7v {
 class frmnyuuryokusetting : public SmallWindow {
     Q_OBJECT
 public:
-    frmnyuuryokusetting();
+    // `title` is the window it locks.
+    frmnyuuryokusetting(WindowContext& context, QWidget* title);
 
     QLabel* Label1;
     QRadioButton* oproma;

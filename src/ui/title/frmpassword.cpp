@@ -3,7 +3,7 @@
 #include "core/common/settings.h"
 #include "core/title/passwordreveal.h"
 #include "ui/common/controls.h"
-#include "ui/records/labelclick.h"
+#include "ui/common/labelclick.h"
 #include "ui/title/frmending.h"
 
 #include <QFrame>
@@ -116,14 +116,14 @@ int rowbottom(int index)
 
 }  // namespace
 
-frmpassword::frmpassword(QWidget& title)
-    : FramedWindow(u"frmpassword", &title, nullptr, Qt::Window)
+frmpassword::frmpassword(WindowContext& context, QWidget& title)
+    : FramedWindow(context, u"frmpassword", &title, nullptr, Qt::Window)
 {
-    buildControls();
+    buildcontrols();
     Form_Load();
 }
 
-void frmpassword::buildControls()
+void frmpassword::buildcontrols()
 {
     // cmdok comes before the entry box in the tab order and holds the focus at opening.
     cmdok = makebutton(this, QStringLiteral("ＯＫ(&O)"), 5880, 600, 855, 375);
@@ -149,7 +149,7 @@ void frmpassword::buildControls()
                        "出現した項目は次にパスワードを入力するまで使えなくなります。"),
         1260, 735);
 
-    buildTable();
+    buildtable();
 
     lblfusei = makelabel(this, QStringLiteral("成績に不正が見られるため表示できません。成績を元に戻してください。"),
         240, 8160, 9615, 4935);
@@ -174,7 +174,7 @@ void frmpassword::buildControls()
     connect(cmdreturn, &QPushButton::clicked, this, &FramedWindow::cancel);
 }
 
-void frmpassword::buildTable()
+void frmpassword::buildtable()
 {
     Label5 = makelabel(this, QStringLiteral("出現項目"), itemLeft, 2220);
     Label4 = makelabel(this, QStringLiteral("条件"), goalLeft, 2220);
@@ -209,7 +209,7 @@ void frmpassword::buildTable()
 void frmpassword::Form_Load()
 {
     int problems = 0;
-    passentry = readPasswordIni(&problems);
+    passentry = readpasswordini(&problems);
     showreadproblem(passwordIniPath, problems);
     const PasswordReveal reveal = readpasswordreveal();
     for (int k = 1; k <= passwordCount; ++k)
@@ -229,12 +229,12 @@ void frmpassword::cmdok_Click()
     PasswordEntries entered = passentry;
     entered.passentry[k] = txtpassword->text();
     QString error;
-    if (!writePasswordIni(entered, &error)) {
+    if (!writepasswordini(entered, &error)) {
         lblpassok->setText(QStringLiteral("パスワードを保存できませんでした。") + error);
         return;
     }
     passentry = entered;
-    if (k == 9) setfittedtext(*lblpassword[9], hiddenpageaddress());
+    if (k == hiddenPagePassword) setfittedtext(*lblpassword[hiddenPagePassword], hiddenpageaddress());
     lblpassok->setText(QStringLiteral("項目出現"));
     emit passwordaccepted(k);
 }
@@ -244,7 +244,7 @@ void frmpassword::cmdok_Click()
 void frmpassword::cmdpassderite_Click()
 {
     QString error;
-    if (!writePasswordIni(PasswordEntries{}, &error)) {
+    if (!writepasswordini(PasswordEntries{}, &error)) {
         lblpassok->setText(QStringLiteral("パスワードを保存できませんでした。") + error);
         return;
     }
@@ -252,6 +252,6 @@ void frmpassword::cmdpassderite_Click()
     emit passwordsreset();
 }
 
-void frmpassword::cmdending_Click() { (new frmending(*this))->show(); }
+void frmpassword::cmdending_Click() { (new frmending(context(), *this))->show(); }
 
 }  // namespace n7v

@@ -6,7 +6,7 @@
 // It locks the title window while open and reports through signals, which the title
 // connects to update its own buttons:
 //
-//   auto* window = new frmpassword(*title);
+//   auto* window = new frmpassword(context, *title);
 //   connect(window, &frmpassword::passwordaccepted, title, &frmtitle::applypassword);
 //   connect(window, &frmpassword::passwordsreset, title, &frmtitle::lockpasswordbuttons);
 //   window->show();
@@ -25,7 +25,7 @@ namespace n7v {
 class frmpassword : public FramedWindow {
     Q_OBJECT
 public:
-    explicit frmpassword(QWidget& title);
+    frmpassword(WindowContext& context, QWidget& title);
 
     QLabel* Label27;
     QLineEdit* txtpassword;
@@ -96,8 +96,8 @@ signals:
     void passwordsreset();
 
 private:
-    void buildControls();
-    void buildTable();
+    void buildcontrols();
+    void buildtable();
 };
 
 }  // namespace n7v

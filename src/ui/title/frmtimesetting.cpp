@@ -11,8 +11,8 @@
 
 namespace n7v {
 
-frmtimesetting::frmtimesetting()
-    : SmallWindow(u"frmtimesetting", titlewindow(), 6315, 4230)
+frmtimesetting::frmtimesetting(WindowContext& context, QWidget* title)
+    : SmallWindow(context, u"frmtimesetting", title, 6315, 4230)
 {
     cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 3000, 3600, dialogButtonWidthTwips);
     cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4680, 3600, dialogButtonWidthTwips);
@@ -28,12 +28,12 @@ frmtimesetting::frmtimesetting()
     cmddesire->setFocus();
 }
 
-void frmtimesetting::Form_Load() { txtstarttimekankaku->setText(Str(readTimeSetting().starttimekankaku)); }
+void frmtimesetting::Form_Load() { txtstarttimekankaku->setText(Str(readtimesetting().starttimekankaku)); }
 
 void frmtimesetting::cmddesire_Click()
 {
     QString error;
-    if (!writeTimeSetting(TimeSettings{clampcountdown(Val(txtstarttimekankaku->text()))}, &error))
+    if (!writetimesetting(TimeSettings{clampcountdown(Val(txtstarttimekankaku->text()))}, &error))
         return showwriteerror(error);
     Form_Unload();
     close();

@@ -12,7 +12,8 @@ namespace n7v {
 class frmtimesetting : public SmallWindow {
     Q_OBJECT
 public:
-    frmtimesetting();
+    // `title` is the window it locks.
+    frmtimesetting(WindowContext& context, QWidget* title);
 
     QLabel* Label1;
     QLabel* Label3;

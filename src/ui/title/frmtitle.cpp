@@ -1,9 +1,9 @@
 #include "ui/title/frmtitle.h"
 
-#include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
+#include "core/game/datatree.h"
 #include "core/game/modechoice.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
@@ -12,9 +12,11 @@
 #include "ui/common/controls.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/programicons.h"
+#include "ui/common/recordsaving.h"
+#include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
+#include "ui/common/windowstack.h"
 #include "ui/game/frmbase.h"
-#include "ui/game/recordsaving.h"
 #include "ui/records/openrecordchooser.h"
 #include "ui/settings/frmhaikei.h"
 #include "ui/settings/frmjisakusetting.h"
@@ -26,7 +28,6 @@
 #include "ui/title/frmnyuuryokusetting.h"
 #include "ui/title/frmpassword.h"
 #include "ui/title/frmtimesetting.h"
-#include "ui/title/gamewindowopener.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -102,12 +103,14 @@ const SettingsButtonLayout settingsButtonLayout[] = {
 
 }  // namespace
 
-frmtitle::frmtitle(QWidget* parent)
+frmtitle::frmtitle(WindowContext& context, GameWindowOpener opener, QWidget* parent)
     : QWidget(parent)
+    , context_(context)
+    , opener_(std::move(opener))
     , titlepicture(std::async(std::launch::async, [] { return readpicture(dataFilePath::titlePicture); }))
     , programiconpictures(std::async(std::launch::async, programiconimages))
 {
-    settitlewindow(this);
+    joinwindowstack(*this);
     setObjectName(QStringLiteral("frmtitle"));
     // The frame paints the workspace role behind its children; the title window and
     // its labels use the ordinary window roles (black text on its own colour).
@@ -116,8 +119,8 @@ frmtitle::frmtitle(QWidget* parent)
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     setPalette(back);
-    setFont(windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
-    buildControls();
+    setFont(windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    buildcontrols();
     timermessage.setInterval(tickerMs);
     connect(&timermessage, &QTimer::timeout, this, &frmtitle::timermessage_Timer);
     timermessage.start();
@@ -126,7 +129,7 @@ frmtitle::frmtitle(QWidget* parent)
 
 frmtitle::~frmtitle() = default;
 
-void frmtitle::buildControls()
+void frmtitle::buildcontrols()
 {
     imghaikei = new QLabel(this);
     imghaikei->setScaledContents(true);
@@ -140,7 +143,7 @@ void frmtitle::buildControls()
     connect(cmdflash, &QPushButton::clicked, this, &frmtitle::cmdflash_Click);
 
     lblnyuuryoku = makelabel(this, QStringLiteral("入力方式"), 360, 120, 3500, 420);
-    QFont bold = windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 15);
+    QFont bold = windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 15);
     bold.setPointSizeF(15.75);
     bold.setBold(true);
     lblnyuuryoku->setFont(bold);
@@ -160,18 +163,18 @@ void frmtitle::buildControls()
     // 9-point type and would push its first character half out of view: the
     // type shrinks until the widest view fits.
     const QString widestview(TipTicker::viewLength, QChar(0x3000));
-    txtmessage->setFont(shrunktofit(windowsFont(QStringLiteral("ＭＳ ゴシック"), 9), [&](const QFont& font) {
+    txtmessage->setFont(shrunktofit(windowsfont(QStringLiteral("ＭＳ ゴシック"), 9), [&](const QFont& font) {
         return QFontMetrics(font).horizontalAdvance(widestview) <= txtmessage->linewidth();
     }));
 
-    buildModeButtons();
-    buildSettingsButtons();
+    buildmodebuttons();
+    buildsettingsbuttons();
 
     lbl8k = makehiddenlabel(this, QStringLiteral("lbl8k"));
     lbl2ch = makehiddenlabel(this, QStringLiteral("lbl2ch"));
 
     ShockwaveFlash1 = new MoviePlayer(this);
-    ShockwaveFlash1->setMovie(QStringLiteral("data\\data\\titleflash.swf"));
+    ShockwaveFlash1->setmovie(QStringLiteral("data\\data\\titleflash.swf"));
     placetwips(*ShockwaveFlash1, 0, 8040, haikeiWidthTwips, 7635);
     connect(ShockwaveFlash1, &MoviePlayer::gotFocus, this, &frmtitle::ShockwaveFlash1_GotFocus);
 
@@ -182,12 +185,12 @@ void frmtitle::buildControls()
     ShockwaveFlash1->raise();
 }
 
-void frmtitle::buildModeButtons()
+void frmtitle::buildmodebuttons()
 {
     for (const ModeButtonLayout& b : modeButtonLayout) {
         QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
         button->setObjectName(QString::fromLatin1(b.name));
-        const mode* row = modeForButton(button->objectName(), InputMethod::roma);
+        const mode* row = modeforbutton(button->objectName(), InputMethod::roma);
         button->setEnabled(row && row->passwordentry == 0);
         button->setVisible(!b.hiddenAtDesign);
         this->*b.member = button;
@@ -196,7 +199,7 @@ void frmtitle::buildModeButtons()
     }
 }
 
-void frmtitle::buildSettingsButtons()
+void frmtitle::buildsettingsbuttons()
 {
     for (const SettingsButtonLayout& b : settingsButtonLayout) {
         QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
@@ -216,10 +219,10 @@ QList<QPushButton*> frmtitle::modebuttons() const
 
 void frmtitle::Form_Load()
 {
-    ShockwaveFlash1->setMovie(QDir::currentPath() + QStringLiteral("\\data\\data\\titleflash.swf"));
+    ShockwaveFlash1->setmovie(QDir::currentPath() + QStringLiteral("\\data\\data\\titleflash.swf"));
     movetwips(*ShockwaveFlash1, 0, 0);
     timerflash.start();
-    ShockwaveFlash1->setPlaying(true);
+    ShockwaveFlash1->setplaying(true);
 
     lbl8k->setText(QStringLiteral("1"));
     lbl2ch->setText(QStringLiteral("0"));
@@ -233,7 +236,7 @@ void frmtitle::Form_Load()
     imghaikei->setPixmap(QPixmap::fromImage(titlepicture.get()));
     placetwips(*imghaikei, 0, 0, haikeiWidthTwips, haikeiHeightTwips);
 
-    setfittedtext(*lbltimestart, appClock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
+    setfittedtext(*lbltimestart, appclock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
     cmdflash->setFocus();
 }
 
@@ -248,19 +251,18 @@ void frmtitle::applytheme()
     makemessages();
 }
 
-// The password entry that enables the mode button, or 0 when none does. Entry 12
-// belongs to the custom words, not to a mode button.
+// The password entry that enables the mode button, or 0 when none does.
 static int unlockingentry(const ModeButtonLayout& b)
 {
-    const mode* row = modeForButton(QString::fromLatin1(b.name), InputMethod::roma);
-    return row && row->passwordentry <= 11 ? row->passwordentry : 0;
+    const mode* row = modeforbutton(QString::fromLatin1(b.name), InputMethod::roma);
+    return row && enablesmodebutton(row->passwordentry) ? row->passwordentry : 0;
 }
 
 void frmtitle::applypassword()
 {
-    const PasswordEntries entries = readPasswordIni();
+    const PasswordEntries entries = readpasswordini();
     for (const ModeButtonLayout& b : modeButtonLayout)
-        if (const int k = unlockingentry(b); k > 0 && passwordEntered(entries, k)) (this->*b.member)->setEnabled(true);
+        if (const int k = unlockingentry(b); k > 0 && passwordentered(entries, k)) (this->*b.member)->setEnabled(true);
 }
 
 void frmtitle::lockpasswordbuttons()
@@ -273,13 +275,13 @@ void frmtitle::makemessages() { ticker.makemessages(); }
 
 void frmtitle::timermessage_Timer()
 {
-    ticker.step(appRandom());
+    ticker.step(apprandom());
     txtmessage->showtext(ticker.tickertext);
 }
 
 void frmtitle::endintro()
 {
-    ShockwaveFlash1->setPlaying(false);
+    ShockwaveFlash1->setplaying(false);
     movetwips(*ShockwaveFlash1, 0, outOfViewTop);
     timerflash.stop();
 }
@@ -288,7 +290,7 @@ void frmtitle::cmdflash_Click() { endintro(); }
 void frmtitle::ShockwaveFlash1_GotFocus() { endintro(); }
 void frmtitle::timerflash_Timer() { endintro(); }
 
-void frmtitle::readromakana() { nyuuryoku = parseinputmethod(readRomakana().nyuuryoku); }
+void frmtitle::readromakana() { nyuuryoku = parseinputmethod(n7v::readromakana().nyuuryoku); }
 
 // The input method is read again at every press, so a change on disk takes effect.
 void frmtitle::handover(const QString& button)
@@ -304,11 +306,12 @@ void frmtitle::playmode(const ModeChoice& chosen)
     timermessage.stop();
     // Before the game window opens and names itself on the frame, not frozen inside its load.
     finishinterruptedsave(chosen.lblfolder, *this);
-    frmbase* game = opengamewindow(chosen);
-    if (!game) return;
-    connect(game, &frmbase::closed, this, &frmtitle::gamewindowclosed);
+    if (game_ || !opener_) return;
+    game_ = opener_(context_, chosen, *this);
+    if (!game_) return;
+    connect(game_, &frmbase::closed, this, &frmtitle::gamewindowclosed);
     // The frame lays the title window out itself, so it is hidden rather than moved away.
-    if (game->issmallwindow()) hide();
+    if (game_->issmallwindow()) hide();
 }
 
 void frmtitle::gamewindowclosed()
@@ -317,40 +320,35 @@ void frmtitle::gamewindowclosed()
     timermessage.start();
 }
 
-// The frame shows the title window's caption and icon.
-void frmtitle::showonframe()
-{
-    if (isWindow()) return;
-    window()->setWindowIcon(windowIcon());
-    window()->setWindowTitle(windowTitle());
-}
+// Every window opened from now on, and the frame, show the title window's caption and icon.
+void frmtitle::showonframe() { context_.settitleface(windowTitle(), windowIcon()); }
 
 void frmtitle::cmdnyuuryokusetting_Click()
 {
-    auto* window = new frmnyuuryokusetting;
+    auto* window = new frmnyuuryokusetting(context_, this);
     connect(window, &frmnyuuryokusetting::inputmethodsaved, this, &frmtitle::inputmethodsaved);
     window->show();
 }
 
-void frmtitle::cmdtimesetting_Click() { (new frmtimesetting)->show(); }
+void frmtitle::cmdtimesetting_Click() { (new frmtimesetting(context_, this))->show(); }
 
 void frmtitle::cmdmini_Click()
 {
-    auto* window = new frmmini;
+    auto* window = new frmmini(context_, this);
     connect(window, &frmmini::minisaved, this, &frmtitle::minisaved);
     window->show();
 }
 
-void frmtitle::cmdabout_Click() { (new frmabout)->show(); }
-void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(this))->show(); }
-void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(this))->show(); }
-void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(this))->show(); }
-void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(this))->show(); }
-void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(this))->show(); }
+void frmtitle::cmdabout_Click() { (new frmabout(context_, this))->show(); }
+void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(context_, this))->show(); }
+void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(context_, this))->show(); }
+void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(context_, this))->show(); }
+void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(context_, this))->show(); }
+void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(context_, this))->show(); }
 
 void frmtitle::cmdpasssetting_Click()
 {
-    auto* window = new frmpassword(*this);
+    auto* window = new frmpassword(context_, *this);
     connect(window, &frmpassword::passwordaccepted, this, &frmtitle::applypassword);
     connect(window, &frmpassword::passwordsreset, this, &frmtitle::lockpasswordbuttons);
     window->show();
@@ -379,6 +377,6 @@ void frmtitle::minisaved(const MiniSettings& mini)
     }
     showonframe();
 }
-void frmtitle::cmdscorechoose_Click() { openrecordchooser(this); }
+void frmtitle::cmdscorechoose_Click() { openrecordchooser(context_, this); }
 
 }  // namespace n7v

@@ -4,16 +4,19 @@
 // to the game window as a ModeChoice) and the settings buttons, and runs the tip
 // ticker, which stops while a game window is open.
 //
-// What other windows use of it (through titlewindow(), ui/common/windowframe.h):
-//   windowTitle(), windowIcon(), pos()                     caption, icon, Top/Left
+// What other windows use of it they take from the context (ui/common/windowcontext.h):
+// its caption and icon, which it gives the context whenever they change; the windows
+// it opens are given the context and the title itself (the window they lock or lie on).
 #include "core/common/inputmethod.h"
 #include "core/common/settings.h"
 #include "core/game/modechoice.h"
+#include "ui/title/gamewindowopener.h"
 #include "ui/title/tickerbox.h"
 #include "ui/title/tipticker.h"
 
 #include <QIcon>
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -27,11 +30,13 @@ class QPushButton;
 namespace n7v {
 
 class MoviePlayer;
+class WindowContext;
 
 class frmtitle : public QWidget {
     Q_OBJECT
 public:
-    explicit frmtitle(QWidget* parent = nullptr);
+    // `opener` shows the game window of a mode button (ui/title/gamewindowopener.h).
+    frmtitle(WindowContext& context, GameWindowOpener opener, QWidget* parent = nullptr);
     ~frmtitle() override;
 
     // Theme switches ("1", "0").
@@ -98,8 +103,9 @@ public:
     QList<QPushButton*> modebuttons() const;
     // Hands the mode of the named mode button to a new game window (playmode).
     void handover(const QString& button);
-    // Opens the game window on a mode. The ticker stops until the game window has
-    // closed; a game window in small-window mode puts the title out of sight meanwhile.
+    // Opens the game window on a mode, unless the last one opened is still there. The
+    // ticker stops until the game window has closed; a game window in small-window
+    // mode puts the title out of sight meanwhile.
     void playmode(const ModeChoice& chosen);
     // The game window has closed: the title shows and the ticker runs again.
     void gamewindowclosed();
@@ -121,6 +127,9 @@ public:
     void cmdscorechoose_Click();
 
 private:
+    WindowContext& context_;
+    GameWindowOpener opener_;
+    QPointer<frmbase> game_;  // the game window opened last, while it is there
     // The title picture is decoded on a thread of its own while the controls are
     // built, which takes longer; Form_Load puts it in place.
     std::future<QImage> titlepicture;
@@ -128,9 +137,9 @@ private:
     std::future<QList<QImage>> programiconpictures;
 
     void showonframe();
-    void buildControls();
-    void buildModeButtons();
-    void buildSettingsButtons();
+    void buildcontrols();
+    void buildmodebuttons();
+    void buildsettingsbuttons();
     void endintro();
 };
 

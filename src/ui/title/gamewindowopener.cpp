@@ -2,31 +2,13 @@
 
 #include "ui/game/frmbase.h"
 
-#include <QPointer>
-
 namespace n7v {
 
-namespace {
-GameWindowOpener& installedOpener()
+frmbase* opengamewindow(WindowContext& context, const ModeChoice& chosen, QWidget& title)
 {
-    static GameWindowOpener opener;
-    return opener;
-}
-
-QPointer<frmbase>& openGame()
-{
-    static QPointer<frmbase> game;
+    auto* game = new frmbase(context, chosen, &title);
+    game->show();
     return game;
-}
-}  // namespace
-
-void setgamewindowopener(GameWindowOpener opener) { installedOpener() = std::move(opener); }
-
-frmbase* opengamewindow(const ModeChoice& chosen)
-{
-    if (!installedOpener() || openGame()) return nullptr;
-    openGame() = installedOpener()(chosen);
-    return openGame();
 }
 
 }  // namespace n7v

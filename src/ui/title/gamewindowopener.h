@@ -1,29 +1,30 @@
 #pragma once
-// How a mode button shows the game window. The title window hands the chosen mode
-// to opengamewindow(); whoever builds the game window installs the opener once at
-// start-up (main.cpp), so tests can watch the hand-over without a game window.
-// One game window at a time: while the last one opened is still there, a second
-// call opens nothing.
+// How a mode button shows the game window. The title window is given an opener
+// when it is made: the program's opens the game window over the title
+// (opengamewindow), a test's may watch the hand-over without a game window. The
+// title opens one game window at a time.
 //
-//   setgamewindowopener([](const ModeChoice& chosen) {
-//       auto* game = new frmbase(chosen);
-//       game->show();
-//       return game;
+//   frame.settitlewindow(new frmtitle(context, opengamewindow, &frame));
+//   auto* title = new frmtitle(context, [](WindowContext&, const ModeChoice& chosen, QWidget&) {
+//       ...;   // a test: what the game window would have opened on
+//       return nullptr;
 //   });
-//   if (frmbase* game = opengamewindow(chosen)) connect(game, &frmbase::closed, ...);
 #include "core/game/modechoice.h"
 
 #include <functional>
 
+class QWidget;
+
 namespace n7v {
 
+class WindowContext;
 class frmbase;
 
-// Makes and shows the game window of a mode; it may return nullptr (tests).
-using GameWindowOpener = std::function<frmbase*(const ModeChoice&)>;
+// Makes and shows the game window of a mode over the title window; it may return
+// nullptr (tests).
+using GameWindowOpener = std::function<frmbase*(WindowContext& context, const ModeChoice& chosen, QWidget& title)>;
 
-void setgamewindowopener(GameWindowOpener opener);  // an empty opener opens nothing
-// The game window opened, or nullptr when none was (no opener, or one still open).
-frmbase* opengamewindow(const ModeChoice& chosen);
+// The program's opener: a new game window on the chosen mode, shown over the title.
+frmbase* opengamewindow(WindowContext& context, const ModeChoice& chosen, QWidget& title);
 
 }  // namespace n7v

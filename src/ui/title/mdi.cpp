@@ -1,6 +1,7 @@
 #include "ui/title/mdi.h"
 
 #include "platform/twips.h"
+#include "ui/common/windowcontext.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,24 +10,27 @@
 
 namespace n7v {
 
-mdi::mdi(QWidget* parent)
+mdi::mdi(WindowContext& context, QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("MDIForm"));
+    context.setclientarea(this);
+    connect(&context, &WindowContext::framecaptionchanged, this, &QWidget::setWindowTitle);
+    connect(&context, &WindowContext::frameiconchanged, this, &QWidget::setWindowIcon);
     setBackgroundRole(QPalette::Dark);  // the application-workspace colour behind the title window
     setAutoFillBackground(true);
-    setFixedSize(pxSize(clientWidthTwips, clientHeightTwips));
+    setFixedSize(pxsize(clientWidthTwips, clientHeightTwips));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void mdi::setTitleWindow(QWidget* title) { setCentralWidget(title); }
+void mdi::settitlewindow(QWidget* title) { setCentralWidget(title); }
 
 void mdi::MDIForm_Resize()
 {
     if (windowState() & Qt::WindowMinimized) return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) setWindowState(Qt::WindowNoState);
-    const QSize normal = pxSize(clientWidthTwips, clientHeightTwips);
+    const QSize normal = pxsize(clientWidthTwips, clientHeightTwips);
     if (size() != normal) resize(normal);
 }
 

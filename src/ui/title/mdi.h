@@ -1,14 +1,19 @@
 #pragma once
 // The main frame `mdi`: a fixed-size window whose only child is the title
 // window. Whatever resizes it (a border drag, maximising, code), it returns to
-// its normal state and size at once; minimising is left alone.
+// its normal state and size at once; minimising is left alone. It is the client
+// area and the dialog owner of the windows' context, and it owns its caption and
+// icon: it shows what the context's signals tell it.
 //
-//   mdi frame;
-//   frame.setTitleWindow(new frmtitle);   // fills the client area
+//   WindowContext context;
+//   mdi frame(context);
+//   frame.settitlewindow(new frmtitle(context, opengamewindow, &frame));   // fills the client area
 //   frame.show();
 #include <QMainWindow>
 
 namespace n7v {
+
+class WindowContext;
 
 class mdi : public QMainWindow {
     Q_OBJECT
@@ -17,9 +22,9 @@ public:
     static constexpr int clientWidthTwips = 9975;
     static constexpr int clientHeightTwips = 7695;
 
-    explicit mdi(QWidget* parent = nullptr);
+    explicit mdi(WindowContext& context, QWidget* parent = nullptr);
 
-    void setTitleWindow(QWidget* title);
+    void settitlewindow(QWidget* title);
     void MDIForm_Resize();
 
 protected:

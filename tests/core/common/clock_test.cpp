@@ -11,7 +11,7 @@ TEST(ManualClock, AdvancesMonotonicAndTimeOfDayTogether)
     clock.advance(1500);
     EXPECT_EQ(clock.milliseconds(), 1500);
     EXPECT_EQ(clock.now().time(), QTime(10, 0, 1, 500));
-    clock.shiftTimeOfDay(2000);
+    clock.shifttimeofday(2000);
     EXPECT_EQ(clock.milliseconds(), 1500);
     EXPECT_EQ(clock.now().time(), QTime(10, 0, 3, 500));
 }
@@ -20,15 +20,15 @@ TEST(AppSources, TestsCanInstallTheirOwn)
 {
     ManualClock clock;
     FixedRandom random({0.25, 0.75});
-    setAppClock(&clock);
-    setAppRandom(&random);
+    setappclock(&clock);
+    setapprandom(&random);
     clock.advance(7);
-    EXPECT_EQ(appClock().milliseconds(), 7);
-    EXPECT_DOUBLE_EQ(appRandom().next(), 0.25);
-    EXPECT_DOUBLE_EQ(appRandom().next(), 0.75);
-    setAppClock(nullptr);
-    setAppRandom(nullptr);
-    const double r = appRandom().next();
+    EXPECT_EQ(appclock().milliseconds(), 7);
+    EXPECT_DOUBLE_EQ(apprandom().next(), 0.25);
+    EXPECT_DOUBLE_EQ(apprandom().next(), 0.75);
+    setappclock(nullptr);
+    setapprandom(nullptr);
+    const double r = apprandom().next();
     EXPECT_GE(r, 0.0);
     EXPECT_LT(r, 1.0);
 }

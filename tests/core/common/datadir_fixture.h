@@ -24,12 +24,12 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(previous_); }
 
-    static QByteArray bytesOf(const QString& path)
+    static QByteArray bytesof(const QString& path)
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    static void writeBytes(const QString& path, const QByteArray& bytes)
+    static void writebytes(const QString& path, const QByteArray& bytes)
     {
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);

@@ -17,7 +17,7 @@ TEST_P(NumberText, StrAndPlainText)
 {
     const NumberTextRow& row = GetParam();
     EXPECT_EQ(Str(row.number).toStdString(), row.str);
-    EXPECT_EQ(plainText(row.number).toStdString(), row.plain);
+    EXPECT_EQ(plaintext(row.number).toStdString(), row.plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, NumberText,
@@ -37,7 +37,7 @@ TEST(NumberText, IntegersKeepEveryDigit)
 {
     EXPECT_EQ(Str(qint64(1234567890123456789)), " 1234567890123456789");
     EXPECT_EQ(Str(-7), "-7");
-    EXPECT_EQ(plainText(qint64(-7)), "-7");
+    EXPECT_EQ(plaintext(qint64(-7)), "-7");
 }
 
 struct FormatRow {
@@ -75,10 +75,10 @@ TEST(NumberText, IntIsFloorModKeepsDividendSignStoringRoundsHalfToEven)
     EXPECT_EQ(Mod(-7, 3), -1);
     EXPECT_EQ(Mod(7, -3), 1);
     EXPECT_EQ(Mod(7, 0), 0);
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(3.5), 4);
-    EXPECT_EQ(roundHalfEven(-2.5), -2);
-    EXPECT_EQ(roundHalfEven(2.51), 3);
+    EXPECT_EQ(roundhalfeven(2.5), 2);
+    EXPECT_EQ(roundhalfeven(3.5), 4);
+    EXPECT_EQ(roundhalfeven(-2.5), -2);
+    EXPECT_EQ(roundhalfeven(2.51), 3);
 }
 
 TEST(NumberText, CutDecimalsCutsButNotBelowAValueOnTheStep)
@@ -86,12 +86,12 @@ TEST(NumberText, CutDecimalsCutsButNotBelowAValueOnTheStep)
     double thirty = 0;
     for (int i = 0; i < 100; ++i) thirty += .3;
     ASSERT_NE(thirty, 30.0);  // the representation error the cut guards against
-    EXPECT_EQ(cutDecimals(100 / thirty * 60, 2), 200);
-    EXPECT_EQ(cutDecimals(301 / 97.0 * 60, 2), 186.18);
-    EXPECT_EQ(cutDecimals(101 / 30.7 * 60, 2), 197.39);
-    EXPECT_EQ(cutDecimals(.1239, 3), .123);
-    EXPECT_EQ(cutDecimals(199.99999, 2), 199.99);
-    EXPECT_EQ(cutDecimals(59.9, 0), 59);
+    EXPECT_EQ(cutdecimals(100 / thirty * 60, 2), 200);
+    EXPECT_EQ(cutdecimals(301 / 97.0 * 60, 2), 186.18);
+    EXPECT_EQ(cutdecimals(101 / 30.7 * 60, 2), 197.39);
+    EXPECT_EQ(cutdecimals(.1239, 3), .123);
+    EXPECT_EQ(cutdecimals(199.99999, 2), 199.99);
+    EXPECT_EQ(cutdecimals(59.9, 0), 59);
 }
 
 TEST(NumberText, ValReadsTheLeadingNumber)
@@ -108,11 +108,11 @@ TEST(NumberText, ValReadsTheLeadingNumber)
 TEST(NumberText, ReadsAsNumberNeedsTheWholeText)
 {
     double n = 0;
-    EXPECT_TRUE(readsAsNumber(" 300 ", &n));
+    EXPECT_TRUE(readsasnumber(" 300 ", &n));
     EXPECT_DOUBLE_EQ(n, 300);
-    EXPECT_TRUE(readsAsNumber(".12"));
-    EXPECT_TRUE(readsAsNumber("5E-04"));
-    EXPECT_FALSE(readsAsNumber("12a"));
-    EXPECT_FALSE(readsAsNumber(""));
-    EXPECT_FALSE(readsAsNumber("."));
+    EXPECT_TRUE(readsasnumber(".12"));
+    EXPECT_TRUE(readsasnumber("5E-04"));
+    EXPECT_FALSE(readsasnumber("12a"));
+    EXPECT_FALSE(readsasnumber(""));
+    EXPECT_FALSE(readsasnumber("."));
 }

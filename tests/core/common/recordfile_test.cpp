@@ -25,9 +25,9 @@ TEST_P(LineBytes, WriteAndPrintStyle)
 {
     const LineRow& row = GetParam();
     RecordWriter write(QStringLiteral("unused"));
-    write.writeLine(row.values);
+    write.writeline(row.values);
     RecordWriter print(QStringLiteral("unused"));
-    print.printLine(row.values);
+    print.printline(row.values);
     EXPECT_EQ(write.bytes(), row.writeStyle + "\r\n");
     EXPECT_EQ(print.bytes(), row.printStyle + "\r\n");
 }
@@ -62,13 +62,13 @@ class ReadValues : public ::testing::TestWithParam<ReadRow> { };
 TEST_P(ReadValues, ValuesComeBackInOrder)
 {
     const ReadRow& row = GetParam();
-    RecordReader reader = RecordReader::fromBytes(row.bytes);
+    RecordReader reader = RecordReader::frombytes(row.bytes);
     for (const value& expected : row.expected) {
-        const value got = reader.readValue();
-        EXPECT_EQ(got.type(), expected.type()) << got.toText().toStdString();
-        EXPECT_EQ(got.toText().toStdString(), expected.toText().toStdString());
+        const value got = reader.readvalue();
+        EXPECT_EQ(got.type(), expected.type()) << got.totext().toStdString();
+        EXPECT_EQ(got.totext().toStdString(), expected.totext().toStdString());
     }
-    EXPECT_TRUE(reader.atEnd());
+    EXPECT_TRUE(reader.atend());
     EXPECT_TRUE(reader.ok()) << reader.problems();
 }
 
@@ -95,84 +95,84 @@ TEST(RecordRoundTrip, StrOfAReadBackNumberIsTheStrOfTheNumber)
 {
     for (const double x : {0.1 + 0.2, 1.0 / 3, 1e-05, 123456.789, 0.0, -2.0 / 3, 1e20, 0.0001, 5e-324}) {
         RecordWriter out(QStringLiteral("unused"));
-        out.writeLine({x});
-        out.printLine({x});
-        RecordReader in = RecordReader::fromBytes(out.bytes());
-        EXPECT_EQ(Str(in.readValue()), Str(x)) << x;
-        EXPECT_EQ(Str(in.readValue()), Str(x)) << x;
+        out.writeline({x});
+        out.printline({x});
+        RecordReader in = RecordReader::frombytes(out.bytes());
+        EXPECT_EQ(Str(in.readvalue()), Str(x)) << x;
+        EXPECT_EQ(Str(in.readvalue()), Str(x)) << x;
     }
 }
 
 TEST(RecordRoundTrip, TextsAndDatesComeBackUnchanged)
 {
     RecordWriter out(QStringLiteral("unused"));
-    out.writeLine({u" 1.  Ｃ級", u"～－￥・ｶﾞ", aDate});
-    RecordReader in = RecordReader::fromBytes(out.bytes());
-    EXPECT_EQ(in.readValue().toText(), u" 1.  Ｃ級");
-    EXPECT_EQ(in.readValue().toText(), u"～－￥・ｶﾞ");
-    EXPECT_EQ(in.readValue().toDate(), aDate);
+    out.writeline({u" 1.  Ｃ級", u"～－￥・ｶﾞ", aDate});
+    RecordReader in = RecordReader::frombytes(out.bytes());
+    EXPECT_EQ(in.readvalue().totext(), u" 1.  Ｃ級");
+    EXPECT_EQ(in.readvalue().totext(), u"～－￥・ｶﾞ");
+    EXPECT_EQ(in.readvalue().todate(), aDate);
     EXPECT_TRUE(in.ok());
 }
 
 TEST(RecordReader, LinesComeBackWholeAndLinesMixWithValues)
 {
-    RecordReader in = RecordReader::fromBytes("abc, def\r\n\r\n 5 \nlast");
-    EXPECT_EQ(in.readLine(), "abc, def");
-    EXPECT_EQ(in.readLine(), "");
-    EXPECT_EQ(in.readValue().toInteger(), 5);
-    EXPECT_EQ(in.readLine(), "last");
-    EXPECT_TRUE(in.atEnd());
+    RecordReader in = RecordReader::frombytes("abc, def\r\n\r\n 5 \nlast");
+    EXPECT_EQ(in.readline(), "abc, def");
+    EXPECT_EQ(in.readline(), "");
+    EXPECT_EQ(in.readvalue().tointeger(), 5);
+    EXPECT_EQ(in.readline(), "last");
+    EXPECT_TRUE(in.atend());
     EXPECT_TRUE(in.ok());
 }
 
 TEST(RecordReader, ReadingPastTheEndGivesFallbacksAndReportsAShortFile)
 {
-    RecordReader in = RecordReader::fromBytes("7\r\n");
-    EXPECT_EQ(in.readInteger(1), 7);
-    EXPECT_EQ(in.readInteger(1), 1);
-    EXPECT_EQ(in.readText(u"x"_qs), "x");
-    EXPECT_TRUE(in.readValue().isEmpty());
-    EXPECT_EQ(in.readLine(), "");
-    EXPECT_TRUE(in.wasShort());
+    RecordReader in = RecordReader::frombytes("7\r\n");
+    EXPECT_EQ(in.readinteger(1), 7);
+    EXPECT_EQ(in.readinteger(1), 1);
+    EXPECT_EQ(in.readtext(u"x"_qs), "x");
+    EXPECT_TRUE(in.readvalue().isempty());
+    EXPECT_EQ(in.readline(), "");
+    EXPECT_TRUE(in.wasshort());
 }
 
 TEST(RecordReader, TypedReadsReportTheWrongKind)
 {
-    RecordReader in = RecordReader::fromBytes("abc\r\n\r\n\"12\"\r\n2.5\r\n#2004-01-15#\r\n");
-    EXPECT_EQ(in.readNumber(9), 9);  // a text
+    RecordReader in = RecordReader::frombytes("abc\r\n\r\n\"12\"\r\n2.5\r\n#2004-01-15#\r\n");
+    EXPECT_EQ(in.readnumber(9), 9);  // a text
     EXPECT_EQ(in.problems(), RecordReader::wrongKind);
-    EXPECT_EQ(in.readInteger(9), 9);  // empty
-    EXPECT_EQ(in.readInteger(9), 12);  // a number in quotes counts
-    EXPECT_EQ(in.readInteger(9), 2);  // rounds half to even
-    EXPECT_EQ(in.readText(u"d"_qs), "d");  // a date is no text
-    EXPECT_FALSE(in.wasShort());
+    EXPECT_EQ(in.readinteger(9), 9);  // empty
+    EXPECT_EQ(in.readinteger(9), 12);  // a number in quotes counts
+    EXPECT_EQ(in.readinteger(9), 2);  // rounds half to even
+    EXPECT_EQ(in.readtext(u"d"_qs), "d");  // a date is no text
+    EXPECT_FALSE(in.wasshort());
 }
 
 TEST(RecordReader, DamagedInputNeverStopsTheReader)
 {
-    RecordReader badBytes = RecordReader::fromBytes("\"a\x81\"\r\n1\r\n");
-    badBytes.readValue();
+    RecordReader badBytes = RecordReader::frombytes("\"a\x81\"\r\n1\r\n");
+    badBytes.readvalue();
     EXPECT_TRUE(badBytes.problems() & RecordReader::notCodePage932);
 
-    RecordReader unclosed = RecordReader::fromBytes("\"abc\r\n1\r\n");
-    EXPECT_EQ(unclosed.readValue().toText(), "abc\r\n1\r\n");
+    RecordReader unclosed = RecordReader::frombytes("\"abc\r\n1\r\n");
+    EXPECT_EQ(unclosed.readvalue().totext(), "abc\r\n1\r\n");
     EXPECT_TRUE(unclosed.problems() & RecordReader::unclosedQuote);
-    EXPECT_TRUE(unclosed.atEnd());
+    EXPECT_TRUE(unclosed.atend());
 
     RecordReader missing(QStringLiteral("/nonexistent/dir/file.ini"));
     EXPECT_TRUE(missing.problems() & RecordReader::missingFile);
-    EXPECT_TRUE(missing.atEnd());
-    EXPECT_EQ(missing.readNumber(3), 3);
+    EXPECT_TRUE(missing.atend());
+    EXPECT_EQ(missing.readnumber(3), 3);
 }
 
 TEST(CodePage, RoundTripsTheCharactersFilesHold)
 {
     const QString text = u"～－￥・ｱｲｳｶﾞﾟ漢字ひらがなカタカナ\\abc"_qs;
     bool valid = false;
-    EXPECT_EQ(decodeCp932(encodeCp932(text), &valid), text);
+    EXPECT_EQ(decodecp932(encodecp932(text), &valid), text);
     EXPECT_TRUE(valid);
-    EXPECT_EQ(encodeCp932(u"～"_qs), QByteArray("\x81\x60"));
-    EXPECT_EQ(encodeCp932(u"－"_qs), QByteArray("\x81\x7c"));
+    EXPECT_EQ(encodecp932(u"～"_qs), QByteArray("\x81\x60"));
+    EXPECT_EQ(encodecp932(u"－"_qs), QByteArray("\x81\x7c"));
 }
 
 class RecordFiles : public ::testing::Test {
@@ -189,16 +189,16 @@ protected:
 TEST_F(RecordFiles, RewriteReplacesWholeAndAppendAdds)
 {
     RecordWriter first(path("a.dat"));
-    first.writeLine({1});
-    first.writeLine({2});
+    first.writeline({1});
+    first.writeline({2});
     ASSERT_TRUE(first.commit());
     RecordWriter second(path("a.dat"));
-    second.writeLine({3});
+    second.writeline({3});
     ASSERT_TRUE(second.commit());
     EXPECT_EQ(content("a.dat"), "3\r\n");
 
     RecordWriter more(path("a.dat"), RecordWriter::append);
-    more.writeLine({4, u"x"});
+    more.writeline({4, u"x"});
     ASSERT_TRUE(more.commit());
     EXPECT_EQ(content("a.dat"), "3\r\n4,\"x\"\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.dat"});  // no temporary left
@@ -207,8 +207,8 @@ TEST_F(RecordFiles, RewriteReplacesWholeAndAppendAdds)
 TEST_F(RecordFiles, AFailedWriteReportsAndLeavesNothingHalfWritten)
 {
     RecordWriter out(path("missing-folder/a.dat"));
-    out.writeLine({1});
+    out.writeline({1});
     EXPECT_FALSE(out.commit());
-    EXPECT_FALSE(out.errorString().isEmpty());
+    EXPECT_FALSE(out.errorstring().isEmpty());
     EXPECT_EQ(content("missing-folder/a.dat"), "<missing>");
 }

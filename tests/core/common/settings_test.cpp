@@ -22,7 +22,7 @@ protected:
         InTemporaryDirectory::SetUp();
         QDir().mkpath(settingsPath::folder);
     }
-    static QByteArray cp932(const QString& text) { return encodeCp932(text); }
+    static QByteArray cp932(const QString& text) { return encodecp932(text); }
 };
 
 struct DefaultFile {
@@ -33,24 +33,24 @@ struct DefaultFile {
 };
 
 template <typename S>
-DefaultFile defaultFile(const char* name, const QString& path, bool (*write)(const S&, QString*), S (*read)(int*))
+DefaultFile defaultfile(const char* name, const QString& path, bool (*write)(const S&, QString*), S (*read)(int*))
 {
     return {name, path, [write](QString* error) { return write(S{}, error); },
         [write, read] { return write(read(nullptr), nullptr); }};
 }
 
-const QList<DefaultFile>& defaultFiles()
+const QList<DefaultFile>& defaultfiles()
 {
     static const QList<DefaultFile> files = {
-        defaultFile("romakana", settingsPath::romakana, &writeRomakana, &readRomakana),
-        defaultFile("timesetting", settingsPath::timesetting, &writeTimeSetting, &readTimeSetting),
-        defaultFile("mini", settingsPath::mini, &writeMini, &readMini),
-        defaultFile("keyview", settingsPath::keyview, &writeKeyview, &readKeyview),
-        defaultFile("windowsiti", settingsPath::windowsiti, &writeWindowsiti, &readWindowsiti),
-        defaultFile("haikei", settingsPath::haikei, &writeHaikei, &readHaikei),
-        defaultFile("jisakusetting", settingsPath::jisakusetting, &writeJisakuSetting, &readJisakuSetting),
-        defaultFile("keyhairetu", settingsPath::keyhairetu, &writeKeyhairetu, &readKeyhairetu),
-        defaultFile("animesetting", settingsPath::animesetting, &writeAnimeSetting, &readAnimeSetting),
+        defaultfile("romakana", settingsPath::romakana, &writeromakana, &readromakana),
+        defaultfile("timesetting", settingsPath::timesetting, &writetimesetting, &readtimesetting),
+        defaultfile("mini", settingsPath::mini, &writemini, &readmini),
+        defaultfile("keyview", settingsPath::keyview, &writekeyview, &readkeyview),
+        defaultfile("windowsiti", settingsPath::windowsiti, &writewindowsiti, &readwindowsiti),
+        defaultfile("haikei", settingsPath::haikei, &writehaikei, &readhaikei),
+        defaultfile("jisakusetting", settingsPath::jisakusetting, &writejisakusetting, &readjisakusetting),
+        defaultfile("keyhairetu", settingsPath::keyhairetu, &writekeyhairetu, &readkeyhairetu),
+        defaultfile("animesetting", settingsPath::animesetting, &writeanimesetting, &readanimesetting),
     };
     return files;
 }
@@ -58,7 +58,7 @@ const QList<DefaultFile>& defaultFiles()
 // Runs the save in a child process in which the disk takes no byte (a file-size
 // limit of 0: every write fails, as on a full disk). Exit status 0: the save
 // failed and said why; 1: it failed silently; 2: it reported success.
-int saveWithNoRoomOnTheDisk(const std::function<bool(QString*)>& save)
+int savewithnoroomonthedisk(const std::function<bool(QString*)>& save)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -77,31 +77,31 @@ int saveWithNoRoomOnTheDisk(const std::function<bool(QString*)>& save)
 
 TEST_F(Settings, DefaultsAreWrittenByteForByte)
 {
-    ASSERT_TRUE(writeRomakana({}));
-    EXPECT_EQ(bytesOf(settingsPath::romakana), "\"roma\"\r\n");
-    ASSERT_TRUE(writeTimeSetting({}));
-    EXPECT_EQ(bytesOf(settingsPath::timesetting), "3\r\n");
-    ASSERT_TRUE(writeMini({}));
-    EXPECT_EQ(bytesOf(settingsPath::mini), " 0 \r\nN7V\r\n");
-    ASSERT_TRUE(writeKeyview({}));
-    EXPECT_EQ(bytesOf(settingsPath::keyview),
+    ASSERT_TRUE(writeromakana({}));
+    EXPECT_EQ(bytesof(settingsPath::romakana), "\"roma\"\r\n");
+    ASSERT_TRUE(writetimesetting({}));
+    EXPECT_EQ(bytesof(settingsPath::timesetting), "3\r\n");
+    ASSERT_TRUE(writemini({}));
+    EXPECT_EQ(bytesof(settingsPath::mini), " 0 \r\nN7V\r\n");
+    ASSERT_TRUE(writekeyview({}));
+    EXPECT_EQ(bytesof(settingsPath::keyview),
         "1,0,0,1,0,1,0,0,1,1,0,1,0,0,1,0,1,0,1,0,1,0,0,1,0,0,1,0,1,0,1,0,1,0,0,1,0,0,1,0\r\n");
-    ASSERT_TRUE(writeWindowsiti({}));
-    EXPECT_EQ(bytesOf(settingsPath::windowsiti),
+    ASSERT_TRUE(writewindowsiti({}));
+    EXPECT_EQ(bytesof(settingsPath::windowsiti),
         " 0  480  960 \r\n 1440  2160  2880 \r\n 1  1  1 \r\n 1  1  1 \r\n"
             + cp932(u"ＭＳ ゴシック\r\nＭＳ ゴシック\r\nＭＳ ゴシック\r\nnihongo\r\nにほんご\r\n日本語\r\n"_qs));
-    ASSERT_TRUE(writeHaikei({}));
-    EXPECT_EQ(bytesOf(settingsPath::haikei), " 8404992 \r\n\r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
-    ASSERT_TRUE(writeAnimeSetting({}));
-    EXPECT_EQ(bytesOf(settingsPath::animesetting), "100\r\n");
+    ASSERT_TRUE(writehaikei({}));
+    EXPECT_EQ(bytesof(settingsPath::haikei), " 8404992 \r\n\r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");
+    ASSERT_TRUE(writeanimesetting({}));
+    EXPECT_EQ(bytesof(settingsPath::animesetting), "100\r\n");
 
-    ASSERT_TRUE(writeJisakuSetting({}));
+    ASSERT_TRUE(writejisakusetting({}));
     QString jisaku = u"\"data/data/jisakusample.txt\"\r\n1\r\n1\r\n0\r\n\"300\"\r\n0\r\n\"\"\r\n\"12\"\r\n0\r\n"_qs;
-    for (int j = 0; j < 60; ++j) jisaku += u'"' + builtinLevelName(j) + u"\"\r\n"_qs;
-    EXPECT_EQ(bytesOf(settingsPath::jisakusetting), cp932(jisaku));
+    for (int j = 0; j < 60; ++j) jisaku += u'"' + builtinlevelname(j) + u"\"\r\n"_qs;
+    EXPECT_EQ(bytesof(settingsPath::jisakusetting), cp932(jisaku));
 
-    ASSERT_TRUE(writeKeyhairetu({}));
-    const QList<QByteArray> lines = bytesOf(settingsPath::keyhairetu).split('\n');
+    ASSERT_TRUE(writekeyhairetu({}));
+    const QList<QByteArray> lines = bytesof(settingsPath::keyhairetu).split('\n');
     ASSERT_EQ(lines.size(), 314);  // 313 lines and the empty piece after the last line end
     EXPECT_EQ(lines[0], "1\r");
     EXPECT_EQ(lines[1 + 65], "12695295\r") << "slot 65, the A key: left little finger";
@@ -112,39 +112,39 @@ TEST_F(Settings, DefaultsAreWrittenByteForByte)
 
 TEST_F(Settings, EveryFileReadsBackAsWritten)
 {
-    for (const DefaultFile& file : defaultFiles()) {
+    for (const DefaultFile& file : defaultfiles()) {
         ASSERT_TRUE(file.writeDefaults(nullptr)) << file.name;
-        const QByteArray written = bytesOf(file.path);
+        const QByteArray written = bytesof(file.path);
         ASSERT_TRUE(file.readAndWriteBack()) << file.name;
-        EXPECT_EQ(bytesOf(file.path), written) << file.name;
+        EXPECT_EQ(bytesof(file.path), written) << file.name;
     }
 }
 
 TEST_F(Settings, MissingFilesGiveDefaultsAndSayWhy)
 {
     int problems = 0;
-    EXPECT_EQ(readRomakana(&problems).nyuuryoku, "roma");
+    EXPECT_EQ(readromakana(&problems).nyuuryoku, "roma");
     EXPECT_TRUE(problems & RecordReader::missingFile);
-    EXPECT_EQ(readTimeSetting().starttimekankaku, 3);
-    EXPECT_EQ(readHaikei().backcolor, 8404992);
-    EXPECT_EQ(readKeyhairetu().keycolor, defaultKeyColors());
-    EXPECT_EQ(readJisakuSetting().jisakulevel[13], u"ニ級");
-    EXPECT_EQ(readWindowsiti().itikanjikotei, 2880);
+    EXPECT_EQ(readtimesetting().starttimekankaku, 3);
+    EXPECT_EQ(readhaikei().backcolor, 8404992);
+    EXPECT_EQ(readkeyhairetu().keycolor, defaultkeycolors());
+    EXPECT_EQ(readjisakusetting().jisakulevel[13], u"ニ級");
+    EXPECT_EQ(readwindowsiti().itikanjikotei, 2880);
 }
 
 TEST_F(Settings, ShortFilesKeepWhatTheyHoldAndDefaultTheRest)
 {
-    writeBytes(settingsPath::windowsiti, " 100  200  300 \n");
+    writebytes(settingsPath::windowsiti, " 100  200  300 \n");
     int problems = 0;
-    const WindowsitiSettings w = readWindowsiti(&problems);
+    const WindowsitiSettings w = readwindowsiti(&problems);
     EXPECT_TRUE(problems & RecordReader::shortFile);
     EXPECT_EQ(w.itienglishscroll, 100);
     EXPECT_EQ(w.itikanjiscroll, 300);
     EXPECT_EQ(w.itienglishkotei, 1440);
     EXPECT_EQ(w.fontkanji, defaultLineFont);
 
-    writeBytes(settingsPath::keyview, "0,1,0\n");
-    const KeyviewSettings k = readKeyview(&problems);
+    writebytes(settingsPath::keyview, "0,1,0\n");
+    const KeyviewSettings k = readkeyview(&problems);
     EXPECT_EQ(k.keyviewflags[0], 0);
     EXPECT_EQ(k.keyviewflags[1], 1);
     EXPECT_EQ(k.keyviewflags[3], 1);  // fu, from the defaults
@@ -153,9 +153,9 @@ TEST_F(Settings, ShortFilesKeepWhatTheyHoldAndDefaultTheRest)
 
 TEST_F(Settings, ValuesOfTheWrongKindTakeTheirDefaultAloneOthersAreKeptAsRead)
 {
-    writeBytes(settingsPath::haikei, "abc\r\nC:\\pic\\sky.jpg\r\n 0 \r\n 0 \r\n-240 \r\n 15 \r\n");
+    writebytes(settingsPath::haikei, "abc\r\nC:\\pic\\sky.jpg\r\n 0 \r\n 0 \r\n-240 \r\n 15 \r\n");
     int problems = 0;
-    const HaikeiSettings h = readHaikei(&problems);
+    const HaikeiSettings h = readhaikei(&problems);
     EXPECT_EQ(problems, RecordReader::wrongKind);
     EXPECT_EQ(h.backcolor, 8404992);
     EXPECT_EQ(h.haikeiimage, "C:\\pic\\sky.jpg");
@@ -163,12 +163,12 @@ TEST_F(Settings, ValuesOfTheWrongKindTakeTheirDefaultAloneOthersAreKeptAsRead)
     EXPECT_EQ(h.haikeitop, -240);
     EXPECT_EQ(h.haikeileft, 15);
 
-    writeBytes(settingsPath::keyview, QByteArray("2,") + QByteArray("0,").repeated(38) + "0\r\n");
-    EXPECT_EQ(readKeyview(&problems).keyviewflags[0], 2);
+    writebytes(settingsPath::keyview, QByteArray("2,") + QByteArray("0,").repeated(38) + "0\r\n");
+    EXPECT_EQ(readkeyview(&problems).keyviewflags[0], 2);
     EXPECT_EQ(problems, 0);
 
-    writeBytes(settingsPath::romakana, "\"ROMA\"\r\n");
-    EXPECT_EQ(readRomakana().nyuuryoku, "ROMA");
+    writebytes(settingsPath::romakana, "\"ROMA\"\r\n");
+    EXPECT_EQ(readromakana().nyuuryoku, "ROMA");
 }
 
 struct CountdownRow {
@@ -182,8 +182,8 @@ class CountdownOnReading : public Settings, public ::testing::WithParamInterface
 // The file is read within the countdown window's range: nothing counts down for ever.
 TEST_P(CountdownOnReading, IsClampedAsTheWindowClampsWhatItSaves)
 {
-    writeBytes(settingsPath::timesetting, GetParam().file);
-    EXPECT_EQ(readTimeSetting().starttimekankaku, GetParam().seconds);
+    writebytes(settingsPath::timesetting, GetParam().file);
+    EXPECT_EQ(readtimesetting().starttimekankaku, GetParam().seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CountdownOnReading,
@@ -199,8 +199,8 @@ TEST_F(Settings, TypedAndChosenTextsComeBackWholeWithCommasQuotesAndBlanks)
     w.sampleenglish = "a,b";
     w.samplehiragana = "  \"c\"";
     w.samplekanji = "";
-    ASSERT_TRUE(writeWindowsiti(w));
-    const WindowsitiSettings back = readWindowsiti();
+    ASSERT_TRUE(writewindowsiti(w));
+    const WindowsitiSettings back = readwindowsiti();
     EXPECT_EQ(back.fontkanji, w.fontkanji);
     EXPECT_EQ(back.sampleenglish, w.sampleenglish);
     EXPECT_EQ(back.samplehiragana, w.samplehiragana);
@@ -210,8 +210,8 @@ TEST_F(Settings, TypedAndChosenTextsComeBackWholeWithCommasQuotesAndBlanks)
     h.haikeiimage = "pictures/a,b \"c\".png";
     h.haikeiimagenasi = 0;
     h.haikeitop = -240;
-    ASSERT_TRUE(writeHaikei(h));
-    const HaikeiSettings hback = readHaikei();
+    ASSERT_TRUE(writehaikei(h));
+    const HaikeiSettings hback = readhaikei();
     EXPECT_EQ(hback.haikeiimage, h.haikeiimage);
     EXPECT_EQ(hback.haikeiimagenasi, 0);
     EXPECT_EQ(hback.haikeitop, -240);
@@ -220,9 +220,9 @@ TEST_F(Settings, TypedAndChosenTextsComeBackWholeWithCommasQuotesAndBlanks)
 TEST_F(Settings, TheSmallWindowCaptionComesBackCutAtItsComma)
 {
     MiniSettings m{1, "abc,def"};
-    ASSERT_TRUE(writeMini(m));
-    EXPECT_EQ(bytesOf(settingsPath::mini), " 1 \r\nabc,def\r\n");
-    EXPECT_EQ(readMini().minicaption, "abc");
+    ASSERT_TRUE(writemini(m));
+    EXPECT_EQ(bytesof(settingsPath::mini), " 1 \r\nabc,def\r\n");
+    EXPECT_EQ(readmini().minicaption, "abc");
 }
 
 TEST_F(Settings, CustomWordCountsKeepTheirKind)
@@ -231,23 +231,23 @@ TEST_F(Settings, CustomWordCountsKeepTheirKind)
     j.jisakumojisuu = value(412);
     j.levelkankaku = value(169);
     j.jisakuword = u"my \"words\".txt"_qs;
-    ASSERT_TRUE(writeJisakuSetting(j));
-    const QList<QByteArray> lines = bytesOf(settingsPath::jisakusetting).split('\n');
+    ASSERT_TRUE(writejisakusetting(j));
+    const QList<QByteArray> lines = bytesof(settingsPath::jisakusetting).split('\n');
     EXPECT_EQ(lines[0], cp932(u"\"my ”words”.txt\"\r"_qs));
     EXPECT_EQ(lines[4], "412\r");
     EXPECT_EQ(lines[7], "169\r");
-    const JisakuSettings back = readJisakuSetting();
-    EXPECT_TRUE(back.jisakumojisuu.isNumber());
-    EXPECT_EQ(back.jisakumojisuu.toInteger(), 412);
-    EXPECT_TRUE(readJisakuSetting().levelkankaku == value(169));
+    const JisakuSettings back = readjisakusetting();
+    EXPECT_TRUE(back.jisakumojisuu.isnumber());
+    EXPECT_EQ(back.jisakumojisuu.tointeger(), 412);
+    EXPECT_TRUE(readjisakusetting().levelkankaku == value(169));
 }
 
 TEST_F(Settings, AFailedWriteReportsItsError)
 {
-    ASSERT_TRUE(writeTimeSetting({7}));
+    ASSERT_TRUE(writetimesetting({7}));
     QDir("data/setting").removeRecursively();
     QString error;
-    EXPECT_FALSE(writeTimeSetting({5}, &error));
+    EXPECT_FALSE(writetimesetting({5}, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -255,13 +255,13 @@ TEST_F(Settings, AFailedWriteReportsItsError)
 // save fails with its reason, the file keeps its old bytes and nothing is left beside it.
 TEST_F(Settings, ASaveTheDiskRefusesFailsAndKeepsTheOldFile)
 {
-    QList<DefaultFile> files = defaultFiles();
-    files.append(defaultFile("password", passwordIniPath, &writePasswordIni, &readPasswordIni));
+    QList<DefaultFile> files = defaultfiles();
+    files.append(defaultfile("password", passwordIniPath, &writepasswordini, &readpasswordini));
     const QByteArray old = "old bytes\r\n";
     for (const DefaultFile& file : files) {
-        writeBytes(file.path, old);
-        EXPECT_EQ(saveWithNoRoomOnTheDisk(file.writeDefaults), 0) << file.name;
-        EXPECT_EQ(bytesOf(file.path), old) << file.name;
+        writebytes(file.path, old);
+        EXPECT_EQ(savewithnoroomonthedisk(file.writeDefaults), 0) << file.name;
+        EXPECT_EQ(bytesof(file.path), old) << file.name;
         EXPECT_EQ(QDir(settingsPath::folder).entryList(QDir::Files), QStringList{QFileInfo(file.path).fileName()})
             << file.name;
         QFile::remove(file.path);
@@ -275,18 +275,18 @@ TEST_F(Settings, PositionsBeyondAnyWindowAreClampedAsRead)
     for (const double far : {3e9, -3e9, 1e300, -1e300}) {
         WindowsitiSettings windowsiti;
         windowsiti.itienglishscroll = windowsiti.itikanjikotei = far;
-        ASSERT_TRUE(writeWindowsiti(windowsiti));
+        ASSERT_TRUE(writewindowsiti(windowsiti));
         HaikeiSettings haikei;
         haikei.haikeitop = haikei.haikeileft = far;
-        ASSERT_TRUE(writeHaikei(haikei));
+        ASSERT_TRUE(writehaikei(haikei));
         KeyhairetuSettings keyhairetu;
         keyhairetu.linekeyx[1] = keyhairetu.linekeyx[5] = far;
-        ASSERT_TRUE(writeKeyhairetu(keyhairetu));
+        ASSERT_TRUE(writekeyhairetu(keyhairetu));
 
         const double clamped = far > 0 ? settingsTwipsLimit : -settingsTwipsLimit;
-        const WindowsitiSettings w = readWindowsiti();
-        const HaikeiSettings h = readHaikei();
-        const KeyhairetuSettings k = readKeyhairetu();
+        const WindowsitiSettings w = readwindowsiti();
+        const HaikeiSettings h = readhaikei();
+        const KeyhairetuSettings k = readkeyhairetu();
         for (const double read :
             {w.itienglishscroll, w.itikanjikotei, h.haikeitop, h.haikeileft, k.linekeyx[1], k.linekeyx[5]})
             EXPECT_EQ(read, clamped) << far;
@@ -304,7 +304,7 @@ struct TextField {
 
 // A text field that is a plain member of its settings.
 template <typename S>
-TextField textField(const char* name, int limit, const QString& fallback, QString S::*member,
+TextField textfield(const char* name, int limit, const QString& fallback, QString S::*member,
     bool (*write)(const S&, QString*), S (*read)(int*))
 {
     return {name, limit, fallback,
@@ -328,41 +328,41 @@ TEST_F(Settings, ATextLongerThanItsFieldReadsAsDamagedAndTakesItsDefault)
                 JisakuSettings s;
                 s.jisakuword = t;
                 s.jisakurandom = 0;
-                return writeJisakuSetting(s);
+                return writejisakusetting(s);
             },
             [](int* p) {
-                const JisakuSettings s = readJisakuSetting(p);
+                const JisakuSettings s = readjisakusetting(p);
                 return s.jisakurandom == 0 ? s.jisakuword : u"other fields lost"_qs;
             }},
-        textField("jisakumusic", settingsPathLimit, QString(), &JisakuSettings::jisakumusic, &writeJisakuSetting,
-            &readJisakuSetting),
-        {"jisakulevel", settingsTextLimit, builtinLevelName(59),
+        textfield("jisakumusic", settingsPathLimit, QString(), &JisakuSettings::jisakumusic, &writejisakusetting,
+            &readjisakusetting),
+        {"jisakulevel", settingsTextLimit, builtinlevelname(59),
             [](const QString& t) {
                 JisakuSettings s;
                 s.jisakulevel[59] = t;
-                return writeJisakuSetting(s);
+                return writejisakusetting(s);
             },
-            [](int* p) { return readJisakuSetting(p).jisakulevel[59]; }},
+            [](int* p) { return readjisakusetting(p).jisakulevel[59]; }},
         {"jisakumojisuu", settingsTextLimit, u"300"_qs,
             [](const QString& t) {
                 JisakuSettings s;
                 s.jisakumojisuu = value(t);
-                return writeJisakuSetting(s);
+                return writejisakusetting(s);
             },
-            [](int* p) { return readJisakuSetting(p).jisakumojisuu.toText(); }},
-        textField("haikeiimage", settingsPathLimit, QString(), &HaikeiSettings::haikeiimage, &writeHaikei, &readHaikei),
-        textField("minicaption", settingsTextLimit, u"N7V"_qs, &MiniSettings::minicaption, &writeMini, &readMini),
-        textField("samplekanji", settingsTextLimit, u"日本語"_qs, &WindowsitiSettings::samplekanji, &writeWindowsiti,
-            &readWindowsiti),
-        textField("gaidomessage", settingsTextLimit, QString(), &KeyhairetuSettings::gaidomessage, &writeKeyhairetu,
-            &readKeyhairetu),
+            [](int* p) { return readjisakusetting(p).jisakumojisuu.totext(); }},
+        textfield("haikeiimage", settingsPathLimit, QString(), &HaikeiSettings::haikeiimage, &writehaikei, &readhaikei),
+        textfield("minicaption", settingsTextLimit, u"N7V"_qs, &MiniSettings::minicaption, &writemini, &readmini),
+        textfield("samplekanji", settingsTextLimit, u"日本語"_qs, &WindowsitiSettings::samplekanji, &writewindowsiti,
+            &readwindowsiti),
+        textfield("gaidomessage", settingsTextLimit, QString(), &KeyhairetuSettings::gaidomessage, &writekeyhairetu,
+            &readkeyhairetu),
         {"passentry", settingsTextLimit, QString(),
             [](const QString& t) {
                 PasswordEntries s;
                 s.passentry[3] = t;
-                return writePasswordIni(s);
+                return writepasswordini(s);
             },
-            [](int* p) { return readPasswordIni(p).passentry[3]; }},
+            [](int* p) { return readpasswordini(p).passentry[3]; }},
     };
     for (const TextField& field : fields) {
         const QString longest(field.limit, u'あ');
@@ -381,7 +381,7 @@ TEST_F(Settings, ATextLongerThanItsFieldReadsAsDamagedAndTakesItsDefault)
 
 TEST(FingerChart, EveryTypingKeyHasAFingerColourAndBothHandsMirror)
 {
-    const auto colors = defaultKeyColors();
+    const auto colors = defaultkeycolors();
     const int typingKeys[] = {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105,
         189, 222, 220, 192, 219, 187, 186, 221, 188, 190, 191, 0, 16, 17};
     for (const int code : typingKeys) EXPECT_NE(colors[code], 16777215) << code;
@@ -396,9 +396,9 @@ TEST(FingerChart, EveryTypingKeyHasAFingerColourAndBothHandsMirror)
 
 TEST(LevelNames, LadderOfSixty)
 {
-    EXPECT_EQ(builtinLevelName(0), u"無級");
-    EXPECT_EQ(builtinLevelName(13).at(0), QChar(0x30CB));
-    EXPECT_EQ(builtinLevelName(20), u"Ｃ級");
-    EXPECT_EQ(builtinLevelName(59), u"打神");
-    EXPECT_EQ(builtinLevelName(60), "");
+    EXPECT_EQ(builtinlevelname(0), u"無級");
+    EXPECT_EQ(builtinlevelname(13).at(0), QChar(0x30CB));
+    EXPECT_EQ(builtinlevelname(20), u"Ｃ級");
+    EXPECT_EQ(builtinlevelname(59), u"打神");
+    EXPECT_EQ(builtinlevelname(60), "");
 }

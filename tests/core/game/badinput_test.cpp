@@ -3,9 +3,9 @@
 // without bound.
 #include "gamefixture.h"
 
-#include "core/common/datatree.h"
 #include "core/common/fileops.h"
 #include "core/common/settings.h"
+#include "core/game/datatree.h"
 #include "core/game/recordset.h"
 #include "core/records/resultrecords.h"
 #include "core/records/resultscreentext.h"
@@ -24,7 +24,7 @@ QString recordsmessage() { return readrecordset(tango, 104).message; }
 
 QString totals(const QString& games, const QString& hits = u"0"_s)
 {
-    writeText(tango + u"allkeiken.ini"_s, games + u"\r\n"_s + hits + u"\r\n0\r\n0\r\n0\r\n"_s);
+    writetext(tango + u"allkeiken.ini"_s, games + u"\r\n"_s + hits + u"\r\n0\r\n0\r\n0\r\n"_s);
     return recordsmessage();
 }
 
@@ -38,11 +38,11 @@ struct BadInput {
 
 class BadInputs : public GameFixture, public ::testing::WithParamInterface<BadInput> {
 public:
-    QString fileText(const QString& name) const { return file(name); }
+    QString filetext(const QString& name) const { return file(name); }
     // The game window opening on the mode again.
     QString reopen()
     {
-        openMode(tango, 104);
+        openmode(tango, 104);
         return state_.recordsmessage;
     }
 };
@@ -70,16 +70,16 @@ const BadInput badInputs[] = {
         damaged("allkeiken.ini")},
     {"ScoreBeyondSixtyFourBitsInTheRanking",
         [](BadInputs&) {
-            writeText(tango + u"score.dat"_s, u"1e300\r\n"_s);
+            writetext(tango + u"score.dat"_s, u"1e300\r\n"_s);
             return recordsmessage();
         },
         damaged("score.dat")},
     {"ScoreOfTheLastGameFarBeyondItsIntervalFile",
         [](BadInputs& f) {
-            QStringList lines = f.fileText(u"temp.dat"_s).split(u"\r\n"_s);
+            QStringList lines = f.filetext(u"temp.dat"_s).split(u"\r\n"_s);
             lines[2] = u"30000000"_s;
-            writeText(tango + u"temp.dat"_s, lines.join(u"\r\n"_s));
-            return damagedFilesMessage(readResultRecords(tango).damagedFiles);
+            writetext(tango + u"temp.dat"_s, lines.join(u"\r\n"_s));
+            return damagedfilesmessage(readresultrecords(tango).damagedFiles);
         },
         u"seimituhitkanbyou.dat"_s},
     {"HistoryCountFarBeyondTheFile", [](BadInputs&) { return readrireki(tango, 1'000'000'000'000'000).message; },
@@ -92,15 +92,15 @@ const BadInput badInputs[] = {
         damaged("allrireki.dat")},
     {"HistoryWithoutItsEmptyFirstLine",
         [](BadInputs& f) {
-            writeText(tango + u"allrireki.dat"_s, f.fileText(u"allrireki.dat"_s).mid(2));
+            writetext(tango + u"allrireki.dat"_s, f.filetext(u"allrireki.dat"_s).mid(2));
             return f.reopen();
         },
         damaged("allrireki.dat")},
     {"DiskFull",
         [](BadInputs&) {
-            // Every record write goes through writeDurably; /dev/full is a disk that is always full.
+            // Every record write goes through writedurably; /dev/full is a disk that is always full.
             QString error;
-            EXPECT_FALSE(writeDurably(u"/dev/full"_s, "a record", &error));
+            EXPECT_FALSE(writedurably(u"/dev/full"_s, "a record", &error));
             return recordwritefailedmessage(error);
         },
         u"no space left"_s},
@@ -108,8 +108,8 @@ const BadInput badInputs[] = {
         [](BadInputs&) {
             QDir().mkpath(u"blocked"_s);
             QDir::setCurrent(u"blocked"_s);
-            writeText(u"data"_s, u"a file where the folder belongs"_s);
-            const QString summary = createMissingDataTree().summary();
+            writetext(u"data"_s, u"a file where the folder belongs"_s);
+            const QString summary = createmissingdatatree().summary();
             QDir::setCurrent(u".."_s);
             return summary.count(u'\n') == 2 ? summary : u"not three lines: "_s + summary;
         },
@@ -117,17 +117,17 @@ const BadInput badInputs[] = {
     {"PictureThatIsAFifo",
         [](BadInputs&) {
             mkfifo("pipe.bmp", 0600);
-            return notRegularFile(u"pipe.bmp"_s);
+            return notregularfile(u"pipe.bmp"_s);
         },
         u"普通のファイルではありません"_s},
-    {"MusicThatIsADevice", [](BadInputs&) { return notRegularFile(u"/dev/zero"_s); },
+    {"MusicThatIsADevice", [](BadInputs&) { return notregularfile(u"/dev/zero"_s); },
         u"普通のファイルではありません"_s},
-    {"MusicThatIsAFolder", [](BadInputs&) { return notRegularFile(u"data"_s); }, u"フォルダです"_s},
+    {"MusicThatIsAFolder", [](BadInputs&) { return notregularfile(u"data"_s); }, u"フォルダです"_s},
     {"SettingsNumberBeyondSixtyFourBits",
         [](BadInputs&) {
             QDir().mkpath(u"data/setting"_s);
-            writeText(u"data/setting/windowsiti.ini"_s, u"1e999\r\n-1e400\r\n99999999999999999999999\r\n"_s);
-            const WindowsitiSettings read = readWindowsiti();
+            writetext(u"data/setting/windowsiti.ini"_s, u"1e999\r\n-1e400\r\n99999999999999999999999\r\n"_s);
+            const WindowsitiSettings read = readwindowsiti();
             return u"read %1"_s.arg(read.viewenglishscroll);
         },
         u"read "_s},

@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 
 class CustomWordFileTest : public n7v::testing::InTemporaryDirectory {
 protected:
-    static CustomWordFile readBytes(const QByteArray& bytes)
+    static CustomWordFile readbytes(const QByteArray& bytes)
     {
-        writeBytes(u"words.txt"_s, bytes);
+        writebytes(u"words.txt"_s, bytes);
         return readcustomwordfile(u"words.txt"_s);
     }
 };
@@ -32,13 +32,13 @@ TEST_F(CustomWordFileTest, ReadsUtf8WithAndWithoutMarkAndCodePage932WithOrWithou
     const EncodingRow rows[] = {
         {"UTF-8 with byte order mark", "\xEF\xBB\xBF" + (sampleWords + u"\r\n"_s).toUtf8()},
         {"UTF-8", (sampleWords + u"\n"_s).toUtf8()},
-        {"code page 932", encodeCp932(sampleWords + u"\r\n"_s)},
-        {"no closing empty line", encodeCp932(sampleWords)},
-        {"no line end after the last reading", encodeCp932(sampleWords.chopped(2))},
-        {"lines after the empty line ignored", encodeCp932(sampleWords + u"\r\nねこ\r\n"_s)},
+        {"code page 932", encodecp932(sampleWords + u"\r\n"_s)},
+        {"no closing empty line", encodecp932(sampleWords)},
+        {"no line end after the last reading", encodecp932(sampleWords.chopped(2))},
+        {"lines after the empty line ignored", encodecp932(sampleWords + u"\r\nねこ\r\n"_s)},
     };
     for (const EncodingRow& row : rows) {
-        const CustomWordFile file = readBytes(row.bytes);
+        const CustomWordFile file = readbytes(row.bytes);
         ASSERT_TRUE(file.ok) << row.name << " " << file.message.toStdString();
         ASSERT_EQ(file.words.size(), 2) << row.name;
         EXPECT_EQ(file.words[0].display, u"日本"_s) << row.name;
@@ -57,17 +57,17 @@ TEST_F(CustomWordFileTest, RefusesWhatCannotMakeAGameWithAMessageThatSaysWhy)
 {
     const QByteArray longWord = QByteArray("\xE3\x81\x82").repeated(50'000);
     const RefusalRow rows[] = {
-        {"neither UTF-8 nor code page 932", encodeCp932(u"日本\r\n"_s) + "\x81\x20\r\n\r\n", u"文字コード"_s},
-        {"byte order mark over bytes that are not UTF-8", "\xEF\xBB\xBF" + encodeCp932(sampleWords), u"文字コード"_s},
+        {"neither UTF-8 nor code page 932", encodecp932(u"日本\r\n"_s) + "\x81\x20\r\n\r\n", u"文字コード"_s},
+        {"byte order mark over bytes that are not UTF-8", "\xEF\xBB\xBF" + encodecp932(sampleWords), u"文字コード"_s},
         {"a word of 50,000 characters", longWord + "\r\n-\r\n\r\n", u"1行目が長すぎます"_s},
         {"a word one character over the line limit",
             QByteArray("\xE3\x81\x82").repeated(jisakulinelimit + 1) + "\r\n-\r\n", u"1行目が長すぎます"_s},
         {"a reading of 50,000 characters", "a\r\n" + longWord + "\r\n", u"2行目"_s},
-        {"display line without reading", encodeCp932(sampleWords + u"ねこ\r\n"_s), u"読みの行"_s},
+        {"display line without reading", encodecp932(sampleWords + u"ねこ\r\n"_s), u"読みの行"_s},
         {"empty file", QByteArray(), u"単語がありません"_s},
     };
     for (const RefusalRow& row : rows) {
-        const CustomWordFile file = readBytes(row.bytes);
+        const CustomWordFile file = readbytes(row.bytes);
         EXPECT_FALSE(file.ok) << row.name;
         EXPECT_TRUE(file.words.isEmpty()) << row.name;
         EXPECT_TRUE(file.message.contains(row.saying)) << row.name << ": " << file.message.toStdString();
@@ -91,7 +91,7 @@ TEST_F(CustomWordFileTest, AFileBeyondTheSizeLimitIsRefusedUnread)
 
 TEST_F(CustomWordFileTest, AFileAndLinesExactlyAtTheirLimitsAreRead)
 {
-    const QByteArray words = encodeCp932(sampleWords + u"\r\n"_s);  // the empty line ends the list
+    const QByteArray words = encodecp932(sampleWords + u"\r\n"_s);  // the empty line ends the list
     const QByteArray longest = QByteArray("\xE3\x81\x82").repeated(jisakulinelimit);  // あ
     const struct {
         const char* name;
@@ -103,7 +103,7 @@ TEST_F(CustomWordFileTest, AFileAndLinesExactlyAtTheirLimitsAreRead)
         {"a reading of exactly the line limit", "a\r\n" + longest + "\r\n", 1},
     };
     for (const auto& row : rows) {
-        const CustomWordFile file = readBytes(row.bytes);
+        const CustomWordFile file = readbytes(row.bytes);
         EXPECT_TRUE(file.ok) << row.name << ": " << file.message.toStdString();
         EXPECT_EQ(file.words.size(), row.words) << row.name;
     }
@@ -123,7 +123,7 @@ TEST_F(CustomWordFileTest, OnlyARegularFileIsOpened)
 
 TEST_F(CustomWordFileTest, KanaCountOfOnePassThroughTheList)
 {
-    const CustomWordFile file = readBytes(encodeCp932(u"愛有\r\nあい・う\r\nえお\r\n-\r\n木\r\nか/き\r\n\r\n"_s));
+    const CustomWordFile file = readbytes(encodecp932(u"愛有\r\nあい・う\r\nえお\r\n-\r\n木\r\nか/き\r\n\r\n"_s));
     ASSERT_TRUE(file.ok);
     EXPECT_EQ(customwordkanacount(file.words, true), 3 + 2 + 2 + 2);
     EXPECT_EQ(customwordkanacount(file.words, false), 7);

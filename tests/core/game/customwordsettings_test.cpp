@@ -30,7 +30,7 @@ const QString threewords = u"あいう\r\nあい・う\r\nえお\r\n-\r\nかき\
 
 TEST_F(CountJisaku, CountsOnePassWithAndWithoutSeparators)
 {
-    const QString path = wordfile(encodeCp932(threewords));
+    const QString path = wordfile(encodecp932(threewords));
     const JisakuCount separated = countjisaku(path, true);
     EXPECT_TRUE(separated.ok) << separated.message.toStdString();
     EXPECT_EQ(separated.count, 9);
@@ -46,7 +46,7 @@ TEST_F(CountJisaku, ReadsTheFileAsTheGameDoes)
     } rows[] = {
         {"UTF-8", threewords.toUtf8()},
         {"UTF-8 with mark", "\xEF\xBB\xBF" + threewords.toUtf8()},
-        {"no closing empty line", encodeCp932(wordsonly)},
+        {"no closing empty line", encodecp932(wordsonly)},
     };
     for (const auto& row : rows) {
         const JisakuCount counted = countjisaku(wordfile(row.bytes), true);
@@ -61,7 +61,7 @@ TEST_F(CountJisaku, FilesTheGameCannotReadGiveAMessage)
         const char* name;
         QByteArray bytes;
     } rows[] = {
-        {"display without reading", encodeCp932(u"ねこ\r\n"_s)},
+        {"display without reading", encodecp932(u"ねこ\r\n"_s)},
         {"no words", "\r\n"},
         {"empty file", ""},
         {"neither UTF-8 nor code page 932", "\xFF\xFE\x80\r\n-\r\n\r\n"},
@@ -94,7 +94,7 @@ TEST_F(CountJisaku, MoreWordsThanTheGameTakesGiveAMessage)
 {
     QString text;
     for (int i = 0; i < 5001; ++i) text += u"か\r\n-\r\n"_s;
-    EXPECT_FALSE(countjisaku(wordfile(encodeCp932(text + u"\r\n"_s)), false).ok);
+    EXPECT_FALSE(countjisaku(wordfile(encodecp932(text + u"\r\n"_s)), false).ok);
 }
 
 TEST_F(CountJisaku, ACountBeyondTheLargestClearCountIsRefused)
@@ -102,7 +102,7 @@ TEST_F(CountJisaku, ACountBeyondTheLargestClearCountIsRefused)
     // 5000 words of seven kana: 35000, more than a clear count can hold.
     QString text;
     for (int i = 0; i < 5000; ++i) text += u"かきくけこさし\r\n-\r\n"_s;
-    const JisakuCount counted = countjisaku(wordfile(encodeCp932(text + u"\r\n"_s)), false);
+    const JisakuCount counted = countjisaku(wordfile(encodecp932(text + u"\r\n"_s)), false);
     EXPECT_FALSE(counted.ok);
     EXPECT_TRUE(counted.message.contains(u"35000"_s));
 }
@@ -121,7 +121,7 @@ TEST_P(LevelInterval, ClampsNumbersAndRefusesOtherTexts)
     ASSERT_EQ(saved.has_value(), GetParam().saved.has_value());
     if (!saved) return;
     EXPECT_EQ(saved->type(), GetParam().saved->type());
-    EXPECT_EQ(saved->toText(), GetParam().saved->toText());
+    EXPECT_EQ(saved->totext(), GetParam().saved->totext());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LevelInterval,
@@ -139,7 +139,7 @@ TEST_P(ClearCountText, OnlyWholeNumbersTheGameTakes)
     const std::optional<value> saved = savedjisakumojisuu(QString::fromUtf16(GetParam().typed));
     ASSERT_EQ(saved.has_value(), GetParam().saved.has_value());
     if (saved) {
-        EXPECT_EQ(saved->toText(), GetParam().saved->toText());
+        EXPECT_EQ(saved->totext(), GetParam().saved->totext());
     }
 }
 

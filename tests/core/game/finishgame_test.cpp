@@ -1,7 +1,10 @@
 #include "gamefixture.h"
 
+#include "core/game/resetstate.h"
+
 #include "core/game/checknumber.h"
 #include "core/game/recordset.h"
+#include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
 
 namespace n7v::testing_game {
@@ -97,7 +100,7 @@ TEST_F(FinishGame, LaterGameOfTheSameSpeedRanksAboveAndSlowerGameRanksLast)
     EXPECT_EQ(file(u"allkeiken.ini"_s), lines({u"3"_s, u"147"_s, u"0"_s, u"234"_s, u"0"_s}));
     EXPECT_EQ(file(u"temp.dat"_s).split(crlf).at(1), u"3"_s);
     const auto after = snapshot(u"data/tango/seimituhitkanbyourank"_s);
-    EXPECT_EQ(changedFiles(before, after),
+    EXPECT_EQ(changedfiles(before, after),
         (QStringList{u"data/tango/seimituhitkanbyourank/seimituhitkanbyou 3.dat"_s,
             u"data/tango/seimituhitkanbyourank/seimituhitkanbyou 4.dat"_s}));
     EXPECT_EQ(file(u"seimituhitkanbyourank/seimituhitkanbyou 4.dat"_s), crlf);
@@ -113,8 +116,8 @@ TEST_F(FinishGame, LaterGameOfTheSameSpeedRanksAboveAndSlowerGameRanksLast)
 TEST_F(FinishGame, TamperedSetWritesOnlyTheLastGameFilesAndGivesTheNotice)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
-    writeText(u"data/tango/score.dat"_s, lines({u"58"_s}));
-    openMode(u"data/tango/"_s, 104);
+    writetext(u"data/tango/score.dat"_s, lines({u"58"_s}));
+    openmode(u"data/tango/"_s, 104);
     const auto before = snapshot(u"data"_s);
     Play tampered;
     tampered.hits = 58;
@@ -122,7 +125,7 @@ TEST_F(FinishGame, TamperedSetWritesOnlyTheLastGameFilesAndGivesTheNotice)
     const FinishResult result = play(tampered);
     EXPECT_EQ(result.outcome, FinishResult::flagged);
     EXPECT_EQ(state_.fuseiflag, 1);
-    EXPECT_EQ(changedFiles(before, snapshot(u"data"_s)),
+    EXPECT_EQ(changedfiles(before, snapshot(u"data"_s)),
         (QStringList{u"data/tango/dakenkey.dat"_s, u"data/tango/seimituhitkanbyou.dat"_s}));
     EXPECT_EQ(result.message,
         u"不正な処理がされました。正常な処理でこの画面が出た方は以下の数値とお使いのＰＣ情報（OS,CPU,メモリetc)"
@@ -146,7 +149,7 @@ TEST_F(FinishGame, ClocksMayDifferByOneSecondAndNoMore)
     const FinishResult result = play(tooFar);
     EXPECT_EQ(result.outcome, FinishResult::flagged);
     EXPECT_TRUE(result.message.contains(u"(A)/1.001　　(B)/56.999　　(C)/ 58"_s)) << result.message.toStdString();
-    EXPECT_EQ(changedFiles(before, snapshot(u"data"_s)),
+    EXPECT_EQ(changedfiles(before, snapshot(u"data"_s)),
         (QStringList{u"data/tango/dakenkey.dat"_s, u"data/tango/seimituhitkanbyou.dat"_s}));
 }
 
@@ -154,10 +157,10 @@ TEST_F(FinishGame, AbortChangesOnlyTheTotalsAndStatusNumbers)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     const auto before = snapshot(u"data"_s);
-    startGame();
+    startgame();
     clock_.advance(12900);
     EXPECT_TRUE(abortgame(state_, 40).ok);
-    EXPECT_EQ(changedFiles(before, snapshot(u"data"_s)),
+    EXPECT_EQ(changedfiles(before, snapshot(u"data"_s)),
         (QStringList{u"data/tango/allkeiken.ini"_s, u"data/tango/statusnumber.dat"_s}));
     EXPECT_EQ(file(u"allkeiken.ini"_s), lines({u"1"_s, u"97"_s, u"1"_s, u"69"_s, u"12"_s}));
     EXPECT_EQ(state_.fuseiflag, 0);
@@ -176,7 +179,7 @@ TEST_F(FinishGame, EndsAGameOnlyOnce)
     again.seimituhitkanbyou.fill(0.5, 11);
     again.segettime = 5;
     EXPECT_EQ(finishgame(state_, again).outcome, FinishResult::notplaying);
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
     EXPECT_EQ(state_.records.keiken.keikenkaisuu, 1);
 }
 
@@ -198,10 +201,10 @@ TEST_F(FinishGame, RankingInAnyOrderLosesNoGame)
     stagerankingfiles(change, state_.folder, state_.records.rows);
     stagekeiken(change, state_.folder, state_.records, 104);
     ASSERT_TRUE(change.commit());
-    writeText(u"data/tango/seimituhitkanbyourank/seimituhitkanbyou 1.dat"_s, u"slow\r\n"_s);
-    writeText(u"data/tango/seimituhitkanbyourank/seimituhitkanbyou 3.dat"_s, crlf);
+    writetext(u"data/tango/seimituhitkanbyourank/seimituhitkanbyou 1.dat"_s, u"slow\r\n"_s);
+    writetext(u"data/tango/seimituhitkanbyourank/seimituhitkanbyou 3.dat"_s, crlf);
     // the copy of rank 2 is missing: its place is kept with an empty file
-    openMode(u"data/tango/"_s, 104);
+    openmode(u"data/tango/"_s, 104);
     ASSERT_EQ(play({}).outcome, FinishResult::saved);  // 315.8 kana per minute
     EXPECT_EQ(state_.newrank, 1);
     EXPECT_EQ(file(u"score.dat"_s), lines({u"57"_s, u"10"_s, u"20"_s}));
@@ -213,8 +216,8 @@ TEST_F(FinishGame, RankingInAnyOrderLosesNoGame)
 TEST_F(FinishGame, DamagedRecordsAreNeverWritten)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
-    writeText(u"data/tango/allmiss.dat"_s, QString());
-    openMode(u"data/tango/"_s, 104);
+    writetext(u"data/tango/allmiss.dat"_s, QString());
+    openmode(u"data/tango/"_s, 104);
     EXPECT_TRUE(state_.recordsdamaged);
     EXPECT_TRUE(state_.recordsmessage.contains(u"allmiss.dat"_s));
     const auto before = snapshot(u"data"_s);
@@ -222,11 +225,11 @@ TEST_F(FinishGame, DamagedRecordsAreNeverWritten)
     EXPECT_EQ(result.outcome, FinishResult::notsaved);
     EXPECT_EQ(result.message, state_.recordsmessage);
     EXPECT_EQ(state_.fuseiflag, 0);  // damaged, not tampered: no notice
-    startGame();
+    startgame();
     EXPECT_EQ(state_.fuseiflag, 0);
     abortgame(state_, 3);
     EXPECT_EQ(state_.fuseiflag, 0);
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
 }
 
 TEST_F(FinishGame, AFailedWriteLeavesTheSetAsItWas)
@@ -240,9 +243,36 @@ TEST_F(FinishGame, AFailedWriteLeavesTheSetAsItWas)
     EXPECT_EQ(result.outcome, FinishResult::notsaved);
     EXPECT_FALSE(result.message.isEmpty());
     QDir(u"data/tango/allnow.dat.writing"_s).removeRecursively();
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
     EXPECT_EQ(state_.records, records);
     EXPECT_FALSE(readrecordset(u"data/tango/"_s, 104).fuseiflag);
+}
+
+// The records deleted in another window between the end of a game and its save:
+// the save finds other totals in the files than the window read, and writes
+// nothing rather than bring the deleted games back.
+TEST_F(FinishGame, ASaveFindingOtherRecordsThanTheWindowReadWritesNothing)
+{
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    startgame();
+    clock_.advance(57000);
+    GameFigures figures;
+    figures.hits = 57;
+    figures.seimituhitkanbyou.fill(1.0, 58);
+    figures.segettime = 57;
+    FinishPlan plan = planfinish(state_, figures);
+    ASSERT_EQ(plan.outcome, FinishResult::saved);
+    ASSERT_TRUE(resetrecordset(u"data/tango/"_s));
+    RecordSweeper::instance().waitidle();
+    const auto reset = snapshot(u"data/tango"_s);
+    QString error;
+    EXPECT_FALSE(plan.save.write(plan.after, &error));
+    EXPECT_TRUE(error.contains(u"変わりました"_s)) << error.toStdString();
+    EXPECT_TRUE(changedfiles(reset, snapshot(u"data/tango"_s)).isEmpty());
+    const FinishResult result = completefinish(state_, std::move(plan), false, error);
+    EXPECT_EQ(result.outcome, FinishResult::notsaved);
+    EXPECT_EQ(state_.records.keiken.keikenkaisuu, 0);  // the window now holds what the files hold
 }
 
 TEST(EndOfGameFigures, ZeroIntervalsMeansAndStretches)

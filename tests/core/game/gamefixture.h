@@ -2,10 +2,10 @@
 // A temporary data tree holding one mode in its empty state, a manual clock
 // and helpers that play a game through the core and read the files back.
 #include "core/common/codepage.h"
-#include "core/common/resetstate.h"
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
 #include "core/game/modesetup.h"
+#include "core/game/resetstate.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
 
@@ -21,18 +21,18 @@ namespace n7v::testing_game {
 
 using namespace Qt::StringLiterals;
 
-inline QString readText(const QString& path)
+inline QString readtext(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return u"<missing>"_s;
-    return decodeCp932(file.readAll());
+    return decodecp932(file.readAll());
 }
 
-inline void writeText(const QString& path, const QString& text)
+inline void writetext(const QString& path, const QString& text)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(encodeCp932(text));
+    file.write(encodecp932(text));
 }
 
 // Every file below a folder with its content, to compare a tree before and after.
@@ -42,13 +42,13 @@ inline QMap<QString, QString> snapshot(const QString& folder)
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(path, readText(path));
+        files.insert(path, readtext(path));
     }
     return files;
 }
 
 // The paths whose content differs, or that exist on one side only.
-inline QStringList changedFiles(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+inline QStringList changedfiles(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
 {
     QStringList changed;
     for (auto it = after.begin(); it != after.end(); ++it)
@@ -76,20 +76,20 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        setAppClock(&clock_);
-        openMode(u"data/tango/"_s, 104);
+        setappclock(&clock_);
+        openmode(u"data/tango/"_s, 104);
     }
     void TearDown() override
     {
-        setAppClock(nullptr);
+        setappclock(nullptr);
         QDir::setCurrent(previous_);
     }
 
     // The game window opening on a mode: records read, list prepared.
-    void openMode(const QString& folder, int foldernumber)
+    void openmode(const QString& folder, int foldernumber)
     {
         if (!QFile::exists(folder + u"allkeiken.ini"_s)) {
-            ASSERT_TRUE(resetRecordSet(folder));
+            ASSERT_TRUE(resetrecordset(folder));
         }
         state_ = GameState{};
         state_.folder = folder;
@@ -98,7 +98,7 @@ protected:
         ASSERT_TRUE(setupmode(state_).ok);
     }
 
-    void startGame()
+    void startgame()
     {
         FixedRandom random({0.5});
         startround(state_, random);
@@ -108,9 +108,9 @@ protected:
 
     FinishResult play(const Play& p)
     {
-        startGame();
+        startgame();
         clock_.advance(p.milliseconds);
-        clock_.shiftTimeOfDay(p.timeOfDayShiftMs);
+        clock_.shifttimeofday(p.timeOfDayShiftMs);
         GameFigures figures;
         figures.hits = p.hits;
         figures.miss = p.miss;
@@ -132,7 +132,7 @@ protected:
         return result;
     }
 
-    QString file(const QString& name) const { return readText(state_.folder + name); }
+    QString file(const QString& name) const { return readtext(state_.folder + name); }
 
     QTemporaryDir dir_;
     QString previous_;

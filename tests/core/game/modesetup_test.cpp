@@ -68,16 +68,16 @@ protected:
         state_.jisaku.jisakurandom = 0;
         state_.jisaku.jisakuspace = 0;
     }
-    SetupResult setupWith(const QString& text)
+    SetupResult setupwith(const QString& text)
     {
-        writeText(u"words.txt"_s, text);
+        writetext(u"words.txt"_s, text);
         return setupmode(state_);
     }
 };
 
 TEST_F(CustomWords, ReadsPairsInFileOrderUntilTheEmptyLine)
 {
-    ASSERT_TRUE(setupWith(u"日本\r\nに/ほん\r\nねこ\r\nねこ\r\nすし\r\n-\r\n\r\n漢字\r\nかんじ\r\n"_s).ok);
+    ASSERT_TRUE(setupwith(u"日本\r\nに/ほん\r\nねこ\r\nねこ\r\nすし\r\n-\r\n\r\n漢字\r\nかんじ\r\n"_s).ok);
     EXPECT_EQ(state_.clearmojisuu, 6);
     EXPECT_EQ(state_.words.tangocount, 2001);  // 3 words repeated 667 times
     EXPECT_EQ(state_.words.tangolist.mid(0, 4),
@@ -106,7 +106,7 @@ TEST_F(CustomWords, FilesThatCannotMakeAGameGiveAMessage)
         {"display line without reading", u"日本\r\nに/ほん\r\nねこ\r\n"_s},
     };
     for (const auto& [name, text] : cases) {
-        const SetupResult result = setupWith(text);
+        const SetupResult result = setupwith(text);
         EXPECT_FALSE(result.ok) << name;
         EXPECT_TRUE(result.message.contains(u"words.txt"_s)) << name;
         EXPECT_EQ(state_.words.tangocount, 0) << name;
@@ -119,9 +119,9 @@ TEST_F(CustomWords, AtMost5000Words)
 {
     QString text;
     for (int i = 0; i < 5000; ++i) text += u"あ\r\n-\r\n"_s;
-    EXPECT_TRUE(setupWith(text + u"\r\n"_s).ok);
+    EXPECT_TRUE(setupwith(text + u"\r\n"_s).ok);
     EXPECT_EQ(state_.words.tangocount, 5000);
-    const SetupResult tooMany = setupWith(text + u"い\r\n-\r\n\r\n"_s);
+    const SetupResult tooMany = setupwith(text + u"い\r\n-\r\n\r\n"_s);
     EXPECT_FALSE(tooMany.ok);
     EXPECT_TRUE(tooMany.message.contains(u"5000"_s));
 }
@@ -134,8 +134,8 @@ TEST_F(CustomWords, ClearCountMustBeAWholeNumberFrom1To32767)
             {value(32768), false}, {value(1.5), false}, {value(u"abc"_s), false}, {value(), false}, {value(-3), false}};
     for (const auto& [count, ok] : counts) {
         state_.jisaku.jisakumojisuu = count;
-        const SetupResult result = setupWith(words);
-        EXPECT_EQ(result.ok, ok) << count.toText().toStdString();
+        const SetupResult result = setupwith(words);
+        EXPECT_EQ(result.ok, ok) << count.totext().toStdString();
         if (!ok) {
             EXPECT_FALSE(result.message.isEmpty());
         }
@@ -147,16 +147,16 @@ TEST_F(CustomWords, ClearCountBeyondWhatTheWordsHoldMakesNoGame)
     // With separators a game joins 2000 words of 2 kana and a separator: 6000 kana.
     state_.jisaku.jisakuspace = 1;
     state_.jisaku.jisakumojisuu = value(6000);
-    EXPECT_TRUE(setupWith(u"あい\r\n-\r\n\r\n"_s).ok);
+    EXPECT_TRUE(setupwith(u"あい\r\n-\r\n\r\n"_s).ok);
     state_.jisaku.jisakumojisuu = value(6001);
-    EXPECT_FALSE(setupWith(u"あい\r\n-\r\n\r\n"_s).ok);
+    EXPECT_FALSE(setupwith(u"あい\r\n-\r\n\r\n"_s).ok);
 }
 
 TEST_F(CustomWords, CustomLevelUsesThePlayersNames)
 {
     state_.jisaku.levelkankaku = value(u"10"_s);
-    ASSERT_TRUE(setupWith(u"あい\r\n-\r\n\r\n"_s).ok);
-    ASSERT_TRUE(resetRecordSet(u"data/jisaku/"_s));
+    ASSERT_TRUE(setupwith(u"あい\r\n-\r\n\r\n"_s).ok);
+    ASSERT_TRUE(resetrecordset(u"data/jisaku/"_s));
     state_.foldernumber = 115;
     loadrecords(state_);
     state_.clearmojisuu = 95;  // 95 kana in 60 s

@@ -6,9 +6,9 @@ namespace n7v::testing_game {
 namespace {
 
 // Replaces the first digit of line `line` (0-based) of a record file by the next digit.
-void changeOneDigit(const QString& path, int line)
+void changeonedigit(const QString& path, int line)
 {
-    QStringList lines = readText(path).split(u"\r\n"_s);
+    QStringList lines = readtext(path).split(u"\r\n"_s);
     QString& text = lines[line];
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i).isDigit()) {
@@ -16,7 +16,7 @@ void changeOneDigit(const QString& path, int line)
             break;
         }
     }
-    writeText(path, lines.join(u"\r\n"_s));
+    writetext(path, lines.join(u"\r\n"_s));
 }
 
 class RecordCheck : public GameFixture {
@@ -43,18 +43,18 @@ TEST_F(RecordCheck, AnyChangedDigitOfAGuardedValueFailsTheCheck)
     const auto original = snapshot(u"data"_s);
     for (const auto& [name, line] : guarded) {
         const QString path = u"data/tango/"_s + QString::fromUtf16(name);
-        changeOneDigit(path, line);
+        changeonedigit(path, line);
         const RecordSet set = readrecordset(u"data/tango/"_s, 104);
         EXPECT_TRUE(set.fuseiflag || set.damaged) << path.toStdString() << " line " << line;
-        writeText(path, original.value(path));
+        writetext(path, original.value(path));
     }
 }
 
 TEST_F(RecordCheck, LevelAccuracyAndDateAreNotGuarded)
 {
-    writeText(u"data/tango/alllevel.dat"_s, u"\" 59.  打神\"\r\n\"x\"\r\n"_s);
-    writeText(u"data/tango/allseigoritu.dat"_s, u"\"99.99%\"\r\n\"1.00%\"\r\n"_s);
-    writeText(u"data/tango/allnow.dat"_s, u"#2001-01-01 00:00:00#\r\n#2001-01-02 00:00:00#\r\n"_s);
+    writetext(u"data/tango/alllevel.dat"_s, u"\" 59.  打神\"\r\n\"x\"\r\n"_s);
+    writetext(u"data/tango/allseigoritu.dat"_s, u"\"99.99%\"\r\n\"1.00%\"\r\n"_s);
+    writetext(u"data/tango/allnow.dat"_s, u"#2001-01-01 00:00:00#\r\n#2001-01-02 00:00:00#\r\n"_s);
     const RecordSet set = readrecordset(u"data/tango/"_s, 104);
     EXPECT_FALSE(set.damaged);
     EXPECT_FALSE(set.fuseiflag);
@@ -63,9 +63,9 @@ TEST_F(RecordCheck, LevelAccuracyAndDateAreNotGuarded)
 
 TEST_F(RecordCheck, RecordsCopiedToAFolderOfAnotherNumberFail)
 {
-    ASSERT_TRUE(resetRecordSet(u"data/english/"_s));
+    ASSERT_TRUE(resetrecordset(u"data/english/"_s));
     for (const QString& name : QDir(u"data/tango/"_s).entryList(QDir::Files))
-        writeText(u"data/english/"_s + name, readText(u"data/tango/"_s + name));
+        writetext(u"data/english/"_s + name, readtext(u"data/tango/"_s + name));
     EXPECT_TRUE(readrecordset(u"data/english/"_s, 125).fuseiflag);
     EXPECT_FALSE(readrecordset(u"data/english/"_s, 104).fuseiflag);  // the numbers, not the path, decide
     EXPECT_FALSE(rirekitrusted(readrireki(u"data/english/"_s, 2).rows.at(0), 125));
@@ -75,7 +75,7 @@ TEST_F(RecordCheck, RecordsCopiedToAFolderOfAnotherNumberFail)
 TEST_F(RecordCheck, AnIntervalFileIsTrustedOnlyWithItsCheckNumberWhole)
 {
     const QString path = u"data/tango/seimituhitkanbyou.dat"_s;
-    const QString saved = readText(path);
+    const QString saved = readtext(path);
     ASSERT_TRUE(saved.endsWith(u"\"\r\n"_s));
     const std::pair<const char*, QString> files[] = {
         {"as saved", saved},
@@ -83,7 +83,7 @@ TEST_F(RecordCheck, AnIntervalFileIsTrustedOnlyWithItsCheckNumberWhole)
         {"closing quote and line end lost", saved.chopped(3)},
     };
     for (const auto& [name, text] : files) {
-        writeText(path, text);
+        writetext(path, text);
         EXPECT_EQ(intervalfiletrusted(readintervalfile(path, 61), 104), text == saved) << name;
     }
 }
@@ -93,10 +93,10 @@ TEST_F(RecordCheck, AnIntervalFileIsTrustedOnlyWithItsCheckNumberWhole)
 TEST_F(RecordCheck, AHistoryCutShortStopsAtItsLastWholeRow)
 {
     const QString path = u"data/tango/allrireki.dat"_s;
-    const QString whole = readText(path);
+    const QString whole = readtext(path);
     const qsizetype secondRow = whole.indexOf(u"\r\n"_s, 2) + 2;
     for (const qsizetype cut : {secondRow, secondRow + 20}) {
-        writeText(path, whole.left(cut));
+        writetext(path, whole.left(cut));
         const Rireki history = readrireki(u"data/tango/"_s, 2);
         EXPECT_TRUE(history.damaged) << cut;
         ASSERT_EQ(history.rows.size(), 1) << cut;
@@ -120,7 +120,7 @@ TEST_F(RecordCheck, MissingOrShortFilesAreReportedNotCrashed)
     RecordSet set = readrecordset(u"data/tango/"_s, 104);
     EXPECT_TRUE(set.damaged);
     EXPECT_TRUE(set.message.contains(u"allhitkanbyoutop.dat"_s));
-    writeText(u"data/tango/allkeiken.ini"_s, u"2\r\n"_s);
+    writetext(u"data/tango/allkeiken.ini"_s, u"2\r\n"_s);
     set = readrecordset(u"data/tango/"_s, 104);
     EXPECT_TRUE(set.damaged);
     EXPECT_TRUE(set.message.contains(u"allkeiken.ini"_s));

@@ -3,8 +3,14 @@
 // interrupted again; anything begun before the commit point is dropped.
 #include "gamefixture.h"
 
+#include "core/common/fileops.h"
 #include "core/game/recordset.h"
+#include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace n7v::testing_game {
 namespace {
@@ -13,7 +19,7 @@ const QString tango = u"data/tango/"_s;
 
 QString copy(int rank) { return seimituhitkanbyoucopy(tango, rank); }
 
-void rename(const QString& from, const QString& to) { ASSERT_TRUE(QFile::rename(from, to)) << from.toStdString(); }
+void rename(const QString& from, const QString& to) { ASSERT_TRUE(renamereplacing(from, to)) << from.toStdString(); }
 
 // How far the interrupted save had come, done here by hand on the files.
 struct Interruption {
@@ -23,92 +29,175 @@ struct Interruption {
 
 class JournalRecovery : public GameFixture, public ::testing::WithParamInterface<Interruption> {
 protected:
-    // Ranks 1 to 3 hold "r1" to "r3"; the journal moves each one rank down,
-    // writes the new rank 1 and appends a history row.
+    // Ranks 1 to 3 hold "r1" to "r3" and rank 4 the empty file after the last rank;
+    // the journal appends a history row, moves each copy one rank down and writes
+    // the new rank 1.
     void SetUp() override
     {
         GameFixture::SetUp();
-        for (int rank = 1; rank <= 3; ++rank) writeText(copy(rank), u"r%1"_s.arg(rank));
-        writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\n"_s);
-        writeText(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, u"new"_s);
-        writeText(tango + u"records.journal"_s,
-            u"n7v record journal 1\n"
-            "append\tallrireki.dat\t8\t"_s
-                + QString::fromLatin1(QByteArray("row2\r\n").toBase64())
-                + u"\n"
-                  "move\tseimituhitkanbyourank/seimituhitkanbyou 3.dat\tseimituhitkanbyourank/seimituhitkanbyou 4.dat\n"
-                  "move\tseimituhitkanbyourank/seimituhitkanbyou 2.dat\tseimituhitkanbyourank/seimituhitkanbyou 3.dat\n"
-                  "move\tseimituhitkanbyourank/seimituhitkanbyou 1.dat\tseimituhitkanbyourank/seimituhitkanbyou 2.dat\n"
-                  "rewrite\tseimituhitkanbyourank seimituhitkanbyou 1.dat.writing\t"
-                  "seimituhitkanbyourank/seimituhitkanbyou 1.dat\n"
-                  "end\t8\n"_s);
+        for (int rank = 1; rank <= 3; ++rank) writetext(copy(rank), u"r%1"_s.arg(rank));
+        writetext(copy(4), u"\r\n"_s);
+        writetext(tango + u"allrireki.dat"_s, u"\r\nrow1\r\n"_s);
+        writetext(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, u"new"_s);
+        writetext(tango + u"records.journal"_s, journal);
     }
 
-    void expectNewSet()
+    void expectnewset()
     {
-        EXPECT_EQ(readText(copy(1)), u"new"_s);
-        EXPECT_EQ(readText(copy(2)), u"r1"_s);
-        EXPECT_EQ(readText(copy(3)), u"r2"_s);
-        EXPECT_EQ(readText(copy(4)), u"r3"_s);
-        EXPECT_EQ(readText(tango + u"allrireki.dat"_s), u"\r\nrow1\r\nrow2\r\n"_s);
-        EXPECT_EQ(QDir(tango).entryList({u"records.journal*"_s, u"*.writing"_s}), QStringList());
-        EXPECT_EQ(QDir(tango + u"seimituhitkanbyourank/"_s).entryList({u"*.moving"_s}), QStringList());
+        EXPECT_EQ(readtext(copy(1)), u"new"_s);
+        EXPECT_EQ(readtext(copy(2)), u"r1"_s);
+        EXPECT_EQ(readtext(copy(3)), u"r2"_s);
+        EXPECT_EQ(readtext(copy(4)), u"r3"_s);
+        EXPECT_EQ(readtext(tango + u"allrireki.dat"_s), u"\r\nrow1\r\nrow2\r\n"_s);
+        EXPECT_EQ(QDir(tango).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
     }
+
+public:
+    static inline const QString journal = u"n7v record journal 2\n"
+                                          "append\tallrireki.dat\t8\t"_s
+        + QString::fromLatin1(QByteArray("row2\r\n").toBase64())
+        + u"\n"
+          "shift\tseimituhitkanbyourank/seimituhitkanbyou\t1\t3\t"
+          "seimituhitkanbyourank%20seimituhitkanbyou%201.dat.writing\n"
+          "end\t2\n"_s;
 };
 
 TEST_P(JournalRecovery, RollsForwardFromWhereverTheSaveStopped)
 {
     GetParam().progress();
     ASSERT_TRUE(recoverrecords(tango));
-    expectNewSet();
+    expectnewset();
     ASSERT_TRUE(recoverrecords(tango));  // nothing left to do, nothing changes
-    expectNewSet();
+    expectnewset();
 }
 
-const QString moving4 = copy(4) + u".moving"_s;
-const QString moving3 = copy(3) + u".moving"_s;
-const QString moving2 = copy(2) + u".moving"_s;
-
-void firstHalf()
+// The mode folder's own files land for a reader of them at once; the copies are
+// left as they stand until a reader of the copies (or the next change) needs them.
+TEST_P(JournalRecovery, AReaderOfTheModeFolderFinishesItsFilesAndLeavesTheCopies)
 {
-    rename(copy(3), moving4);
-    rename(copy(2), moving3);
-    rename(copy(1), moving2);
-    writeText(tango + u"records.journal.moved"_s, QString());
+    GetParam().progress();
+    const auto copies = snapshot(tango + u"seimituhitkanbyourank/"_s);
+    EXPECT_TRUE(RecordAccess(tango, RecordAccess::mainfiles).ok());
+    EXPECT_EQ(readtext(tango + u"allrireki.dat"_s), u"\r\nrow1\r\nrow2\r\n"_s);
+    EXPECT_EQ(snapshot(tango + u"seimituhitkanbyourank/"_s), copies);
+    EXPECT_TRUE(rankcopiespending(tango));
+    ASSERT_TRUE(recoverrecords(tango));
+    expectnewset();
+    EXPECT_FALSE(rankcopiespending(tango));
+}
+
+// At start-up, what a save cut short left is finished behind the windows.
+TEST_P(JournalRecovery, TheSweeperAtStartUpFinishesIt)
+{
+    GetParam().progress();
+    RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
+    RecordSweeper::instance().waitidle();
+    expectnewset();
+}
+
+// The journal has become the tail once the history row is in: the renumbering is
+// all that is left.
+void landed()
+{
+    writetext(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\n"_s);
+    rename(tango + u"records.journal"_s, tango + u"records.tail"_s);
+}
+
+void moveddownto(int rank)
+{
+    landed();
+    for (int from = 3; from >= rank; --from) rename(copy(from), copy(from + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, JournalRecovery,
     ::testing::Values(Interruption{"AtTheCommitPoint", [] {}},
         Interruption{"HistoryAppendedTwiceOver",
-            [] { writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\nrow2\r\n"_s); }},
-        Interruption{"PartWayThroughTheFirstRenames", [] { rename(copy(3), moving4); }},
-        Interruption{"FirstRenamesDone", firstHalf},
-        Interruption{"PartWayThroughTheSecondRenames",
+            [] { writetext(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\nrow2\r\n"_s); }},
+        Interruption{"ModeFolderLanded", landed}, Interruption{"FirstCopyMoved", [] { moveddownto(3); }},
+        Interruption{"TwoCopiesMoved", [] { moveddownto(2); }},
+        Interruption{"EveryCopyMovedNewOneNotPlaced", [] { moveddownto(1); }},
+        Interruption{"EverythingDoneButTheTailRemains",
             [] {
-                firstHalf();
-                rename(moving4, copy(4));
-            }},
-        Interruption{"EverythingDoneButTheJournalRemains",
-            [] {
-                firstHalf();
-                rename(moving4, copy(4));
-                rename(moving3, copy(3));
-                rename(moving2, copy(2));
+                moveddownto(1);
                 rename(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, copy(1));
-                writeText(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\n"_s);
             }}),
     [](const ::testing::TestParamInfo<Interruption>& info) { return std::string(info.param.name); });
 
+// Saves landing on one thread while another reads: a reader of the mode folder's
+// files sees the old set or the new one whole, and a reader of the copies sees
+// them beside the ranking they belong to.
+class ConcurrentReaders : public GameFixture { };
+
+TEST_F(ConcurrentReaders, SeeTheOldSetOrTheNewOneNeverAMix)
+{
+    // Every file operation of a save takes a while, so that reads fall in the middle of saves.
+    setrecordstephook([] { std::this_thread::sleep_for(std::chrono::microseconds(500)); });
+    std::atomic<bool> saving = true;
+    std::thread saver([this, &saving] {
+        // Each game faster than the last: every copy moves on every save.
+        for (int game = 0; game < 15; ++game) {
+            Play p;
+            p.hits = 21 + game;
+            p.milliseconds = 60000 - game * 1000;
+            EXPECT_EQ(play(p).outcome, FinishResult::saved);
+        }
+        saving = false;
+    });
+    std::atomic<int> copyReads = 0;
+    std::thread copyReader([&saving, &copyReads] {
+        while (saving) {
+            const RecordAccess whole(tango, RecordAccess::wholeset);
+            const RecordSet held = readrecordset(tango, 104);
+            if (held.records.rows.isEmpty()) continue;
+            const qint64 score = held.records.rows.first().score;
+            EXPECT_TRUE(intervalfiletrusted(readintervalfile(copy(1), score), 104)) << "rank 1 of " << score;
+            ++copyReads;
+        }
+    });
+    int reads = 0;
+    while (saving) {
+        const RecordSet set = readrecordset(tango, 104);
+        EXPECT_FALSE(set.damaged) << set.message.toStdString();
+        EXPECT_FALSE(set.fuseiflag);
+        EXPECT_EQ(set.records.rows.size(), set.records.keiken.keikenkaisuu);
+        ++reads;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));  // a save may begin to land meanwhile
+    }
+    saver.join();
+    copyReader.join();
+    setrecordstephook(nullptr);
+    EXPECT_GT(reads, 0);
+    EXPECT_GT(copyReads, 0);
+}
+
 class Leftovers : public GameFixture { };
+
+// Stopped at exit part of the way through a folder set aside, the sweeper leaves
+// the rest to the next start.
+TEST_F(Leftovers, AFolderSetAsideAndNotYetRemovedIsRemovedAtTheNextStart)
+{
+    const QString aside = tango + u"dakenkeyrank.deleted-1-1/"_s;
+    ASSERT_TRUE(QDir().mkpath(aside));
+    for (int rank = 1; rank <= 200; ++rank) writetext(aside + u"dakenkey %1.dat"_s.arg(rank), u"x"_s);
+    setrecordstephook([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    RecordSweeper::instance().sweep(QDir(aside).absolutePath());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    RecordSweeper::instance().stop();
+    setrecordstephook(nullptr);
+    EXPECT_EQ(setasidefolders(tango), QStringList{tango + u"dakenkeyrank.deleted-1-1"_s});
+    RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
+    RecordSweeper::instance().waitidle();
+    EXPECT_EQ(setasidefolders(tango), QStringList());
+}
 
 TEST_F(Leftovers, WhatASaveBeganBeforeItsCommitPointIsDropped)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     const auto before = snapshot(u"data"_s);
-    writeText(tango + u"temp.dat.writing"_s, u"half"_s);
-    writeText(tango + u"records.journal.writing"_s, u"n7v record journal 1\nmove\t"_s);
+    writetext(tango + u"temp.dat.writing"_s, u"half"_s);
+    writetext(tango + u"records.journal.writing"_s, u"n7v record journal 2\nrewrite\t"_s);
     EXPECT_FALSE(readrecordset(tango, 104).damaged);
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
 }
 
 TEST_F(Leftovers, AFileSetAsideByTheEarlierWayOfSavingIsPutBack)
@@ -116,29 +205,31 @@ TEST_F(Leftovers, AFileSetAsideByTheEarlierWayOfSavingIsPutBack)
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     const auto before = snapshot(u"data"_s);
     rename(tango + u"score.dat"_s, tango + u"score.dat.previous"_s);
-    writeText(tango + u"allmiss.dat.previous"_s, u"older"_s);  // its file is there: dropped
+    writetext(tango + u"allmiss.dat.previous"_s, u"older"_s);  // its file is there: dropped
     const RecordSet set = readrecordset(tango, 104);
     EXPECT_FALSE(set.damaged) << set.message.toStdString();
     EXPECT_FALSE(set.fuseiflag);
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
 }
 
 TEST_F(Leftovers, AJournalThatIsNotWholeIsReportedAndNothingIsSaved)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    writetext(tango + u"score.dat.writing"_s, u"not whole\r\n"_s);
     const std::pair<const char*, QString> journals[] = {
-        {"cut in its first step", u"n7v record journal 1\nmove\tscore.dat"_s},
-        {"a step line lost before its end line", u"n7v record journal 1\nmove\tscore.dat\tallmiss.dat\nend\t4\n"_s},
+        {"cut in its first entry", u"n7v record journal 2\nrewrite\tscore.dat"_s},
+        {"an entry lost before its end line",
+            u"n7v record journal 2\nrewrite\tscore.dat.writing\tscore.dat\nend\t2\n"_s},
     };
     for (const auto& [name, journal] : journals) {
-        writeText(tango + u"records.journal"_s, journal);
+        writetext(tango + u"records.journal"_s, journal);
         const auto before = snapshot(u"data"_s);
-        openMode(tango, 104);
+        openmode(tango, 104);
         EXPECT_TRUE(state_.recordsdamaged) << name;
         EXPECT_TRUE(state_.recordsmessage.contains(u"記録の保存が途中で止まり"_s))
             << name << ": " << state_.recordsmessage.toStdString();
         EXPECT_EQ(play({}).outcome, FinishResult::notsaved) << name;
-        EXPECT_EQ(changedFiles(before, snapshot(u"data"_s)), QStringList()) << name;
+        EXPECT_EQ(changedfiles(before, snapshot(u"data"_s)), QStringList()) << name;
     }
 }
 
@@ -146,25 +237,25 @@ TEST_F(Leftovers, AJournalThatIsNotWholeIsReportedAndNothingIsSaved)
 // carrying out failed): the next save finishes that journal before its own.
 TEST_F(Leftovers, ASaveFirstFinishesACommittedJournalEvenOnAModeWithNoGames)
 {
-    writeText(tango + u"temp.dat.writing"_s, u"left\r\n"_s);
-    writeText(tango + u"records.journal"_s,
-        u"n7v record journal 1\n"
+    writetext(tango + u"temp.dat.writing"_s, u"left\r\n"_s);
+    writetext(tango + u"records.journal"_s,
+        u"n7v record journal 2\n"
         "append\tallrireki.dat\t2\t"_s
             + QString::fromLatin1(QByteArray("left row\r\n").toBase64())
             + u"\nrewrite\ttemp.dat.writing\ttemp.dat\nend\t2\n"_s);
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     EXPECT_TRUE(file(u"allrireki.dat"_s).startsWith(u"\r\nleft row\r\n"_s)) << file(u"allrireki.dat"_s).toStdString();
     EXPECT_EQ(file(u"allrireki.dat"_s).count(u"\r\n"_s), 3);
-    EXPECT_EQ(QDir(tango).entryList({u"records.journal*"_s, u"*.writing"_s}), QStringList());
+    EXPECT_EQ(QDir(tango).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
 }
 
 TEST_F(Leftovers, AJournalNamingAFileOutsideItsModeFolderIsNotCarriedOut)
 {
-    writeText(u"outside.txt"_s, u"mine"_s);
-    writeText(tango + u"records.journal"_s, u"n7v record journal 1\nmove\t../../outside.txt\tscore.dat\nend\t2\n"_s);
-    openMode(tango, 104);
+    writetext(u"outside.txt"_s, u"mine"_s);
+    writetext(tango + u"records.journal"_s, u"n7v record journal 2\nrewrite\t../../outside.txt\tscore.dat\nend\t1\n"_s);
+    openmode(tango, 104);
     EXPECT_TRUE(state_.recordsdamaged);
-    EXPECT_EQ(readText(u"outside.txt"_s), u"mine"_s);
+    EXPECT_EQ(readtext(u"outside.txt"_s), u"mine"_s);
 }
 
 TEST_F(Leftovers, AMissingRankFolderFailsTheSaveBeforeAnythingChanges)
@@ -175,19 +266,19 @@ TEST_F(Leftovers, AMissingRankFolderFailsTheSaveBeforeAnythingChanges)
     const FinishResult result = play({});
     EXPECT_EQ(result.outcome, FinishResult::notsaved);
     EXPECT_TRUE(result.message.contains(u"dakenkeyrank"_s)) << result.message.toStdString();
-    EXPECT_TRUE(changedFiles(before, snapshot(u"data"_s)).isEmpty());
+    EXPECT_TRUE(changedfiles(before, snapshot(u"data"_s)).isEmpty());
 }
 
 TEST_F(Leftovers, AResetEmptiesTheRankFoldersAsOneChange)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
-    ASSERT_TRUE(resetRecordSet(tango));
+    ASSERT_TRUE(resetrecordset(tango));
     EXPECT_EQ(
         QDir(tango + u"seimituhitkanbyourank/"_s).entryList(QDir::Files), QStringList{u"seimituhitkanbyou 1.dat"_s});
     EXPECT_EQ(QDir(tango + u"dakenkeyrank/"_s).entryList(QDir::Files), QStringList{u"dakenkey 1.dat"_s});
-    EXPECT_EQ(readText(copy(1)), u"\r\n"_s);
-    EXPECT_EQ(readText(tango + u"allkeiken.ini"_s), u"0\r\n0\r\n0\r\n0\r\n0\r\n"_s);
+    EXPECT_EQ(readtext(copy(1)), u"\r\n"_s);
+    EXPECT_EQ(readtext(tango + u"allkeiken.ini"_s), u"0\r\n0\r\n0\r\n0\r\n0\r\n"_s);
     EXPECT_EQ(QDir(tango).entryList({u"records.journal*"_s, u"*.writing"_s}), QStringList());
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-WordLists listOf(const QStringList& entries)
+WordLists listof(const QStringList& entries)
 {
     WordLists words;
     words.tangolist = entries;
@@ -19,7 +19,7 @@ WordLists listOf(const QStringList& entries)
 
 WordLists prepared(const QStringList& entries)
 {
-    WordLists words = listOf(entries);
+    WordLists words = listof(entries);
     splittango(words);
     segmenttango(words);
     return words;
@@ -38,7 +38,7 @@ TEST_P(RepeatTango, GrowsToWholeCopiesOfAtLeast2000)
     const RepeatRow row = GetParam();
     QStringList entries;
     for (int i = 0; i < row.size; ++i) entries << QString::number(i) + u"　x"_s;
-    WordLists words = listOf(entries);
+    WordLists words = listof(entries);
     ASSERT_TRUE(repeattango(words));
     EXPECT_EQ(words.tangocount, row.expected);
     ASSERT_GE(words.tangolist.size(), row.expected);

@@ -1,5 +1,5 @@
 // The all-modes summary over a data tree with played, empty, missing and edited folders.
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 #include "core/game/gamefixture.h"
 #include "core/records/allmodes.h"
 
@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        createMissingDataTree();
+        createmissingdatatree();
     }
     const AllModesRow& rowof(const AllModesSummary& s, const QString& folder)
     {
@@ -59,12 +59,12 @@ TEST_F(AllModes, SumsEachTotalOverTheFoldersAndShowsTheRankOneNumber)
     p.milliseconds = 45000;
     ASSERT_EQ(play(p).outcome, FinishResult::saved);
     const auto abortAfter = [this](qint64 milliseconds) {
-        startGame();
+        startgame();
         clock_.advance(milliseconds);
         ASSERT_TRUE(abortgame(state_, 10).ok);
     };
     abortAfter(12000);
-    openMode(u"data/english/"_s, 125);
+    openmode(u"data/english/"_s, 125);
     abortAfter(7000);
 
     const AllModesSummary s = readallmodes();
@@ -73,7 +73,7 @@ TEST_F(AllModes, SumsEachTotalOverTheFoldersAndShowsTheRankOneNumber)
     EXPECT_EQ(s.sums.allesckaisuu, u"2"_s);
     EXPECT_EQ(s.sums.allkeikenhit, QString::number(57 + 10 + 10));
     // The number column shows the second line of the status file, the rank-1 number.
-    const QStringList status = readText(u"data/tango/statusnumber.dat"_s).split(u"\r\n"_s);
+    const QStringList status = readtext(u"data/tango/statusnumber.dat"_s).split(u"\r\n"_s);
     ASSERT_GE(status.size(), 2);
     EXPECT_EQ(u'"' + rowof(s, u"data/tango/"_s).statusnumber + u'"', status.at(1));
     EXPECT_NE(status.at(0), status.at(1));
@@ -88,7 +88,7 @@ TEST_F(AllModes, AMissingFolderIsNamedAndAnEditedOneHidesTheSummary)
 
     QString status = file(u"statusnumber.dat"_s);
     status[1] = status.at(1) == u'1' ? u'2' : u'1';
-    writeText(u"data/tango/statusnumber.dat"_s, status);
+    writetext(u"data/tango/statusnumber.dat"_s, status);
     EXPECT_TRUE(readallmodes().fuseiflag);
 }
 

@@ -7,13 +7,13 @@ using namespace n7v;
 
 namespace {
 
-SpeedGraph smallGraph() { return SpeedGraph(fixtures::smallGame()); }
+SpeedGraph smallgraph() { return SpeedGraph(fixtures::smallgame()); }
 
 }  // namespace
 
 TEST(GraphTooltip, ShownOnlyInsideTheBoxBoundsIncluded)
 {
-    const SpeedGraph graph = smallGraph();
+    const SpeedGraph graph = smallgraph();
     struct Row {
         const char* what;
         double x, y;
@@ -34,7 +34,7 @@ TEST(GraphTooltip, ShownOnlyInsideTheBoxBoundsIncluded)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        const GraphTooltip tip = graphTooltipAt(graph, row.x, row.y);
+        const GraphTooltip tip = graphtooltipat(graph, row.x, row.y);
         EXPECT_EQ(tip.visible, row.visible);
         if (row.visible) {
             EXPECT_EQ(tip.keystroke, row.keystroke);
@@ -44,7 +44,7 @@ TEST(GraphTooltip, ShownOnlyInsideTheBoxBoundsIncluded)
 
 TEST(GraphTooltip, BoxOpensAwayFromTheRightAndBottom)
 {
-    const SpeedGraph graph = smallGraph();
+    const SpeedGraph graph = smallgraph();
     struct Row {
         double x, y, left, top;
     };
@@ -56,7 +56,7 @@ TEST(GraphTooltip, BoxOpensAwayFromTheRightAndBottom)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.x << ", " << row.y);
-        const GraphTooltip tip = graphTooltipAt(graph, row.x, row.y);
+        const GraphTooltip tip = graphtooltipat(graph, row.x, row.y);
         EXPECT_DOUBLE_EQ(tip.boxLeft, row.left);
         EXPECT_DOUBLE_EQ(tip.boxTop, row.top);
     }
@@ -64,7 +64,7 @@ TEST(GraphTooltip, BoxOpensAwayFromTheRightAndBottom)
 
 TEST(GraphTooltip, ValuesAndMarkersAtAKeystroke)
 {
-    const GraphTooltip tip = graphTooltipAt(smallGraph(), 5100, 1000);
+    const GraphTooltip tip = graphtooltipat(smallgraph(), 5100, 1000);
     ASSERT_EQ(tip.keystroke, 12);
     EXPECT_EQ(tip.lines,
         (QStringList{
@@ -74,7 +74,7 @@ TEST(GraphTooltip, ValuesAndMarkersAtAKeystroke)
             QStringLiteral(u"平均（打／分） ：192.00"),
             QStringLiteral(u"経過時間(秒)  ：3.750"),
         }));
-    EXPECT_DOUBLE_EQ(tip.cursorX, 5040);
+    EXPECT_DOUBLE_EQ(tip.cursorx, 5040);
     struct Marker {
         bool inSight;
         double top;
@@ -98,7 +98,7 @@ TEST(GraphTooltip, ValuesAndMarkersAtAKeystroke)
 
 TEST(GraphTooltip, FirstKeystrokeShowsOnlyTheElapsedMarker)
 {
-    const GraphTooltip tip = graphTooltipAt(smallGraph(), 1190, 1000);
+    const GraphTooltip tip = graphtooltipat(smallgraph(), 1190, 1000);
     EXPECT_EQ(tip.lines[1], QStringLiteral(u"真打／分       ：60.00"));
     EXPECT_EQ(tip.lines[4], QStringLiteral(u"経過時間(秒)  ：1.000"));
     for (const GraphMarker& marker : tip.markers) EXPECT_EQ(marker.inSight, marker.series == GraphSeries::Elapsed);
@@ -106,7 +106,7 @@ TEST(GraphTooltip, FirstKeystrokeShowsOnlyTheElapsedMarker)
 
 TEST(GraphTooltip, KeystrokeZeroShowsOnlyTheCount)
 {
-    const GraphTooltip tip = graphTooltipAt(smallGraph(), 840, 1000);
+    const GraphTooltip tip = graphtooltipat(smallgraph(), 840, 1000);
     EXPECT_EQ(tip.lines,
         (QStringList{
             QStringLiteral(u"打鍵数　　      ：0"),
@@ -125,10 +125,10 @@ TEST(GraphTooltip, ZeroIntervalAndEmptyGraph)
     in.keystrokes = 3;
     in.seconds = 1;
     in.fastestMean = in.slowestMean = 1.0 / 3;
-    const GraphTooltip tip = graphTooltipAt(SpeedGraph(in), 840 + 2 * 2800 + 1, 1000);
+    const GraphTooltip tip = graphtooltipat(SpeedGraph(in), 840 + 2 * 2800 + 1, 1000);
     ASSERT_EQ(tip.keystroke, 2);
     EXPECT_EQ(tip.lines[1], QStringLiteral(u"真打／分       ："));
     EXPECT_EQ(tip.lines[2], QStringLiteral(u"打／分　        ：240.00"));
 
-    EXPECT_FALSE(graphTooltipAt(SpeedGraph(SpeedGraphInput{}), 5000, 1000).visible);
+    EXPECT_FALSE(graphtooltipat(SpeedGraph(SpeedGraphInput{}), 5000, 1000).visible);
 }

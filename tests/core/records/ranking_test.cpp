@@ -17,7 +17,7 @@ struct SpeedCase {
     RankingRowText expected;  // only the speed fields and kana per minute are compared
 };
 
-SeisekiRow speedRow(double segettime, qint64 score)
+SeisekiRow speedrow(double segettime, qint64 score)
 {
     SeisekiRow row;
     row.segettime = segettime;
@@ -33,7 +33,7 @@ class RankingSpeeds : public ::testing::TestWithParam<SpeedCase> { };
 TEST_P(RankingSpeeds, CellsFollowTheUnitAndNeverDivideByZero)
 {
     const SpeedCase& c = GetParam();
-    const RankingRowText t = rankingRowText(speedRow(c.segettime, c.score), c.unit);
+    const RankingRowText t = rankingrowtext(speedrow(c.segettime, c.score), c.unit);
     EXPECT_EQ(t.funkanmoji, c.expected.funkanmoji);
     EXPECT_EQ(t.hitkanbyouh, c.expected.hitkanbyouh);
     EXPECT_EQ(t.hitkanbyoutop, c.expected.hitkanbyoutop);
@@ -63,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(Units, RankingSpeeds,
 
 TEST(RankingCaptions, UnitCaptionsToggleAndTheGraphCaptionCarriesTheRank)
 {
-    EXPECT_EQ(speedUnitCaption(SpeedUnit::KeysPerMinute), QStringLiteral(u"速度（打／分）"));
-    EXPECT_EQ(speedUnitCaption(otherSpeedUnit(SpeedUnit::KeysPerMinute)), QStringLiteral(u"速度（秒／打）"));
-    EXPECT_EQ(otherSpeedUnit(SpeedUnit::SecondsPerKey), SpeedUnit::KeysPerMinute);
-    EXPECT_EQ(rankedGraphCaption(QStringLiteral(u"日本語ローマ字"), 3),
+    EXPECT_EQ(speedunitcaption(SpeedUnit::KeysPerMinute), QStringLiteral(u"速度（打／分）"));
+    EXPECT_EQ(speedunitcaption(otherspeedunit(SpeedUnit::KeysPerMinute)), QStringLiteral(u"速度（秒／打）"));
+    EXPECT_EQ(otherspeedunit(SpeedUnit::SecondsPerKey), SpeedUnit::KeysPerMinute);
+    EXPECT_EQ(rankedgraphcaption(QStringLiteral(u"日本語ローマ字"), 3),
         QStringLiteral(u"日本語ローマ字 3位の打鍵速度グラフ"));
-    EXPECT_EQ(rankTooltip(21), QStringLiteral(u" 21位の秒間打鍵速度グラフを表示"));
-    const RankingTotalsText totals = rankingTotalsText({12, 3400, 2, 3725, 0});
+    EXPECT_EQ(ranktooltip(21), QStringLiteral(u" 21位の秒間打鍵速度グラフを表示"));
+    const RankingTotalsText totals = rankingtotalstext({12, 3400, 2, 3725, 0});
     EXPECT_EQ(totals.keikenkaisuu, QStringLiteral(u" 12回"));
     EXPECT_EQ(totals.keikenhit, QStringLiteral(u" 3400打"));
     EXPECT_EQ(totals.keikensec, QStringLiteral(u" 1時間02分05秒"));
@@ -98,10 +98,10 @@ TEST_P(RankingPaging, NextStopsAtTheLastPageReachable)
     mode.write();
     const Ranking ranking = read();
     EXPECT_EQ(ranking.rankrows(), GetParam().games);
-    for (qint64 page = 0; page < GetParam().lastPage; ++page) EXPECT_TRUE(ranking.hasNextPage(page)) << page;
-    EXPECT_FALSE(ranking.hasNextPage(GetParam().lastPage));
-    EXPECT_FALSE(Ranking::hasPreviousPage(0));
-    EXPECT_TRUE(Ranking::hasPreviousPage(1));
+    for (qint64 page = 0; page < GetParam().lastPage; ++page) EXPECT_TRUE(ranking.hasnextpage(page)) << page;
+    EXPECT_FALSE(ranking.hasnextpage(GetParam().lastPage));
+    EXPECT_FALSE(Ranking::haspreviouspage(0));
+    EXPECT_TRUE(Ranking::haspreviouspage(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RankingPaging,
@@ -115,14 +115,14 @@ TEST_F(RankingFolder, ReadsRowsAndVerifiesTheStatusNumber)
     const Ranking ranking = read();
     EXPECT_FALSE(ranking.fuseiflag());
     EXPECT_FALSE(ranking.damaged());
-    ASSERT_TRUE(ranking.rowText(45, SpeedUnit::KeysPerMinute).has_value());
-    EXPECT_EQ(ranking.rowText(45, SpeedUnit::KeysPerMinute)->score, "65");
-    EXPECT_EQ(ranking.rowText(3, SpeedUnit::KeysPerMinute)->segettime, "11.500");
-    EXPECT_FALSE(ranking.rowText(46, SpeedUnit::KeysPerMinute).has_value());
-    EXPECT_FALSE(ranking.rowText(0, SpeedUnit::KeysPerMinute).has_value());
+    ASSERT_TRUE(ranking.rowtext(45, SpeedUnit::KeysPerMinute).has_value());
+    EXPECT_EQ(ranking.rowtext(45, SpeedUnit::KeysPerMinute)->score, "65");
+    EXPECT_EQ(ranking.rowtext(3, SpeedUnit::KeysPerMinute)->segettime, "11.500");
+    EXPECT_FALSE(ranking.rowtext(46, SpeedUnit::KeysPerMinute).has_value());
+    EXPECT_FALSE(ranking.rowtext(0, SpeedUnit::KeysPerMinute).has_value());
 
-    fixtures::changeCharacter(
-        folder + "statusnumber.dat", 1, bytesOf(folder + "statusnumber.dat")[1] == '1' ? '2' : '1');
+    fixtures::changecharacter(
+        folder + "statusnumber.dat", 1, bytesof(folder + "statusnumber.dat")[1] == '1' ? '2' : '1');
     EXPECT_TRUE(read().fuseiflag());
 }
 
@@ -136,11 +136,11 @@ TEST_F(RankingFolder, MissingOrShortFilesGiveWhatWasReadAndAMessage)
     EXPECT_EQ(noTotals.rankrows(), 0);
 
     mode.write();
-    writeBytes(folder + "score.dat", "21\r\n22\r\n");
+    writebytes(folder + "score.dat", "21\r\n22\r\n");
     const Ranking shortColumn = read();
     EXPECT_TRUE(shortColumn.damaged());
     EXPECT_TRUE(shortColumn.message().contains("score.dat"));
-    EXPECT_EQ(shortColumn.rowText(2, SpeedUnit::KeysPerMinute)->score, "22");
+    EXPECT_EQ(shortColumn.rowtext(2, SpeedUnit::KeysPerMinute)->score, "22");
 
     QDir(folder).removeRecursively();
     EXPECT_TRUE(read().damaged());
@@ -159,7 +159,7 @@ TEST_F(RankingFolder, RankedGameReadsTheCopiesOfItsRank)
     EXPECT_DOUBLE_EQ(game.input.slowestMean, .5);
     EXPECT_EQ(game.dakenkeylines[0], "keys12");
     EXPECT_EQ(game.dakenkeylines[2], QStringLiteral(u"漢字12"));
-    EXPECT_EQ(RankedGame::intervalFileName(12), "seimituhitkanbyourank/seimituhitkanbyou 12.dat");
+    EXPECT_EQ(RankedGame::intervalfilename(12), "seimituhitkanbyourank/seimituhitkanbyou 12.dat");
 }
 
 TEST_F(RankingFolder, RankedGameRefusesEditedAndDamagedCopies)
@@ -167,15 +167,15 @@ TEST_F(RankingFolder, RankedGameRefusesEditedAndDamagedCopies)
     mode.write();
     const Ranking ranking = read();
     const QString checked = seimituhitkanbyoucopy(folder, 3);
-    const QByteArray bytes = bytesOf(checked);
+    const QByteArray bytes = bytesof(checked);
     const qsizetype digit = bytes.lastIndexOf('"') - 1;
-    fixtures::changeCharacter(checked, digit, bytes[digit] == '5' ? '6' : '5');
+    fixtures::changecharacter(checked, digit, bytes[digit] == '5' ? '6' : '5');
     const RankedGame edited = readrankedgame(folder, mode.foldernumber, ranking, 3);
     EXPECT_TRUE(edited.fuseiflag);
     EXPECT_FALSE(edited.drawable());
     EXPECT_TRUE(readrankedgame(folder, mode.foldernumber, ranking, 4).drawable());
 
-    writeBytes(seimituhitkanbyoucopy(folder, 5), "0\r\nabc\r\n");
+    writebytes(seimituhitkanbyoucopy(folder, 5), "0\r\nabc\r\n");
     const RankedGame text = readrankedgame(folder, mode.foldernumber, ranking, 5);
     EXPECT_FALSE(text.drawable());
     EXPECT_FALSE(text.fuseiflag);
@@ -196,12 +196,12 @@ TEST_F(RankingFolder, RanksBeyond32767AndLongGamesWork)
     mode.write();
     const qint64 rank = 32768;
     RecordTransaction change(mode.folder);
-    mode.writeCopies(change, rank);
+    mode.writecopies(change, rank);
     ASSERT_TRUE(change.commit());
     const Ranking ranking = read();
     EXPECT_EQ(ranking.rankrows(), 32770);
-    EXPECT_TRUE(ranking.hasNextPage(1637));
-    EXPECT_FALSE(ranking.hasNextPage(1638));  // ranks 32761 to 32780
+    EXPECT_TRUE(ranking.hasnextpage(1637));
+    EXPECT_FALSE(ranking.hasnextpage(1638));  // ranks 32761 to 32780
     const RankedGame game = readrankedgame(folder, mode.foldernumber, ranking, rank);
     EXPECT_TRUE(game.drawable());
     EXPECT_EQ(game.input.keystrokes, 20 + rank);

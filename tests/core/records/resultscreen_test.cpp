@@ -44,7 +44,7 @@ TEST(ResultScreenText, KeystrokesPerMinuteAreCutToTwoDecimals)
         ResultRecords r = records(1, 1);
         r.game.score = row.score;
         r.game.segettime = row.seconds;
-        EXPECT_EQ(resultScreenText(r).funkanhit, QString::fromLatin1(row.text)) << row.score << " in " << row.seconds;
+        EXPECT_EQ(resultscreentext(r).funkanhit, QString::fromLatin1(row.text)) << row.score << " in " << row.seconds;
     }
 }
 
@@ -61,7 +61,7 @@ TEST(ResultScreenText, RankTextAndMarker)
         {25, 12, u" 12位/ 25回中", std::nullopt},
     };
     for (const Row& row : rows) {
-        const ResultScreenText t = resultScreenText(records(row.saved, row.rank));
+        const ResultScreenText t = resultscreentext(records(row.saved, row.rank));
         EXPECT_EQ(t.rank, QString::fromUtf16(row.text));
         EXPECT_EQ(t.markerTop, row.markerTop);
     }
@@ -71,7 +71,7 @@ TEST(ResultScreenText, TableRowsPastTheSavedGamesStayEmpty)
 {
     ResultRecords r = records(3, 1);
     r.rows[2].segettime = 0;  // a row without time has no speeds
-    const ResultScreenText t = resultScreenText(r);
+    const ResultScreenText t = resultscreentext(r);
     EXPECT_EQ(t.rows[0].funkanmoji, "240.00");
     EXPECT_EQ(t.rows[0].segettime, "50.000");
     EXPECT_EQ(t.rows[0].hitkanbyouh, "361.20");
@@ -90,14 +90,14 @@ TEST(ResultScreenText, TableRowsPastTheSavedGamesStayEmpty)
 
 TEST(ResultScreenText, TotalsAsTimeAndCounts)
 {
-    EXPECT_EQ(timeText(3909), QStringLiteral(u" 1時間05分09秒"));
-    EXPECT_EQ(timeText(3725), QStringLiteral(u" 1時間02分05秒"));
-    EXPECT_EQ(timeText(0), QStringLiteral(u" 0時間00分00秒"));
-    EXPECT_EQ(timeText(400000), QStringLiteral(u" 111時間06分40秒"));
+    EXPECT_EQ(timetext(3909), QStringLiteral(u" 1時間05分09秒"));
+    EXPECT_EQ(timetext(3725), QStringLiteral(u" 1時間02分05秒"));
+    EXPECT_EQ(timetext(0), QStringLiteral(u" 0時間00分00秒"));
+    EXPECT_EQ(timetext(400000), QStringLiteral(u" 111時間06分40秒"));
     ResultRecords r = records(1, 1);
     r.totals.keikenhit = 1200;
     r.totals.esckaisuu = 0;
-    const ResultScreenText t = resultScreenText(r);
+    const ResultScreenText t = resultscreentext(r);
     EXPECT_EQ(t.keikenhit, QStringLiteral(u" 1200打"));
     EXPECT_EQ(t.esckaisuu, QStringLiteral(u" 0回"));
 }
@@ -111,7 +111,7 @@ TEST(ResultRecords, ReadsTheFilesOfAFinishedGame)
     written.rank = 12;
     written.write(folder);
 
-    const ResultRecords r = readResultRecords(folder);
+    const ResultRecords r = readresultrecords(folder);
     EXPECT_TRUE(r.damagedFiles.isEmpty()) << r.damagedFiles.join(',').toStdString();
     EXPECT_EQ(r.totals.keikenkaisuu, 25);
     EXPECT_EQ(r.totals.keikenros, 61);
@@ -137,18 +137,18 @@ TEST(ResultRecords, MissingAndShortFilesAreNamed)
     written.write(folder);
     QFile::remove(folder + "temp.dat");
     // With temp.dat gone the game reads as 0 keystrokes: only s(0) is expected.
-    ResultRecords r = readResultRecords(folder);
+    ResultRecords r = readresultrecords(folder);
     EXPECT_EQ(r.damagedFiles, QStringList{"temp.dat"});
     EXPECT_EQ(r.game.score, 0);
 
     written.write(folder);
     QFile::remove(folder + "allmiss.dat");
     QFile(folder + "dakenkey.dat").resize(3);
-    r = readResultRecords(folder);
+    r = readresultrecords(folder);
     EXPECT_EQ(r.damagedFiles, (QStringList{"allmiss.dat", "seimituhitkanbyou.dat", "dakenkey.dat"}));
     EXPECT_TRUE(r.intervals.isEmpty());  // a short interval list draws no graph
-    EXPECT_EQ(damagedFilesMessage(r.damagedFiles),
+    EXPECT_EQ(damagedfilesmessage(r.damagedFiles),
         QStringLiteral(
             u"記録ファイルが見つからないか、途中で切れています：allmiss.dat、seimituhitkanbyou.dat、dakenkey.dat"));
-    EXPECT_EQ(damagedFilesMessage({}), "");
+    EXPECT_EQ(damagedfilesmessage({}), "");
 }

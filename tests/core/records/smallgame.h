@@ -10,7 +10,7 @@
 
 namespace n7v::fixtures {
 
-inline SpeedGraphInput smallGame()
+inline SpeedGraphInput smallgame()
 {
     SpeedGraphInput in;
     in.intervals = {0, 1, .25, .5, .25, .25, .25, .25, .25, .125, .25, .125, .25, .5, .5, .5, .5, .25, .25, .5, .5,

@@ -7,11 +7,11 @@
 #include <numeric>
 
 using namespace n7v;
-using fixtures::smallGame;
+using fixtures::smallgame;
 
 namespace {
 
-SpeedGraphInput evenGame(int n, double interval)
+SpeedGraphInput evengame(int n, double interval)
 {
     SpeedGraphInput in;
     in.intervals.fill(interval, n + 1);
@@ -23,7 +23,7 @@ SpeedGraphInput evenGame(int n, double interval)
     return in;
 }
 
-QList<int> drawnIndexes(const SpeedGraph& graph, GraphSeries series)
+QList<int> drawnindexes(const SpeedGraph& graph, GraphSeries series)
 {
     QList<int> drawn;
     const auto& segments = graph.segments(series);
@@ -43,7 +43,7 @@ QList<int> range(int from, int to)
 
 TEST(SpeedGraph, SixthsOfTheSmallGame)
 {
-    const SpeedGraph graph(smallGame());
+    const SpeedGraph graph(smallgame());
     const QList<int> ends = {4, 8, 12, 16, 20, 24};
     const QList<double> seconds = {2, 1, .75, 2, 1.5, 1.5};
     const QStringList speeds = {"120", "240", "320", "120", "160", "160"};
@@ -53,47 +53,47 @@ TEST(SpeedGraph, SixthsOfTheSmallGame)
         EXPECT_EQ(graph.sixths()[k].length, 4);
         EXPECT_EQ(graph.sixths()[k].end, ends[k]);
         EXPECT_DOUBLE_EQ(graph.sixths()[k].seconds, seconds[k]);
-        EXPECT_EQ(graph.sixthSpeedText(k), speeds[k]);
-        EXPECT_EQ(graph.sixthSecondsText(k), secondsTexts[k]);
-        EXPECT_EQ(graph.sixthEndText(k), QString::number(ends[k]));
+        EXPECT_EQ(graph.sixthspeedtext(k), speeds[k]);
+        EXPECT_EQ(graph.sixthsecondstext(k), secondsTexts[k]);
+        EXPECT_EQ(graph.sixthendtext(k), QString::number(ends[k]));
     }
-    EXPECT_DOUBLE_EQ(graph.fastestSixthSpeed(), 320);
-    EXPECT_EQ(graph.gridX(), (std::array<double, 5>{2240, 3640, 5040, 6440, 7840}));
-    EXPECT_EQ(graph.sixthEndLabelX(), (std::array<double, 6>{2240, 3640, 5040, 6440, 7840, 9000}));
+    EXPECT_DOUBLE_EQ(graph.fastestsixthspeed(), 320);
+    EXPECT_EQ(graph.gridx(), (std::array<double, 5>{2240, 3640, 5040, 6440, 7840}));
+    EXPECT_EQ(graph.sixthendlabelx(), (std::array<double, 6>{2240, 3640, 5040, 6440, 7840, 9000}));
 }
 
 TEST(SpeedGraph, AxisAndAverageTextsOfTheSmallGame)
 {
-    const SpeedGraph graph(smallGame());
-    EXPECT_EQ(graph.fastestMeanText(), "181.13");  // 60 / .33125
-    EXPECT_EQ(graph.slowestMeanText(), "177.78");  // 60 / .3375
-    EXPECT_EQ(graph.secondsText(), "8.75");
-    EXPECT_EQ(graph.averageText(), "164.57");  // 60 / (8.75 / 24)
+    const SpeedGraph graph(smallgame());
+    EXPECT_EQ(graph.fastestmeantext(), "181.13");  // 60 / .33125
+    EXPECT_EQ(graph.slowestmeantext(), "177.78");  // 60 / .3375
+    EXPECT_EQ(graph.secondstext(), "8.75");
+    EXPECT_EQ(graph.averagetext(), "164.57");  // 60 / (8.75 / 24)
     // The average interval .364583 is slower than the bottom of the mean scale:
     // 2055 - 1600 x (.3375 - .364583) / .00625
-    EXPECT_NEAR(graph.averageY(), 8988.333, 1e-3);
+    EXPECT_NEAR(graph.averagey(), 8988.333, 1e-3);
 }
 
 TEST(SpeedGraph, WhichSegmentsAreDrawn)
 {
-    const SpeedGraph graph(smallGame());
+    const SpeedGraph graph(smallgame());
     // Intervals from keystroke 2: segments 3..n.
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::Interval), range(3, 24));
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::Interval), range(3, 24));
     // 20-keystroke means from m(21): segments 22..n.
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::RecentMean), range(22, 24));
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::RecentMean), range(22, 24));
     // Cumulative means strictly below the bottom .3375 are c(11), c(12), c(13);
     // c(10) = 3.375 / 10 equals the bottom, so segment 11 is not drawn.
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::CumulativeMean), (QList<int>{12, 13}));
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::Elapsed), range(1, 24));
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::CumulativeMean), (QList<int>{12, 13}));
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::Elapsed), range(1, 24));
     // Every keystroke but the first of its sixth.
     QList<int> sixth = range(1, 24);
     sixth.removeIf([](int i) { return i % 4 == 1; });
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::SixthSpeed), sixth);
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::SixthSpeed), sixth);
 }
 
 TEST(SpeedGraph, SegmentEndPoints)
 {
-    const SpeedGraph graph(smallGame());
+    const SpeedGraph graph(smallgame());
     struct Row {
         const char* what;
         GraphSeries series;
@@ -134,13 +134,13 @@ TEST(SpeedGraph, SegmentEndPoints)
 
 TEST(SpeedGraph, PlacesOfLongerGames)
 {
-    const SpeedGraph six(evenGame(600, .2));
-    EXPECT_DOUBLE_EQ(six.xOf(1), 854);
-    EXPECT_DOUBLE_EQ(six.xOf(300), 5040);
-    EXPECT_DOUBLE_EQ(six.xOf(600), 9240);
-    EXPECT_EQ(six.gridX(), (std::array<double, 5>{2240, 3640, 5040, 6440, 7840}));
+    const SpeedGraph six(evengame(600, .2));
+    EXPECT_DOUBLE_EQ(six.xof(1), 854);
+    EXPECT_DOUBLE_EQ(six.xof(300), 5040);
+    EXPECT_DOUBLE_EQ(six.xof(600), 9240);
+    EXPECT_EQ(six.gridx(), (std::array<double, 5>{2240, 3640, 5040, 6440, 7840}));
 
-    const SpeedGraph uneven(evenGame(602, .2));
+    const SpeedGraph uneven(evengame(602, .2));
     QList<int> ends;
     for (const GraphSixth& sixth : uneven.sixths()) ends.append(sixth.end);
     EXPECT_EQ(ends, (QList<int>{101, 202, 302, 402, 502, 602}));
@@ -149,35 +149,35 @@ TEST(SpeedGraph, PlacesOfLongerGames)
 TEST(SpeedGraph, SixthSpeedIsCutNotRounded)
 {
     // 101 keystrokes in 30.7 s: 197.394... per minute.
-    SpeedGraphInput in = evenGame(601, .25);
+    SpeedGraphInput in = evengame(601, .25);
     in.intervals[1] = 5.7;
     const SpeedGraph graph(in);
     EXPECT_EQ(graph.sixths()[0].length, 101);
-    EXPECT_EQ(graph.sixthSpeedText(0), "197.39");
-    EXPECT_EQ(graph.sixthSpeedText(1), "240");  // 100 in 25 s
+    EXPECT_EQ(graph.sixthspeedtext(0), "197.39");
+    EXPECT_EQ(graph.sixthspeedtext(1), "240");  // 100 in 25 s
 }
 
 TEST(SpeedGraph, SixthOfIntervalsAsStoredIsNotCutBelowItsValue)
 {
     // 100 keystrokes of 0.3 s: the stored intervals add up to a hair over 30 s.
-    const SpeedGraph graph(evenGame(600, .3));
-    EXPECT_EQ(graph.sixthSpeedText(0), "200");
+    const SpeedGraph graph(evengame(600, .3));
+    EXPECT_EQ(graph.sixthspeedtext(0), "200");
 }
 
 TEST(SpeedGraph, EveryKeystrokeOfALongGameIsDrawn)
 {
     const int n = 2400;
-    SpeedGraphInput in = evenGame(n, .15);
+    SpeedGraphInput in = evengame(n, .15);
     for (int i = 1; i <= n; ++i) in.intervals[i] = 0.1 + 0.01 * (i % 7);
     in.seconds = std::accumulate(in.intervals.begin(), in.intervals.end(), 0.0);
     in.fastestMean = 0.1;
     in.slowestMean = 0.2;
     const SpeedGraph graph(in);
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::Interval).size(), n - 2);
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::RecentMean).size(), n - 21);
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::CumulativeMean).size(), n - 2);
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::Elapsed).size(), n);
-    EXPECT_EQ(drawnIndexes(graph, GraphSeries::SixthSpeed).size(), n - 6);
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::Interval).size(), n - 2);
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::RecentMean).size(), n - 21);
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::CumulativeMean).size(), n - 2);
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::Elapsed).size(), n);
+    EXPECT_EQ(drawnindexes(graph, GraphSeries::SixthSpeed).size(), n - 6);
     const GraphSegment& last = graph.segments(GraphSeries::Elapsed)[n];
     EXPECT_DOUBLE_EQ(last.x2, 9240);
     EXPECT_NEAR(last.y2, 455, 1e-6);
@@ -195,21 +195,21 @@ TEST(SpeedGraph, ShortGamesDrawWhatTheyCan)
     QList<int> ends;
     for (const GraphSixth& sixth : four.sixths()) ends.append(sixth.end);
     EXPECT_EQ(ends, (QList<int>{1, 2, 3, 4, 4, 4}));
-    EXPECT_EQ(four.sixthSpeedText(3), "240");
-    EXPECT_EQ(four.sixthSpeedText(4), "");
-    EXPECT_EQ(four.sixthSpeedText(5), "");
-    EXPECT_EQ(drawnIndexes(four, GraphSeries::Interval), (QList<int>{3, 4}));
-    EXPECT_TRUE(drawnIndexes(four, GraphSeries::RecentMean).isEmpty());
-    EXPECT_TRUE(drawnIndexes(four, GraphSeries::SixthSpeed).isEmpty());
-    EXPECT_EQ(drawnIndexes(four, GraphSeries::Elapsed), range(1, 4));
+    EXPECT_EQ(four.sixthspeedtext(3), "240");
+    EXPECT_EQ(four.sixthspeedtext(4), "");
+    EXPECT_EQ(four.sixthspeedtext(5), "");
+    EXPECT_EQ(drawnindexes(four, GraphSeries::Interval), (QList<int>{3, 4}));
+    EXPECT_TRUE(drawnindexes(four, GraphSeries::RecentMean).isEmpty());
+    EXPECT_TRUE(drawnindexes(four, GraphSeries::SixthSpeed).isEmpty());
+    EXPECT_EQ(drawnindexes(four, GraphSeries::Elapsed), range(1, 4));
     // Equal extremes: the mean scale has no height, so it lies flat on the baseline.
-    EXPECT_DOUBLE_EQ(four.averageY(), graphbox::baseline);
-    EXPECT_EQ(four.fastestMeanText(), "120.00");
-    EXPECT_EQ(four.slowestMeanText(), "120.00");
+    EXPECT_DOUBLE_EQ(four.averagey(), graphbox::baseline);
+    EXPECT_EQ(four.fastestmeantext(), "120.00");
+    EXPECT_EQ(four.slowestmeantext(), "120.00");
 
     // Equal intervals from keystroke 2: the raw scale is flat too.
-    const SpeedGraph flat(evenGame(30, .2));
-    for (int i : drawnIndexes(flat, GraphSeries::Interval)) {
+    const SpeedGraph flat(evengame(30, .2));
+    for (int i : drawnindexes(flat, GraphSeries::Interval)) {
         EXPECT_DOUBLE_EQ(flat.segments(GraphSeries::Interval)[i].y1, graphbox::baseline);
         EXPECT_DOUBLE_EQ(flat.segments(GraphSeries::Interval)[i].y2, graphbox::baseline);
     }
@@ -217,31 +217,31 @@ TEST(SpeedGraph, ShortGamesDrawWhatTheyCan)
 
 TEST(SpeedGraph, MissingOrShortIntervalsGiveAnEmptyGraph)
 {
-    SpeedGraphInput in = smallGame();
+    SpeedGraphInput in = smallgame();
     in.intervals.resize(10);  // fewer than the 25 values of s(0..24)
     const SpeedGraph shortList(in);
-    EXPECT_TRUE(shortList.isEmpty());
-    for (GraphSeries series : allGraphSeries) EXPECT_TRUE(drawnIndexes(shortList, series).isEmpty());
-    EXPECT_EQ(shortList.averageText(), "");
-    EXPECT_EQ(shortList.secondsText(), "8.75");  // what was read is still shown
+    EXPECT_TRUE(shortList.isempty());
+    for (GraphSeries series : allGraphSeries) EXPECT_TRUE(drawnindexes(shortList, series).isEmpty());
+    EXPECT_EQ(shortList.averagetext(), "");
+    EXPECT_EQ(shortList.secondstext(), "8.75");  // what was read is still shown
 
     SpeedGraphInput none;
     const SpeedGraph empty(none);
-    EXPECT_TRUE(empty.isEmpty());
-    EXPECT_EQ(empty.fastestMeanText(), "");
-    EXPECT_EQ(empty.sixthSpeedText(0), "");
+    EXPECT_TRUE(empty.isempty());
+    EXPECT_EQ(empty.fastestmeantext(), "");
+    EXPECT_EQ(empty.sixthspeedtext(0), "");
 }
 
 TEST(SpeedGraph, ZeroIntervalsNeverDivide)
 {
     // A sixth typed in no time has no speed; its series stays on the baseline.
-    SpeedGraphInput in = evenGame(12, 0);
+    SpeedGraphInput in = evengame(12, 0);
     in.seconds = 0;
     in.fastestMean = in.slowestMean = 0;
     const SpeedGraph graph(in);
-    EXPECT_EQ(graph.sixthSpeedText(0), "");
-    EXPECT_EQ(graph.averageText(), "");
-    EXPECT_EQ(graph.fastestMeanText(), "");
+    EXPECT_EQ(graph.sixthspeedtext(0), "");
+    EXPECT_EQ(graph.averagetext(), "");
+    EXPECT_EQ(graph.fastestmeantext(), "");
     EXPECT_DOUBLE_EQ(graph.segments(GraphSeries::SixthSpeed)[2].y2, graphbox::baseline);
     EXPECT_DOUBLE_EQ(graph.segments(GraphSeries::Elapsed)[12].y2, graphbox::baseline);
 }

@@ -101,7 +101,7 @@ TEST(WholePerMinute, GivesTheCutOfTheDecimalQuotient)
 {
     const auto cut = [](qint64 count, qint64 ms) {
         const double seconds = double(ms) / 1000;
-        return seconds > 0 ? static_cast<qint64>(cutDecimals(double(count) / seconds * 60, 0)) : 0;
+        return seconds > 0 ? static_cast<qint64>(cutdecimals(double(count) / seconds * 60, 0)) : 0;
     };
     for (qint64 count = 0; count <= 400; ++count)
         for (qint64 ms = -5; ms <= 3000; ms += 7)

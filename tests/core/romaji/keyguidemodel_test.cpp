@@ -1,5 +1,7 @@
 // The keyboard guide: the label of each key and where the fill goes.
+#include "core/romaji/jiskeyboard.h"
 #include "core/romaji/keyguidemodel.h"
+#include "core/romaji/keymaps.h"
 #include "typingtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,26 @@ TEST(KeyGuide, KeyLabelMap)
         EXPECT_EQ(label.code, row.code) << int(row.key);
         EXPECT_EQ(label.shift, row.shift) << int(row.key);
     }
+}
+
+// The guide fills the key that types the character: for every character a key of the
+// keyboard types, in either input, the labelled key with its Shift types it.
+TEST(KeyGuide, TheLabelledKeyTypesTheCharacter)
+{
+    int checked = 0;
+    for (const JisKeyTop& top : jiskeyboard()) {
+        const std::pair<InputMethod, char16_t> typed[] = {{InputMethod::roma, top.plain},
+            {InputMethod::roma, top.shifted}, {InputMethod::kana, top.kana}, {InputMethod::kana, top.smallkana}};
+        for (const auto& [input, character] : typed) {
+            if (character == 0 || character == u'_') continue;  // the space bar types the underscore
+            const KeyLabel label = keylabelof(character, input, false);
+            const int code = label.code == 0 ? roKeyCode : label.code;
+            const bool kana = input == InputMethod::kana;
+            EXPECT_EQ(typedcharacterof(code, label.shift, kana, {}), character) << top.code << " " << int(character);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 48 + 46 + 48 + 10);
 }
 
 TEST(KeyGuide, FillMovesToTheNextKey)

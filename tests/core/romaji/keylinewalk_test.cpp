@@ -39,9 +39,9 @@ QString replayedkeyline(const QString& kana, const KeyViewFlags& flags, InputMet
 // with the doubled-n choice both ways.
 std::vector<KeyViewFlags> preferencesets()
 {
-    std::vector<KeyViewFlags> sets{KeyViewFlags::firstSpellings()};
+    std::vector<KeyViewFlags> sets{KeyViewFlags::firstspellings()};
     for (const int choice : {1, -1}) {
-        KeyViewFlags flags = KeyViewFlags::firstSpellings();
+        KeyViewFlags flags = KeyViewFlags::firstspellings();
         for (const QList<Spelling>& group : spellinggroups())
             if (group.size() > 1) flags.prefer(choice > 0 ? group.at(1) : group.last());
         flags.set(S::xn, choice > 0);

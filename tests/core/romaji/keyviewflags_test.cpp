@@ -17,7 +17,7 @@ TEST(KeyViewFlags, ReadsTheFortyValuesInFileOrder)
     values[13] = 1;  // xn
     values[34] = 1;  // ltu
     values[39] = 2;  // only 1 counts
-    const KeyViewFlags flags = KeyViewFlags::fromValues(values);
+    const KeyViewFlags flags = KeyViewFlags::fromvalues(values);
     EXPECT_TRUE(flags(S::ci));
     EXPECT_TRUE(flags(S::sha));
     EXPECT_TRUE(flags(S::xn));
@@ -28,7 +28,7 @@ TEST(KeyViewFlags, ReadsTheFortyValuesInFileOrder)
 
 TEST(KeyViewFlags, DefaultsOfAFreshStartChooseOneSpellingPerGroup)
 {
-    const KeyViewFlags flags = KeyViewFlags::fromValues(defaultKeyviewFlags());
+    const KeyViewFlags flags = KeyViewFlags::fromvalues(defaultkeyviewflags());
     EXPECT_TRUE(flags(S::si));
     EXPECT_TRUE(flags(S::tt));
     EXPECT_FALSE(flags(S::xn));
@@ -36,7 +36,7 @@ TEST(KeyViewFlags, DefaultsOfAFreshStartChooseOneSpellingPerGroup)
 
 TEST(KeyViewFlags, PreferringASpellingClearsTheRestOfItsGroup)
 {
-    KeyViewFlags flags = KeyViewFlags::firstSpellings();
+    KeyViewFlags flags = KeyViewFlags::firstspellings();
     flags.prefer(S::jya);
     EXPECT_TRUE(flags(S::jya));
     EXPECT_FALSE(flags(S::ja));

@@ -139,7 +139,7 @@ TEST_F(FolderVisit, BestGameIsRankingRowOne)
 TEST_F(FolderVisit, AlteredStatusNumberIsTampering)
 {
     savespeed(u"data/tango/"_s, 300);
-    writeBytes(u"data/tango/statusnumber.dat"_s, "\"123\"\r\n\"456\"\r\n");
+    writebytes(u"data/tango/statusnumber.dat"_s, "\"123\"\r\n\"456\"\r\n");
     const VisitedFolder visited = visitfolder(u"data/tango/"_s);
     EXPECT_TRUE(visited.fusei);
     EXPECT_TRUE(visited.best);  // its conditions still count
@@ -160,7 +160,7 @@ class DamagedFolder : public FolderVisit, public ::testing::WithParamInterface<D
 TEST_P(DamagedFolder, HasNoSpeedAndCountsAsTamperedWhereTheCheckFails)
 {
     savegames(u"data/tango/"_s, {{900, 60}, {800, 60}});
-    writeBytes(u"data/tango/"_s + QString::fromLatin1(GetParam().file), GetParam().bytes);
+    writebytes(u"data/tango/"_s + QString::fromLatin1(GetParam().file), GetParam().bytes);
     const VisitedFolder visited = visitfolder(u"data/tango/"_s);
     EXPECT_FALSE(visited.best);
     EXPECT_EQ(visited.fusei, GetParam().tampered);

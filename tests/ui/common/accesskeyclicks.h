@@ -4,7 +4,7 @@
 // pressed button to come up first, so a click that did start is seen:
 //
 //   QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
-//   EXPECT_TRUE(accessKeyClicksDone());
+//   EXPECT_TRUE(accesskeyclicksdone());
 //   EXPECT_EQ(openWindows(), 1);
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,7 +15,7 @@
 namespace n7v {
 
 // False when a button is still held down after a second.
-inline bool accessKeyClicksDone()
+inline bool accesskeyclicksdone()
 {
     return QTest::qWaitFor(
         [] {

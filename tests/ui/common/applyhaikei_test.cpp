@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(previousDir); }
 
-    void writeHaikeiFile(const QByteArray& bytes)
+    void writehaikeifile(const QByteArray& bytes)
     {
         QFile file("data/setting/haikei.ini");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ApplyHaikei, ColourOnlyWhenThePictureIsSwitchedOff)
 {
-    writeHaikeiFile(" 255 \r\nback.png\r\n 2 \r\n 1 \r\n 0 \r\n 0 \r\n");
+    writehaikeifile(" 255 \r\nback.png\r\n 2 \r\n 1 \r\n 0 \r\n 0 \r\n");
     applyhaikei(window, *img);
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_TRUE(img->pixmap().isNull());
@@ -50,24 +50,24 @@ TEST_F(ApplyHaikei, ColourOnlyWhenThePictureIsSwitchedOff)
 
 TEST_F(ApplyHaikei, UnstretchedPictureKeepsItsSizeAtItsPlace)
 {
-    writeHaikeiFile(" 8404992 \r\nback.png\r\n 0 \r\n 0 \r\n 300 \r\n 450 \r\n");
+    writehaikeifile(" 8404992 \r\nback.png\r\n 0 \r\n 0 \r\n 300 \r\n 450 \r\n");
     applyhaikei(window, *img);
-    EXPECT_EQ(window.palette().color(QPalette::Window), colourFromNumber(8404992));
+    EXPECT_EQ(window.palette().color(QPalette::Window), colourfromnumber(8404992));
     EXPECT_EQ(img->size(), QSize(30, 20));
     EXPECT_EQ(img->pos(), QPoint(px(450), px(300)));
 }
 
 TEST_F(ApplyHaikei, StretchedPictureCoversTheWholeArea)
 {
-    writeHaikeiFile(" 0 \r\nback.png\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
+    writehaikeifile(" 0 \r\nback.png\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
     applyhaikei(window, *img);
     EXPECT_TRUE(img->hasScaledContents());
-    EXPECT_EQ(img->size(), pxSize(9975, 7695));
+    EXPECT_EQ(img->size(), pxsize(9975, 7695));
 }
 
 TEST_F(ApplyHaikei, PictureThatCannotBeLoadedIsLeftOut)
 {
-    writeHaikeiFile(" 0 \r\nmissing.png\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
+    writehaikeifile(" 0 \r\nmissing.png\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
     applyhaikei(window, *img);
     EXPECT_TRUE(img->pixmap().isNull());
 }
@@ -75,7 +75,7 @@ TEST_F(ApplyHaikei, PictureThatCannotBeLoadedIsLeftOut)
 TEST_F(ApplyHaikei, MissingFileGivesTheDefaultColour)
 {
     applyhaikei(window, *img);
-    EXPECT_EQ(window.palette().color(QPalette::Window), colourFromNumber(8404992));
+    EXPECT_EQ(window.palette().color(QPalette::Window), colourfromnumber(8404992));
     EXPECT_TRUE(img->pixmap().isNull());
 }
 

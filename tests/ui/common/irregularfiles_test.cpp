@@ -41,7 +41,7 @@ void PrintTo(Irregular kind, std::ostream* os)
     *os << (kind == Irregular::fifo ? "Fifo" : kind == Irregular::folder ? "Folder" : "DevZero");
 }
 
-void putInPlace(const QString& path, Irregular kind)
+void putinplace(const QString& path, Irregular kind)
 {
     QFile::remove(path);
     switch (kind) {
@@ -106,7 +106,7 @@ struct Reader {
 
 void PrintTo(const Reader& reader, std::ostream* os) { *os << reader.name; }
 
-template <typename Window> Reader settingsWindow(const char* name, const QString& file, QPushButton* frmtitle::*button)
+template <typename Window> Reader settingswindow(const char* name, const QString& file, QPushButton* frmtitle::*button)
 {
     return {name, file, [button](frmtitle& title) {
                 (title.*button)->click();
@@ -115,7 +115,7 @@ template <typename Window> Reader settingsWindow(const char* name, const QString
             }};
 }
 
-frmscore2* openRanking(frmtitle& title)
+frmscore2* openranking(frmtitle& title)
 {
     title.cmdscorechoose->click();
     frmscorechoose* chooser = shownwindow<frmscorechoose>();
@@ -124,10 +124,10 @@ frmscore2* openRanking(frmtitle& title)
     return shownwindow<frmscore2>();
 }
 
-Reader rankingWindow(const char* name, const QString& file)
+Reader rankingwindow(const char* name, const QString& file)
 {
     return {name, file, [](frmtitle& title) {
-                frmscore2* ranking = openRanking(title);
+                frmscore2* ranking = openranking(title);
                 return ranking ? ranking->lbldamaged->text() : u"no window"_s;
             }};
 }
@@ -135,19 +135,19 @@ Reader rankingWindow(const char* name, const QString& file)
 const QString tango = u"data/tango/"_s;
 
 const Reader readers[] = {
-    settingsWindow<frmkeysetting>("Keyview", settingsPath::keyview, &frmtitle::cmdkeysetting),
-    settingsWindow<frmwindowsitisetting>("Windowsiti", settingsPath::windowsiti, &frmtitle::cmdwindowitisetting),
-    settingsWindow<frmhaikei>("Haikei", settingsPath::haikei, &frmtitle::cmdhaikeisetting),
-    settingsWindow<frmkeygaido>("Keyhairetu", settingsPath::keyhairetu, &frmtitle::cmdkeygaido),
-    settingsWindow<frmjisakusetting>("Jisakusetting", settingsPath::jisakusetting, &frmtitle::cmdjisakusetting),
-    settingsWindow<frmpassword>("Password", passwordIniPath, &frmtitle::cmdpasssetting),
-    rankingWindow("Allkeiken", tango + u"allkeiken.ini"_s),
-    rankingWindow("Allsegettime", tango + u"allsegettime.dat"_s),
-    rankingWindow("Statusnumber", tango + u"statusnumber.dat"_s),
-    rankingWindow("Journal", tango + u"records.journal"_s),
+    settingswindow<frmkeysetting>("Keyview", settingsPath::keyview, &frmtitle::cmdkeysetting),
+    settingswindow<frmwindowsitisetting>("Windowsiti", settingsPath::windowsiti, &frmtitle::cmdwindowitisetting),
+    settingswindow<frmhaikei>("Haikei", settingsPath::haikei, &frmtitle::cmdhaikeisetting),
+    settingswindow<frmkeygaido>("Keyhairetu", settingsPath::keyhairetu, &frmtitle::cmdkeygaido),
+    settingswindow<frmjisakusetting>("Jisakusetting", settingsPath::jisakusetting, &frmtitle::cmdjisakusetting),
+    settingswindow<frmpassword>("Password", passwordIniPath, &frmtitle::cmdpasssetting),
+    rankingwindow("Allkeiken", tango + u"allkeiken.ini"_s),
+    rankingwindow("Allsegettime", tango + u"allsegettime.dat"_s),
+    rankingwindow("Statusnumber", tango + u"statusnumber.dat"_s),
+    rankingwindow("Journal", tango + u"records.journal"_s),
     {"Allrireki", tango + u"allrireki.dat"_s,
         [](frmtitle& title) {
-            frmscore2* ranking = openRanking(title);
+            frmscore2* ranking = openranking(title);
             if (!ranking) return u"no window"_s;
             ranking->cmdrireki->click();
             frmrireki* history = shownwindow<frmrireki>();
@@ -161,13 +161,13 @@ TEST_P(IrregularFile, IsRefusedAndNamedAsDamaged)
 {
     const auto& [reader, kind] = GetParam();
     fixtures::RankedFolder{}.write();
-    putInPlace(reader.file, kind);
+    putinplace(reader.file, kind);
     QString message;
     bool hung = false;
     {
         const HangGuard guard(reader.file, kind);
         // The program's start reads some of the files too.
-        frmtitle& started = openTitle();
+        frmtitle& started = opentitle();
         frame->show();
         message = reader.open(started);
         hung = guard.hung();

@@ -40,13 +40,13 @@ public:
         for (int y = 0; y < back.height(); ++y)
             for (int x = 0; x < back.width(); ++x) back.setPixelColor(x, y, QColor(4 * x, 5 * y, 200));
         ASSERT_TRUE(back.save(u"back.png"_s));
-        writeBytes(u"data/setting/haikei.ini"_s, " 8404992 \r\nback.png\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
+        writebytes(u"data/setting/haikei.ini"_s, " 8404992 \r\nback.png\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
         mode.write();
         // Row 7's goals open the password screen's ending.
         fixtures::savespeed(u"data/kanatango/"_s, 250);
         fixtures::savespeed(u"data/random/"_s, 150);
         fixtures::savespeed(u"data/alphabet2/"_s, 120);
-        openTitle();
+        opentitle();
         title->timerflash_Timer();  // the intro ends: the buttons show
         title->timermessage.stop();  // the ticker would change the title between two pictures
         frame->show();
@@ -65,7 +65,7 @@ public:
         return shown.isEmpty() ? nullptr : shown.first();
     }
 
-    frmscore2* openRanking()
+    frmscore2* openranking()
     {
         title->cmdscorechoose->click();
         if (auto* chooser = find<frmscorechoose>()) chooser->cmdtango->click();
@@ -73,13 +73,13 @@ public:
         return ranking;
     }
 
-    frmpassword* openPasswordScreen()
+    frmpassword* openpasswordscreen()
     {
         title->cmdpasssetting->click();
         return find<frmpassword>();
     }
 
-    void clickRank(int index) { QTest::mouseClick(ranking->lblrank[index], Qt::LeftButton); }
+    void clickrank(int index) { QTest::mouseClick(ranking->lblrank[index], Qt::LeftButton); }
 
     // The labels a player sees as clickable: they show the hand cursor.
     static QList<QLabel*> clickablelabels(QWidget& window)
@@ -163,15 +163,15 @@ TEST_P(LockedWindowTakesNoClick, NorChangesItsLook)
 }
 
 const LockCase lockCases[] = {
-    {"RankingUnderItsGraph", [](LockedWindows& t) -> QWidget* { return t.openRanking(); },
-        [](LockedWindows& t, QWidget&) { t.clickRank(0); }, 21},
-    {"RankingUnderTheDeletion", [](LockedWindows& t) -> QWidget* { return t.openRanking(); },
+    {"RankingUnderItsGraph", [](LockedWindows& t) -> QWidget* { return t.openranking(); },
+        [](LockedWindows& t, QWidget&) { t.clickrank(0); }, 21},
+    {"RankingUnderTheDeletion", [](LockedWindows& t) -> QWidget* { return t.openranking(); },
         [](LockedWindows&, QWidget& w) { static_cast<frmscore2&>(w).cmdderite->click(); }, 21},
-    {"RankingUnderItsItemRankings", [](LockedWindows& t) -> QWidget* { return t.openRanking(); },
+    {"RankingUnderItsItemRankings", [](LockedWindows& t) -> QWidget* { return t.openranking(); },
         [](LockedWindows&, QWidget& w) { static_cast<frmscore2&>(w).cmdrankother->click(); }, 21},
-    {"RankingUnderItsHistory", [](LockedWindows& t) -> QWidget* { return t.openRanking(); },
+    {"RankingUnderItsHistory", [](LockedWindows& t) -> QWidget* { return t.openranking(); },
         [](LockedWindows&, QWidget& w) { static_cast<frmscore2&>(w).cmdrireki->click(); }, 21},
-    {"PasswordScreenUnderTheEnding", [](LockedWindows& t) -> QWidget* { return t.openPasswordScreen(); },
+    {"PasswordScreenUnderTheEnding", [](LockedWindows& t) -> QWidget* { return t.openpasswordscreen(); },
         [](LockedWindows&, QWidget& w) { static_cast<frmpassword&>(w).cmdending->click(); }, 12},
 };
 
@@ -182,11 +182,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, LockedWindowTakesNoClick, testing::ValuesIn(lo
 // free again once that graph has closed.
 TEST_F(LockedWindows, ASecondRankWaitsForTheFirstGraphToClose)
 {
-    ASSERT_TRUE(openRanking());
-    clickRank(0);
+    ASSERT_TRUE(openranking());
+    clickrank(0);
     QPointer<frmhitkanbyou> graph = ranking->graphwindow;
     ASSERT_TRUE(graph);
-    clickRank(1);
+    clickrank(1);
     EXPECT_EQ(open<frmhitkanbyou>().size(), 1);
     EXPECT_EQ(graph->r, 1);
     EXPECT_EQ(ranking->lblranks, 1);
@@ -194,7 +194,7 @@ TEST_F(LockedWindows, ASecondRankWaitsForTheFirstGraphToClose)
     settle();
     EXPECT_FALSE(graph);
     EXPECT_TRUE(ranking->isEnabled());
-    clickRank(1);
+    clickrank(1);
     ASSERT_TRUE(ranking->graphwindow);
     EXPECT_EQ(ranking->graphwindow->r, 2);
 }
@@ -203,11 +203,11 @@ TEST_F(LockedWindows, ASecondRankWaitsForTheFirstGraphToClose)
 // question, Esc in the graph leaves the ranking locked until the question is answered.
 TEST_F(LockedWindows, TheRankingStaysLockedUntilItsLastWindowCloses)
 {
-    ASSERT_TRUE(openRanking());
+    ASSERT_TRUE(openranking());
     ranking->cmdderite->click();
     QPointer<frmscorederite> confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
-    clickRank(0);
+    clickrank(0);
     EXPECT_TRUE(open<frmhitkanbyou>().isEmpty());
 
     ranking->lblrank_Click(0);  // the rank's handler itself, as if the click had come through

@@ -1,9 +1,10 @@
 #include "platform/twips.h"
 #include "ui/common/frametable.h"
+#include "ui/common/labelclick.h"
 #include "ui/common/programicons.h"
+#include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
 #include "ui/common/windowstack.h"
-#include "ui/records/labelclick.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -29,10 +30,13 @@ protected:
         title->setGeometry(0, 0, 661, 509);
         title->setWindowTitle(QStringLiteral("N7V v1.0β15.2"));
         title->setWindowIcon(programicon());
-        settitlewindow(title);
+        // What the title window does when it is made.
+        joinwindowstack(*title);
+        context.setclientarea(clientArea);
+        context.settitleface(title->windowTitle(), title->windowIcon());
     }
-    void TearDown() override { settitlewindow(nullptr); }
 
+    WindowContext context;
     std::unique_ptr<QWidget> frame;
     QWidget* clientArea = nullptr;
     QWidget* title = nullptr;
@@ -112,7 +116,7 @@ TEST_F(WindowFrame, ALabelOfALockedOrCoveredWindowTakesNoClick)
     QTest::mouseClick(label, Qt::LeftButton);
     unlockparent(*title, dialog);
     QWidget* over = new QWidget;
-    makefullsize(*over);
+    makefullsize(context, *over);
     over->show();
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(clicks, 0);
@@ -125,27 +129,27 @@ TEST_F(WindowFrame, ALabelOfALockedOrCoveredWindowTakesNoClick)
 TEST_F(WindowFrame, CaptionAndIconFollowTheTitleAtOpening)
 {
     QWidget window;
-    makecaption(window, QStringLiteral("開始カウント設定"));
-    copytitleicon(window);
+    makecaption(context, window, QStringLiteral("開始カウント設定"));
+    copytitleicon(context, window);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("N7V v1.0β15.2　開始カウント設定"));
     EXPECT_EQ(window.windowIcon().cacheKey(), title->windowIcon().cacheKey());
 
-    title->setWindowTitle(QStringLiteral("abc"));
+    context.settitleface(QStringLiteral("abc"), title->windowIcon());  // the title renamed itself
     QWidget next;
-    makecaption(next, QStringLiteral("省スペース設定"));
+    makecaption(context, next, QStringLiteral("省スペース設定"));
     EXPECT_EQ(next.windowTitle(), QStringLiteral("abc　省スペース設定"));
 }
 
-TEST_F(WindowFrame, SmallWindowsBelongToTheFrameNotTheTitle) { EXPECT_EQ(dialogowner(), frame.get()); }
+TEST_F(WindowFrame, SmallWindowsBelongToTheFrameNotTheTitle) { EXPECT_EQ(context.dialogowner(), frame.get()); }
 
 TEST_F(WindowFrame, FullSizeWindowLiesExactlyOverItsParent)
 {
     title->move(0, 40);
     QWidget* window = new QWidget;
-    applyframe(*window, title, u"frmkeysetting");
+    applyframe(context, *window, title, u"frmkeysetting");
     EXPECT_EQ(window->parentWidget(), clientArea);
     EXPECT_EQ(window->pos(), title->pos());
-    EXPECT_EQ(window->size(), pxSize(9915, 7635));
+    EXPECT_EQ(window->size(), pxsize(9915, 7635));
     EXPECT_FALSE(title->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("N7V v1.0β15.2　初期ローマ字表示設定"));
 }
@@ -155,9 +159,9 @@ TEST_F(WindowFrame, GraphWindowSitsBelowItsParent)
     QWidget* ranking = new QWidget(clientArea);
     ranking->move(0, 0);
     QWidget* graph = new QWidget;
-    applyframe(*graph, ranking, u"frmhitkanbyou");
+    applyframe(context, *graph, ranking, u"frmhitkanbyou");
     EXPECT_EQ(graph->pos(), QPoint(0, px(3300)));
-    EXPECT_EQ(graph->size(), pxSize(9915, 2625));
+    EXPECT_EQ(graph->size(), pxsize(9915, 2625));
 }
 
 struct RowCase {
@@ -172,12 +176,12 @@ TEST_P(FrameRows, LockAndCaptionFollowTheTable)
 {
     QWidget title;
     title.setWindowTitle(QStringLiteral("T"));
-    settitlewindow(&title);
+    WindowContext context;
+    context.settitleface(title.windowTitle(), title.windowIcon());
     QWidget window;
-    applyframe(window, &title, QString::fromLatin1(GetParam().window));
+    applyframe(context, window, &title, QString::fromLatin1(GetParam().window));
     EXPECT_EQ(!title.isEnabled(), GetParam().locks);
     EXPECT_EQ(window.windowTitle(), QString::fromUtf16(GetParam().caption));
-    settitlewindow(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FrameRows,
@@ -204,7 +208,7 @@ TEST_F(WindowFrame, OnlyTheWindowInFrontTakesInputAndGetsItsFocusBack)
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     titleButton->setFocus();
     QWidget* over = new QWidget;
-    makefullsize(*over);
+    makefullsize(context, *over);
     ASSERT_EQ(over->parentWidget(), clientArea);
     over->show();
     EXPECT_FALSE(title->isEnabled());

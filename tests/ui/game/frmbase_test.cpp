@@ -49,7 +49,7 @@ TEST_F(GameWindowTest, EnterCountsDownFromTheSettingAndStartsTheGame)
 {
     TimeSettings time;
     time.starttimekankaku = 5;
-    ASSERT_TRUE(writeTimeSetting(time));
+    ASSERT_TRUE(writetimesetting(time));
     frmbase& w = open("data/alphabet/");
     press(Qt::Key_Return);
     EXPECT_TRUE(w.timestart.isActive());
@@ -70,7 +70,7 @@ TEST_F(GameWindowTest, EnterCountsDownFromTheSettingAndStartsTheGame)
     EXPECT_TRUE(w.typinggame()->inplay());
     EXPECT_FALSE(w.cmdstart->isEnabled());
     EXPECT_TRUE(w.cmdbreak->isEnabled());
-    EXPECT_FALSE(w.questionlines().scrollingText(QuestionLine::Hiragana).value_or("").isEmpty());
+    EXPECT_FALSE(w.questionlines().scrollingtext(QuestionLine::Hiragana).value_or("").isEmpty());
 }
 
 TEST_F(GameWindowTest, EscDuringPlayAbortsAndCountsTheAbort)
@@ -109,7 +109,7 @@ TEST_F(GameWindowTest, AWholeGameTypedWithKeysIsSavedAndShowsTheResult)
     type(u'x');  // a miss fills the cells of the character expected
     EXPECT_EQ(w.lblmiss->text(), "1");
     EXPECT_EQ(w.lblhitmiss->text(), "MISS");
-    EXPECT_TRUE(w.questionlines().cell(QuestionLine::Hiragana, 0, 1)->isFilled());
+    EXPECT_TRUE(w.questionlines().cell(QuestionLine::Hiragana, 0, 1)->isfilled());
     typewholegame();
     EXPECT_FALSE(w.typinggame()->inplay());
     EXPECT_EQ(musiclog.last(), "stop");
@@ -136,7 +136,7 @@ TEST_F(GameWindowTest, AfterTheResultTheFrameShowsTheGameCaptionAndTheGuideNoNex
     typewholegame();
     ASSERT_NE(w.resultwindow(), nullptr);
     EXPECT_TRUE(frame->windowTitle().endsWith(" スコア"));
-    for (int code : KeyboardGuide::typingKeyCodes()) EXPECT_FALSE(w.keyguide().isFilled(code)) << code;
+    for (int code : KeyboardGuide::typingkeycodes()) EXPECT_FALSE(w.keyguide().isfilled(code)) << code;
     w.resultwindow()->close();
     EXPECT_EQ(frame->windowTitle(), caption);
     EXPECT_EQ(caption, w.windowTitle());
@@ -172,7 +172,7 @@ TEST_F(GameWindowTest, CustomWordFilesInUtf8OrCodePage932Play)
     const WordFileRow rows[] = {
         {"UTF-8 with byte order mark", "\xEF\xBB\xBF" + (words + "\r\n").toUtf8()},
         {"UTF-8 without byte order mark", (words + "\r\n").toUtf8()},
-        {"code page 932", encodeCp932(words + "\r\n")},
+        {"code page 932", encodecp932(words + "\r\n")},
         {"without the closing empty line", words.toUtf8()},
     };
     for (const WordFileRow& row : rows) {
@@ -190,7 +190,7 @@ TEST_F(GameWindowTest, CustomWordFilesInUtf8OrCodePage932Play)
 
 TEST_F(GameWindowTest, ACustomWordFileInNeitherEncodingNamesTheEncodingProblem)
 {
-    usecustomwordbytes(encodeCp932(QStringLiteral("日本\r\n")) + "\x81\x20\r\n\r\n", "5");
+    usecustomwordbytes(encodecp932(QStringLiteral("日本\r\n")) + "\x81\x20\r\n\r\n", "5");
     frmbase& w = open("data/jisaku/");
     EXPECT_TRUE(w.lblmessage->text().contains("文字コード")) << w.lblmessage->text().toStdString();
     EXPECT_FALSE(w.cmdstart->isEnabled());
@@ -202,13 +202,13 @@ TEST_F(GameWindowTest, KeyboardGuideFillFollowsTheNextKey)
     frmbase& w = open("data/jisaku/");
     startgame();
     KeyboardGuide& guide = w.keyguide();
-    EXPECT_TRUE(guide.isFilled('K'));
-    EXPECT_FALSE(guide.isFilled('A'));
+    EXPECT_TRUE(guide.isfilled('K'));
+    EXPECT_FALSE(guide.isfilled('A'));
     type(u'k');
-    EXPECT_FALSE(guide.isFilled('K'));
-    EXPECT_TRUE(guide.isFilled('A'));
+    EXPECT_FALSE(guide.isfilled('K'));
+    EXPECT_TRUE(guide.isfilled('A'));
     type(u'a');
-    EXPECT_TRUE(guide.isFilled(95));  // the separator is typed with the space bar
+    EXPECT_TRUE(guide.isfilled(95));  // the separator is typed with the space bar
 }
 
 TEST_F(GameWindowTest, SmallWindowModeGivesTheStripAndHidesTheTitle)
@@ -216,9 +216,9 @@ TEST_F(GameWindowTest, SmallWindowModeGivesTheStripAndHidesTheTitle)
     MiniSettings mini;
     mini.miniari = 1;
     mini.minicaption = "mini";
-    ASSERT_TRUE(writeMini(mini));
+    ASSERT_TRUE(writemini(mini));
     frmbase& w = open("data/alphabet/");
-    EXPECT_EQ(w.size(), pxSize(10005, 1250));
+    EXPECT_EQ(w.size(), pxsize(10005, 1250));
     EXPECT_EQ(w.windowTitle(), "mini");
     EXPECT_FALSE(title->isVisible());
     w.close();
@@ -292,7 +292,7 @@ TEST_F(GameWindowTest, APictureThatCannotBeLoadedIsLeftOut)
     haikei.haikeiimagenasi = 0;
     haikei.haikeiimage = "missing.png";
     haikei.backcolor = 255;
-    ASSERT_TRUE(writeHaikei(haikei));
+    ASSERT_TRUE(writehaikei(haikei));
     frmbase& w = open("data/alphabet/");
     EXPECT_TRUE(w.imghaikei->isHidden());
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -308,7 +308,7 @@ TEST_F(GameWindowTest, KanaInputTypesByTheKeyNotItsPrintedCharacter)
 {
     RomakanaSettings romakana;
     romakana.nyuuryoku = "kana";
-    ASSERT_TRUE(writeRomakana(romakana));
+    ASSERT_TRUE(writeromakana(romakana));
     usecustomwords("かさ\r\n-\r\n\r\n", "10");
     frmbase& w = open("data/kanajisaku/");
     startgame();
@@ -333,7 +333,7 @@ TEST_F(GameWindowTest, AHugeWordFileLineInTheSettingsOpensTheModeOnItsDefaultFil
 {
     JisakuSettings jisaku;
     jisaku.jisakuword = QString(5'000'000, u'x');
-    ASSERT_TRUE(writeJisakuSetting(jisaku));
+    ASSERT_TRUE(writejisakusetting(jisaku));
     frmbase& w = open("data/jisaku/");
     EXPECT_LT(w.lblmessage->text().size(), settingsTextLimit) << w.lblmessage->text().left(80).toStdString();
     EXPECT_TRUE(w.cmdstart->isEnabled());

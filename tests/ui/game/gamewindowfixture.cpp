@@ -1,9 +1,9 @@
 #include "gamewindowfixture.h"
 
 #include "core/common/codepage.h"
-#include "core/common/datatree.h"
 #include "core/common/modetable.h"
 #include "core/common/recordfile.h"
+#include "core/game/datatree.h"
 #include "platform/keytranslator.h"
 #include "platform/scriptedplayer.h"
 #include "ui/common/fontsubstitutions.h"
@@ -19,19 +19,20 @@ void GameWindowTest::SetUp()
     previousdir = QDir::currentPath();
     ASSERT_TRUE(dir.isValid());
     QDir::setCurrent(dir.path());
-    createMissingDataTree();
-    applyFontSubstitutions();
-    setAppClock(&clock);
-    setAppRandom(&random);
-    setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&musiclog); });
-    setgamewindowopener([this](const ModeChoice& chosen) {
-        window = new frmbase(chosen);
-        window->show();
-        return window.data();
-    });
-    frame = std::make_unique<mdi>();
-    title = new frmtitle(frame.get());
-    frame->setTitleWindow(title);
+    createmissingdatatree();
+    applyfontsubstitutions();
+    setappclock(&clock);
+    setapprandom(&random);
+    setappmediaplayers(&players);
+    frame = std::make_unique<mdi>(context);
+    title = new frmtitle(
+        context,
+        [this](WindowContext& context, const ModeChoice& chosen, QWidget& title) {
+            window = opengamewindow(context, chosen, title);
+            return window.data();
+        },
+        frame.get());
+    frame->settitlewindow(title);
     frame->show();
 }
 
@@ -39,17 +40,16 @@ void GameWindowTest::TearDown()
 {
     delete window.data();
     frame.reset();
-    setgamewindowopener({});
-    setMediaPlayerFactory({});
-    setAppRandom(nullptr);
-    setAppClock(nullptr);
+    setappmediaplayers(nullptr);
+    setapprandom(nullptr);
+    setappclock(nullptr);
     QDir::setCurrent(previousdir);
 }
 
 frmbase& GameWindowTest::open(const QString& folder)
 {
-    const mode* row = findMode(folder);
-    const InputMethod input = inputmethodof(readRomakana().nyuuryoku);
+    const mode* row = findmode(folder);
+    const InputMethod input = inputmethodof(readromakana().nyuuryoku);
     title->playmode(row ? playchoice(*row, input)
                         : ModeChoice{folder, makefoldernumber(folder), QString(), input, QStringLiteral("8k")});
     return *window;
@@ -57,7 +57,7 @@ frmbase& GameWindowTest::open(const QString& folder)
 
 void GameWindowTest::usecustomwords(const QString& words, const QString& clearcount, qint64 music)
 {
-    usecustomwordbytes(encodeCp932(words), clearcount, music);
+    usecustomwordbytes(encodecp932(words), clearcount, music);
 }
 
 void GameWindowTest::usecustomwordbytes(const QByteArray& bytes, const QString& clearcount, qint64 music)
@@ -72,12 +72,12 @@ void GameWindowTest::usecustomwordbytes(const QByteArray& bytes, const QString& 
     jisaku.jisakumojisuu = value(clearcount);
     jisaku.jisakumusicsaisei = music;
     jisaku.jisakumusic = QStringLiteral("tune.mp3");
-    ASSERT_TRUE(writeJisakuSetting(jisaku));
+    ASSERT_TRUE(writejisakusetting(jisaku));
 }
 
 void GameWindowTest::type(QChar character)
 {
-    const JisKey jis = jisKeyForCharacter(character);
+    const JisKey jis = jiskeyforcharacter(character);
     const bool space = character == u'_';
     const int key = space      ? int(Qt::Key_Space)
         : character.isLetter() ? character.toUpper().unicode()

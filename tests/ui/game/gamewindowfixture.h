@@ -5,6 +5,8 @@
 #include "core/common/settings.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
+#include "platform/scriptedplayer.h"
+#include "ui/common/windowcontext.h"
 #include "ui/game/frmbase.h"
 #include "ui/title/frmtitle.h"
 #include "ui/title/mdi.h"
@@ -44,10 +46,12 @@ protected:
     QString previousdir;
     ManualClock clock;
     FixedRandom random{{0.25, 0.75, 0.5, 0.1, 0.9}};
+    WindowContext context;  // made before the frame, so it outlives every window
     std::unique_ptr<mdi> frame;
     frmtitle* title = nullptr;
     QPointer<frmbase> window;
     QStringList musiclog;
+    ScriptedPlayers players{&musiclog};
 };
 
 }  // namespace n7v

@@ -26,11 +26,11 @@ TEST_F(GameWindowTest, ThePlayScreenPaintsItsThreeQuestionLines)
     const QPixmap shot = w.grab();
     const QImage picture = shot.toImage();
     for (const QuestionLine line : allQuestionLines) {
-        ASSERT_TRUE(w.questionlines().scrollingText(line).has_value());
+        ASSERT_TRUE(w.questionlines().scrollingtext(line).has_value());
         const QRect band = w.questionlines().band(line);
         const QRect onWindow(w.playsurface().mapTo(&w, band.topLeft()), band.size());
         // A line of a dozen characters in a 15.75-point font blackens far more.
-        EXPECT_GT(pixelsWhere(picture, onWindow, darkText), 200) << "question line " << int(line) << " is not painted";
+        EXPECT_GT(pixelswhere(picture, onWindow, darktext), 200) << "question line " << int(line) << " is not painted";
     }
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;

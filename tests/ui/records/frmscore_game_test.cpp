@@ -6,8 +6,10 @@
 #include "ui/records/frmscore.h"
 #include "ui/records/speedgraphview.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,6 +52,32 @@ TEST_F(GameWindowTest, ResultScreenShowsTheGameJustPlayed)
     QTest::keyClick(screen, Qt::Key_Escape);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.hasFocus(); }, 1000));
+}
+
+// The program has one result screen: the next game window shows the same screen, its
+// typed-text counter carried on, and a second game window opens only after the first.
+TEST_F(GameWindowTest, EveryGameWindowShowsTheOneResultScreen)
+{
+    usecustomwords("ねこ\r\n-\r\n\r\n", "2");
+    QPointer<frmbase> first = &open("data/jisaku/");
+    startgame();
+    typewholegame();
+    QPointer<frmscore> screen = qobject_cast<frmscore*>(first->resultwindow());
+    ASSERT_TRUE(screen);
+    QTest::mouseClick(screen->lbldakenkey, Qt::LeftButton);
+    EXPECT_EQ(screen->dakenkeycount, 1);
+    QTest::keyClick(screen, Qt::Key_Escape);
+    title->playmode(first->modechoice());  // the first window is still there: nothing opens
+    EXPECT_EQ(window, first);
+
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(first);
+    frmbase& second = open("data/jisaku/");
+    startgame();
+    typewholegame();
+    EXPECT_EQ(second.resultwindow(), screen.data());
+    EXPECT_EQ(screen->dakenkeycount, 1);
 }
 
 // The screen is designed taller than the frame's client area: it stops at the

@@ -2,6 +2,7 @@
 #include "platform/colours.h"
 #include "platform/twips.h"
 #include "shared/resultfolder.h"
+#include "ui/common/windowcontext.h"
 #include "ui/records/frmscore.h"
 #include "ui/records/speedgraphview.h"
 
@@ -30,7 +31,7 @@ protected:
         previous_ = QDir::currentPath();
         ASSERT_TRUE(dir_.isValid());
         QDir::setCurrent(dir_.path());
-        game_.resize(pxSize(9915, 7695));
+        game_.resize(pxsize(9915, 7695));
         game_.setFocusPolicy(Qt::StrongFocus);
         game_.show();
     }
@@ -43,7 +44,7 @@ protected:
     }
 
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    static void moveMouse(QWidget* w, QPoint at)
+    static void movemouse(QWidget* w, QPoint at)
     {
         QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &move);
@@ -54,7 +55,8 @@ protected:
     QWidget game_;
     ModeChoice chosen_{QStringLiteral("data/tango/"), QStringLiteral("104"), QStringLiteral(u"日本語"),
         InputMethod::roma, QStringLiteral("8k")};
-    frmscore screen_;
+    WindowContext context_;
+    frmscore screen_{context_};
 };
 
 TEST_F(ResultScreen, ShowsTheGameTheTotalsAndTheMarkedRank)
@@ -179,11 +181,11 @@ TEST_F(ResultScreen, TooltipFollowsTheMouseOverTheGraph)
 {
     open();  // 30 keystrokes: 280 twips each
     SpeedGraphView* graph = screen_.framegraph;
-    moveMouse(graph, pxPoint(840 + 10 * 280 + 20, 1000));
+    movemouse(graph, pxpoint(840 + 10 * 280 + 20, 1000));
     ASSERT_TRUE(graph->lbltooltip->isVisible());
     EXPECT_TRUE(graph->lbltooltip->text().startsWith(QStringLiteral(u"打鍵数　　      ：10\n")));
     EXPECT_TRUE(graph->markers[3]->isVisible());  // the elapsed series is drawn everywhere
-    moveMouse(graph, pxPoint(600, 1000));
+    movemouse(graph, pxpoint(600, 1000));
     EXPECT_FALSE(graph->lbltooltip->isVisible());
     EXPECT_FALSE(graph->markers[3]->isVisible());
 }
@@ -195,7 +197,7 @@ TEST_F(ResultScreen, DamagedFilesShowWhatWasReadAndAMessage)
     QFile::remove(QStringLiteral("data/tango/seimituhitkanbyou.dat"));
     screen_.Show(game_, chosen_);
     EXPECT_EQ(screen_.rank->text(), QStringLiteral(u" 1位/ 3回中"));
-    EXPECT_TRUE(screen_.framegraph->graph().isEmpty());
+    EXPECT_TRUE(screen_.framegraph->graph().isempty());
     EXPECT_TRUE(screen_.lblfusei->isVisible());
     EXPECT_TRUE(screen_.lblfusei->text().contains(QStringLiteral("seimituhitkanbyou.dat")));
 }
@@ -203,26 +205,26 @@ TEST_F(ResultScreen, DamagedFilesShowWhatWasReadAndAMessage)
 TEST_F(ResultScreen, SmallWindowModeCaptionAndTheEnlargeLabel)
 {
     QDir().mkpath(QStringLiteral("data/setting"));
-    ASSERT_TRUE(writeMini({1, QStringLiteral("abc")}));
-    game_.move(pxPoint(300, 450));
+    ASSERT_TRUE(writemini({1, QStringLiteral("abc")}));
+    game_.move(pxpoint(300, 450));
     open();
     EXPECT_EQ(screen_.windowTitle(), "abc");
     EXPECT_TRUE(screen_.lblookiku->isVisible());
     EXPECT_TRUE(screen_.lbltiisaku->isVisible());
-    EXPECT_EQ(screen_.size(), pxSize(9915, 9600));  // the design size until ">>"
+    EXPECT_EQ(screen_.size(), pxsize(9915, 9600));  // the design size until ">>"
     click(screen_.lbltiisaku);
-    EXPECT_EQ(screen_.size(), pxSize(9915, 9600));
+    EXPECT_EQ(screen_.size(), pxsize(9915, 9600));
     click(screen_.lblookiku);
-    EXPECT_EQ(screen_.size(), pxSize(10005, 8010));
+    EXPECT_EQ(screen_.size(), pxsize(10005, 8010));
     EXPECT_EQ(screen_.x(), game_.x());
 
     // Small-window mode off: the labels stay hidden and the caption names the screen.
-    ASSERT_TRUE(writeMini({0, QStringLiteral("abc")}));
+    ASSERT_TRUE(writemini({0, QStringLiteral("abc")}));
     screen_.close();
     screen_.Show(game_, chosen_);
     EXPECT_FALSE(screen_.lblookiku->isVisible());
     EXPECT_TRUE(screen_.windowTitle().endsWith(QStringLiteral(u" スコア")));
-    EXPECT_EQ(screen_.size(), pxSize(9915, 9600));
+    EXPECT_EQ(screen_.size(), pxsize(9915, 9600));
 }
 
 TEST_F(ResultScreen, BackgroundColourAndPicture)
@@ -238,7 +240,7 @@ TEST_F(ResultScreen, BackgroundColourAndPicture)
     haikei.haikeiautosize = 0;
     haikei.haikeitop = 150;
     haikei.haikeileft = 300;
-    ASSERT_TRUE(writeHaikei(haikei));
+    ASSERT_TRUE(writehaikei(haikei));
     open();
     for (QWidget* w : std::initializer_list<QWidget*>{&screen_, screen_.framegraph})
         EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::red));
@@ -247,13 +249,13 @@ TEST_F(ResultScreen, BackgroundColourAndPicture)
     EXPECT_EQ(screen_.imghaikei->geometry(), QRect(20, 10, 20, 10));  // its own size at its place
 
     haikei.haikeiautosize = 1;
-    ASSERT_TRUE(writeHaikei(haikei));
+    ASSERT_TRUE(writehaikei(haikei));
     screen_.close();
     screen_.Show(game_, chosen_);
-    EXPECT_EQ(screen_.imghaikei->size(), pxSize(9915, 7695));  // stretched to the design size
+    EXPECT_EQ(screen_.imghaikei->size(), pxsize(9915, 7695));  // stretched to the design size
 
     haikei.haikeiimagenasi = 1;
-    ASSERT_TRUE(writeHaikei(haikei));
+    ASSERT_TRUE(writehaikei(haikei));
     screen_.close();
     screen_.Show(game_, chosen_);
     EXPECT_FALSE(screen_.imghaikei->isVisible());

@@ -1,7 +1,9 @@
 // The record chooser, the ranking window, the deletion and the ranked-game graph,
 // opened from the title window inside the frame on record folders written with the
 // record set's own writers and check numbers.
-#include "core/common/resetstate.h"
+#include "core/game/recordsweeper.h"
+#include "core/game/recordtransaction.h"
+#include "core/game/resetstate.h"
 #include "core/records/graphbox.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
@@ -38,9 +40,8 @@ protected:
     void SetUp() override
     {
         TitleWindowTest::SetUp();
-        openTitle();
+        opentitle();
         frame->show();
-        frmhitkanbyou::dakenkeycount = 0;
     }
 
     template <typename Window> Window* find() const
@@ -51,7 +52,7 @@ protected:
     }
 
     // The chooser from the title's records button, then the ranking of `button`.
-    frmscore2* openRanking(QPushButton* frmscorechoose::*button = &frmscorechoose::cmdtango)
+    frmscore2* openranking(QPushButton* frmscorechoose::*button = &frmscorechoose::cmdtango)
     {
         title->cmdscorechoose->click();
         chooser = find<frmscorechoose>();
@@ -61,7 +62,7 @@ protected:
         return ranking;
     }
 
-    frmhitkanbyou* clickRank(int index)
+    frmhitkanbyou* clickrank(int index)
     {
         QTest::mouseClick(ranking->lblrank[index], Qt::LeftButton);
         return ranking->graphwindow;
@@ -77,10 +78,56 @@ protected:
     // Closed windows are deleted once the events queued so far have run.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // OK of the confirmation; the records are reset on a thread of their own.
+    static void confirmdeletion(QPointer<frmscorederite> confirm)
+    {
+        confirm->cmddesire->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !confirm || !confirm->deleting(); }, 10000));
+    }
+
     fixtures::RankedFolder mode;
     QPointer<frmscorechoose> chooser;
     QPointer<frmscore2> ranking;
 };
+
+// The chooser's buttons are made from the mode table: each stands where the layout
+// puts it, with its caption and access key, in the layout's tab order.
+TEST_F(RankingWindows, ChooserButtonsStandAsLaidOut)
+{
+    struct Placed {
+        const char* name;
+        const char16_t* caption;
+        int left, top;
+    };
+    const Placed layout[] = {{"cmdtango", u"日本語ローマ字(&A)", 2400, 600},
+        {"cmdkanatango", u"日本語かな(&B)", 4920, 600}, {"cmdenglish", u"英語(&C)", 2400, 960},
+        {"cmdrandom", u"日本語ランダムローマ字(&D)", 2400, 1440},
+        {"cmdkanarandom", u"日本語ランダムかな(&E)", 4920, 1440}, {"cmdalphabet", u"アルファベット(&F)", 2400, 1800},
+        {"cmdnumber", u"最上段数字(&G)", 2400, 2160}, {"cmdtenkey", u"テンキー数字(&H)", 2400, 2520},
+        {"cmdalphabetsuuji", u"アルファベット数字(&I)", 2400, 2880}, {"cmdkigou", u"記号(&J)", 2400, 3240},
+        {"cmdalphabet2", u"大小アルファベット(&K)", 2400, 3600}, {"cmdjisaku", u"自作ワードローマ字(&L)", 2400, 3960},
+        {"cmdkanajisaku", u"自作ワードかな(&M)", 4920, 3960}, {"cmdplace", u"日本国地名ローマ字(&N)", 2400, 4440},
+        {"cmdkanaplace", u"日本国地名かな(&O)", 4920, 4440}, {"cmdallkey", u"全てのキー(&P)", 2400, 4800},
+        {"cmdallrandom", u"日本語allランダムローマ字(&Q)", 2400, 5160},
+        {"cmdkanaallrandom", u"日本語ランダムａｌｌかな(&R)", 4920, 5160},
+        {"cmdrightalphabet", u"右手アルファベット(&S)", 2400, 5640},
+        {"cmdleftalphabet", u"左手アルファベット(&T)", 4920, 5640}};
+    title->cmdscorechoose->click();
+    chooser = find<frmscorechoose>();
+    ASSERT_TRUE(chooser);
+    const QList<QPushButton*> buttons = chooser->modebuttons();
+    ASSERT_EQ(buttons.size(), std::size(layout));
+    for (std::size_t i = 0; i < std::size(layout); ++i) {
+        const QPushButton* button = buttons.at(qsizetype(i));
+        EXPECT_EQ(button->objectName(), layout[i].name);
+        EXPECT_EQ(button->text(), QString::fromUtf16(layout[i].caption)) << layout[i].name;
+        EXPECT_EQ(button->geometry(), pxrect(layout[i].left, layout[i].top, 2535, 375)) << layout[i].name;
+        if (i > 0) {
+            EXPECT_EQ(buttons.at(qsizetype(i) - 1)->nextInFocusChain(), button) << layout[i].name;
+        }
+    }
+    EXPECT_EQ(chooser->cmdkanaplace, buttons.at(14));
+}
 
 TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
 {
@@ -93,7 +140,7 @@ TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
     for (QPushButton* button : chooser->modebuttons())
         EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
     EXPECT_TRUE(chooser->cmdall1rank->isVisible());
-    QSignalSpy all(chooser, &frmscorechoose::allRequested);
+    QSignalSpy all(chooser, &frmscorechoose::allrequested);
     chooser->cmdall1rank->click();
     EXPECT_EQ(all.count(), 1);
     // The all-modes summary locks the chooser until it closes.
@@ -152,7 +199,7 @@ TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
 TEST_F(RankingWindows, AccessKeysReachOnlyTheWindowInFront)
 {
     mode.write();
-    ASSERT_TRUE(openRanking());
+    ASSERT_TRUE(openranking());
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QSignalSpy chosen(chooser.data(), &frmscorechoose::modeChosen);
@@ -179,7 +226,7 @@ TEST_P(RankingPages, NextAndPreviousShowEveryRankAndStopAtTheRules)
     mode.games = c.games;
     mode.withCopies = false;
     mode.write();
-    ASSERT_TRUE(openRanking());
+    ASSERT_TRUE(openranking());
     EXPECT_FALSE(ranking->cmdx20b->isVisible());
     int pages = 1;
     while (ranking->cmdx20n->isVisible() && pages < 10) {
@@ -206,13 +253,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, RankingPages,
 
 TEST_F(RankingWindows, NoGameShowsZeroTotalsAndOpensNothing)
 {
-    ASSERT_TRUE(openRanking());
+    ASSERT_TRUE(openranking());
     EXPECT_EQ(ranking->lblkeikenkaisuu->text(), QStringLiteral(u" 0回"));
     EXPECT_EQ(ranking->lblkeikenhit->text(), QStringLiteral(u" 0打"));
     EXPECT_EQ(ranking->lblkeikensec->text(), QStringLiteral(u" 0時間00分00秒"));
     EXPECT_FALSE(ranking->lbldamaged->isVisible());
     EXPECT_EQ(column(ranking->lblrank).join(','), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
-    EXPECT_FALSE(clickRank(0));
+    EXPECT_FALSE(clickrank(0));
     EXPECT_EQ(ranking->lblranks, 1);
     ranking->cmdderite->click();
     EXPECT_FALSE(find<frmscorederite>());
@@ -221,7 +268,7 @@ TEST_F(RankingWindows, NoGameShowsZeroTotalsAndOpensNothing)
 TEST_F(RankingWindows, SpeedHeaderTogglesTheUnitOfThisAndLaterPages)
 {
     mode.write();
-    ASSERT_TRUE(openRanking());
+    ASSERT_TRUE(openranking());
     EXPECT_EQ(ranking->lblsokudo->text(), QStringLiteral(u"速度（打／分）"));
     EXPECT_EQ(ranking->lblfunkanmojirank[0]->text(), "171.43");  // 30 kana in 10.5 s
     EXPECT_EQ(ranking->lblsegettimerank[0]->text(), "10.500");
@@ -249,8 +296,8 @@ TEST_F(RankingWindows, OneChangedStatusDigitShowsFuseiHidesButtonsAndStillDelete
 {
     mode.write();
     const QString status = mode.folder + "statusnumber.dat";
-    fixtures::changeCharacter(status, 1, readBytes(status)[1] == '1' ? '2' : '1');
-    ASSERT_TRUE(openRanking());
+    fixtures::changecharacter(status, 1, readbytes(status)[1] == '1' ? '2' : '1');
+    ASSERT_TRUE(openranking());
     for (QLabel* total : {ranking->lblkeikenkaisuu, ranking->lblkeikenhit, ranking->lblesckaisuu, ranking->lblkeikensec,
              ranking->lblkeikenros})
         EXPECT_EQ(total->text(), QStringLiteral(u"不正"));
@@ -268,19 +315,19 @@ TEST_F(RankingWindows, OneChangedStatusDigitShowsFuseiHidesButtonsAndStillDelete
     QTest::mouseClick(ranking->lblsokudo, Qt::LeftButton);
     EXPECT_EQ(ranking->lblsokudo->text(), QStringLiteral(u"速度（秒／打）"));
     EXPECT_EQ(ranking->lblhitkanbyouhrank[0]->text(), QStringLiteral(u"不正"));
-    EXPECT_FALSE(clickRank(0));
+    EXPECT_FALSE(clickrank(0));
 
     ranking->cmdderite->click();
     frmscorederite* confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
-    confirm->cmddesire->click();
-    EXPECT_EQ(readBytes(mode.folder + "allkeiken.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n");
+    confirmdeletion(confirm);
+    EXPECT_EQ(readbytes(mode.folder + "allkeiken.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
 TEST_F(RankingWindows, DeletionWritesTheResetStateRemovesTheCopiesAndWipesTheTable)
 {
     mode.write();
-    ASSERT_TRUE(openRanking());
+    ASSERT_TRUE(openranking());
     ranking->cmdx20n->click();
     ranking->cmdderite->click();
     QPointer<frmscorederite> confirm = find<frmscorederite>();
@@ -290,27 +337,29 @@ TEST_F(RankingWindows, DeletionWritesTheResetStateRemovesTheCopiesAndWipesTheTab
     EXPECT_EQ(confirm->Label1->text(), QStringLiteral(u"本当に成績を削除しますか？"));
 
     // Enter right away presses the focused Cancel: nothing is deleted.
-    const QByteArray before = readBytes(mode.folder + "score.dat");
+    const QByteArray before = readbytes(mode.folder + "score.dat");
     QTest::keyClick(confirm->cmdreturn, Qt::Key_Return);
     settle();
     EXPECT_FALSE(confirm);
     EXPECT_TRUE(ranking->isEnabled());
-    EXPECT_EQ(readBytes(mode.folder + "score.dat"), before);
+    EXPECT_EQ(readbytes(mode.folder + "score.dat"), before);
 
     ranking->cmdderite->click();
     confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
-    confirm->cmddesire->click();
+    confirmdeletion(confirm);
     settle();
     EXPECT_FALSE(confirm);
     EXPECT_TRUE(ranking->isEnabled());
 
-    const auto& reset = fixtures::expectedResetFolder();
+    const auto& reset = fixtures::expectedresetfolder();
     for (auto file = reset.begin(); file != reset.end(); ++file)
-        EXPECT_EQ(readBytes(mode.folder + file.key()), file.value()) << file.key().toStdString();
+        EXPECT_EQ(readbytes(mode.folder + file.key()), file.value()) << file.key().toStdString();
     EXPECT_EQ(
         QDir(mode.folder + "seimituhitkanbyourank").entryList(QDir::Files), QStringList{"seimituhitkanbyou 1.dat"});
     EXPECT_EQ(QDir(mode.folder + "dakenkeyrank").entryList(QDir::Files), QStringList{"dakenkey 1.dat"});
+    RecordSweeper::instance().waitidle();  // the old copies are removed behind the deletion
+    EXPECT_EQ(setasidefolders(mode.folder), QStringList());
 
     EXPECT_TRUE(ranking->lbltimederitei->isVisible());
     EXPECT_EQ(ranking->lbltimederitei->text(), "0");
@@ -338,14 +387,14 @@ TEST_F(RankingWindows, DeletionThatCannotWriteSaysSoAndReportsNothing)
 {
     mode.games = 3;
     mode.write();
-    ASSERT_TRUE(openRanking());
+    ASSERT_TRUE(openranking());
     QFile::remove(mode.folder + "allkeiken.ini");
     QDir().mkpath(mode.folder + "allkeiken.ini");  // a folder where the file must go
     ranking->cmdderite->click();
     QPointer<frmscorederite> confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
     QSignalSpy deleted(confirm.data(), &frmscorederite::deleted);
-    confirm->cmddesire->click();
+    confirmdeletion(confirm);
     EXPECT_EQ(deleted.count(), 0);
     ASSERT_TRUE(confirm);
     EXPECT_TRUE(confirm->isVisible());
@@ -358,15 +407,15 @@ TEST_F(RankingWindows, DeletionThatCannotWriteSaysSoAndReportsNothing)
 TEST_F(RankingWindows, MissingModeFolderShowsAMessageAndDeletionRebuildsIt)
 {
     QDir(mode.folder).removeRecursively();
-    ASSERT_TRUE(openRanking());
+    ASSERT_TRUE(openranking());
     EXPECT_TRUE(ranking->lbldamaged->isVisible());
     EXPECT_TRUE(ranking->lbldamaged->text().contains("allkeiken.ini"));
     EXPECT_EQ(ranking->lblkeikenkaisuu->text(), QStringLiteral(u" 0回"));
     ranking->cmdderite->click();
     frmscorederite* confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
-    confirm->cmddesire->click();
-    EXPECT_EQ(readBytes(mode.folder + "dakenkeyrank/dakenkey 1.dat"), "\r\n");
+    confirmdeletion(confirm);
+    EXPECT_EQ(readbytes(mode.folder + "dakenkeyrank/dakenkey 1.dat"), "\r\n");
     for (int tick = 1; tick <= 20; ++tick) ranking->timederite_Timer();
     EXPECT_FALSE(ranking->lbldamaged->isVisible());
 }
@@ -374,9 +423,9 @@ TEST_F(RankingWindows, MissingModeFolderShowsAMessageAndDeletionRebuildsIt)
 TEST_F(RankingWindows, RankClickOpensTheGraphOfThatRankFromItsCopies)
 {
     mode.write();
-    ASSERT_TRUE(openRanking());
+    ASSERT_TRUE(openranking());
     ranking->cmdx20n->click();
-    QPointer<frmhitkanbyou> graph = clickRank(2);
+    QPointer<frmhitkanbyou> graph = clickrank(2);
     ASSERT_TRUE(graph);
     EXPECT_EQ(ranking->lblranks, 23);
     EXPECT_EQ(graph->r, 23);
@@ -410,7 +459,7 @@ TEST_F(RankingWindows, RankClickOpensTheGraphOfThatRankFromItsCopies)
     EXPECT_FALSE(graph);
     EXPECT_TRUE(ranking->isEnabled());
     ranking->cmdx20b->click();
-    graph = clickRank(0);
+    graph = clickrank(0);
     ASSERT_TRUE(graph);
     EXPECT_FALSE(graph->cmdrankb->isVisible());
     QTest::mouseClick(graph->lbldakenkey, Qt::LeftButton);
@@ -425,7 +474,7 @@ TEST_F(RankingWindows, RankClickOpensTheGraphOfThatRankFromItsCopies)
 
     ranking->cmdx20n->click();
     ranking->cmdx20n->click();
-    graph = clickRank(4);
+    graph = clickrank(4);
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->r, 45);
     EXPECT_FALSE(graph->cmdrankn->isVisible());
@@ -433,7 +482,7 @@ TEST_F(RankingWindows, RankClickOpensTheGraphOfThatRankFromItsCopies)
     EXPECT_TRUE(graph->cmdrankn->isVisible());
     graph->close();
     settle();
-    EXPECT_FALSE(clickRank(5));  // rank 46 holds no game
+    EXPECT_FALSE(clickrank(5));  // rank 46 holds no game
     EXPECT_EQ(ranking->lblranks, 46);
 }
 
@@ -441,19 +490,19 @@ TEST_F(RankingWindows, EditedOrDamagedCopyShowsAMessageUntilAGoodRank)
 {
     mode.write();
     const QString copy = seimituhitkanbyoucopy(mode.folder, 3);
-    const QByteArray bytes = readBytes(copy);
+    const QByteArray bytes = readbytes(copy);
     const qsizetype digit = bytes.lastIndexOf('"') - 1;
-    fixtures::changeCharacter(copy, digit, bytes[digit] == '7' ? '8' : '7');
+    fixtures::changecharacter(copy, digit, bytes[digit] == '7' ? '8' : '7');
     QFile::remove(seimituhitkanbyoucopy(mode.folder, 5));
-    ASSERT_TRUE(openRanking());
-    QPointer<frmhitkanbyou> graph = clickRank(1);
+    ASSERT_TRUE(openranking());
+    QPointer<frmhitkanbyou> graph = clickrank(1);
     ASSERT_TRUE(graph);
     EXPECT_FALSE(graph->lblfusei->isVisible());
-    const QPoint overBox = pxPoint(5040, 1200);  // inside the graph box, on the window itself
+    const QPoint overBox = pxpoint(5040, 1200);  // inside the graph box, on the window itself
     QMouseEvent move(
         QEvent::MouseMove, overBox, graph->mapToGlobal(overBox), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(graph->graph, &move);
-    EXPECT_TRUE(graph->graph->tooltipShown());
+    EXPECT_TRUE(graph->graph->tooltipshown());
     EXPECT_TRUE(graph->graph->lbltooltip->text().startsWith(QStringLiteral(u"打鍵数")));
     graph->cmdrankn->click();
     EXPECT_EQ(graph->r, 3);
@@ -479,7 +528,7 @@ TEST_F(RankingWindows, ScreenshotsOfTheFourWindows)
     mode.write();
     QList<double> varied = {0};
     for (int k = 1; k <= 21; ++k) varied.append(.3 + .05 * (k * 7 % 9));
-    writeBytes(
+    writebytes(
         seimituhitkanbyoucopy(mode.folder, 1), intervalbytes(varied, seimitunumberof(varied, mode.foldernumber)));
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     auto save = [&](QWidget& w, const char* name) {
@@ -495,13 +544,13 @@ TEST_F(RankingWindows, ScreenshotsOfTheFourWindows)
     ranking = find<frmscore2>();
     ASSERT_TRUE(ranking);
     save(*frame, "ranking-window.png");
-    QPointer<frmhitkanbyou> graph = clickRank(0);
+    QPointer<frmhitkanbyou> graph = clickrank(0);
     ASSERT_TRUE(graph);
     QTest::mouseClick(graph->lbldakenkey, Qt::LeftButton);
     const QImage drawn = graph->graph->grab().toImage();
-    for (const int curve : {graphbox::colour::interval, graphbox::colour::cumulativeMean, graphbox::colour::elapsed,
+    for (const int curve : {graphbox::colour::interval, graphbox::colour::cumulativemean, graphbox::colour::elapsed,
              graphbox::colour::sixthSpeed}) {
-        EXPECT_GT(pixelsWhere(drawn, drawn.rect(), sameColour(colourFromNumber(curve))), 20)
+        EXPECT_GT(pixelswhere(drawn, drawn.rect(), samecolour(colourfromnumber(curve))), 20)
             << "no curve of colour " << curve;
     }
     save(*graph, "ranked-game-graph.png");

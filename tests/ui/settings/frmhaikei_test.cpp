@@ -57,12 +57,12 @@ protected:
     }
     QPointer<frmhaikei> open(const HaikeiSettings& s)
     {
-        EXPECT_TRUE(writeHaikei(s));
+        EXPECT_TRUE(writehaikei(s));
         QPointer<frmhaikei> w = press<frmhaikei>(title->cmdhaikeisetting);
         EXPECT_TRUE(w);
         return w;
     }
-    static HaikeiSettings withPicture(qint64 autosize)
+    static HaikeiSettings withpicture(qint64 autosize)
     {
         HaikeiSettings s;
         s.haikeiimage = "pic.png";
@@ -72,7 +72,7 @@ protected:
         s.haikeileft = 6000;
         return s;
     }
-    static QByteArray firstLine() { return readBytes(settingsPath::haikei).split('\r').value(0); }
+    static QByteArray firstline() { return readbytes(settingsPath::haikei).split('\r').value(0); }
 };
 
 TEST_F(BackgroundWindow, TypedColoursAreClampedOnOkAndTextThatIsNoColourKeepsTheSwatch)
@@ -83,9 +83,9 @@ TEST_F(BackgroundWindow, TypedColoursAreClampedOnOkAndTextThatIsNoColourKeepsThe
         QPointer<frmhaikei> w = open(HaikeiSettings{});
         ASSERT_TRUE(w);
         w->txtbackcolor->setText(QString::fromLatin1(typed));
-        EXPECT_EQ(w->palette().color(QPalette::Window), colourFromNumber(8404992)) << typed;  // not before OK
+        EXPECT_EQ(w->palette().color(QPalette::Window), colourfromnumber(8404992)) << typed;  // not before OK
         w->cmdderire->click();
-        EXPECT_EQ(firstLine(), written) << typed;
+        EXPECT_EQ(firstline(), written) << typed;
     }
 }
 
@@ -102,15 +102,15 @@ TEST_F(BackgroundWindow, TheColourDialogSetsSwatchWindowAndBoxAndItsCancelChange
     EXPECT_EQ(w->txtbackcolor->text(), "FF");
     EXPECT_EQ(dialogs.log, (QStringList{"colour 8404992", "colour 255"}));
     w->cmdderire->click();
-    EXPECT_EQ(firstLine(), " 255 ");
+    EXPECT_EQ(firstline(), " 255 ");
 }
 
 TEST_F(BackgroundWindow, StretchDragAndUnstretchFollowTheReadPosition)
 {
-    QPointer<frmhaikei> w = open(withPicture(0));
+    QPointer<frmhaikei> w = open(withpicture(0));
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->imghaikei->isVisible());
-    EXPECT_EQ(w->imghaikei->geometry(), QRect(pxPoint(6000, 5100), QSize(40, 30)));
+    EXPECT_EQ(w->imghaikei->geometry(), QRect(pxpoint(6000, 5100), QSize(40, 30)));
 
     // A real drag by the mouse: the picture follows, without limits.
     QTest::mousePress(w->imghaikei, Qt::LeftButton, {}, QPoint(5, 5));
@@ -120,14 +120,14 @@ TEST_F(BackgroundWindow, StretchDragAndUnstretchFollowTheReadPosition)
     EXPECT_EQ(w->haikeitop, 5250);
 
     w->chkhaikeiautosize->click();
-    EXPECT_EQ(w->imghaikei->geometry(), QRect(QPoint(0, 0), pxSize(haikeiWidthTwips, haikeiHeightTwips)));
+    EXPECT_EQ(w->imghaikei->geometry(), QRect(QPoint(0, 0), pxsize(haikeiWidthTwips, haikeiHeightTwips)));
     w->imghaikei_MouseDown(0, 0);
     w->imghaikei_MouseMove(-450, 300);
     w->imghaikei_MouseUp();
-    EXPECT_EQ(w->imghaikei->pos(), pxPoint(-450, 300));
+    EXPECT_EQ(w->imghaikei->pos(), pxpoint(-450, 300));
 
     w->cmdderire->click();
-    const HaikeiSettings saved = readHaikei();
+    const HaikeiSettings saved = readhaikei();
     EXPECT_EQ(saved.haikeiautosize, 1);
     EXPECT_EQ(saved.haikeitop, 300);
     EXPECT_EQ(saved.haikeileft, -450);
@@ -135,19 +135,19 @@ TEST_F(BackgroundWindow, StretchDragAndUnstretchFollowTheReadPosition)
 
 TEST_F(BackgroundWindow, ClearingStretchAfterADragReturnsToThePlaceReadAtOpening)
 {
-    QPointer<frmhaikei> w = open(withPicture(1));
+    QPointer<frmhaikei> w = open(withpicture(1));
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->imghaikei->geometry(), QRect(pxPoint(6000, 5100), pxSize(haikeiWidthTwips, haikeiHeightTwips)));
+    EXPECT_EQ(w->imghaikei->geometry(), QRect(pxpoint(6000, 5100), pxsize(haikeiWidthTwips, haikeiHeightTwips)));
     w->imghaikei_MouseDown(0, 0);
     w->imghaikei_MouseMove(150, 150);
     w->imghaikei_MouseUp();
     w->chkhaikeiautosize->click();
-    EXPECT_EQ(w->imghaikei->geometry(), QRect(pxPoint(6000, 5100), QSize(40, 30)));
+    EXPECT_EQ(w->imghaikei->geometry(), QRect(pxpoint(6000, 5100), QSize(40, 30)));
 }
 
 TEST_F(BackgroundWindow, HidingThePictureLeavesThePreviewWhole)
 {
-    QPointer<frmhaikei> w = open(withPicture(0));
+    QPointer<frmhaikei> w = open(withpicture(0));
     ASSERT_TRUE(w);
     w->chkhaikeiimagenasi->click();
     EXPECT_FALSE(w->imghaikei->isVisible());
@@ -156,24 +156,24 @@ TEST_F(BackgroundWindow, HidingThePictureLeavesThePreviewWhole)
     EXPECT_TRUE(w->imghaikei->isVisible());
     w->chkhaikeiimagenasi->click();
     w->cmdderire->click();
-    EXPECT_EQ(readHaikei().haikeiimagenasi, 1);
+    EXPECT_EQ(readhaikei().haikeiimagenasi, 1);
 }
 
 TEST_F(BackgroundWindow, APathThatIsNoPictureShowsTheColourAloneAndKeepsItsText)
 {
     QDir().mkdir("folder.png");
-    writeBytes("text.png", "not a picture");
+    writebytes("text.png", "not a picture");
     for (const char* path : {"missing.png", "folder.png", "text.png", "pic,with \"comma\".png"}) {
-        HaikeiSettings s = withPicture(0);
+        HaikeiSettings s = withpicture(0);
         s.haikeiimage = QString::fromUtf8(path);
         QPointer<frmhaikei> w = open(s);
         ASSERT_TRUE(w);
-        const QByteArray before = readBytes(settingsPath::haikei);
+        const QByteArray before = readbytes(settingsPath::haikei);
         EXPECT_EQ(w->txthaikeiimage->text(), s.haikeiimage);
         EXPECT_FALSE(w->imghaikei->isVisible()) << path;
         EXPECT_TRUE(w->imghaikeiview->pixmap().isNull()) << path;
         w->cmdderire->click();
-        EXPECT_EQ(readBytes(settingsPath::haikei), before) << path;
+        EXPECT_EQ(readbytes(settingsPath::haikei), before) << path;
     }
 }
 

@@ -32,14 +32,14 @@ protected:
     // The three words of the count example: あい・う, - (display えお), か/き.
     void writewords(const QString& path = u"words.txt"_s)
     {
-        writeBytes(path, encodeCp932(u"あいう\r\nあい・う\r\nえお\r\n-\r\nかき\r\nか/き\r\n\r\n"_s));
+        writebytes(path, encodecp932(u"あいう\r\nあい・う\r\nえお\r\n-\r\nかき\r\nか/き\r\n\r\n"_s));
     }
 
     // Opens the window, lets `edit` change it and presses OK; returns the saved settings.
     template <typename Edit> JisakuSettings saveafter(Edit edit)
     {
         okafter<frmjisakusetting>(title->cmdjisakusetting, edit);
-        return readJisakuSetting();
+        return readjisakusetting();
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(JisakuSettingWindow, OpensOverTheTitleLockedWithTheSavedSettings)
     EXPECT_EQ(w->parentWidget(), title->parentWidget());
     EXPECT_FALSE(w->isWindow()) << "a full-size window lies inside the frame";
     EXPECT_EQ(w->mapToGlobal(QPoint(0, 0)), title->mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(w->size(), pxSize(9915, 7635));
+    EXPECT_EQ(w->size(), pxsize(9915, 7635));
     EXPECT_EQ(w->txtjisakuword->text(), u"data/data/jisakusample.txt"_s);
     EXPECT_TRUE(w->chkrandom->isChecked());
     EXPECT_TRUE(w->chkspace->isChecked());
@@ -68,22 +68,22 @@ TEST_F(JisakuSettingWindow, OpensOverTheTitleLockedWithTheSavedSettings)
 
 TEST_F(JisakuSettingWindow, OkWithoutChangesRewritesTheSameBytes)
 {
-    const QByteArray fresh = readBytes(settingFile);
+    const QByteArray fresh = readbytes(settingFile);
     ASSERT_EQ(fresh.count("\r\n"), 69);
     saveafter([](frmjisakusetting&) {});
-    EXPECT_EQ(readBytes(settingFile), fresh);
+    EXPECT_EQ(readbytes(settingFile), fresh);
     EXPECT_TRUE(title->isEnabled());
 
     // A count the window counted itself is written bare and read back the same.
     writewords();
-    JisakuSettings counted = readJisakuSetting();
+    JisakuSettings counted = readjisakusetting();
     counted.jisakuword = u"words.txt"_s;
     counted.jisakumojiutikiri = 1;
     counted.jisakumojisuu = value(9);
-    ASSERT_TRUE(writeJisakuSetting(counted));
-    const QByteArray before = readBytes(settingFile);
+    ASSERT_TRUE(writejisakusetting(counted));
+    const QByteArray before = readbytes(settingFile);
     saveafter([](frmjisakusetting&) {});
-    EXPECT_EQ(readBytes(settingFile), before);
+    EXPECT_EQ(readbytes(settingFile), before);
 }
 
 TEST_F(JisakuSettingWindow, CancelEscAndCloseChangeNothingAndUnlockTheTitle)
@@ -113,10 +113,10 @@ TEST_F(JisakuSettingWindow, OkSavesEveryControlInItsLine)
     EXPECT_EQ(saved.jisakurandom, 0);
     EXPECT_EQ(saved.jisakuspace, 0);
     EXPECT_EQ(saved.jisakumojiutikiri, 0);
-    EXPECT_EQ(saved.jisakumojisuu.toText(), u"450"_s);
+    EXPECT_EQ(saved.jisakumojisuu.totext(), u"450"_s);
     EXPECT_EQ(saved.jisakumusicsaisei, 1);
     EXPECT_EQ(saved.jisakumusic, u"tune.mid"_s);
-    EXPECT_EQ(saved.levelkankaku.toText(), u"20"_s);
+    EXPECT_EQ(saved.levelkankaku.totext(), u"20"_s);
     EXPECT_EQ(saved.pcdemo, 0);
     EXPECT_EQ(saved.jisakulevel[0], u"はじめ"_s);
     EXPECT_EQ(saved.jisakulevel[59], u"神"_s);
@@ -132,7 +132,7 @@ TEST_F(JisakuSettingWindow, IntervalClampsAndTheCaptionsFollowOnTheNextOpening)
     } rows[] = {{u"200", "169", u" 9971～"}, {u"0", "1", u" 59～"}, {u"12", "\"12\"", u" 708～"}};
     for (const auto& row : rows) {
         saveafter([&](frmjisakusetting& w) { w.txtlevelkankaku->setText(QString::fromUtf16(row.typed)); });
-        EXPECT_EQ(readBytes(settingFile).split('\n').at(7), row.line + '\r');
+        EXPECT_EQ(readbytes(settingFile).split('\n').at(7), row.line + '\r');
         QPointer<frmjisakusetting> w = open();
         ASSERT_TRUE(w);
         EXPECT_EQ(w->lbljisakulevel[59]->text(), QString::fromUtf16(row.caption59));
@@ -167,8 +167,8 @@ TEST_P(JisakuSettingCount, WholeListEndModeSavesTheCountedKanaBare)
         w.txtjisakumojisuu->setText(u"not looked at"_s);
     });
     EXPECT_EQ(saved.jisakumojiutikiri, 1);
-    EXPECT_TRUE(saved.jisakumojisuu.isNumber());
-    EXPECT_EQ(saved.jisakumojisuu.toInteger(), GetParam().count);
+    EXPECT_TRUE(saved.jisakumojisuu.isnumber());
+    EXPECT_EQ(saved.jisakumojisuu.tointeger(), GetParam().count);
     QPointer<frmjisakusetting> w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->txtjisakumojisuu->text(), QString::number(GetParam().count));
@@ -187,8 +187,8 @@ TEST_F(JisakuSettingWindow, GivenCountEndModeSavesTheBoxText)
         w.opjisakumojisitei->setChecked(true);
         w.txtjisakumojisuu->setText(u"25"_s);
     });
-    EXPECT_TRUE(saved.jisakumojisuu.isText());
-    EXPECT_EQ(saved.jisakumojisuu.toText(), u"25"_s);
+    EXPECT_TRUE(saved.jisakumojisuu.istext());
+    EXPECT_EQ(saved.jisakumojisuu.totext(), u"25"_s);
 }
 
 // What OK refuses: the window stays open with its message, the file is unchanged
@@ -208,8 +208,8 @@ class JisakuSettingRefusal : public JisakuSettingWindow, public ::testing::WithP
 TEST_P(JisakuSettingRefusal, KeepsTheWindowOpenWithAMessageAndChangesNothing)
 {
     const RefusalCase& row = GetParam();
-    if (row.wordfile) writeBytes(QString::fromUtf16(row.wordfile), row.bytes);
-    const QByteArray before = readBytes(settingFile);
+    if (row.wordfile) writebytes(QString::fromUtf16(row.wordfile), row.bytes);
+    const QByteArray before = readbytes(settingFile);
     QPointer<frmjisakusetting> w = open();
     ASSERT_TRUE(w);
     w->txtjisakuword->setText(row.wordfile ? QString::fromUtf16(row.wordfile) : u"missing.txt"_s);
@@ -225,14 +225,14 @@ TEST_P(JisakuSettingRefusal, KeepsTheWindowOpenWithAMessageAndChangesNothing)
     EXPECT_TRUE(w->lblwriteerror->text().contains(QString::fromUtf16(row.message)))
         << w->lblwriteerror->text().toStdString();
     EXPECT_EQ(w->txtjisakumojisuu->text(), QString::fromUtf16(row.count));
-    EXPECT_EQ(readBytes(settingFile), before);
+    EXPECT_EQ(readbytes(settingFile), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, JisakuSettingRefusal,
     ::testing::Values(RefusalCase{"MissingWordFile", nullptr, {}, true, u"300", u"12", u"missing.txt"},
         RefusalCase{
             "NeitherUtf8NorCodePage932", u"bytes.txt", "\xFF\xFE\x80\r\n-\r\n\r\n", true, u"300", u"12", u"bytes.txt"},
-        RefusalCase{"DisplayWithoutReading", u"half.txt", encodeCp932(u"ねこ\r\n"_s), true, u"300", u"12", u"half.txt"},
+        RefusalCase{"DisplayWithoutReading", u"half.txt", encodecp932(u"ねこ\r\n"_s), true, u"300", u"12", u"half.txt"},
         RefusalCase{"NoWords", u"empty.txt", "\r\n", true, u"300", u"12", u"単語がありません"},
         RefusalCase{"EmptyCount", u"words.txt", {}, false, u"", u"12", u"1から32767"},
         RefusalCase{"CountNotANumber", u"words.txt", {}, false, u"三百", u"12", u"1から32767"},
@@ -245,8 +245,8 @@ TEST_F(JisakuSettingWindow, TooManyWordsForTheGameAreRefused)
 {
     QString text;
     for (int i = 0; i < 5001; ++i) text += u"か\r\n-\r\n"_s;
-    writeBytes("many.txt", encodeCp932(text + u"\r\n"_s));
-    const QByteArray before = readBytes(settingFile);
+    writebytes("many.txt", encodecp932(text + u"\r\n"_s));
+    const QByteArray before = readbytes(settingFile);
     QPointer<frmjisakusetting> w = open();
     ASSERT_TRUE(w);
     w->txtjisakuword->setText(u"many.txt"_s);
@@ -255,13 +255,13 @@ TEST_F(JisakuSettingWindow, TooManyWordsForTheGameAreRefused)
     settle();
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->lblwriteerror->text().contains(u"5000"_s));
-    EXPECT_EQ(readBytes(settingFile), before);
+    EXPECT_EQ(readbytes(settingFile), before);
 }
 
 TEST_F(JisakuSettingWindow, APipeOrADeviceAsTheWordFileGivesAMessageWithoutWaiting)
 {
     ASSERT_EQ(mkfifo("words.fifo", 0600), 0);
-    const QByteArray before = readBytes(settingFile);
+    const QByteArray before = readbytes(settingFile);
     QPointer<frmjisakusetting> w = open();
     ASSERT_TRUE(w);
     w->opjisakumojiutikiri->setChecked(true);
@@ -272,7 +272,7 @@ TEST_F(JisakuSettingWindow, APipeOrADeviceAsTheWordFileGivesAMessageWithoutWaiti
         ASSERT_FALSE(w.isNull()) << path.toStdString();
         EXPECT_TRUE(w->lblwriteerror->text().contains(path)) << w->lblwriteerror->text().toStdString();
     }
-    EXPECT_EQ(readBytes(settingFile), before);
+    EXPECT_EQ(readbytes(settingFile), before);
 }
 
 TEST_F(JisakuSettingWindow, AWriteThatFailsKeepsTheWindowOpen)
@@ -290,9 +290,9 @@ TEST_F(JisakuSettingWindow, TextsWithADoubleQuoteReadBackWhole)
     EXPECT_EQ(saved.jisakulevel[3], u"”名人”"_s);
     EXPECT_EQ(saved.jisakulevel[4], u"初級"_s);
     RecordReader in(settingFile);
-    for (int line = 0; line < 69; ++line) in.readValue();
+    for (int line = 0; line < 69; ++line) in.readvalue();
     EXPECT_TRUE(in.ok());
-    EXPECT_TRUE(in.atEnd());
+    EXPECT_TRUE(in.atend());
 }
 
 TEST_F(JisakuSettingWindow, AMissingOrShortFileOpensWithTheDefaults)
@@ -305,42 +305,42 @@ TEST_F(JisakuSettingWindow, AMissingOrShortFileOpensWithTheDefaults)
     w->cmdreturn->click();
     settle();
 
-    writeBytes(settingFile, "\"short.txt\"\r\n0\r\n");
+    writebytes(settingFile, "\"short.txt\"\r\n0\r\n");
     w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->txtjisakuword->text(), u"short.txt"_s);
     EXPECT_FALSE(w->chkrandom->isChecked());
     EXPECT_TRUE(w->chkspace->isChecked());
     EXPECT_EQ(w->txtjisakumojisuu->text(), u"300"_s);
-    EXPECT_EQ(w->txtjisakulevel[59]->text(), builtinLevelName(59));
+    EXPECT_EQ(w->txtjisakulevel[59]->text(), builtinlevelname(59));
 }
 
 TEST_F(JisakuSettingWindow, DemonstrationFrameShowsOnlyWithTheTwelfthPassword)
 {
-    JisakuSettings stored = readJisakuSetting();
+    JisakuSettings stored = readjisakusetting();
     stored.pcdemo = 1;
-    ASSERT_TRUE(writeJisakuSetting(stored));
+    ASSERT_TRUE(writejisakusetting(stored));
     PasswordEntries entries;
     for (int k = 1; k <= 11; ++k) entries.passentry[k] = password(k);
     entries.passentry[12] = u"あったかぁ~"_s;  // a half-width tilde matches nothing
-    ASSERT_TRUE(writePasswordIni(entries));
+    ASSERT_TRUE(writepasswordini(entries));
     QPointer<frmjisakusetting> w = open();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->framepcdemo->isVisibleTo(w));
     EXPECT_TRUE(w->chkpcdemo->isChecked());
     w->cmddesire->click();
     settle();
-    EXPECT_EQ(readJisakuSetting().pcdemo, 1) << "a hidden option keeps its stored value";
+    EXPECT_EQ(readjisakusetting().pcdemo, 1) << "a hidden option keeps its stored value";
 
     entries.passentry[12] = password(12);
-    ASSERT_TRUE(writePasswordIni(entries));
+    ASSERT_TRUE(writepasswordini(entries));
     w = open();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->framepcdemo->isVisibleTo(w));
     w->chkpcdemo->setChecked(false);
     w->cmddesire->click();
     settle();
-    EXPECT_EQ(readJisakuSetting().pcdemo, 0);
+    EXPECT_EQ(readjisakusetting().pcdemo, 0);
 }
 
 TEST_F(JisakuSettingWindow, BrowseButtonsFillTheBoxesThroughTheOpenFileDialog)
@@ -370,9 +370,9 @@ TEST_F(JisakuSettingWindow, ScreenshotShowsTheDemonstrationOptionOnceRevealed)
     ASSERT_TRUE(w);
     const QRect place(w->framepcdemo->mapTo(w.data(), QPoint(0, 0)), w->framepcdemo->size());
     ASSERT_TRUE(w->rect().contains(place));
-    EXPECT_EQ(pixelsWhere(w->grab().toImage(), place, darkText), 0) << "the place is not free while hidden";
+    EXPECT_EQ(pixelswhere(w->grab().toImage(), place, darktext), 0) << "the place is not free while hidden";
     w->framepcdemo->show();
-    EXPECT_GT(pixelsWhere(w->grab().toImage(), place, darkText), 50) << "the option does not show";
+    EXPECT_GT(pixelswhere(w->grab().toImage(), place, darktext), 50) << "the option does not show";
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
     EXPECT_TRUE(frame->grab().save(folder + u"/frmjisakusetting.png"_s));
@@ -394,14 +394,14 @@ TEST_F(JisakuSettingWindow, KeysReachOnlyTheWindowInFront)
     QPointer<frmjisakusetting> w = open();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()));
-    const auto altKey = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); };
-    altKey(Qt::Key_4);  // キー配列表示設定(&4) on the title
-    altKey(Qt::Key_7);  // 自作ワード設定(&7) on the title
+    const auto altkey = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); };
+    altkey(Qt::Key_4);  // キー配列表示設定(&4) on the title
+    altkey(Qt::Key_7);  // 自作ワード設定(&7) on the title
     EXPECT_FALSE(title->cmdkeygaido->isDown());
     EXPECT_FALSE(title->cmdjisakusetting->isDown());
-    altKey(Qt::Key_W);  // 参照(&W)
+    altkey(Qt::Key_W);  // 参照(&W)
     EXPECT_TRUE(w->cmddialogword->isDown());
-    altKey(Qt::Key_M);  // 参照(&M)
+    altkey(Qt::Key_M);  // 参照(&M)
     EXPECT_TRUE(w->cmddialogmusic->isDown());
 
     w->txtjisakulevel[0]->setText(u"エンター"_s);
@@ -410,7 +410,7 @@ TEST_F(JisakuSettingWindow, KeysReachOnlyTheWindowInFront)
     settle();
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(title->isEnabled());
-    EXPECT_EQ(readJisakuSetting().jisakulevel[0], u"エンター"_s);
+    EXPECT_EQ(readjisakusetting().jisakulevel[0], u"エンター"_s);
 }
 
 }  // namespace

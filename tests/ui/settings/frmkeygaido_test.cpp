@@ -3,9 +3,9 @@
 #include "core/common/recordfile.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/filllabel.h"
+#include "ui/common/keyboardguide.h"
 #include "ui/common/pictures.h"
-#include "ui/game/filllabel.h"
-#include "ui/game/keyboardguide.h"
 #include "ui/settings/frmkeygaido.h"
 
 #include <QLineEdit>
@@ -30,7 +30,7 @@ protected:
     template <typename Edit> KeyhairetuSettings saveafter(Edit edit)
     {
         okafter<frmkeygaido>(title->cmdkeygaido, edit);
-        return readKeyhairetu();
+        return readkeyhairetu();
     }
 };
 
@@ -55,12 +55,12 @@ TEST_F(KeyGaidoWindow, OpensOverTheTitleLockedWithEveryLabelInItsColour)
     std::sort(labelled.begin(), labelled.end());
     EXPECT_EQ(w->lblkey.keys(), labelled);
     for (const int slot : labelled) {
-        EXPECT_TRUE(w->lblkey[slot]->isFilled()) << slot;
-        EXPECT_EQ(w->lblkey[slot]->backColour(), colourFromNumber(chart.keycolor[slot])) << slot;
+        EXPECT_TRUE(w->lblkey[slot]->isfilled()) << slot;
+        EXPECT_EQ(w->lblkey[slot]->backcolour(), colourfromnumber(chart.keycolor[slot])) << slot;
     }
     // The keyboard is the game window's guide, 1440 twips higher.
-    for (const GuideKey& key : KeyboardGuide::keyTable()) {
-        EXPECT_EQ(w->lblkey[key.code]->geometry(), pxRect(key.left, key.top - 1440, key.width, key.height)) << key.code;
+    for (const GuideKey& key : KeyboardGuide::keytable()) {
+        EXPECT_EQ(w->lblkey[key.code]->geometry(), pxrect(key.left, key.top - 1440, key.width, key.height)) << key.code;
         EXPECT_EQ(w->lblkey[key.code]->text(), key.caption) << key.code;
     }
     EXPECT_EQ(w->lblkey[27]->text(), u"Esc"_s);
@@ -70,10 +70,10 @@ TEST_F(KeyGaidoWindow, OpensOverTheTitleLockedWithEveryLabelInItsColour)
 
 TEST_F(KeyGaidoWindow, OkWithoutChangesRewritesTheSameBytes)
 {
-    const QByteArray fresh = readBytes(chartFile);
+    const QByteArray fresh = readbytes(chartFile);
     ASSERT_EQ(fresh.count("\r\n"), 313);
     saveafter([](frmkeygaido&) {});
-    EXPECT_EQ(readBytes(chartFile), fresh);
+    EXPECT_EQ(readbytes(chartFile), fresh);
     EXPECT_TRUE(title->isEnabled());
 }
 
@@ -96,7 +96,7 @@ TEST_F(KeyGaidoWindow, AKeyClickChoosesItsColourThroughTheDialog)
     const KeyhairetuSettings saved = saveafter([&](frmkeygaido& w) {
         dialogs.colours << 255 << std::nullopt << 65280;
         click(w.lblkey[65]);
-        EXPECT_EQ(w.lblkey[65]->backColour(), QColor(255, 0, 0));
+        EXPECT_EQ(w.lblkey[65]->backcolour(), QColor(255, 0, 0));
         click(w.lblkey[66]);  // cancelled: nothing changes
         click(w.lblkey[60]);  // a free legend swatch is a slot like a key
     });
@@ -115,7 +115,7 @@ TEST_F(KeyGaidoWindow, OneEnterPieceColoursAllThree)
             dialogs.colours << 1000 + piece;
             click(w.lblkey[piece]);
             for (const int other : {2, 3, 26})
-                EXPECT_EQ(w.lblkey[other]->backColour(), colourFromNumber(1000 + piece)) << piece << other;
+                EXPECT_EQ(w.lblkey[other]->backcolour(), colourfromnumber(1000 + piece)) << piece << other;
         });
         for (const int other : {2, 3, 26}) EXPECT_EQ(saved.keycolor[other], 1000 + piece) << piece << other;
     }
@@ -126,13 +126,13 @@ TEST_F(KeyGaidoWindow, UnlabelledSlotsKeepTheValuesRead)
     KeyhairetuSettings stored;
     for (const int slot : {106, 150, 193, 300}) stored.keycolor[slot] = 4242 + slot;
     stored.keyguide = 7;  // neither option: saved as it was
-    ASSERT_TRUE(writeKeyhairetu(stored));
-    const QByteArray before = readBytes(chartFile);
+    ASSERT_TRUE(writekeyhairetu(stored));
+    const QByteArray before = readbytes(chartFile);
     const KeyhairetuSettings saved = saveafter([](frmkeygaido& w) {
         EXPECT_FALSE(w.opkeygaido1->isChecked());
         EXPECT_FALSE(w.opkeygaido0->isChecked());
     });
-    EXPECT_EQ(readBytes(chartFile), before);
+    EXPECT_EQ(readbytes(chartFile), before);
     EXPECT_EQ(saved.keycolor[300], 4542);
     EXPECT_EQ(saved.keyguide, 7);
 }
@@ -142,7 +142,7 @@ TEST_F(KeyGaidoWindow, BoundaryButtonsMoveARowInStepsWithinItsLimits)
 {
     KeyhairetuSettings stored;
     stored.linekeyx = {0, 120, 3300, 3420, 7200, 3420};
-    ASSERT_TRUE(writeKeyhairetu(stored));
+    ASSERT_TRUE(writekeyhairetu(stored));
     const KeyhairetuSettings saved = saveafter([](frmkeygaido& w) {
         const QList<QLine> before = w.linekey();
         ASSERT_EQ(before.size(), 9);
@@ -182,9 +182,9 @@ TEST_F(KeyGaidoWindow, GuideOptionsCaptionsAndMessageAreSaved)
     EXPECT_EQ(saved.gaidotext[5], u"say ”hi”"_s);
     EXPECT_EQ(saved.gaidomessage, u"ホームポジションを守ろう"_s);
     RecordReader in(chartFile);
-    for (int line = 0; line < 313; ++line) in.readValue();
+    for (int line = 0; line < 313; ++line) in.readvalue();
     EXPECT_TRUE(in.ok());
-    EXPECT_TRUE(in.atEnd());
+    EXPECT_TRUE(in.atend());
 
     QPointer<frmkeygaido> w = open();
     ASSERT_TRUE(w);
@@ -200,16 +200,16 @@ TEST_F(KeyGaidoWindow, AMissingOrShortFileOpensWithTheDefaults)
     QPointer<frmkeygaido> w = open();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->opkeygaido1->isChecked());
-    EXPECT_EQ(w->lblkey[65]->backColour(), colourFromNumber(fresh.keycolor[65]));
+    EXPECT_EQ(w->lblkey[65]->backcolour(), colourfromnumber(fresh.keycolor[65]));
     w->cmdreturn->click();
     settle();
 
-    writeBytes(chartFile, "0\r\n255\r\n");
+    writebytes(chartFile, "0\r\n255\r\n");
     w = open();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->opkeygaido0->isChecked());
-    EXPECT_EQ(w->lblkey[0]->backColour(), QColor(255, 0, 0));
-    EXPECT_EQ(w->lblkey[1]->backColour(), colourFromNumber(fresh.keycolor[1]));
+    EXPECT_EQ(w->lblkey[0]->backcolour(), QColor(255, 0, 0));
+    EXPECT_EQ(w->lblkey[1]->backcolour(), colourfromnumber(fresh.keycolor[1]));
     EXPECT_EQ(w->linekey()[0].x1(), int(fresh.linekeyx[1]));
 }
 
@@ -231,7 +231,7 @@ TEST_F(KeyGaidoWindow, ScreenshotShowsEveryKeyInItsColour)
     for (auto key = w->lblkey.cbegin(); key != w->lblkey.cend(); ++key) {
         const FillLabel* label = key.value();
         const QRect area(label->mapTo(w.data(), QPoint(0, 0)), label->size());
-        EXPECT_GT(pixelsWhere(shot, area, sameColour(label->backColour())), area.width() * area.height() / 2)
+        EXPECT_GT(pixelswhere(shot, area, samecolour(label->backcolour())), area.width() * area.height() / 2)
             << "key " << key.key();
     }
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");

@@ -11,7 +11,7 @@
 namespace n7v {
 namespace {
 
-int optionIndex(const char* name)
+int optionindex(const char* name)
 {
     const auto options = keyviewoptions();
     for (int i = 0; i < static_cast<int>(options.size()); ++i)
@@ -20,7 +20,7 @@ int optionIndex(const char* name)
     return 0;
 }
 
-KeyviewFlags flagsOf(std::initializer_list<std::pair<int, qint64>> set, qint64 rest)
+KeyviewFlags flagsof(std::initializer_list<std::pair<int, qint64>> set, qint64 rest)
 {
     KeyviewFlags flags;
     flags.fill(rest);
@@ -42,25 +42,25 @@ class KeyviewClicks : public testing::TestWithParam<ClickCase> { };
 TEST_P(KeyviewClicks, SetTheirFlagAndClearOnlyTheOthersOfTheirGroup)
 {
     KeyviewFlags flags = GetParam().start;
-    for (const char* click : GetParam().clicks) clickkeyviewoption(flags, optionIndex(click));
+    for (const char* click : GetParam().clicks) clickkeyviewoption(flags, optionindex(click));
     EXPECT_EQ(flags, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, KeyviewClicks,
-    testing::Values(ClickCase{"CiAfterSi", defaultKeyviewFlags(), {"opsi", "opci"},
+    testing::Values(ClickCase{"CiAfterSi", defaultkeyviewflags(), {"opsi", "opci"},
                         [] {
-                            auto f = defaultKeyviewFlags();
+                            auto f = defaultkeyviewflags();
                             f[0] = 0, f[1] = 0, f[2] = 1;
                             return f;
                         }()},
-        ClickCase{"XnThenNnLeavesFlag14AtZero", flagsOf({{14, 0}}, 2), {"opxn", "opnnxn"}, flagsOf({{14, 0}}, 2)},
-        ClickCase{"XnSetsFlag14Alone", flagsOf({}, 2), {"opxn"}, flagsOf({{14, 1}}, 2)},
+        ClickCase{"XnThenNnLeavesFlag14AtZero", flagsof({{14, 0}}, 2), {"opxn", "opnnxn"}, flagsof({{14, 0}}, 2)},
+        ClickCase{"XnSetsFlag14Alone", flagsof({}, 2), {"opxn"}, flagsof({{14, 1}}, 2)},
         ClickCase{
-            "ThreeOptionGroupClearsBothOthers", flagsOf({}, 2), {"opkwa"}, flagsOf({{36, 0}, {37, 0}, {38, 1}}, 2)},
+            "ThreeOptionGroupClearsBothOthers", flagsof({}, 2), {"opkwa"}, flagsof({{36, 0}, {37, 0}, {38, 1}}, 2)},
         ClickCase{
-            "TwoOptionGroupKeepsValuesOfOtherGroupsAsRead", flagsOf({}, 7), {"ophu"}, flagsOf({{4, 0}, {5, 1}}, 7)},
-        ClickCase{"ClickingTheChosenOptionAgainChangesNothing", defaultKeyviewFlags(), {"optt", "optt"},
-            defaultKeyviewFlags()}),
+            "TwoOptionGroupKeepsValuesOfOtherGroupsAsRead", flagsof({}, 7), {"ophu"}, flagsof({{4, 0}, {5, 1}}, 7)},
+        ClickCase{"ClickingTheChosenOptionAgainChangesNothing", defaultkeyviewflags(), {"optt", "optt"},
+            defaultkeyviewflags()}),
     [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
 
 TEST(KeyviewOptions, EveryFlagBelongsToOneGroupAndEveryGroupSitsInItsOwnPlace)
@@ -92,32 +92,32 @@ class KeysettingShows : public SettingsWindowTest, public testing::WithParamInte
 
 TEST_P(KeysettingShows, TheFileChoicesAndOkWritesEveryFlagAsRead)
 {
-    ASSERT_TRUE(writeKeyview(KeyviewSettings{GetParam().file}));
-    const QByteArray before = readBytes(settingsPath::keyview);
+    ASSERT_TRUE(writekeyview(KeyviewSettings{GetParam().file}));
+    const QByteArray before = readbytes(settingsPath::keyview);
     QPointer<frmkeysetting> window = press<frmkeysetting>(title->cmdkeysetting);
     ASSERT_TRUE(window);
     for (const char* name : GetParam().checked)
-        EXPECT_TRUE(window->optionbuttons()[optionIndex(name)]->isChecked()) << name;
+        EXPECT_TRUE(window->optionbuttons()[optionindex(name)]->isChecked()) << name;
     for (const char* name : GetParam().unchecked)
-        EXPECT_FALSE(window->optionbuttons()[optionIndex(name)]->isChecked()) << name;
+        EXPECT_FALSE(window->optionbuttons()[optionindex(name)]->isChecked()) << name;
     window->cmddesire->click();
-    EXPECT_EQ(readBytes(settingsPath::keyview), before);
+    EXPECT_EQ(readbytes(settingsPath::keyview), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KeysettingShows,
-    testing::Values(ShownCase{"Defaults", defaultKeyviewFlags(), {"opsi", "opnnxn", "optt", "opqa", "opqi", "opsha"},
+    testing::Values(ShownCase{"Defaults", defaultkeyviewflags(), {"opsi", "opnnxn", "optt", "opqa", "opqi", "opsha"},
                         {"opxn", "opshi"}},
-        ShownCase{"AllZeroShowsTheDesignChoiceOrNone", flagsOf({}, 0), {"opsi", "opka", "opnnxn", "optt", "opsha"},
+        ShownCase{"AllZeroShowsTheDesignChoiceOrNone", flagsof({}, 0), {"opsi", "opka", "opnnxn", "optt", "opsha"},
             {"opqa", "opqwa", "opkwa", "opqi", "opqwi", "opxn"}},
-        ShownCase{"OtherValuesSelectNothingAndStay", flagsOf({{3, 1}}, 2), {"opci", "opfu"},
+        ShownCase{"OtherValuesSelectNothingAndStay", flagsof({{3, 1}}, 2), {"opci", "opfu"},
             {"opsi", "ophu", "opxn", "opnnxn", "opqa", "opqwi"}},
-        ShownCase{"TwoOnesInAGroupShowTheFirst", flagsOf({{1, 1}, {2, 1}, {14, 1}}, 0), {"opsi", "opxn"},
+        ShownCase{"TwoOnesInAGroupShowTheFirst", flagsof({{1, 1}, {2, 1}, {14, 1}}, 0), {"opsi", "opxn"},
             {"opshi", "opnnxn"}}),
     [](const testing::TestParamInfo<ShownCase>& info) { return info.param.name; });
 
 TEST_F(SettingsWindowTest, KeysettingClicksReachTheFileOnlyByOk)
 {
-    const QByteArray before = readBytes(settingsPath::keyview);
+    const QByteArray before = readbytes(settingsPath::keyview);
     QPointer<frmkeysetting> window = press<frmkeysetting>(title->cmdkeysetting);
     ASSERT_TRUE(window);
     QTest::mouseClick(window->opci, Qt::LeftButton, {}, QPoint(6, window->opci->height() / 2));
@@ -125,7 +125,7 @@ TEST_F(SettingsWindowTest, KeysettingClicksReachTheFileOnlyByOk)
     EXPECT_TRUE(window->opci->isChecked());
     EXPECT_FALSE(window->opsi->isChecked());
     window->cmdreturn->click();
-    EXPECT_EQ(readBytes(settingsPath::keyview), before);
+    EXPECT_EQ(readbytes(settingsPath::keyview), before);
 
     window = press<frmkeysetting>(title->cmdkeysetting);
     ASSERT_TRUE(window);
@@ -134,7 +134,7 @@ TEST_F(SettingsWindowTest, KeysettingClicksReachTheFileOnlyByOk)
     QTest::mouseClick(window->opci, Qt::LeftButton, {}, QPoint(6, window->opci->height() / 2));
     QTest::mouseClick(window->opxn, Qt::LeftButton, {}, QPoint(6, window->opxn->height() / 2));
     window->cmddesire->click();
-    const KeyviewFlags saved = readKeyview().keyviewflags;
+    const KeyviewFlags saved = readkeyview().keyviewflags;
     EXPECT_EQ(saved[0], 0);
     EXPECT_EQ(saved[2], 1);
     EXPECT_EQ(saved[13], 1);

@@ -44,7 +44,7 @@ protected:
         EXPECT_TRUE(w);
         return w;
     }
-    static void expectRowAt(frmwindowsitisetting& w, int line, double top)
+    static void expectrowat(frmwindowsitisetting& w, int line, double top)
     {
         EXPECT_EQ(w.lineoffsets[line] + 2400, top) << line;
         EXPECT_EQ(w.linelabels()[line]->y(), px(top)) << line;
@@ -58,28 +58,28 @@ TEST_F(LayoutWindow, LabelsStandAtTheirOffsetsAsReadAndDraggedOnesAreKeptWithinT
     s.itienglishscroll = -300;  // only a file can hold an offset above the thick line
     s.itikanjikotei = 2880;
     s.itihiraganakotei = 2160.1;  // kept exactly while not dragged
-    ASSERT_TRUE(writeWindowsiti(s));
+    ASSERT_TRUE(writewindowsiti(s));
     QPointer<frmwindowsitisetting> w = open();
     ASSERT_TRUE(w);
-    expectRowAt(*w, 0, 2100);
-    expectRowAt(*w, 5, 5280);
+    expectrowat(*w, 0, 2100);
+    expectrowat(*w, 5, 5280);
 
     // A real drag of ③固定 far down, by the mouse.
     QLabel* kotei = w->lblitikanjikotei;
     QTest::mousePress(kotei, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseMove(kotei, QPoint(10, 400));
     QTest::mouseRelease(kotei, Qt::LeftButton, {}, QPoint(10, 400));
-    expectRowAt(*w, 5, 6915);
+    expectrowat(*w, 5, 6915);
     // ②スクロール dragged above the thick line through the handlers.
     w->lblline_MouseDown(1, 100);
     w->lblline_MouseMove(1, -2000);
     w->lblline_MouseUp(1);
-    expectRowAt(*w, 1, 2450);
+    expectrowat(*w, 1, 2450);
     w->lblline_MouseMove(1, 3000);  // released: nothing moves
-    expectRowAt(*w, 1, 2450);
+    expectrowat(*w, 1, 2450);
 
     w->cmdderire->click();
-    const WindowsitiSettings saved = readWindowsiti();
+    const WindowsitiSettings saved = readwindowsiti();
     EXPECT_EQ(saved.itienglishscroll, -300);
     EXPECT_EQ(saved.itihiraganascroll, 50);
     EXPECT_EQ(saved.itikanjikotei, 4515);
@@ -92,7 +92,7 @@ TEST_F(LayoutWindow, TickedBoxesAreHiddenLinesAndOnlyAOneReadsAsShown)
     s.viewenglishscroll = 1;
     s.viewhiraganascroll = 0;
     s.viewkanjiscroll = 2;
-    ASSERT_TRUE(writeWindowsiti(s));
+    ASSERT_TRUE(writewindowsiti(s));
     QPointer<frmwindowsitisetting> w = open();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->chkenglishscrollunview->isChecked());
@@ -100,7 +100,7 @@ TEST_F(LayoutWindow, TickedBoxesAreHiddenLinesAndOnlyAOneReadsAsShown)
     EXPECT_TRUE(w->chkkanjiscrollunview->isChecked());
     w->chkhiraganakoteiunview->click();
     w->cmdderire->click();
-    const WindowsitiSettings saved = readWindowsiti();
+    const WindowsitiSettings saved = readwindowsiti();
     EXPECT_EQ((std::array<qint64, 6>{saved.viewenglishscroll, saved.viewhiraganascroll, saved.viewkanjiscroll,
                   saved.viewenglishkotei, saved.viewhiraganakotei, saved.viewkanjikotei}),
         (std::array<qint64, 6>{1, 0, 0, 1, 0, 1}));
@@ -118,20 +118,20 @@ TEST_F(LayoutWindow, AFontChosenInTheDialogIsShownAndSavedByFaceAlone)
     EXPECT_EQ(w->lblfontkanji->text(), defaultLineFont);
     EXPECT_EQ(dialogs.log, (QStringList{"font " + defaultLineFont, "font " + defaultLineFont}));
     w->cmdderire->click();
-    const WindowsitiSettings saved = readWindowsiti();
+    const WindowsitiSettings saved = readwindowsiti();
     EXPECT_EQ(saved.fonthiragana, "IPAMincho");
     EXPECT_EQ(saved.fontkanji, defaultLineFont);
 }
 
 TEST_F(LayoutWindow, AFontChoiceCancelledWithTheWindowLeavesTheFile)
 {
-    const QByteArray before = readBytes(settingsPath::windowsiti);
+    const QByteArray before = readbytes(settingsPath::windowsiti);
     dialogs.fonts << QStringLiteral("IPAMincho");
     QPointer<frmwindowsitisetting> w = open();
     ASSERT_TRUE(w);
     w->cmdfontenglish->click();
     w->cmdbreak->click();
-    EXPECT_EQ(readBytes(settingsPath::windowsiti), before);
+    EXPECT_EQ(readbytes(settingsPath::windowsiti), before);
 }
 
 TEST_F(LayoutWindow, SampleTextsWithCommasAndQuotesComeBackWhole)
@@ -140,15 +140,15 @@ TEST_F(LayoutWindow, SampleTextsWithCommasAndQuotesComeBackWhole)
     s.sampleenglish = "a,b";
     s.samplehiragana = "\"かな\"";
     s.samplekanji = "";
-    ASSERT_TRUE(writeWindowsiti(s));
-    const QByteArray before = readBytes(settingsPath::windowsiti);
+    ASSERT_TRUE(writewindowsiti(s));
+    const QByteArray before = readbytes(settingsPath::windowsiti);
     QPointer<frmwindowsitisetting> w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->txtfontenglish->text(), "a,b");
     EXPECT_EQ(w->txtfonthiragana->text(), "\"かな\"");
     EXPECT_EQ(w->txtfontkanji->text(), "");
     w->cmdderire->click();
-    EXPECT_EQ(readBytes(settingsPath::windowsiti), before);
+    EXPECT_EQ(readbytes(settingsPath::windowsiti), before);
 }
 
 }  // namespace

@@ -61,14 +61,14 @@ struct SaveCase {
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 template <typename W>
-SaveCase settingsWindow(const char* name, QPushButton* frmtitle::*opener, const QString& file, QPushButton* W::*ok)
+SaveCase settingswindow(const char* name, QPushButton* frmtitle::*opener, const QString& file, QPushButton* W::*ok)
 {
     return {name, opener, file, [] { return static_cast<QWidget*>(shownwindow<W>()); },
         [ok](QWidget& w) { (static_cast<W&>(w).*ok)->click(); },
         [](QWidget& w) { return static_cast<FramedWindow&>(w).lblwriteerror->text(); }};
 }
 
-SaveCase passwordScreen(const char* name, const std::function<void(frmpassword&)>& save)
+SaveCase passwordscreen(const char* name, const std::function<void(frmpassword&)>& save)
 {
     return {name, &frmtitle::cmdpasssetting, passwordIniPath,
         [] { return static_cast<QWidget*>(shownwindow<frmpassword>()); },
@@ -77,23 +77,23 @@ SaveCase passwordScreen(const char* name, const std::function<void(frmpassword&)
 }
 
 const SaveCase saveCases[] = {
-    settingsWindow("Keysetting", &frmtitle::cmdkeysetting, settingsPath::keyview, &frmkeysetting::cmddesire),
-    settingsWindow(
+    settingswindow("Keysetting", &frmtitle::cmdkeysetting, settingsPath::keyview, &frmkeysetting::cmddesire),
+    settingswindow(
         "Windowsiti", &frmtitle::cmdwindowitisetting, settingsPath::windowsiti, &frmwindowsitisetting::cmdderire),
-    settingsWindow("Haikei", &frmtitle::cmdhaikeisetting, settingsPath::haikei, &frmhaikei::cmdderire),
-    settingsWindow("Keygaido", &frmtitle::cmdkeygaido, settingsPath::keyhairetu, &frmkeygaido::cmddesire),
-    settingsWindow(
+    settingswindow("Haikei", &frmtitle::cmdhaikeisetting, settingsPath::haikei, &frmhaikei::cmdderire),
+    settingswindow("Keygaido", &frmtitle::cmdkeygaido, settingsPath::keyhairetu, &frmkeygaido::cmddesire),
+    settingswindow(
         "Jisakusetting", &frmtitle::cmdjisakusetting, settingsPath::jisakusetting, &frmjisakusetting::cmddesire),
-    settingsWindow("Timesetting", &frmtitle::cmdtimesetting, settingsPath::timesetting, &frmtimesetting::cmddesire),
-    settingsWindow(
+    settingswindow("Timesetting", &frmtitle::cmdtimesetting, settingsPath::timesetting, &frmtimesetting::cmddesire),
+    settingswindow(
         "Nyuuryokusetting", &frmtitle::cmdnyuuryokusetting, settingsPath::romakana, &frmnyuuryokusetting::cmddesire),
-    settingsWindow("Mini", &frmtitle::cmdmini, settingsPath::mini, &frmmini::cmddecide),
-    passwordScreen("PasswordOk",
+    settingswindow("Mini", &frmtitle::cmdmini, settingsPath::mini, &frmmini::cmddecide),
+    passwordscreen("PasswordOk",
         [](frmpassword& w) {
             w.txtpassword->setText(password(1));
             w.cmdok->click();
         }),
-    passwordScreen("PasswordReset", [](frmpassword& w) { w.cmdpassderite->click(); }),
+    passwordscreen("PasswordReset", [](frmpassword& w) { w.cmdpassderite->click(); }),
 };
 
 class FailedSave : public SettingsWindowTest, public testing::WithParamInterface<SaveCase> { };
@@ -103,8 +103,8 @@ TEST_P(FailedSave, KeepsTheWindowOpenSaysWhyAndLeavesTheFile)
     const SaveCase& c = GetParam();
     PasswordEntries entered;
     entered.passentry[2] = password(2);
-    ASSERT_TRUE(writePasswordIni(entered));
-    const QByteArray before = readBytes(c.file);
+    ASSERT_TRUE(writepasswordini(entered));
+    const QByteArray before = readbytes(c.file);
     (title->*c.opener)->click();
     QPointer<QWidget> window = c.find();
     ASSERT_TRUE(window);
@@ -116,7 +116,7 @@ TEST_P(FailedSave, KeepsTheWindowOpenSaysWhyAndLeavesTheFile)
     ASSERT_TRUE(window && window->isVisible()) << "the window closed as if saved";
     const QString message = c.message(*window);
     EXPECT_TRUE(message.contains(u"保存できませんでした。"_s) && message.contains(c.file)) << message.toStdString();
-    EXPECT_EQ(readBytes(c.file), before);
+    EXPECT_EQ(readbytes(c.file), before);
     EXPECT_FALSE(title->isEnabled());
     window->close();
 }

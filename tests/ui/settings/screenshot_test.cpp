@@ -17,7 +17,7 @@ namespace {
 
 TEST_F(SettingsWindowTest, SettingsScreenshotsShowTheBackgroundPictureInItsPlace)
 {
-    applyFontSubstitutions();
+    applyfontsubstitutions();
     // A small picture for the background window, placed off the corner.
     const QColor sky(40, 90, 160);
     QImage picture(200, 150, QImage::Format_RGB32);
@@ -29,8 +29,8 @@ TEST_F(SettingsWindowTest, SettingsScreenshotsShowTheBackgroundPictureInItsPlace
     haikei.haikeiautosize = 0;
     haikei.haikeitop = 4200;
     haikei.haikeileft = 6000;
-    ASSERT_TRUE(writeHaikei(haikei));
-    const QRect placed(pxPoint(6000, 4200), picture.size());
+    ASSERT_TRUE(writehaikei(haikei));
+    const QRect placed(pxpoint(6000, 4200), picture.size());
 
     const QString folder = qEnvironmentVariable("N7V_SCREENSHOT_DIR");
     const std::pair<QPushButton*, const char*> windows[] = {
@@ -47,16 +47,16 @@ TEST_F(SettingsWindowTest, SettingsScreenshotsShowTheBackgroundPictureInItsPlace
         const QImage shot = window->grab().toImage();
         // The controls over it hide part of the picture, but it shows nowhere else
         // than in its place and in the background window's preview.
-        const int shown = pixelsWhere(shot, placed, sameColour(sky));
+        const int shown = pixelswhere(shot, placed, samecolour(sky));
         EXPECT_GT(shown, placed.width() * placed.height() / 4) << name;
         int previewed = 0;
         if (const auto* settings = qobject_cast<frmhaikei*>(window)) {
             const QLabel* preview = settings->imghaikeiview;
             previewed
-                = pixelsWhere(shot, QRect(preview->mapTo(window, QPoint(0, 0)), preview->size()), sameColour(sky));
+                = pixelswhere(shot, QRect(preview->mapTo(window, QPoint(0, 0)), preview->size()), samecolour(sky));
             EXPECT_GT(previewed, 0) << "no preview";
         }
-        EXPECT_EQ(pixelsWhere(shot, shot.rect(), sameColour(sky)), shown + previewed)
+        EXPECT_EQ(pixelswhere(shot, shot.rect(), samecolour(sky)), shown + previewed)
             << name << ": the picture is out of place";
         if (!folder.isEmpty()) {
             EXPECT_TRUE(frame->grab().save(folder + "/" + name + ".png"));

@@ -23,7 +23,7 @@ namespace {
 
 class GameAfterSettings : public GameWindowTest {
 protected:
-    template <typename Window> Window* openSettings(QPushButton* button)
+    template <typename Window> Window* opensettings(QPushButton* button)
     {
         button->click();
         return shownwindow<Window>();
@@ -33,20 +33,20 @@ protected:
 
 TEST_F(GameAfterSettings, ShowsTheSpellingChosenInTheRomajiWindow)
 {
-    auto* keys = openSettings<frmkeysetting>(title->cmdkeysetting);
+    auto* keys = opensettings<frmkeysetting>(title->cmdkeysetting);
     ASSERT_NE(keys, nullptr);
     keys->opci->click();
     keys->cmddesire->click();
     usecustomwords("しし\r\n-\r\n\r\n", "10");
     frmbase& w = open("data/jisaku/");
     startgame();
-    EXPECT_TRUE(w.questionlines().scrollingText(QuestionLine::Romaji).value_or("").startsWith("cici"))
-        << w.questionlines().scrollingText(QuestionLine::Romaji).value_or("").toStdString();
+    EXPECT_TRUE(w.questionlines().scrollingtext(QuestionLine::Romaji).value_or("").startsWith("cici"))
+        << w.questionlines().scrollingtext(QuestionLine::Romaji).value_or("").toStdString();
 }
 
 TEST_F(GameAfterSettings, PlacesTheLinesAndFontsSavedInTheLayoutWindow)
 {
-    auto* layout = openSettings<frmwindowsitisetting>(title->cmdwindowitisetting);
+    auto* layout = opensettings<frmwindowsitisetting>(title->cmdwindowitisetting);
     ASSERT_NE(layout, nullptr);
     layout->lblline_MouseDown(0, 0);
     layout->lblline_MouseMove(0, 600);
@@ -56,8 +56,8 @@ TEST_F(GameAfterSettings, PlacesTheLinesAndFontsSavedInTheLayoutWindow)
     layout->cmdderire->click();
     frmbase& w = open("data/alphabet/");
     // The play area begins 1080 twips down the game window.
-    EXPECT_EQ(w.questionlines().band(QuestionLine::Romaji), scrollingBand(QuestionLine::Romaji, 1080 + 600));
-    EXPECT_EQ(w.questionlines().fontName(QuestionLine::Display), "IPAMincho");
+    EXPECT_EQ(w.questionlines().band(QuestionLine::Romaji), scrollingband(QuestionLine::Romaji, 1080 + 600));
+    EXPECT_EQ(w.questionlines().fontname(QuestionLine::Display), "IPAMincho");
 }
 
 TEST_F(GameAfterSettings, PaintsTheBackgroundSavedInTheBackgroundWindow)
@@ -66,7 +66,7 @@ TEST_F(GameAfterSettings, PaintsTheBackgroundSavedInTheBackgroundWindow)
     picture.fill(Qt::green);
     ASSERT_TRUE(picture.save("pic.png"));
     dialogs.files << QStringLiteral("pic.png");
-    auto* background = openSettings<frmhaikei>(title->cmdhaikeisetting);
+    auto* background = opensettings<frmhaikei>(title->cmdhaikeisetting);
     ASSERT_NE(background, nullptr);
     background->txtbackcolor->setText("FF");
     background->cmddialog->click();
@@ -84,10 +84,10 @@ TEST_F(GameAfterSettings, CustomWordGamePlaysTheSavedWordFileInItsEndMode)
     using namespace Qt::StringLiterals;
     QFile file(u"mywords.txt"_s);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(encodeCp932(u"あいう\r\nあい・う\r\nえお\r\n-\r\nかき\r\nか/き\r\n\r\n"_s));
+    file.write(encodecp932(u"あいう\r\nあい・う\r\nえお\r\n-\r\nかき\r\nか/き\r\n\r\n"_s));
     file.close();
 
-    frmjisakusetting* settings = openSettings<frmjisakusetting>(title->cmdjisakusetting);
+    frmjisakusetting* settings = opensettings<frmjisakusetting>(title->cmdjisakusetting);
     ASSERT_NE(settings, nullptr);
     dialogs.files << u"mywords.txt"_s;
     settings->cmddialogword->click();
@@ -106,14 +106,14 @@ TEST_F(GameAfterSettings, CustomWordGamePlaysTheSavedWordFileInItsEndMode)
     typewholegame();
     ASSERT_FALSE(game.typinggame()->inplay());
     // An interval above 169 was saved as 169.
-    EXPECT_EQ(game.gamestate().jisaku.levelkankaku.toInteger(), 169);
+    EXPECT_EQ(game.gamestate().jisaku.levelkankaku.tointeger(), 169);
     EXPECT_EQ(game.gamestate().jisaku.jisakulevel[0], u"はじめ"_s);
 }
 
 TEST_F(GameAfterSettings, GameWindowGuideShowsTheSavedFingerChart)
 {
     using namespace Qt::StringLiterals;
-    frmkeygaido* chart = openSettings<frmkeygaido>(title->cmdkeygaido);
+    frmkeygaido* chart = opensettings<frmkeygaido>(title->cmdkeygaido);
     ASSERT_NE(chart, nullptr);
     dialogs.colours << 255;
     QTest::mouseClick(chart->lblkey[70], Qt::LeftButton);  // F
@@ -124,18 +124,18 @@ TEST_F(GameAfterSettings, GameWindowGuideShowsTheSavedFingerChart)
 
     frmbase& game = open(u"data/tango/"_s);
     KeyboardGuide& guide = game.keyguide();
-    ASSERT_TRUE(guide.isShown());
-    EXPECT_EQ(guide.key(70)->backColour(), QColor(255, 0, 0));
-    EXPECT_EQ(guide.boundaryLines().at(2).x1(), 3420 + 480);
-    EXPECT_EQ(guide.boundaryLines().at(6).x2(), 3420 + 480) << "the connector from row 2 follows";
+    ASSERT_TRUE(guide.isshown());
+    EXPECT_EQ(guide.key(70)->backcolour(), QColor(255, 0, 0));
+    EXPECT_EQ(guide.boundarylines().at(2).x1(), 3420 + 480);
+    EXPECT_EQ(guide.boundarylines().at(6).x2(), 3420 + 480) << "the connector from row 2 follows";
     delete window.data();
     QCoreApplication::sendPostedEvents();  // the title comes back to the front
 
-    chart = openSettings<frmkeygaido>(title->cmdkeygaido);
+    chart = opensettings<frmkeygaido>(title->cmdkeygaido);
     ASSERT_NE(chart, nullptr);
     chart->opkeygaido0->click();
     chart->cmddesire->click();
-    EXPECT_FALSE(open(u"data/tango/"_s).keyguide().isShown());
+    EXPECT_FALSE(open(u"data/tango/"_s).keyguide().isshown());
 }
 
 }  // namespace

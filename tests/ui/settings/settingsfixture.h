@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         TitleWindowTest::SetUp();
-        openTitle();
+        opentitle();
         frame->show();
     }
 
@@ -65,7 +65,7 @@ protected:
     template <typename Window, typename Edit>
     void expectclosingwithoutokchangesnothing(QPushButton* button, const QString& file, Edit edit)
     {
-        const QByteArray before = readBytes(file);
+        const QByteArray before = readbytes(file);
         for (const std::string how : {"cancel", "escape", "close"}) {
             QPointer<Window> w = press<Window>(button);
             ASSERT_TRUE(w) << how;
@@ -83,7 +83,7 @@ protected:
             settle();
             EXPECT_TRUE(w.isNull()) << how;
             EXPECT_TRUE(title->isEnabled()) << how;
-            EXPECT_EQ(readBytes(file), before) << how;
+            EXPECT_EQ(readbytes(file), before) << how;
         }
     }
 

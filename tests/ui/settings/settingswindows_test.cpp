@@ -33,7 +33,7 @@ struct WindowCase {
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 template <typename W>
-WindowCase windowCase(const char* name, QPushButton* frmtitle::*button, const QString& file, const QString& caption,
+WindowCase windowcase(const char* name, QPushButton* frmtitle::*button, const QString& file, const QString& caption,
     QPushButton* W::*ok, QPushButton* W::*cancel, Qt::Key titleAccessKey)
 {
     return WindowCase{name, button, file, caption, [] { return static_cast<FramedWindow*>(shownwindow<W>()); },
@@ -41,7 +41,7 @@ WindowCase windowCase(const char* name, QPushButton* frmtitle::*button, const QS
         [cancel](FramedWindow& w) { return static_cast<W&>(w).*cancel; }, titleAccessKey, 0};
 }
 
-template <typename W> int openCount()
+template <typename W> int opencount()
 {
     int count = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -50,11 +50,11 @@ template <typename W> int openCount()
 }
 
 const WindowCase windowCases[] = {
-    windowCase("Keysetting", &frmtitle::cmdkeysetting, settingsPath::keyview, QStringLiteral("初期ローマ字表示設定"),
+    windowcase("Keysetting", &frmtitle::cmdkeysetting, settingsPath::keyview, QStringLiteral("初期ローマ字表示設定"),
         &frmkeysetting::cmddesire, &frmkeysetting::cmdreturn, Qt::Key_2),
-    windowCase("Windowsiti", &frmtitle::cmdwindowitisetting, settingsPath::windowsiti, QStringLiteral("各文字表示設定"),
+    windowcase("Windowsiti", &frmtitle::cmdwindowitisetting, settingsPath::windowsiti, QStringLiteral("各文字表示設定"),
         &frmwindowsitisetting::cmdderire, &frmwindowsitisetting::cmdbreak, Qt::Key_3),
-    windowCase("Haikei", &frmtitle::cmdhaikeisetting, settingsPath::haikei, QStringLiteral("プレイ背景設定"),
+    windowcase("Haikei", &frmtitle::cmdhaikeisetting, settingsPath::haikei, QStringLiteral("プレイ背景設定"),
         &frmhaikei::cmdderire, &frmhaikei::cmdbreak, Qt::Key_V),
 };
 
@@ -69,7 +69,7 @@ protected:
 
 TEST_P(DisplaySettingsWindow, OpensFromItsTitleButtonOverTheTitleLockedAndOkRewritesTheSameBytes)
 {
-    const QByteArray before = readBytes(GetParam().file);
+    const QByteArray before = readbytes(GetParam().file);
     QPointer<FramedWindow> window = open();
     ASSERT_TRUE(window);
     EXPECT_FALSE(title->isEnabled());
@@ -83,7 +83,7 @@ TEST_P(DisplaySettingsWindow, OpensFromItsTitleButtonOverTheTitleLockedAndOkRewr
     QSignalSpy closed(window.data(), &FramedWindow::closed);
 
     GetParam().ok(*window)->click();
-    EXPECT_EQ(readBytes(GetParam().file), before);
+    EXPECT_EQ(readbytes(GetParam().file), before);
     EXPECT_TRUE(title->isEnabled());
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(closed.count(), 1);
@@ -93,7 +93,7 @@ TEST_P(DisplaySettingsWindow, OpensFromItsTitleButtonOverTheTitleLockedAndOkRewr
 TEST_P(DisplaySettingsWindow, CancelEscAndTheCloseBoxLeaveTheFileAndFreeTheTitle)
 {
     // A file the window would write differently: any write would show.
-    writeBytes(GetParam().file, "\r\n");
+    writebytes(GetParam().file, "\r\n");
     for (const char* way : {"Cancel", "Escape", "CloseBox"}) {
         QPointer<FramedWindow> window = open();
         ASSERT_TRUE(window) << way;
@@ -109,7 +109,7 @@ TEST_P(DisplaySettingsWindow, CancelEscAndTheCloseBoxLeaveTheFileAndFreeTheTitle
         } else {
             window->close();
         }
-        EXPECT_EQ(readBytes(GetParam().file), "\r\n") << way;
+        EXPECT_EQ(readbytes(GetParam().file), "\r\n") << way;
         EXPECT_TRUE(title->isEnabled()) << way;
         EXPECT_EQ(saved.count(), 0) << way;
         EXPECT_EQ(closed.count(), 1) << way;
@@ -120,23 +120,23 @@ TEST_P(DisplaySettingsWindow, CancelEscAndTheCloseBoxLeaveTheFileAndFreeTheTitle
 
 TEST_P(DisplaySettingsWindow, KeysReachOnlyTheWindowInFrontAndEnterPressesTheFocusedButton)
 {
-    writeBytes(GetParam().file, "\r\n");
+    writebytes(GetParam().file, "\r\n");
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QPointer<FramedWindow> window = open();
     ASSERT_TRUE(window);
     const auto count
-        = [] { return openCount<frmkeysetting>() + openCount<frmwindowsitisetting>() + openCount<frmhaikei>(); };
+        = [] { return opencount<frmkeysetting>() + opencount<frmwindowsitisetting>() + opencount<frmhaikei>(); };
     // The title's own access key for this window opens no second one (a button
     // pressed by its access key clicks a moment later).
     QTest::keyClick(QApplication::focusWidget(), GetParam().titleAccessKey, Qt::AltModifier);
-    EXPECT_TRUE(accessKeyClicksDone());
+    EXPECT_TRUE(accesskeyclicksdone());
     EXPECT_EQ(count(), 1);
     // Enter on the focused cancel button presses it, not OK.
     GetParam().cancel(*window)->setFocus();
     QTest::keyClick(GetParam().cancel(*window), Qt::Key_Return);
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(readBytes(GetParam().file), "\r\n");
+    EXPECT_EQ(readbytes(GetParam().file), "\r\n");
     EXPECT_TRUE(title->isEnabled());
 
     // The window's own access key: 決定(&O); the button shows its press for a moment first.
@@ -144,14 +144,14 @@ TEST_P(DisplaySettingsWindow, KeysReachOnlyTheWindowInFrontAndEnterPressesTheFoc
     ASSERT_TRUE(window);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return count() == 0; }, 2000));
-    EXPECT_NE(readBytes(GetParam().file), "\r\n");
+    EXPECT_NE(readbytes(GetParam().file), "\r\n");
 }
 
 TEST_P(DisplaySettingsWindow, AMissingOrDamagedFileOpensWithDefaultsAndSaysSo)
 {
     for (const QByteArray& bytes : {QByteArray(), QByteArray("\xff\xfe,\"", 4)}) {
         QFile::remove(GetParam().file);
-        if (!bytes.isEmpty()) writeBytes(GetParam().file, bytes);
+        if (!bytes.isEmpty()) writebytes(GetParam().file, bytes);
         QPointer<FramedWindow> window = open();
         ASSERT_TRUE(window);
         EXPECT_TRUE(window->lblwriteerror->isVisible());

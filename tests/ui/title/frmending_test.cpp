@@ -29,11 +29,11 @@ protected:
     void SetUp() override
     {
         TitleWindowTest::SetUp();
-        setMediaPlayerFactory([this] { return std::make_unique<ScriptedPlayer>(&tune); });
+        setappmediaplayers(&players);
         savespeed(u"data/tango/"_s, 250);
         savespeed(u"data/random/"_s, 150);
         savespeed(u"data/alphabet2/"_s, 120);
-        openTitle();
+        opentitle();
         frame->show();
         title->cmdpasssetting->click();
         screen = frame->findChild<frmpassword*>();
@@ -49,7 +49,7 @@ protected:
         if (ending) ending->close();
         if (screen) screen->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setMediaPlayerFactory({});
+        setappmediaplayers(nullptr);
         TitleWindowTest::TearDown();
     }
 
@@ -67,6 +67,7 @@ protected:
     }
 
     QStringList tune;
+    ScriptedPlayers players{&tune};
     QPointer<frmpassword> screen;
     QPointer<frmending> ending;
 };
@@ -77,7 +78,7 @@ TEST_F(EndingWindow, LiesOverThePasswordScreenAndLocksItWhileOpen)
     EXPECT_FALSE(title->isEnabled());
     EXPECT_EQ(ending->pos(), screen->pos());
     EXPECT_EQ(ending->windowTitle(), u"N7V v1.0β15.2　エンディング"_s);
-    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, 2640));
+    EXPECT_EQ(ending->Label1->pos(), pxpoint(1200, 2640));
     EXPECT_TRUE(ending->Label1->isVisible());
     EXPECT_FALSE(ending->Label2->isVisible());
     EXPECT_TRUE(ending->Timer1.isActive());
@@ -92,15 +93,15 @@ TEST_F(EndingWindow, LiesOverThePasswordScreenAndLocksItWhileOpen)
 TEST_F(EndingWindow, Tick255ShowsTheClosingLabelAndNoStepFollows)
 {
     for (int t = 1; t < 255; ++t) second();
-    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, 2640 - 25400));
+    EXPECT_EQ(ending->Label1->pos(), pxpoint(1200, 2640 - 25400));
     EXPECT_TRUE(ending->Label1->isVisible());
     second();
-    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, -22860));
+    EXPECT_EQ(ending->Label1->pos(), pxpoint(1200, -22860));
     EXPECT_FALSE(ending->Label1->isVisible());
     EXPECT_TRUE(ending->Label2->isVisible());
     EXPECT_FALSE(ending->Timer1.isActive());
     second();
-    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, -22860));
+    EXPECT_EQ(ending->Label1->pos(), pxpoint(1200, -22860));
     EXPECT_EQ(tune, tuneStarted) << "the tune plays on by itself";
 }
 
@@ -118,10 +119,10 @@ TEST_F(EndingWindow, StepsFollowTheSecondsElapsedSinceOpening)
     };
     for (const Tick& t : {Tick{950, 0, 50}, Tick{1000, 1, 1000}, Tick{1999, 1, 1}, Tick{4500, 4, 500},
              Tick{254999, 254, 1}, Tick{255000, 255, 0}}) {
-        clock.setMilliseconds(opened + t.elapsed);
+        clock.setmilliseconds(opened + t.elapsed);
         ending->Timer1_Timer();
         EXPECT_EQ(ending->scroll.ticks, t.steps) << t.elapsed;
-        EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, 2640 - 100 * t.steps)) << t.elapsed;
+        EXPECT_EQ(ending->Label1->pos(), pxpoint(1200, 2640 - 100 * t.steps)) << t.elapsed;
         EXPECT_EQ(ending->Label2->isVisible(), t.steps == 255) << t.elapsed;
         if (t.nextdue > 0) {
             EXPECT_EQ(ending->Timer1.interval(), t.nextdue) << t.elapsed;
@@ -173,13 +174,13 @@ TEST_F(EndingWindow, EnterPausesAndEscCloses)
 
 TEST_F(EndingWindow, OnlyTheEndingTakesAccessKeys)
 {
-    writeBytes("data/setting/password.ini", (QStringLiteral("\r\n").repeated(6) + u"x\r\n"_s).toLatin1());
+    writebytes("data/setting/password.ini", (QStringLiteral("\r\n").repeated(6) + u"x\r\n"_s).toLatin1());
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);  // the password screen's reset
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);  // its ending button
-    EXPECT_TRUE(accessKeyClicksDone());
-    EXPECT_EQ(readBytes("data/setting/password.ini"), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\nx\r\n"));
+    EXPECT_TRUE(accesskeyclicksdone());
+    EXPECT_EQ(readbytes("data/setting/password.ini"), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\nx\r\n"));
     EXPECT_EQ(frame->findChildren<frmending*>().size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // 戻る(&R)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !ending || !ending->isVisible(); }));  // an access key clicks animated
@@ -196,7 +197,7 @@ TEST_F(EndingWindow, OpeningAgainStartsFromTheTop)
     screen->cmdending->click();
     ending = frame->findChild<frmending*>();
     ASSERT_TRUE(ending);
-    EXPECT_EQ(ending->Label1->pos(), pxPoint(1200, 2640));
+    EXPECT_EQ(ending->Label1->pos(), pxpoint(1200, 2640));
     EXPECT_EQ(ending->scroll.ticks, 0);
     EXPECT_EQ(tune, tuneStarted);
 }
@@ -205,7 +206,7 @@ TEST_F(EndingWindow, WithoutItsTuneTheCreditsScrollSilently)
 {
     ending->close();
     unloaded();
-    setMediaPlayerFactory({});
+    setappmediaplayers(nullptr);
     ASSERT_TRUE(QFile::remove(u"data/data/gekkou.mid"_s));
     screen->cmdending->click();
     ending = frame->findChild<frmending*>();
@@ -233,8 +234,8 @@ TEST_F(EndingWindow, ScreenshotsOfThePasswordScreenAndTheEnding)
         const QImage shot = ending->grab().toImage();
         const QRect button(ending->cmdreturn->mapTo(ending, QPoint(0, 0)), ending->cmdreturn->size());
         const QRect inside(area->mapTo(ending, QPoint(0, 0)), area->size());
-        return std::pair(pixelsWhere(shot, shot.rect(), darkText) - pixelsWhere(shot, button, darkText),
-            pixelsWhere(shot, inside & ending->rect(), darkText));
+        return std::pair(pixelswhere(shot, shot.rect(), darktext) - pixelswhere(shot, button, darktext),
+            pixelswhere(shot, inside & ending->rect(), darktext));
     };
     for (int t = 0; t < 20; ++t) second();
     const auto [scrolling, credits] = text(ending->Label1);
@@ -255,7 +256,7 @@ TEST_F(EndingWindow, ScreenshotsOfThePasswordScreenAndTheEnding)
     shoot("password-screen.png");
     screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    writeBytes("data/tango/statusnumber.dat", "\"1\"\r\n\"1\"\r\n");
+    writebytes("data/tango/statusnumber.dat", "\"1\"\r\n\"1\"\r\n");
     title->cmdpasssetting->click();
     screen = frame->findChild<frmpassword*>();
     ASSERT_TRUE(screen);

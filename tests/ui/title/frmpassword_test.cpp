@@ -36,12 +36,12 @@ protected:
     void SetUp() override
     {
         TitleWindowTest::SetUp();
-        openTitle();
+        opentitle();
         frame->show();
     }
 
     // Presses the title's button; the screen computes its table as it opens.
-    frmpassword& openScreen()
+    frmpassword& openscreen()
     {
         title->cmdpasssetting->click();
         screen = frame->findChild<frmpassword*>();
@@ -49,7 +49,7 @@ protected:
         return *screen;
     }
 
-    void closeScreen()
+    void closescreen()
     {
         if (screen) screen->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(PasswordScreen, WithoutGamesEveryCellShowsItsDesignTextAndTheEndingIsClosed)
 {
-    frmpassword& w = openScreen();
+    frmpassword& w = openscreen();
     QStringList design;
     for (int k = 1; k <= passwordCount; ++k) design << u"PASSLEVEL%1"_s.arg(k);
     EXPECT_EQ(passwordcells(), design);
@@ -81,7 +81,7 @@ TEST_F(PasswordScreen, WithoutGamesEveryCellShowsItsDesignTextAndTheEndingIsClos
     EXPECT_FALSE(w.cmdending->isEnabled());
     EXPECT_GE(w.lblfusei->y(), w.height()) << "the tamper notice stays out of view";
     EXPECT_EQ(w.windowTitle(), u"N7V v1.0β15.2　パスワード設定"_s);
-    EXPECT_EQ(w.size(), pxSize(9915, 7635));
+    EXPECT_EQ(w.size(), pxsize(9915, 7635));
     EXPECT_EQ(w.txtpassword->text(), QString());
 }
 
@@ -93,12 +93,12 @@ TEST_P(PasswordRowOnScreen, AppearsAtItsThresholdsAndNotOneBelowAny)
 {
     const fixtures::RowGoals& goals = GetParam();
     for (const auto& [folder, speed] : goals.atThreshold) savespeed(folder, speed);
-    EXPECT_EQ(openScreen().lblpassword[goals.row]->text(), password(goals.row));
-    closeScreen();
+    EXPECT_EQ(openscreen().lblpassword[goals.row]->text(), password(goals.row));
+    closescreen();
     for (const auto& [folder, speed] : goals.atThreshold) {
         savespeed(folder, speed - 1);
-        EXPECT_EQ(openScreen().lblpassword[goals.row]->text(), u"PASSLEVEL%1"_s.arg(goals.row)) << folder.toStdString();
-        closeScreen();
+        EXPECT_EQ(openscreen().lblpassword[goals.row]->text(), u"PASSLEVEL%1"_s.arg(goals.row)) << folder.toStdString();
+        closescreen();
         savespeed(folder, speed);
     }
 }
@@ -111,7 +111,7 @@ TEST_F(PasswordScreen, Row7OpensTheEndingAndRow11NamesTheDemonstration)
     savespeed(u"data/tango/"_s, 450);
     savespeed(u"data/kanarandom/"_s, 300);
     savespeed(u"data/alphabet2/"_s, 120);
-    frmpassword& w = openScreen();
+    frmpassword& w = openscreen();
     EXPECT_TRUE(w.cmdending->isEnabled());
     EXPECT_EQ(w.lblhatena->text(), u"ＰＣデモンストレーション"_s);
     EXPECT_EQ(w.lblpassword[12]->text(), u"PASSLEVEL12"_s);
@@ -121,9 +121,9 @@ TEST_F(PasswordScreen, ATamperedFolderCoversTheTableAndEntriesStillWork)
 {
     savespeed(u"data/tango/"_s, 300);
     savespeed(u"data/english/"_s, 100);
-    writeBytes("data/english/statusnumber.dat", "\"1234567\"\r\n\"1\"\r\n");
-    frmpassword& w = openScreen();
-    EXPECT_EQ(w.lblfusei->pos(), pxPoint(240, 2000));
+    writebytes("data/english/statusnumber.dat", "\"1234567\"\r\n\"1\"\r\n");
+    frmpassword& w = openscreen();
+    EXPECT_EQ(w.lblfusei->pos(), pxpoint(240, 2000));
     EXPECT_TRUE(w.lblfusei->isVisible());
     EXPECT_TRUE(w.lblfusei->geometry().contains(w.lblpassword[1]->geometry()));
     EXPECT_TRUE(w.lblfusei->geometry().contains(w.lblpassword[12]->geometry()));
@@ -137,23 +137,23 @@ TEST_F(PasswordScreen, ATamperedFolderCoversTheTableAndEntriesStillWork)
 TEST_F(PasswordScreen, AnAcceptedEntryIsStoredAndEnablesItsTitleButtonAtOnceAndAfterARestart)
 {
     EXPECT_FALSE(unlocked(title->cmdnumber));
-    openScreen();
+    openscreen();
     EXPECT_FALSE(title->isEnabled());
     enter(password(3));
     EXPECT_EQ(screen->lblpassok->text(), u"項目出現"_s);
-    EXPECT_EQ(readPasswordIni().passentry[3], password(3));
-    const QByteArray file = readBytes("data/setting/password.ini");
+    EXPECT_EQ(readpasswordini().passentry[3], password(3));
+    const QByteArray file = readbytes("data/setting/password.ini");
     EXPECT_TRUE(file.startsWith("\r\n\r\n") && file.endsWith(QByteArray("\r\n").repeated(10))) << file.toStdString();
     EXPECT_EQ(file.count("\r\n"), 12);
     EXPECT_TRUE(unlocked(title->cmdnumber));
     EXPECT_TRUE(unlocked(title->cmdtenkey));
     EXPECT_FALSE(unlocked(title->cmdrandom));
     EXPECT_EQ(screen->txtpassword->text(), password(3)) << "the box keeps its text";
-    closeScreen();
+    closescreen();
     EXPECT_TRUE(title->isEnabled());
 
     frame.reset();
-    openTitle();
+    opentitle();
     EXPECT_TRUE(unlocked(title->cmdnumber));
     EXPECT_TRUE(unlocked(title->cmdtenkey));
 }
@@ -167,11 +167,11 @@ class PasswordRefused : public PasswordScreen, public testing::WithParamInterfac
 
 TEST_P(PasswordRefused, SaysSoAndWritesNothing)
 {
-    const QByteArray before = readBytes("data/setting/password.ini");
-    openScreen();
+    const QByteArray before = readbytes("data/setting/password.ini");
+    openscreen();
     enter(GetParam().text);
     EXPECT_EQ(screen->lblpassok->text(), u"パスワードが違います"_s);
-    EXPECT_EQ(readBytes("data/setting/password.ini"), before);
+    EXPECT_EQ(readbytes("data/setting/password.ini"), before);
     for (QPushButton* button : passwordbuttons(*title)) EXPECT_FALSE(unlocked(button));
 }
 
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, PasswordRefused,
 TEST_F(PasswordScreen, ClickingACellFillsTheBox)
 {
     savespeed(u"data/english/"_s, 220);
-    frmpassword& w = openScreen();
+    frmpassword& w = openscreen();
     QTest::mouseClick(w.lblpassword[2], Qt::LeftButton);
     EXPECT_EQ(w.txtpassword->text(), password(2));
     QTest::mouseClick(w.lblpassword[5], Qt::LeftButton);
@@ -195,14 +195,14 @@ TEST_F(PasswordScreen, ClickingACellFillsTheBox)
 
 TEST_F(PasswordScreen, Password9ShowsTheHiddenAddressAndMayBeEnteredAgain)
 {
-    frmpassword& w = openScreen();
+    frmpassword& w = openscreen();
     enter(password(9));
     EXPECT_EQ(w.lblpassword[9]->text(), u"★k4472/q8pmikankoyaba.html★"_s);
-    writeBytes("data/setting/password.ini", twelveEmptyLines);
+    writebytes("data/setting/password.ini", twelveEmptyLines);
     w.lblpassok->clear();
     enter(password(9));
     EXPECT_EQ(w.lblpassok->text(), u"項目出現"_s);
-    EXPECT_EQ(readPasswordIni().passentry[9], password(9));
+    EXPECT_EQ(readpasswordini().passentry[9], password(9));
 }
 
 TEST_F(PasswordScreen, ResetEmptiesTheFileAndLocksTheTitleButtonsButLeavesTheScreen)
@@ -210,13 +210,13 @@ TEST_F(PasswordScreen, ResetEmptiesTheFileAndLocksTheTitleButtonsButLeavesTheScr
     savespeed(u"data/tango/"_s, 250);
     savespeed(u"data/random/"_s, 150);
     savespeed(u"data/alphabet2/"_s, 120);
-    frmpassword& w = openScreen();
+    frmpassword& w = openscreen();
     for (int k = 1; k <= 11; ++k) enter(password(k));
     for (QPushButton* button : passwordbuttons(*title)) EXPECT_TRUE(unlocked(button));
     const QStringList cells = passwordcells();
 
     w.cmdpassderite->click();
-    EXPECT_EQ(readBytes("data/setting/password.ini"), twelveEmptyLines);
+    EXPECT_EQ(readbytes("data/setting/password.ini"), twelveEmptyLines);
     for (QPushButton* button : passwordbuttons(*title))
         EXPECT_FALSE(unlocked(button)) << button->objectName().toStdString();
     EXPECT_TRUE(unlocked(title->cmdtango));
@@ -230,7 +230,7 @@ TEST_F(PasswordScreen, ResetEmptiesTheFileAndLocksTheTitleButtonsButLeavesTheScr
     enter(password(2));
     PasswordEntries expected;
     expected.passentry[2] = password(2);
-    EXPECT_EQ(readPasswordIni().passentry, expected.passentry);
+    EXPECT_EQ(readpasswordini().passentry, expected.passentry);
     EXPECT_TRUE(unlocked(title->cmdalphabet));
     EXPECT_FALSE(unlocked(title->cmdrandom));
 }
@@ -239,7 +239,7 @@ TEST_F(PasswordScreen, AnEntryThatCannotBeSavedSaysSoAndUnlocksNothing)
 {
     QFile::remove("data/setting/password.ini");
     ASSERT_TRUE(QDir().mkpath("data/setting/password.ini"));  // a folder where the file belongs
-    frmpassword& w = openScreen();
+    frmpassword& w = openscreen();
     enter(password(9));
     EXPECT_TRUE(w.lblpassok->text().startsWith(u"パスワードを保存できませんでした。"_s));
     EXPECT_EQ(w.lblpassword[9]->text(), u"PASSLEVEL9"_s);
@@ -251,23 +251,23 @@ TEST_F(PasswordScreen, AnEntryThatCannotBeSavedSaysSoAndUnlocksNothing)
 
 TEST_F(PasswordScreen, AMissingOrShortFileReadsAsNoEntries)
 {
-    writeBytes("data/setting/password.ini", (password(1) + u"\r\n"_s).toUtf8());
-    openScreen();
+    writebytes("data/setting/password.ini", (password(1) + u"\r\n"_s).toUtf8());
+    openscreen();
     EXPECT_EQ(passwordcells().first(), u"PASSLEVEL1"_s);
-    closeScreen();
+    closescreen();
     QFile::remove("data/setting/password.ini");
-    openScreen();
+    openscreen();
     enter(password(4));
     PasswordEntries expected;
     expected.passentry[4] = password(4);
-    EXPECT_EQ(readPasswordIni().passentry, expected.passentry);
+    EXPECT_EQ(readpasswordini().passentry, expected.passentry);
 }
 
 class PasswordScreenClosing : public PasswordScreen, public testing::WithParamInterface<const char*> { };
 
 TEST_P(PasswordScreenClosing, GivesTheTitleBackHoweverItCloses)
 {
-    openScreen();
+    openscreen();
     EXPECT_FALSE(title->isEnabled());
     EXPECT_EQ(screen->pos(), title->pos());
     const std::string how = GetParam();

@@ -14,7 +14,7 @@
 namespace n7v {
 namespace {
 
-QSet<QString> enabledModeButtons(const frmtitle& t)
+QSet<QString> enabledmodebuttons(const frmtitle& t)
 {
     QSet<QString> names;
     for (QPushButton* b : t.modebuttons())
@@ -26,16 +26,16 @@ using TitleWindow = TitleWindowTest;
 
 TEST_F(TitleWindow, WithoutPasswordsOnlyFourModesAreEnabledAndAllFifteenShown)
 {
-    frmtitle& t = openTitle();
+    frmtitle& t = opentitle();
     EXPECT_EQ(t.modebuttons().size(), 15);
     for (QPushButton* b : t.modebuttons()) EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
-    EXPECT_EQ(enabledModeButtons(t), (QSet<QString>{"cmdtango", "cmdenglish", "cmdrightalphabet", "cmdleftalphabet"}));
+    EXPECT_EQ(enabledmodebuttons(t), (QSet<QString>{"cmdtango", "cmdenglish", "cmdrightalphabet", "cmdleftalphabet"}));
     EXPECT_FALSE(t.cmdjisakusetting->isHidden());
 }
 
 TEST_F(TitleWindow, StartsWithCaptionIconTimeAndRunningTicker)
 {
-    frmtitle& t = openTitle();
+    frmtitle& t = opentitle();
     EXPECT_EQ(t.windowTitle(), QStringLiteral("N7V v1.0β15.2"));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("N7V v1.0β15.2"));
     EXPECT_EQ(frame->windowIcon().cacheKey(), t.icon8k.cacheKey());
@@ -43,7 +43,7 @@ TEST_F(TitleWindow, StartsWithCaptionIconTimeAndRunningTicker)
     EXPECT_EQ(t.lbl2ch->text(), QStringLiteral("0"));
     EXPECT_EQ(t.lbltimestart->text(), QStringLiteral("2026/01/01 12:00:00"));
     EXPECT_FALSE(t.imghaikei->pixmap().isNull());
-    EXPECT_EQ(t.imghaikei->size(), pxSize(9975, 7695));
+    EXPECT_EQ(t.imghaikei->size(), pxsize(9975, 7695));
     EXPECT_TRUE(t.timermessage.isActive());
     EXPECT_EQ(t.timermessage.interval(), 300);
     t.timermessage_Timer();
@@ -53,7 +53,7 @@ TEST_F(TitleWindow, StartsWithCaptionIconTimeAndRunningTicker)
 TEST_F(TitleWindow, MissingTitlePictureLeavesTheWindowWithoutOne)
 {
     QFile::remove("data/data/title.gif");
-    frmtitle& t = openTitle();
+    frmtitle& t = opentitle();
     EXPECT_TRUE(t.imghaikei->pixmap().isNull());
 }
 
@@ -69,11 +69,11 @@ TEST_P(TitlePasswords, EachEntryEnablesExactlyItsButtons)
 {
     PasswordEntries entries;
     entries.passentry[GetParam().entry] = password(GetParam().entry);
-    ASSERT_TRUE(writePasswordIni(entries));
-    frmtitle& t = openTitle();
+    ASSERT_TRUE(writepasswordini(entries));
+    frmtitle& t = opentitle();
     QSet<QString> expected{"cmdtango", "cmdenglish", "cmdrightalphabet", "cmdleftalphabet"};
     expected.unite(GetParam().enables);
-    EXPECT_EQ(enabledModeButtons(t), expected);
+    EXPECT_EQ(enabledmodebuttons(t), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, TitlePasswords,
@@ -99,8 +99,8 @@ TEST_P(TitleInputMethod, LabelShowsTheSavedMethod)
     if (GetParam().file.isEmpty())
         QFile::remove("data/setting/romakana.ini");
     else
-        writeBytes("data/setting/romakana.ini", GetParam().file);
-    EXPECT_EQ(openTitle().lblnyuuryoku->text(), QString::fromUtf16(GetParam().label));
+        writebytes("data/setting/romakana.ini", GetParam().file);
+    EXPECT_EQ(opentitle().lblnyuuryoku->text(), QString::fromUtf16(GetParam().label));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TitleInputMethod,
@@ -115,11 +115,11 @@ class TitleIntro : public TitleWindowTest, public testing::WithParamInterface<co
 
 TEST_P(TitleIntro, EndsOnEachOfItsEvents)
 {
-    frmtitle& t = openTitle();
+    frmtitle& t = opentitle();
     frame->show();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    EXPECT_TRUE(t.ShockwaveFlash1->isPlaying());
+    EXPECT_TRUE(t.ShockwaveFlash1->isplaying());
     EXPECT_EQ(t.ShockwaveFlash1->y(), 0);
     EXPECT_TRUE(t.ShockwaveFlash1->movie().endsWith(QStringLiteral("\\data\\data\\titleflash.swf")));
     EXPECT_TRUE(t.timerflash.isActive());
@@ -131,7 +131,7 @@ TEST_P(TitleIntro, EndsOnEachOfItsEvents)
     if (event == "Click") QTest::mouseClick(t.ShockwaveFlash1, Qt::LeftButton);
     if (event == "Enter") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
-    EXPECT_FALSE(t.ShockwaveFlash1->isPlaying());
+    EXPECT_FALSE(t.ShockwaveFlash1->isplaying());
     EXPECT_EQ(t.ShockwaveFlash1->y(), px(20000));
     EXPECT_FALSE(t.timerflash.isActive());
     EXPECT_EQ(gamesOpened, 0);
@@ -145,10 +145,10 @@ INSTANTIATE_TEST_SUITE_P(Events, TitleIntro, testing::Values("Timer", "Click", "
 
 TEST_F(TitleWindow, IntroTimerEndsTheIntroByItself)
 {
-    frmtitle& t = openTitle();
+    frmtitle& t = opentitle();
     QMetaObject::invokeMethod(&t.timerflash, "timeout");  // the timer's signal, fired at once
     EXPECT_FALSE(t.timerflash.isActive());
-    EXPECT_FALSE(t.ShockwaveFlash1->isPlaying());
+    EXPECT_FALSE(t.ShockwaveFlash1->isplaying());
     EXPECT_EQ(t.ShockwaveFlash1->y(), px(20000));
 }
 
@@ -160,19 +160,19 @@ namespace {
 
 TEST_F(TitleWindowTest, FrameWithTheTitleInsideKeepsItsSize)
 {
-    frmtitle& t = openTitle();
+    frmtitle& t = opentitle();
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    EXPECT_EQ(t.geometry(), QRect(QPoint(0, 0), pxSize(9975, 7695)));
+    EXPECT_EQ(t.geometry(), QRect(QPoint(0, 0), pxsize(9975, 7695)));
     const auto backToNormal = [this] {
         return QTest::qWaitFor(
-            [this] { return frame->windowState() == Qt::WindowNoState && frame->size() == pxSize(9975, 7695); }, 1000);
+            [this] { return frame->windowState() == Qt::WindowNoState && frame->size() == pxsize(9975, 7695); }, 1000);
     };
     frame->resize(300, 200);
     EXPECT_TRUE(backToNormal()) << "resized";
     frame->showMaximized();
     EXPECT_TRUE(backToNormal()) << "maximised";
-    EXPECT_EQ(t.geometry(), QRect(QPoint(0, 0), pxSize(9975, 7695)));
+    EXPECT_EQ(t.geometry(), QRect(QPoint(0, 0), pxsize(9975, 7695)));
 }
 
 }  // namespace
@@ -183,7 +183,7 @@ namespace {
 
 TEST_F(TitleWindowTest, LabelsKeepDarkTextInsideTheFrame)
 {
-    frmtitle& t = openTitle();
+    frmtitle& t = opentitle();
     EXPECT_EQ(t.lblnyuuryoku->foregroundRole(), QPalette::WindowText);
     EXPECT_EQ(t.palette().color(t.backgroundRole()), QColor(0x80, 0x80, 0x80));
 }

@@ -13,9 +13,9 @@
 namespace n7v {
 namespace {
 
-int openWindows(const QWidget& frame) { return frame.findChildren<frmbase*>().size(); }
+int openwindows(const QWidget& frame) { return frame.findChildren<frmbase*>().size(); }
 
-bool inputMethodWindowOpen()
+bool inputmethodwindowopen()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<frmnyuuryokusetting*>(w) && w->isVisible()) return true;
@@ -26,7 +26,7 @@ class FrontWindow : public GameWindowTest {
 protected:
     // A game opened by the title's mode button, with the frame active so that
     // access keys are dispatched as the player's keyboard would.
-    frmbase& openByButton()
+    frmbase& openbybutton()
     {
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
@@ -35,43 +35,43 @@ protected:
         return *window;
     }
 
-    static void altKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
+    static void altkey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
 };
 
 TEST_F(FrontWindow, TitleKeysAndButtonsOpenNothingDuringAGame)
 {
-    frmbase& game = openByButton();
-    ASSERT_EQ(openWindows(*frame), 1);
+    frmbase& game = openbybutton();
+    ASSERT_EQ(openwindows(*frame), 1);
     EXPECT_TRUE(game.hasFocus());
     EXPECT_FALSE(title->isEnabled());
 
-    altKey(Qt::Key_G);  // 英語(&G) on the title
-    altKey(Qt::Key_1);  // 入力方式設定(&1) on the title
+    altkey(Qt::Key_G);  // 英語(&G) on the title
+    altkey(Qt::Key_1);  // 入力方式設定(&1) on the title
     title->cmdenglish->click();
     title->cmdtango->click();
     QTest::mouseClick(title->cmdenglish, Qt::LeftButton);
     title->handover(QStringLiteral("cmdenglish"));  // even a hand-over from code opens no second game
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(openWindows(*frame), 1);
-    EXPECT_FALSE(inputMethodWindowOpen());
+    EXPECT_EQ(openwindows(*frame), 1);
+    EXPECT_FALSE(inputmethodwindowopen());
     EXPECT_EQ(window.data(), &game);
     EXPECT_EQ(game.gamestate().folder, QStringLiteral("data/tango/"));
 }
 
 TEST_F(FrontWindow, GameWindowsAccessKeyReturnsToTheTitleAndRestartsTheTicker)
 {
-    openByButton();
+    openbybutton();
     EXPECT_FALSE(title->timermessage.isActive());
-    altKey(Qt::Key_E);  // 終了(&E) on the game window, not 左手アルファベット(&E) on the title
+    altkey(Qt::Key_E);  // 終了(&E) on the game window, not 左手アルファベット(&E) on the title
     // The button shows its press for a moment before it clicks.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
-    EXPECT_EQ(openWindows(*frame), 0);
+    EXPECT_EQ(openwindows(*frame), 0);
     EXPECT_TRUE(title->isEnabled());
     EXPECT_TRUE(title->timermessage.isActive());
 
     // In front again, the title takes its keys: Alt+G opens the English game.
-    altKey(Qt::Key_G);
+    altkey(Qt::Key_G);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isNull(); }, 2000));
     EXPECT_EQ(window->gamestate().folder, QStringLiteral("data/english/"));
 }
@@ -90,7 +90,7 @@ TEST_F(FrontWindow, SettingsWindowTakesEscAndEnterAlone)
     settings->txtstarttimekankaku->setText(QStringLiteral("7"));
     settings->cmddesire->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // presses 決定, the button with the focus
-    EXPECT_EQ(readTimeSetting().starttimekankaku, 7);
+    EXPECT_EQ(readtimesetting().starttimekankaku, 7);
     EXPECT_FALSE(settings && settings->isVisible());
     EXPECT_EQ(window, nullptr);
     EXPECT_TRUE(title->isEnabled());
@@ -104,7 +104,7 @@ TEST_F(FrontWindow, SettingsWindowTakesEscAndEnterAlone)
     settings->txtstarttimekankaku->setText(QStringLiteral("2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(settings && settings->isVisible());
-    EXPECT_EQ(readTimeSetting().starttimekankaku, 7);
+    EXPECT_EQ(readtimesetting().starttimekankaku, 7);
     EXPECT_EQ(window, nullptr);
     EXPECT_TRUE(title->isEnabled());
 }

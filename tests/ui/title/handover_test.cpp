@@ -12,13 +12,13 @@ namespace {
 // Every title window with all passwords entered, so that all mode buttons can be pressed.
 class HandoverTest : public TitleWindowTest {
 protected:
-    frmtitle& openUnlockedTitle(const QByteArray& romakana)
+    frmtitle& openunlockedtitle(const QByteArray& romakana)
     {
-        writeBytes("data/setting/romakana.ini", romakana);
+        writebytes("data/setting/romakana.ini", romakana);
         PasswordEntries entries;
         for (int k = 1; k <= passwordCount; ++k) entries.passentry[k] = password(k);
-        EXPECT_TRUE(writePasswordIni(entries));
-        return openTitle();
+        EXPECT_TRUE(writepasswordini(entries));
+        return opentitle();
     }
 };
 
@@ -36,7 +36,7 @@ class ModeHandover : public HandoverTest, public testing::WithParamInterface<Han
 TEST_P(ModeHandover, ButtonHandsItsRowToTheGameWindowAndStopsTheTicker)
 {
     const HandoverCase& c = GetParam();
-    frmtitle& t = openUnlockedTitle(QByteArray("\"") + c.nyuuryoku + "\"\r\n");
+    frmtitle& t = openunlockedtitle(QByteArray("\"") + c.nyuuryoku + "\"\r\n");
     QPushButton* button = t.findChild<QPushButton*>(QString::fromLatin1(c.button));
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeHandover,
 
 TEST_F(HandoverTest, InputMethodChangedOnDiskTakesEffectAtTheNextClick)
 {
-    frmtitle& t = openUnlockedTitle("\"kana\"\r\n");
+    frmtitle& t = openunlockedtitle("\"kana\"\r\n");
     t.cmdtango->click();
     EXPECT_EQ(handedOver.lblfolder, QStringLiteral("data/kanatango/"));
     EXPECT_EQ(handedOver.nyuuryoku, InputMethod::kana);
-    writeBytes("data/setting/romakana.ini", "\"roma\"\r\n");
+    writebytes("data/setting/romakana.ini", "\"roma\"\r\n");
     t.cmdtango->click();
     EXPECT_EQ(handedOver.lblfolder, QStringLiteral("data/tango/"));
     EXPECT_EQ(handedOver.lblcmdcaption, QStringLiteral("日本語"));
@@ -91,7 +91,7 @@ TEST_F(HandoverTest, InputMethodChangedOnDiskTakesEffectAtTheNextClick)
 
 TEST_F(HandoverTest, UnknownInputMethodOpensNoJapaneseGame)
 {
-    frmtitle& t = openUnlockedTitle("\"ROMA\"\r\n");
+    frmtitle& t = openunlockedtitle("\"ROMA\"\r\n");
     t.cmdtango->click();
     EXPECT_EQ(gamesOpened, 0);
     EXPECT_EQ(t.lblnyuuryoku->text(), QStringLiteral("入力方式"));
@@ -104,7 +104,7 @@ TEST_F(HandoverTest, UnknownInputMethodOpensNoJapaneseGame)
 
 TEST_F(HandoverTest, TickerStartedAgainContinuesWhereItStopped)
 {
-    frmtitle& t = openUnlockedTitle("\"roma\"\r\n");
+    frmtitle& t = openunlockedtitle("\"roma\"\r\n");
     for (int i = 0; i < 5; ++i) t.timermessage_Timer();
     const QString shownAtStop = t.txtmessage->text();
     t.cmdenglish->click();
@@ -127,14 +127,14 @@ namespace {
 // caption with the window frozen.
 TEST_F(HandoverTest, AnInterruptedSaveIsFinishedBeforeTheGameWindowIsMade)
 {
-    writeBytes("data/tango/score.dat.writing", "0\r\n");
-    writeBytes("data/tango/records.journal", "n7v record journal 1\nrewrite\tscore.dat.writing\tscore.dat\nend\t1\n");
+    writebytes("data/tango/score.dat.writing", "0\r\n");
+    writebytes("data/tango/records.journal", "n7v record journal 2\nrewrite\tscore.dat.writing\tscore.dat\nend\t1\n");
     bool finishedFirst = false;
-    setgamewindowopener([&](const ModeChoice&) -> frmbase* {
+    opener = [&](WindowContext&, const ModeChoice&, QWidget&) -> frmbase* {
         finishedFirst = !QFile::exists("data/tango/records.journal") && !QFile::exists("data/tango/score.dat.writing");
         return nullptr;
-    });
-    frmtitle& t = openUnlockedTitle("\"roma\"\r\n");
+    };
+    frmtitle& t = openunlockedtitle("\"roma\"\r\n");
     t.cmdtango->click();
     EXPECT_TRUE(finishedFirst);
     EXPECT_TRUE(t.isEnabled());

@@ -1,4 +1,6 @@
 #include "platform/twips.h"
+#include "ui/common/programicons.h"
+#include "ui/common/windowcontext.h"
 #include "ui/title/mdi.h"
 
 #include <QLabel>
@@ -8,12 +10,13 @@
 using namespace n7v;
 
 namespace {
-const QSize clientArea = pxSize(9975, 7695);
+const QSize clientArea = pxsize(9975, 7695);
 }
 
 TEST(Mdi, OpensWithItsFixedClientArea)
 {
-    mdi frame;
+    WindowContext context;
+    mdi frame(context);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     EXPECT_EQ(frame.size(), clientArea);
@@ -22,7 +25,8 @@ TEST(Mdi, OpensWithItsFixedClientArea)
 
 TEST(Mdi, AnyResizeThatIsNotAMinimiseReturnsToTheNormalSize)
 {
-    mdi frame;
+    WindowContext context;
+    mdi frame(context);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     // A state change is undone a moment after the window system applies it.
@@ -46,11 +50,30 @@ TEST(Mdi, AnyResizeThatIsNotAMinimiseReturnsToTheNormalSize)
 
 TEST(Mdi, TheTitleWindowFillsTheClientArea)
 {
-    mdi frame;
+    WindowContext context;
+    mdi frame(context);
     auto* title = new QLabel(QStringLiteral("title"));
-    frame.setTitleWindow(title);
+    frame.settitlewindow(title);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     EXPECT_EQ(title->parentWidget(), &frame);
     EXPECT_EQ(title->geometry(), QRect(QPoint(0, 0), clientArea));
+}
+
+// The frame owns its caption and icon: the title names it, and a window in front
+// renames it, through the context; nothing else touches it.
+TEST(Mdi, ShowsTheCaptionAndIconTheContextTellsIt)
+{
+    WindowContext context;
+    mdi frame(context);
+    EXPECT_EQ(context.clientarea(), &frame);
+    EXPECT_EQ(context.dialogowner(), &frame);
+    const QIcon icon = programicon();
+    context.settitleface(QStringLiteral("N7V"), icon);
+    EXPECT_EQ(frame.windowTitle(), "N7V");
+    EXPECT_EQ(frame.windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(context.titlecaption(), "N7V");
+    context.showonframe(QStringLiteral("N7V　日本語　プレイゲーム"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("N7V　日本語　プレイゲーム"));
+    EXPECT_EQ(context.titlecaption(), "N7V");  // windows opened now still begin with the title's caption
 }

@@ -17,7 +17,7 @@
 namespace n7v {
 namespace {
 
-template <typename Window> Window* openWindow()
+template <typename Window> Window* openwindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<Window*>(w); found && found->isVisible()) return found;
@@ -25,15 +25,15 @@ template <typename Window> Window* openWindow()
 }
 
 // Presses the title's button and returns the small window it opened.
-template <typename Window> QPointer<Window> pressAndFind(QPushButton* button)
+template <typename Window> QPointer<Window> pressandfind(QPushButton* button)
 {
     button->click();
-    return openWindow<Window>();
+    return openwindow<Window>();
 }
 
 // Cancel and Esc press the window's cancel button; the about box has none, so it
 // closes by its close box whatever the way.
-void closeBy(QWidget& window, const std::string& how)
+void closeby(QWidget& window, const std::string& how)
 {
     QPushButton* cancel = nullptr;
     for (QPushButton* b : window.findChildren<QPushButton*>())
@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         TitleWindowTest::SetUp();
-        openTitle();
+        opentitle();
         frame->show();
     }
 };
@@ -65,16 +65,16 @@ class SmallWindowClosing : public SmallWindows, public testing::WithParamInterfa
 
 TEST_P(SmallWindowClosing, TitleIsDisabledExactlyWhileOpenAndNoFileChangesWithoutOk)
 {
-    const QByteArray romakana = readBytes("data/setting/romakana.ini");
-    const QByteArray timesetting = readBytes("data/setting/timesetting.ini");
-    const QByteArray mini = readBytes("data/setting/mini.ini");
+    const QByteArray romakana = readbytes("data/setting/romakana.ini");
+    const QByteArray timesetting = readbytes("data/setting/timesetting.ini");
+    const QByteArray mini = readbytes("data/setting/mini.ini");
     const std::string how = GetParam();
 
     QList<QPair<QPushButton*, std::function<QWidget*()>>> windows = {
-        {title->cmdnyuuryokusetting, [] { return openWindow<frmnyuuryokusetting>(); }},
-        {title->cmdtimesetting, [] { return openWindow<frmtimesetting>(); }},
-        {title->cmdmini, [] { return openWindow<frmmini>(); }},
-        {title->cmdabout, [] { return openWindow<frmabout>(); }},
+        {title->cmdnyuuryokusetting, [] { return openwindow<frmnyuuryokusetting>(); }},
+        {title->cmdtimesetting, [] { return openwindow<frmtimesetting>(); }},
+        {title->cmdmini, [] { return openwindow<frmmini>(); }},
+        {title->cmdabout, [] { return openwindow<frmabout>(); }},
     };
     for (auto& [button, find] : windows) {
         button->click();
@@ -85,14 +85,14 @@ TEST_P(SmallWindowClosing, TitleIsDisabledExactlyWhileOpenAndNoFileChangesWithou
         EXPECT_FALSE(title->isEnabled());
         EXPECT_TRUE(window->isEnabled());
         EXPECT_NE(window->parentWidget(), title);
-        closeBy(*window, how);
+        closeby(*window, how);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window.isNull()) << "a closed window is unloaded";
         EXPECT_TRUE(title->isEnabled());
     }
-    EXPECT_EQ(readBytes("data/setting/romakana.ini"), romakana);
-    EXPECT_EQ(readBytes("data/setting/timesetting.ini"), timesetting);
-    EXPECT_EQ(readBytes("data/setting/mini.ini"), mini);
+    EXPECT_EQ(readbytes("data/setting/romakana.ini"), romakana);
+    EXPECT_EQ(readbytes("data/setting/timesetting.ini"), timesetting);
+    EXPECT_EQ(readbytes("data/setting/mini.ini"), mini);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SmallWindowClosing, testing::Values("Cancel", "CloseBox", "Escape"),
@@ -101,40 +101,40 @@ INSTANTIATE_TEST_SUITE_P(Ways, SmallWindowClosing, testing::Values("Cancel", "Cl
 // The title names the input method alike right after OK and after a restart.
 TEST_F(SmallWindows, InputMethodOkWritesTheChoiceAndRelabelsTheTitleAsAStartDoes)
 {
-    QPointer<frmnyuuryokusetting> w = pressAndFind<frmnyuuryokusetting>(title->cmdnyuuryokusetting);
+    QPointer<frmnyuuryokusetting> w = pressandfind<frmnyuuryokusetting>(title->cmdnyuuryokusetting);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("N7V v1.0β15.2　入力方式の設定"));
     EXPECT_TRUE(w->oproma->isChecked());
     w->opkana->click();
     w->cmddesire->click();
-    EXPECT_EQ(readBytes("data/setting/romakana.ini"), QByteArray("\"kana\"\r\n"));
+    EXPECT_EQ(readbytes("data/setting/romakana.ini"), QByteArray("\"kana\"\r\n"));
     EXPECT_EQ(title->lblnyuuryoku->text(), QStringLiteral("カナ入力"));
     EXPECT_TRUE(title->isEnabled());
-    openTitle();
+    opentitle();
     EXPECT_EQ(title->lblnyuuryoku->text(), QStringLiteral("カナ入力"));
 }
 
 TEST_F(SmallWindows, InputMethodOkKeepsAnUnknownValueAndTheLabel)
 {
-    writeBytes("data/setting/romakana.ini", "\"ROMA\"\n");
+    writebytes("data/setting/romakana.ini", "\"ROMA\"\n");
     const QString label = title->lblnyuuryoku->text();
-    QPointer<frmnyuuryokusetting> w = pressAndFind<frmnyuuryokusetting>(title->cmdnyuuryokusetting);
+    QPointer<frmnyuuryokusetting> w = pressandfind<frmnyuuryokusetting>(title->cmdnyuuryokusetting);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->oproma->isChecked());
     w->cmddesire->click();
-    EXPECT_EQ(readBytes("data/setting/romakana.ini"), QByteArray("\"ROMA\"\r\n"));
+    EXPECT_EQ(readbytes("data/setting/romakana.ini"), QByteArray("\"ROMA\"\r\n"));
     EXPECT_EQ(title->lblnyuuryoku->text(), label);
 }
 
 TEST_F(SmallWindows, InputMethodCancelKeepsFileAndLabel)
 {
-    writeBytes("data/setting/romakana.ini", "\"kana\"\r\n");
-    QPointer<frmnyuuryokusetting> w = pressAndFind<frmnyuuryokusetting>(title->cmdnyuuryokusetting);
+    writebytes("data/setting/romakana.ini", "\"kana\"\r\n");
+    QPointer<frmnyuuryokusetting> w = pressandfind<frmnyuuryokusetting>(title->cmdnyuuryokusetting);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->opkana->isChecked());
     w->oproma->click();
     w->cmdreturn->click();
-    EXPECT_EQ(readBytes("data/setting/romakana.ini"), QByteArray("\"kana\"\r\n"));
+    EXPECT_EQ(readbytes("data/setting/romakana.ini"), QByteArray("\"kana\"\r\n"));
     EXPECT_EQ(title->lblnyuuryoku->text(), QStringLiteral("ローマ字入力"));
 }
 
@@ -148,11 +148,11 @@ class CountdownOk : public SmallWindows, public testing::WithParamInterface<Coun
 
 TEST_P(CountdownOk, SavesTheClampedWholeSeconds)
 {
-    QPointer<frmtimesetting> w = pressAndFind<frmtimesetting>(title->cmdtimesetting);
+    QPointer<frmtimesetting> w = pressandfind<frmtimesetting>(title->cmdtimesetting);
     ASSERT_TRUE(w);
     w->txtstarttimekankaku->setText(QString::fromUtf16(GetParam().typed));
     w->cmddesire->click();
-    EXPECT_EQ(readBytes("data/setting/timesetting.ini"), GetParam().saved);
+    EXPECT_EQ(readbytes("data/setting/timesetting.ini"), GetParam().saved);
     EXPECT_TRUE(title->isEnabled());
 }
 
@@ -165,61 +165,61 @@ INSTANTIATE_TEST_SUITE_P(Texts, CountdownOk,
 
 TEST_F(SmallWindows, CountdownShowsTheSavedValueAsStrAndOkKeepsIt)
 {
-    writeBytes("data/setting/timesetting.ini", "7\r\n");
-    QPointer<frmtimesetting> w = pressAndFind<frmtimesetting>(title->cmdtimesetting);
+    writebytes("data/setting/timesetting.ini", "7\r\n");
+    QPointer<frmtimesetting> w = pressandfind<frmtimesetting>(title->cmdtimesetting);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("N7V v1.0β15.2　開始カウント設定"));
     EXPECT_EQ(w->txtstarttimekankaku->text(), QStringLiteral(" 7"));
     w->cmddesire->click();
-    EXPECT_EQ(readBytes("data/setting/timesetting.ini"), QByteArray("7\r\n"));
+    EXPECT_EQ(readbytes("data/setting/timesetting.ini"), QByteArray("7\r\n"));
 }
 
 TEST_F(SmallWindows, SmallWindowModeChangesIconAndCaptionOfTitleFrameAndNextWindows)
 {
-    QPointer<frmmini> w = pressAndFind<frmmini>(title->cmdmini);
+    QPointer<frmmini> w = pressandfind<frmmini>(title->cmdmini);
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->chkminiari->isChecked());
     w->chkminiari->click();
     w->txtminicaption->setText(QStringLiteral("abc"));
     w->cmddecide->click();
-    EXPECT_EQ(readBytes("data/setting/mini.ini"), QByteArray(" 1 \r\nabc\r\n"));
+    EXPECT_EQ(readbytes("data/setting/mini.ini"), QByteArray(" 1 \r\nabc\r\n"));
     EXPECT_EQ(title->windowTitle(), QStringLiteral("abc"));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("abc"));
     EXPECT_NE(title->windowIcon().cacheKey(), title->icon8k.cacheKey());
     EXPECT_EQ(frame->windowIcon().cacheKey(), title->windowIcon().cacheKey());
     const qint64 miniIconKey = title->windowIcon().cacheKey();
 
-    QPointer<frmnyuuryokusetting> next = pressAndFind<frmnyuuryokusetting>(title->cmdnyuuryokusetting);
+    QPointer<frmnyuuryokusetting> next = pressandfind<frmnyuuryokusetting>(title->cmdnyuuryokusetting);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->windowTitle(), QStringLiteral("abc　入力方式の設定"));
     EXPECT_EQ(next->windowIcon().cacheKey(), miniIconKey);
     next->close();
 
-    QPointer<frmabout> about = pressAndFind<frmabout>(title->cmdabout);
+    QPointer<frmabout> about = pressandfind<frmabout>(title->cmdabout);
     ASSERT_TRUE(about);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(about->imgicon->pixmap().toImage(), title->windowIcon().pixmap(48, 48).toImage());
     about->close();
 
-    w = pressAndFind<frmmini>(title->cmdmini);
+    w = pressandfind<frmmini>(title->cmdmini);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->chkminiari->isChecked());
     EXPECT_EQ(w->txtminicaption->text(), QStringLiteral("abc"));
     w->chkminiari->click();
     w->cmddecide->click();
-    EXPECT_EQ(readBytes("data/setting/mini.ini"), QByteArray(" 0 \r\nabc\r\n"));
+    EXPECT_EQ(readbytes("data/setting/mini.ini"), QByteArray(" 0 \r\nabc\r\n"));
     EXPECT_EQ(title->windowIcon().cacheKey(), title->icon8k.cacheKey());
     EXPECT_EQ(title->windowTitle(), QStringLiteral("abc"));
 }
 
 TEST_F(SmallWindows, CaptionWithACommaIsSavedWholeAndReadBackCut)
 {
-    QPointer<frmmini> w = pressAndFind<frmmini>(title->cmdmini);
+    QPointer<frmmini> w = pressandfind<frmmini>(title->cmdmini);
     ASSERT_TRUE(w);
     w->txtminicaption->setText(QStringLiteral("a,b"));
     w->cmddecide->click();
-    EXPECT_EQ(readBytes("data/setting/mini.ini"), QByteArray(" 0 \r\na,b\r\n"));
-    w = pressAndFind<frmmini>(title->cmdmini);
+    EXPECT_EQ(readbytes("data/setting/mini.ini"), QByteArray(" 0 \r\na,b\r\n"));
+    w = pressandfind<frmmini>(title->cmdmini);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->txtminicaption->text(), QStringLiteral("a"));
 }
@@ -234,7 +234,7 @@ TEST_F(SmallWindows, OkThatCannotSaveSaysSoAndKeepsTheWindowOpen)
 {
     QFile::remove("data/setting/timesetting.ini");
     QDir().mkpath("data/setting/timesetting.ini");  // a folder in the file's place: the rewrite fails
-    QPointer<frmtimesetting> w = pressAndFind<frmtimesetting>(title->cmdtimesetting);
+    QPointer<frmtimesetting> w = pressandfind<frmtimesetting>(title->cmdtimesetting);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->txtstarttimekankaku->text(), QStringLiteral(" 3"));
     w->cmddesire->click();

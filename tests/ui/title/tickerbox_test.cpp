@@ -19,7 +19,7 @@ class TickerBoxTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        applyFontSubstitutions();
+        applyfontsubstitutions();
         for (QWidget* box : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&box)}) {
             box->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
             placetwips(*box, 600, 7080, 8655, 270);

@@ -7,7 +7,7 @@ namespace {
 
 const QChar ideographicSpace(0x3000);
 
-TipTicker startedTicker()
+TipTicker startedticker()
 {
     TipTicker ticker;
     ticker.makemessages();
@@ -16,7 +16,7 @@ TipTicker startedTicker()
 
 TEST(TipTicker, StartsWithTheGreetingAnd44Tips)
 {
-    const TipTicker ticker = startedTicker();
+    const TipTicker ticker = startedticker();
     EXPECT_EQ(ticker.tickertext.size(), 45);
     EXPECT_EQ(ticker.tickertext.left(18), QString(18, ideographicSpace));
     EXPECT_TRUE(ticker.tickertext.endsWith(QStringLiteral("開発状況：９０％完成")));
@@ -31,7 +31,7 @@ TEST(TipTicker, StartsWithTheGreetingAnd44Tips)
 
 TEST(TipTicker, FirstStepAppendsATipDropsOneSpaceAndShowsFifty)
 {
-    TipTicker ticker = startedTicker();
+    TipTicker ticker = startedticker();
     FixedRandom random({0.0});  // tip 0
     const QString shown = ticker.step(random);
     const QString expectedText = QString(17, ideographicSpace)
@@ -43,7 +43,7 @@ TEST(TipTicker, FirstStepAppendsATipDropsOneSpaceAndShowsFifty)
 
 TEST(TipTicker, DrawingTheEmptyTipShowsFewerThanFifty)
 {
-    TipTicker ticker = startedTicker();
+    TipTicker ticker = startedticker();
     FixedRandom random({22.5 / 44});
     EXPECT_EQ(ticker.step(random).size(), 47);
 }
@@ -58,7 +58,7 @@ class TipTickerTopUp : public testing::TestWithParam<TopUpCase> { };
 
 TEST_P(TipTickerTopUp, AppendsOnlyAtFiftyOrFewer)
 {
-    TipTicker ticker = startedTicker();
+    TipTicker ticker = startedticker();
     ticker.tickertext = QString(GetParam().length, QLatin1Char('x'));
     FixedRandom random({7.0 / 44});  // tip 7
     const QString shown = ticker.step(random);
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, TipTickerTopUp,
 
 TEST(TipTicker, EmptyTipPutsTwoSeparatorsTogether)
 {
-    TipTicker ticker = startedTicker();
+    TipTicker ticker = startedticker();
     FixedRandom random({22.0 / 44, 0.0});
     ticker.tickertext = QStringLiteral("ab");
     ticker.step(random);  // "b" + separator + ""
@@ -85,7 +85,7 @@ TEST(TipTicker, EmptyTipPutsTwoSeparatorsTogether)
 
 TEST(TipTicker, EveryDrawnIndexStaysWithinTheTips)
 {
-    TipTicker ticker = startedTicker();
+    TipTicker ticker = startedticker();
     FixedRandom random({0.999999});
     ticker.tickertext.clear();
     ticker.step(random);

@@ -1,9 +1,10 @@
 #pragma once
 // A fresh play folder in a temporary directory, as the program creates it at start,
 // and a frame holding the title window, for window tests.
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
+#include "ui/common/windowcontext.h"
 #include "ui/title/frmtitle.h"
 #include "ui/title/gamewindowopener.h"
 #include "ui/title/mdi.h"
@@ -18,7 +19,7 @@
 
 namespace n7v {
 
-inline void writeBytes(const QString& path, const QByteArray& bytes)
+inline void writebytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -26,7 +27,7 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-inline QByteArray readBytes(const QString& path)
+inline QByteArray readbytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -39,32 +40,26 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        ASSERT_TRUE(createMissingDataTree().ok());
-        setAppClock(&clock);
-        setAppRandom(&random);
-        setgamewindowopener([this](const ModeChoice& chosen) -> frmbase* {
-            ++gamesOpened;
-            handedOver = chosen;
-            return nullptr;
-        });
+        ASSERT_TRUE(createmissingdatatree().ok());
+        setappclock(&clock);
+        setapprandom(&random);
     }
 
     void TearDown() override
     {
         title = nullptr;
         frame.reset();
-        setgamewindowopener({});
-        setAppRandom(nullptr);
-        setAppClock(nullptr);
+        setapprandom(nullptr);
+        setappclock(nullptr);
         QDir::setCurrent(previousDir);
     }
 
     // Builds the frame and the title window as the program starts.
-    frmtitle& openTitle()
+    frmtitle& opentitle()
     {
-        frame = std::make_unique<mdi>();
-        title = new frmtitle(frame.get());
-        frame->setTitleWindow(title);
+        frame = std::make_unique<mdi>(context);
+        title = new frmtitle(context, opener, frame.get());
+        frame->settitlewindow(title);
         return *title;
     }
 
@@ -74,6 +69,13 @@ protected:
     FixedRandom random{{0.0}};
     int gamesOpened = 0;
     ModeChoice handedOver;  // what the last game window would have opened on
+    // What the title's mode buttons open: by default no window, only the count and the hand-over.
+    GameWindowOpener opener = [this](WindowContext&, const ModeChoice& chosen, QWidget&) -> frmbase* {
+        ++gamesOpened;
+        handedOver = chosen;
+        return nullptr;
+    };
+    WindowContext context;  // made before the frame, so it outlives every window
     std::unique_ptr<mdi> frame;
     frmtitle* title = nullptr;
 };

@@ -1,6 +1,6 @@
 // Record work on its own thread: the window keeps drawing, and once the work
 // takes longer than a glance the save's progress bar stands over it.
-#include "ui/game/recordsaving.h"
+#include "ui/common/recordsaving.h"
 
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -23,7 +23,7 @@ TEST(RecordSaving, LongWorkShowsItsProgressUntilItEnds)
     window.show();
     std::atomic<bool> release = false;
     RecordSaving work(
-        [&release](QString*, const RecordSaving::Progress& progress) {
+        [&release](QString*, const RecordSaving::Progress& progress, const RecordSaving::Landed&) {
             progress(1, 4);
             while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return true;

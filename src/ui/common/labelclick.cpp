@@ -1,4 +1,4 @@
-#include "ui/records/labelclick.h"
+#include "ui/common/labelclick.h"
 
 #include <QEvent>
 #include <QLabel>

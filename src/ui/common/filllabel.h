@@ -8,11 +8,11 @@ namespace n7v {
 class FillLabel : public QLabel {
 public:
     explicit FillLabel(QWidget* parent, const QString& caption = {});
-    void setBackColour(const QColor& colour);
-    QColor backColour() const { return backColour_; }
-    void setFilled(bool filled);
-    bool isFilled() const { return filled_; }
-    void setBordered(bool bordered);
+    void setbackcolour(const QColor& colour);
+    QColor backcolour() const { return backColour_; }
+    void setfilled(bool filled);
+    bool isfilled() const { return filled_; }
+    void setbordered(bool bordered);
 
 private:
     QColor backColour_ = Qt::white;

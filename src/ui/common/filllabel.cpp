@@ -1,4 +1,4 @@
-#include "ui/game/filllabel.h"
+#include "ui/common/filllabel.h"
 
 namespace n7v {
 
@@ -8,7 +8,7 @@ FillLabel::FillLabel(QWidget* parent, const QString& caption)
     setAutoFillBackground(false);
 }
 
-void FillLabel::setBackColour(const QColor& colour)
+void FillLabel::setbackcolour(const QColor& colour)
 {
     if (colour == backColour_) return;
     backColour_ = colour;
@@ -17,7 +17,7 @@ void FillLabel::setBackColour(const QColor& colour)
     setPalette(p);
 }
 
-void FillLabel::setFilled(bool filled)
+void FillLabel::setfilled(bool filled)
 {
     if (filled == filled_) return;
     filled_ = filled;
@@ -25,7 +25,7 @@ void FillLabel::setFilled(bool filled)
     update();
 }
 
-void FillLabel::setBordered(bool bordered)
+void FillLabel::setbordered(bool bordered)
 {
     setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     setLineWidth(1);

@@ -1,9 +1,10 @@
 #include "core/common/codepage.h"
-#include "core/common/datatree.h"
+#include "core/common/datadir_fixture.h"
 #include "core/common/modetable.h"
-#include "core/common/resetstate.h"
 #include "core/common/settings.h"
-#include "datadir_fixture.h"
+#include "core/game/datatree.h"
+#include "core/game/recordsweeper.h"
+#include "core/game/resetstate.h"
 #include "shared/resetfolder.h"
 
 #include <QDirIterator>
@@ -13,7 +14,7 @@ using namespace n7v;
 
 namespace {
 
-QMap<QString, QByteArray> filesBelow(const QString& folder)
+QMap<QString, QByteArray> filesbelow(const QString& folder)
 {
     QMap<QString, QByteArray> files;
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
@@ -33,32 +34,32 @@ class DataTree : public n7v::testing::InTemporaryDirectory { };
 
 TEST_F(DataTree, AFreshStartBuildsTheWholeTreeAndASecondChangesNothing)
 {
-    const DataTreeReport first = createMissingDataTree();
+    const DataTreeReport first = createmissingdatatree();
     ASSERT_TRUE(first.ok()) << first.problems.join("; ").toStdString();
     for (const mode& m : modetable()) {
-        const QMap<QString, QByteArray> files = filesBelow(m.folder);
-        EXPECT_EQ(files.keys(), fixtures::expectedResetFolder().keys()) << m.folder.toStdString();
-        EXPECT_TRUE(files == fixtures::expectedResetFolder()) << m.folder.toStdString();
+        const QMap<QString, QByteArray> files = filesbelow(m.folder);
+        EXPECT_EQ(files.keys(), fixtures::expectedresetfolder().keys()) << m.folder.toStdString();
+        EXPECT_TRUE(files == fixtures::expectedresetfolder()) << m.folder.toStdString();
     }
     EXPECT_EQ(QDir("data").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 22);  // 20 modes, setting, data
     EXPECT_EQ(QDir("data/setting").entryList(QDir::Files).size(), 10);
 
-    const QMap<QString, QByteArray> before = filesBelow("data");
-    const DataTreeReport second = createMissingDataTree();
+    const QMap<QString, QByteArray> before = filesbelow("data");
+    const DataTreeReport second = createmissingdatatree();
     EXPECT_TRUE(second.ok());
     EXPECT_TRUE(second.created.isEmpty()) << second.created.join("; ").toStdString();
-    EXPECT_EQ(filesBelow("data"), before);
+    EXPECT_EQ(filesbelow("data"), before);
 }
 
 TEST_F(DataTree, ItsDataFilesAreAPictureATuneAndTheWordFileTheSettingsName)
 {
-    ASSERT_TRUE(createMissingDataTree().ok());
-    EXPECT_TRUE(bytesOf(dataFilePath::titlePicture).startsWith("GIF8"));
-    EXPECT_TRUE(bytesOf(dataFilePath::endingTune).startsWith("MThd"));
-    EXPECT_EQ(readJisakuSetting().jisakuword, sampleWordFilePath);
-    const QByteArray words = bytesOf(sampleWordFilePath);
+    ASSERT_TRUE(createmissingdatatree().ok());
+    EXPECT_TRUE(bytesof(dataFilePath::titlePicture).startsWith("GIF8"));
+    EXPECT_TRUE(bytesof(dataFilePath::endingTune).startsWith("MThd"));
+    EXPECT_EQ(readjisakusetting().jisakuword, sampleWordFilePath);
+    const QByteArray words = bytesof(sampleWordFilePath);
     bool valid = false;
-    const QString text = decodeCp932(words, &valid);
+    const QString text = decodecp932(words, &valid);
     EXPECT_TRUE(valid);
     EXPECT_TRUE(text.startsWith(u"日本\r\nに/ほん\r\n"));
     EXPECT_TRUE(text.endsWith(u"\r\n\r\n"));  // the empty display line that ends the list
@@ -67,21 +68,21 @@ TEST_F(DataTree, ItsDataFilesAreAPictureATuneAndTheWordFileTheSettingsName)
 
 TEST_F(DataTree, ExistingFilesAreNeverRewrittenMissingOnesAreAdded)
 {
-    ASSERT_TRUE(createMissingDataTree().ok());
-    writeBytes(settingsPath::timesetting, "7\r\n");
+    ASSERT_TRUE(createmissingdatatree().ok());
+    writebytes(settingsPath::timesetting, "7\r\n");
     QFile::remove(settingsPath::keyview);
-    writeBytes("data/tango/allkeiken.ini", "9\r\n");  // a hand-edited record survives
-    const DataTreeReport report = createMissingDataTree();
+    writebytes("data/tango/allkeiken.ini", "9\r\n");  // a hand-edited record survives
+    const DataTreeReport report = createmissingdatatree();
     EXPECT_EQ(report.created, QStringList{settingsPath::keyview});
-    EXPECT_EQ(bytesOf(settingsPath::timesetting), "7\r\n");
-    EXPECT_EQ(bytesOf("data/tango/allkeiken.ini"), "9\r\n");
+    EXPECT_EQ(bytesof(settingsPath::timesetting), "7\r\n");
+    EXPECT_EQ(bytesof("data/tango/allkeiken.ini"), "9\r\n");
 }
 
 TEST_F(DataTree, AModeFolderWithSomeRecordsIsNotFilledWithAnEmptyState)
 {
-    writeBytes("data/english/score.dat", "120\r\n");
-    ASSERT_TRUE(createMissingDataTree().ok());
-    EXPECT_EQ(filesBelow("data/english"), (QMap<QString, QByteArray>{{"score.dat", "120\r\n"}}));
+    writebytes("data/english/score.dat", "120\r\n");
+    ASSERT_TRUE(createmissingdatatree().ok());
+    EXPECT_EQ(filesbelow("data/english"), (QMap<QString, QByteArray>{{"score.dat", "120\r\n"}}));
     EXPECT_TRUE(QFileInfo("data/english/dakenkeyrank").isDir());
 }
 
@@ -100,7 +101,7 @@ TEST_F(DataTree, AModeFolderLeftByAKilledStartIsCompletedOneWithRecordsIsNot)
         {"an empty totals file", {{"allkeiken.ini", ""}}, true},
         {"every file but the rank copies",
             [] {
-                QMap<QString, QByteArray> files = fixtures::expectedResetFolder();
+                QMap<QString, QByteArray> files = fixtures::expectedresetfolder();
                 files.remove("dakenkeyrank/dakenkey 1.dat");
                 return files;
             }(),
@@ -111,46 +112,47 @@ TEST_F(DataTree, AModeFolderLeftByAKilledStartIsCompletedOneWithRecordsIsNot)
     for (const auto& c : cases) {
         QDir("data").removeRecursively();
         QDir().mkpath("data/english");
-        for (auto it = c.left.cbegin(); it != c.left.cend(); ++it) writeBytes("data/english/" + it.key(), it.value());
-        EXPECT_TRUE(createMissingDataTree().ok()) << c.name;
+        for (auto it = c.left.cbegin(); it != c.left.cend(); ++it) writebytes("data/english/" + it.key(), it.value());
+        EXPECT_TRUE(createmissingdatatree().ok()) << c.name;
         QMap<QString, QByteArray> expected = c.left;
-        if (c.completed) expected = fixtures::expectedResetFolder();
-        EXPECT_EQ(filesBelow("data/english"), expected) << c.name;
+        if (c.completed) expected = fixtures::expectedresetfolder();
+        EXPECT_EQ(filesbelow("data/english"), expected) << c.name;
     }
 }
 
 TEST_F(DataTree, TemporariesOfKilledSavesAndStartsAreRemovedAtTheNextStart)
 {
-    ASSERT_TRUE(createMissingDataTree().ok());
+    ASSERT_TRUE(createmissingdatatree().ok());
     const QStringList left = {"data/setting/haikei.ini.saving", "data/setting/haikei.ini.jEUWGa",
         "data/data/title.gif.saving", "data/tango.building/allkeiken.ini"};
     const QStringList kept = {"data/setting/haikei.ini.backup", "data/setting/notes.txt"};
-    for (const QString& path : left + kept) writeBytes(path, "x");
-    ASSERT_TRUE(createMissingDataTree().ok());
+    for (const QString& path : left + kept) writebytes(path, "x");
+    ASSERT_TRUE(createmissingdatatree().ok());
     for (const QString& path : left) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
     EXPECT_FALSE(QFileInfo::exists("data/tango.building"));
-    for (const QString& path : kept) EXPECT_EQ(bytesOf(path), "x") << path.toStdString();
+    for (const QString& path : kept) EXPECT_EQ(bytesof(path), "x") << path.toStdString();
 }
 
 TEST_F(DataTree, AFolderThatCannotBeMadeIsReportedNotFatal)
 {
-    writeBytes("data", "a file where the folder should be");
-    const DataTreeReport report = createMissingDataTree();
+    writebytes("data", "a file where the folder should be");
+    const DataTreeReport report = createmissingdatatree();
     EXPECT_FALSE(report.ok());
     EXPECT_FALSE(report.problems.isEmpty());
 }
 
 TEST_F(DataTree, ResettingAModeLeavesExactlyTheEmptyState)
 {
-    ASSERT_TRUE(createMissingDataTree().ok());
-    writeBytes("data/kigou/allkeiken.ini", "2\r\n10\r\n0\r\n5\r\n0\r\n");
-    writeBytes("data/kigou/seimituhitkanbyourank/seimituhitkanbyou 2.dat", "0\r\n.5\r\n");
-    writeBytes("data/kigou/dakenkeyrank/dakenkey 12.dat", "abc\r\n");
+    ASSERT_TRUE(createmissingdatatree().ok());
+    writebytes("data/kigou/allkeiken.ini", "2\r\n10\r\n0\r\n5\r\n0\r\n");
+    writebytes("data/kigou/seimituhitkanbyourank/seimituhitkanbyou 2.dat", "0\r\n.5\r\n");
+    writebytes("data/kigou/dakenkeyrank/dakenkey 12.dat", "abc\r\n");
     QString error;
-    ASSERT_TRUE(resetRecordSet("data/kigou/", &error)) << error.toStdString();
-    EXPECT_EQ(filesBelow("data/kigou"), fixtures::expectedResetFolder());
+    ASSERT_TRUE(resetrecordset("data/kigou/", &error)) << error.toStdString();
+    RecordSweeper::instance().waitidle();  // the copies deleted go on being removed behind the reset
+    EXPECT_EQ(filesbelow("data/kigou"), fixtures::expectedresetfolder());
 
     QDir("data/alphabet").removeRecursively();
-    ASSERT_TRUE(resetRecordSet("data/alphabet/", &error));
-    EXPECT_EQ(filesBelow("data/alphabet"), fixtures::expectedResetFolder());
+    ASSERT_TRUE(resetrecordset("data/alphabet/", &error));
+    EXPECT_EQ(filesbelow("data/alphabet"), fixtures::expectedresetfolder());
 }

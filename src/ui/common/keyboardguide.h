@@ -1,8 +1,9 @@
 #pragma once
-// The on-screen JIS keyboard of the game window: 85 key labels indexed by key-label
-// code (the virtual-key code of a typing key, 0 for ろ, 17 for the right Shift, 95 for
-// the space bar, 1..26 for the other keys) and the stepped hand-boundary line.
-#include "ui/game/filllabel.h"
+// The on-screen JIS keyboard of the game window (the finger-chart editor builds its own
+// from the same keys): 85 key labels indexed by key-label code (the virtual-key code of
+// a typing key, 0 for ろ, 17 for the right Shift, 95 for the space bar, 1..26 for the
+// other keys) and the stepped hand-boundary line.
+#include "ui/common/filllabel.h"
 
 #include <QLine>
 #include <QMap>
@@ -29,24 +30,24 @@ public:
     explicit KeyboardGuide(QWidget* window);
 
     // Places both ends of the vertical boundary line of keyboard row k (1..5) at x twips.
-    void setBoundaryX(int row, int xTwips);
+    void setboundaryx(int row, int xTwips);
     // Shows and colours the keys (finger colour by key-label code) and the boundary.
     void show(const std::array<qint64, 301>& keyColours);
     // Takes the fill off every typing key.
     void clear();
-    void setFilled(int code, bool filled);
-    bool isFilled(int code) const;
-    bool isShown() const { return shown_; }
+    void setfilled(int code, bool filled);
+    bool isfilled(int code) const;
+    bool isshown() const { return shown_; }
     FillLabel* key(int code) const { return keys_.value(code); }
     // The boundary lines in twips, in drawing order; empty while the guide is hidden.
-    QList<QLine> boundaryLines() const;
+    QList<QLine> boundarylines() const;
 
-    static const QList<int>& typingKeyCodes();
+    static const QList<int>& typingkeycodes();
     // The 85 keys: the typing keys, then the other keys (1 to 26, without 16 and 17).
-    static const QList<GuideKey>& keyTable();
+    static const QList<GuideKey>& keytable();
 
 private:
-    void addKey(const GuideKey& key);
+    void addkey(const GuideKey& key);
 
     QWidget* window_;
     QMap<int, FillLabel*> keys_;

@@ -1,11 +1,11 @@
-#include "core/common/datatree.h"
+#include "core/game/datatree.h"
 
 #include "core/common/codepage.h"
 #include "core/common/fileops.h"
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
-#include "core/common/resetstate.h"
 #include "core/common/settings.h"
+#include "core/game/resetstate.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@
 #include <cerrno>
 #include <functional>
 
-static void initFreshDataResources() { Q_INIT_RESOURCE(freshdata); }
+static void initfreshdataresources() { Q_INIT_RESOURCE(freshdata); }
 
 namespace n7v {
 
@@ -42,13 +42,13 @@ public:
     {
         if (QFileInfo::exists(path)) return;
         QString error;
-        if (writeFileReplacing(path, bytes, &error))
+        if (writefilereplacing(path, bytes, &error))
             report.created << path;
         else
             report.problems << error;  // it names the file
     }
 
-    void settingsFile(const QString& path, const std::function<bool(QString*)>& writeDefaults)
+    void settingsfile(const QString& path, const std::function<bool(QString*)>& writeDefaults)
     {
         if (QFileInfo::exists(path)) return;
         QString error;
@@ -68,32 +68,32 @@ QByteArray resource(const QString& name)
 }
 
 // The sample word file is kept as UTF-8 text; on disk it is code page 932 with CR LF.
-QByteArray sampleWordFile()
+QByteArray samplewordfile()
 {
     QString text = QString::fromUtf8(resource(QStringLiteral("jisakusample.txt")));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-    return encodeCp932(text);
+    return encodecp932(text);
 }
 
-void createSettings(TreeBuilder& tree)
+void createsettings(TreeBuilder& tree)
 {
     tree.folder(settingsPath::folder);
-    tree.settingsFile(settingsPath::romakana, [](QString* e) { return writeRomakana({}, e); });
-    tree.settingsFile(settingsPath::timesetting, [](QString* e) { return writeTimeSetting({}, e); });
-    tree.settingsFile(settingsPath::mini, [](QString* e) { return writeMini({}, e); });
-    tree.settingsFile(settingsPath::keyview, [](QString* e) { return writeKeyview({}, e); });
-    tree.settingsFile(settingsPath::windowsiti, [](QString* e) { return writeWindowsiti({}, e); });
-    tree.settingsFile(settingsPath::haikei, [](QString* e) { return writeHaikei({}, e); });
-    tree.settingsFile(settingsPath::jisakusetting, [](QString* e) { return writeJisakuSetting({}, e); });
-    tree.settingsFile(settingsPath::keyhairetu, [](QString* e) { return writeKeyhairetu({}, e); });
-    tree.settingsFile(settingsPath::animesetting, [](QString* e) { return writeAnimeSetting({}, e); });
-    tree.settingsFile(passwordIniPath, [](QString* e) { return writePasswordIni({}, e); });
+    tree.settingsfile(settingsPath::romakana, [](QString* e) { return writeromakana({}, e); });
+    tree.settingsfile(settingsPath::timesetting, [](QString* e) { return writetimesetting({}, e); });
+    tree.settingsfile(settingsPath::mini, [](QString* e) { return writemini({}, e); });
+    tree.settingsfile(settingsPath::keyview, [](QString* e) { return writekeyview({}, e); });
+    tree.settingsfile(settingsPath::windowsiti, [](QString* e) { return writewindowsiti({}, e); });
+    tree.settingsfile(settingsPath::haikei, [](QString* e) { return writehaikei({}, e); });
+    tree.settingsfile(settingsPath::jisakusetting, [](QString* e) { return writejisakusetting({}, e); });
+    tree.settingsfile(settingsPath::keyhairetu, [](QString* e) { return writekeyhairetu({}, e); });
+    tree.settingsfile(settingsPath::animesetting, [](QString* e) { return writeanimesetting({}, e); });
+    tree.settingsfile(passwordIniPath, [](QString* e) { return writepasswordini({}, e); });
 }
 
 // The mode folder without its trailing slash, as rename() wants it.
 QString bare(const QString& folder) { return folder.chopped(1); }
 
-bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error)
+bool writenewfile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QFile out(path);
     const bool written
@@ -110,33 +110,33 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error)
 // not flushed to the disk one by one (some three hundred waits of a first
 // start): a power cut may leave them empty or cut short, which the next start
 // completes like a start of an earlier version cut short.
-void buildModeFolder(TreeBuilder& tree, const QString& folder)
+void buildmodefolder(TreeBuilder& tree, const QString& folder)
 {
     const QString building = bare(folder) + buildingSuffix + u'/';
     QDir(building).removeRecursively();
     for (const QString& rankFolder : rankFolders)
         if (!QDir().mkpath(building + rankFolder)) return tree.failed(folder, QStringLiteral("not created"));
     QString error;
-    for (const ResetFile& file : resetStateFiles())
-        if (!writeNewFile(building + file.name, file.bytes, &error)) return tree.failed(folder, error);
-    if (!renameReplacing(bare(building), bare(folder))) return tree.failed(folder, fileErrorText(errno));
+    for (const ResetFile& file : resetstatefiles())
+        if (!writenewfile(building + file.name, file.bytes, &error)) return tree.failed(folder, error);
+    if (!renamereplacing(bare(building), bare(folder))) return tree.failed(folder, fileerrortext(errno));
     tree.report.created << folder;
 }
 
 // What a fresh start cut short may have left: record files that are each
 // missing or a beginning of their empty state, and no save under way. A folder
 // holding anything else holds real records.
-bool onlyAnUnfinishedFreshStart(const QString& folder)
+bool onlyanunfinishedfreshstart(const QString& folder)
 {
     if (QFileInfo::exists(folder + QStringLiteral("records.journal"))) return false;
     bool unfinished = false;
-    for (const ResetFile& file : resetStateFiles()) {
+    for (const ResetFile& file : resetstatefiles()) {
         QFile present(folder + file.name);
         if (!present.exists()) {
             unfinished = true;
             continue;
         }
-        if (present.size() > file.bytes.size() || openRegularFile(present) != FileOpened::yes) return false;
+        if (present.size() > file.bytes.size() || openregularfile(present) != FileOpened::yes) return false;
         const QByteArray bytes = present.readAll();
         if (!file.bytes.startsWith(bytes)) return false;
         unfinished = unfinished || bytes.size() < file.bytes.size();
@@ -144,14 +144,14 @@ bool onlyAnUnfinishedFreshStart(const QString& folder)
     return unfinished;
 }
 
-void createModeFolder(TreeBuilder& tree, const QString& folder)
+void createmodefolder(TreeBuilder& tree, const QString& folder)
 {
-    if (!QFileInfo::exists(bare(folder))) return buildModeFolder(tree, folder);
+    if (!QFileInfo::exists(bare(folder))) return buildmodefolder(tree, folder);
     for (const QString& rankFolder : rankFolders) tree.folder(folder + rankFolder);
-    if (!onlyAnUnfinishedFreshStart(folder)) return;
+    if (!onlyanunfinishedfreshstart(folder)) return;
     // Completed as one change, like a deletion of the mode's records.
     QString error;
-    if (resetRecordSet(folder, &error))
+    if (resetrecordset(folder, &error))
         tree.report.created << folder;
     else
         tree.failed(folder, error);
@@ -161,26 +161,26 @@ void createModeFolder(TreeBuilder& tree, const QString& folder)
 // those of earlier versions end in six random letters and digits, as in
 // "haikei.ini.jEUWGa"), and a first start killed before a mode folder was in
 // place leaves the folder it was building.
-void removeStaleTemporaries()
+void removestaletemporaries()
 {
     static const QRegularExpression earlierTemporary(
         QStringLiteral("^[a-z]+\\.ini\\.(?=.*[A-Z])(?=.*[a-z])[A-Za-z0-9]{6}$"));
     for (const QString& folder : {settingsPath::folder, QStringLiteral("data/data/")}) {
         QDir dir(folder);
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (isReplacingTemporary(name) || earlierTemporary.match(name).hasMatch()) dir.remove(name);
+            if (isreplacingtemporary(name) || earlierTemporary.match(name).hasMatch()) dir.remove(name);
     }
     QDir data(QStringLiteral("data"));
     for (const QString& name : data.entryList({u'*' + buildingSuffix}, QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(data.filePath(name)).removeRecursively();
 }
 
-void createDataFiles(TreeBuilder& tree)
+void createdatafiles(TreeBuilder& tree)
 {
     tree.folder(QStringLiteral("data/data/"));
     tree.file(dataFilePath::titlePicture, resource(QStringLiteral("title.gif")));
     tree.file(dataFilePath::endingTune, resource(QStringLiteral("gekkou.mid")));
-    tree.file(sampleWordFilePath, sampleWordFile());
+    tree.file(sampleWordFilePath, samplewordfile());
 }
 
 }  // namespace
@@ -193,14 +193,14 @@ QString DataTreeReport::summary() const
     return text;
 }
 
-DataTreeReport createMissingDataTree()
+DataTreeReport createmissingdatatree()
 {
-    initFreshDataResources();
-    removeStaleTemporaries();
+    initfreshdataresources();
+    removestaletemporaries();
     TreeBuilder tree;
-    createSettings(tree);
-    for (const mode& m : modetable()) createModeFolder(tree, m.folder);
-    createDataFiles(tree);
+    createsettings(tree);
+    for (const mode& m : modetable()) createmodefolder(tree, m.folder);
+    createdatafiles(tree);
     return tree.report;
 }
 

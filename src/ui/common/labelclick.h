@@ -1,5 +1,6 @@
 #pragma once
-// Labels that react to a click, as the score windows' clickable captions do.
+// Labels that react to a click, as the score windows' clickable captions, the password
+// screen's passwords and the finger chart's keys do.
 #include <functional>
 
 class QLabel;

@@ -3,10 +3,10 @@
 // file operation, for kill points spread over the whole build. Each mode folder,
 // settings file and data file is then absent or whole, and the next start
 // completes the tree to exactly what an uninterrupted start writes.
-#include "core/common/datatree.h"
+#include "core/common/datadir_fixture.h"
 #include "core/common/modetable.h"
+#include "core/game/datatree.h"
 #include "core/game/recordset.h"
-#include "datadir_fixture.h"
 #include "shared/resetfolder.h"
 
 #include <QDirIterator>
@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 constexpr int killPoints = 70;
 
 // Calls that change what the file system holds.
-bool changesFiles(const __ptrace_syscall_info& call)
+bool changesfiles(const __ptrace_syscall_info& call)
 {
     const auto& a = call.entry.args;
     constexpr unsigned long writing = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC;
@@ -74,13 +74,13 @@ bool changesFiles(const __ptrace_syscall_info& call)
 
 // Runs a first start in a traced child; kills it just before its `killAt`-th file
 // operation. Returns the file operations it made (all of them when it ran to its end).
-qint64 firstStartKilledAt(qint64 killAt)
+qint64 firststartkilledat(qint64 killAt)
 {
     const pid_t child = fork();
     if (child == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         raise(SIGSTOP);
-        createMissingDataTree();
+        createmissingdatatree();
         _exit(0);
     }
     int status = 0;
@@ -94,7 +94,7 @@ qint64 firstStartKilledAt(qint64 killAt)
         if (!WIFSTOPPED(status) || WSTOPSIG(status) != (SIGTRAP | 0x80)) continue;
         __ptrace_syscall_info call{};
         if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0 || call.op != PTRACE_SYSCALL_INFO_ENTRY
-            || !changesFiles(call))
+            || !changesfiles(call))
             continue;
         if (++operations == killAt) {
             kill(child, SIGKILL);
@@ -105,7 +105,7 @@ qint64 firstStartKilledAt(qint64 killAt)
 }
 
 // Every file (path and bytes) and every folder (path ending in "/") below `folder`.
-QMap<QString, QByteArray> entriesBelow(const QString& folder)
+QMap<QString, QByteArray> entriesbelow(const QString& folder)
 {
     QMap<QString, QByteArray> entries;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -154,27 +154,27 @@ class FreshStartKilled : public n7v::testing::InTemporaryDirectory { };
 
 TEST_F(FreshStartKilled, LeavesEachPieceAbsentOrWholeAndTheNextStartCompletesIt)
 {
-    ASSERT_TRUE(createMissingDataTree().ok());
-    const QMap<QString, QByteArray> whole = entriesBelow(u"data"_s);
+    ASSERT_TRUE(createmissingdatatree().ok());
+    const QMap<QString, QByteArray> whole = entriesbelow(u"data"_s);
     const QStringList wholePieces = pieces();
     ASSERT_TRUE(QDir(u"data"_s).removeRecursively());
-    const qint64 operations = firstStartKilledAt(0);
+    const qint64 operations = firststartkilledat(0);
     ASSERT_GT(operations, killPoints) << "the first start could not be traced";
-    ASSERT_TRUE(differing(entriesBelow(u"data"_s), whole).isEmpty());
+    ASSERT_TRUE(differing(entriesbelow(u"data"_s), whole).isEmpty());
 
     for (int point = 0; point < killPoints; ++point) {
         const qint64 killAt = 1 + point * (operations - 1) / (killPoints - 1);
         ASSERT_TRUE(QDir(u"data"_s).removeRecursively());
-        firstStartKilledAt(killAt);
-        const QMap<QString, QByteArray> left = entriesBelow(u"data"_s);
+        firststartkilledat(killAt);
+        const QMap<QString, QByteArray> left = entriesbelow(u"data"_s);
         for (const QString& piece : wholePieces) {
             const QMap<QString, QByteArray> found = piecein(left, piece);
             EXPECT_TRUE(found.isEmpty() || found == piecein(whole, piece))
                 << piece.toStdString() << " is neither absent nor whole after a kill at operation " << killAt;
         }
-        const DataTreeReport next = createMissingDataTree();
+        const DataTreeReport next = createmissingdatatree();
         EXPECT_TRUE(next.ok()) << next.summary().toStdString();
-        const QStringList wrong = differing(entriesBelow(u"data"_s), whole);
+        const QStringList wrong = differing(entriesbelow(u"data"_s), whole);
         EXPECT_TRUE(wrong.isEmpty()) << "after a kill at operation " << killAt << ": "
                                      << wrong.join(u", ").toStdString();
         for (const mode& m : modetable())

@@ -2,8 +2,8 @@
 // The record files of a mode with no saved game: what a fresh start creates and
 // what deleting a mode's records writes.
 //
-//   for (const ResetFile& f : resetStateFiles()) ...   // "allkeiken.ini" -> "0\r\n" x 5, ...
-//   if (!resetRecordSet(u"data/tango/"_qs, &error)) ... // the deletion of a mode's records
+//   for (const ResetFile& f : resetstatefiles()) ...   // "allkeiken.ini" -> "0\r\n" x 5, ...
+//   if (!resetrecordset(folder, &error)) ...             // the deletion of a mode's records
 //
 // Paths are relative to the mode folder (which ends with a slash); the rank
 // files live in the two rank folders.
@@ -22,11 +22,12 @@ struct ResetFile {
 inline const QStringList rankFolders = {QStringLiteral("seimituhitkanbyourank/"), QStringLiteral("dakenkeyrank/")};
 
 // In the order the deletion writes them.
-const QList<ResetFile>& resetStateFiles();
+const QList<ResetFile>& resetstatefiles();
 
-// Rewrites every record file of the mode, deletes every "*.dat" file of the two
-// rank folders and writes their rank-1 files, as one change that a kill leaves
-// done or not done; missing folders are created. On failure nothing changed.
-bool resetRecordSet(const QString& folder, QString* error = nullptr);
+// Rewrites every record file of the mode, empties the two rank folders and
+// writes their rank-1 files, as one change that a kill leaves done or not done;
+// missing folders are created. On failure nothing changed. The per-rank copies
+// removed go on being deleted in the background (recordsweeper.h).
+bool resetrecordset(const QString& folder, QString* error = nullptr);
 
 }  // namespace n7v

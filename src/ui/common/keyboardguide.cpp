@@ -1,4 +1,7 @@
-#include "ui/game/keyboardguide.h"
+#include "ui/common/keyboardguide.h"
+
+#include "core/romaji/jiskeyboard.h"
+#include "core/romaji/keyguidemodel.h"
 
 #include "platform/colours.h"
 #include "platform/twips.h"
@@ -7,11 +10,11 @@
 namespace n7v {
 namespace {
 
-const QColor orange = colourFromNumber(33023);
-const QColor cyan = colourFromNumber(16776960);
+const QColor orange = colourfromnumber(33023);
+const QColor cyan = colourfromnumber(16776960);
 const QString keyFontName = QStringLiteral("ＭＳ Ｐゴシック");
 
-double captionPointSize(int code)
+double captionpointsize(int code)
 {
     switch (code) {
     case 2:
@@ -30,22 +33,35 @@ double captionPointSize(int code)
 }
 
 QString spaces(int n) { return QString(n, u' '); }
-QString ideographicSpaces(int n) { return QString(n, QChar(0x3000)); }
+QString ideographicspaces(int n) { return QString(n, QChar(0x3000)); }
 
-// Rows of 480-twip steps: top, left of the first key, codes, captions.
+// The four rows of character keys, in 480-twip steps: top and left of the first key.
 struct KeyRow {
     int top;
     int left;
-    QList<int> codes;
-    QStringList captions;
 };
+constexpr KeyRow keyrows[] = {{4680, 720}, {5160, 960}, {5640, 1080}, {6120, 1320}};
+
+// What the guide prints on a character key: the capital of a letter, a few symbols
+// in their full-width form, and the ろ key's underscore; otherwise what the key prints.
+QString keycaption(const JisKeyTop& key)
+{
+    switch (key.code) {
+    case 186: return QStringLiteral("：");
+    case 187: return QStringLiteral("；");
+    case 188: return QStringLiteral("、");
+    case 190: return QStringLiteral("。");
+    case roKeyCode: return QStringLiteral("_");
+    default: return QString(QChar(key.plain)).toUpper();
+    }
+}
 
 }  // namespace
 
 KeyboardGuide::KeyboardGuide(QWidget* window)
     : window_(window)
 {
-    for (const GuideKey& key : keyTable()) addKey(key);
+    for (const GuideKey& key : keytable()) addkey(key);
     // The seam piece covers the borders where the two parts of the Enter key overlap.
     keys_[26]->raise();
     const int design[10][4] = {{0, 0, 0, 0}, {3000, 5160, 3000, 4680}, {3240, 5160, 3240, 5640},
@@ -57,47 +73,39 @@ KeyboardGuide::KeyboardGuide(QWidget* window)
 FillLabel* makekeylabel(QWidget* window, const GuideKey& key, int topShift)
 {
     auto* label = new FillLabel(window);
-    label->setGeometry(pxRect(key.left, key.top + topShift, key.width, key.height));
+    label->setGeometry(pxrect(key.left, key.top + topShift, key.width, key.height));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setBordered(key.code != 26);
+    label->setbordered(key.code != 26);
     // A pixel between the caption and the key's border, as on a printed key top.
     if (key.code != 26) label->setContentsMargins(1, 0, 1, 0);
     QFont font(keyFontName);
-    font.setPointSizeF(captionPointSize(key.code));
+    font.setPointSizeF(captionpointsize(key.code));
     label->setFont(font);
     setfittedtext(*label, key.caption);
     return label;
 }
 
-void KeyboardGuide::addKey(const GuideKey& key)
+void KeyboardGuide::addkey(const GuideKey& key)
 {
     FillLabel* label = makekeylabel(window_, key);
-    label->setBackColour(key.code == 16 || key.code == 17 ? cyan : key.code == 26 ? QColor(Qt::white) : orange);
-    label->setFilled(key.code == 26);
+    label->setbackcolour(key.code == 16 || key.code == 17 ? cyan : key.code == 26 ? QColor(Qt::white) : orange);
+    label->setfilled(key.code == 26);
     label->hide();
     keys_.insert(key.code, label);
 }
 
-const QList<GuideKey>& KeyboardGuide::keyTable()
+const QList<GuideKey>& KeyboardGuide::keytable()
 {
     static const QList<GuideKey> table = [] {
         QList<GuideKey> keys;
-        const KeyRow rows[] = {
-            {4680, 720, {49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 222, 220},
-                {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"}},
-            {5160, 960, {81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 192, 219},
-                {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "@", "["}},
-            {5640, 1080, {65, 83, 68, 70, 71, 72, 74, 75, 76, 187, 186, 221},
-                {"A", "S", "D", "F", "G", "H", "J", "K", "L", "；", "：", "]"}},
-            {6120, 1320, {90, 88, 67, 86, 66, 78, 77, 188, 190, 191, 0},
-                {"Z", "X", "C", "V", "B", "N", "M", "、", "。", "/", "_"}},
-        };
-        for (const KeyRow& row : rows)
-            for (int i = 0; i < row.codes.size(); ++i)
-                keys.append({row.codes[i], row.captions[i], row.left + 480 * i, row.top});
+        std::array<int, std::size(keyrows)> placed{};
+        for (const JisKeyTop& key : jiskeyboard()) {
+            const KeyRow& row = keyrows[key.row];
+            keys.append({keylabelcode(key.code), keycaption(key), row.left + 480 * placed[key.row]++, row.top});
+        }
         const QString sp = spaces(1);
-        const QString isp = ideographicSpaces(1);
+        const QString isp = ideographicspaces(1);
         keys += QList<GuideKey>{
             {16, "↑Shift", 240, 6120, 975},
             {17, "↑Shift", 6600, 6120, 735},
@@ -114,8 +122,8 @@ const QList<GuideKey>& KeyboardGuide::keyTable()
             {96, "0" + spaces(12) + "ins", 7920, 6600, 855},
             // The other keys of the keyboard, shown as outlines only.
             {1, "Back space", 6960, 4680},
-            {2, ideographicSpaces(2) + spaces(10) + "Enter", 6720, 5160, 615},
-            {3, ideographicSpaces(4) + "←'", 6840, 5520, 495, 495},
+            {2, ideographicspaces(2) + spaces(10) + "Enter", 6720, 5160, 615},
+            {3, ideographicspaces(4) + "←'", 6840, 5520, 495, 495},
             {4, "Ctrl", 6840, 6600, 495},
             {5, "", 6360, 6600},
             {6, "", 5880, 6600},
@@ -144,7 +152,7 @@ const QList<GuideKey>& KeyboardGuide::keyTable()
 }
 
 // The 61 keys the guide fills and unfills, in the order the guide shows them.
-const QList<int>& KeyboardGuide::typingKeyCodes()
+const QList<int>& KeyboardGuide::typingkeycodes()
 {
     static const QList<int> codes = [] {
         QList<int> c;
@@ -157,7 +165,7 @@ const QList<int>& KeyboardGuide::typingKeyCodes()
     return codes;
 }
 
-void KeyboardGuide::setBoundaryX(int row, int xTwips)
+void KeyboardGuide::setboundaryx(int row, int xTwips)
 {
     if (row < 1 || row > 5) return;
     lines_[row].setP1(QPoint(xTwips, lines_[row].y1()));
@@ -166,9 +174,9 @@ void KeyboardGuide::setBoundaryX(int row, int xTwips)
 
 void KeyboardGuide::show(const std::array<qint64, 301>& keyColours)
 {
-    for (int code : typingKeyCodes()) {
+    for (int code : typingkeycodes()) {
         keys_[code]->show();
-        keys_[code]->setBackColour(colourFromNumber(keyColours[code]));
+        keys_[code]->setbackcolour(colourfromnumber(keyColours[code]));
     }
     for (int code = 1; code <= 26; ++code) keys_[code]->show();
     for (int k = 1; k <= 9; ++k) lines_[k].translate(0, -60);
@@ -181,21 +189,21 @@ void KeyboardGuide::show(const std::array<qint64, 301>& keyColours)
 
 void KeyboardGuide::clear()
 {
-    for (int code : typingKeyCodes()) keys_[code]->setFilled(false);
+    for (int code : typingkeycodes()) keys_[code]->setfilled(false);
 }
 
-void KeyboardGuide::setFilled(int code, bool filled)
+void KeyboardGuide::setfilled(int code, bool filled)
 {
-    if (FillLabel* label = keys_.value(code)) label->setFilled(filled);
+    if (FillLabel* label = keys_.value(code)) label->setfilled(filled);
 }
 
-bool KeyboardGuide::isFilled(int code) const
+bool KeyboardGuide::isfilled(int code) const
 {
     const FillLabel* label = keys_.value(code);
-    return label && label->isFilled();
+    return label && label->isfilled();
 }
 
-QList<QLine> KeyboardGuide::boundaryLines() const
+QList<QLine> KeyboardGuide::boundarylines() const
 {
     if (!shown_) return {};
     return QList<QLine>(lines_.begin() + 1, lines_.end());

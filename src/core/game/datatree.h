@@ -5,7 +5,7 @@
 //                   saved game, with seimituhitkanbyourank/ and dakenkeyrank/
 //   data/data/      the title picture, the ending tune and a sample custom word file
 //
-//   const DataTreeReport report = createMissingDataTree();
+//   const DataTreeReport report = createmissingdatatree();
 //   if (!report.ok()) show(report.summary());
 //
 // Only what is missing is created; no existing file is ever rewritten. Every
@@ -29,7 +29,7 @@ struct DataTreeReport {
     QString summary() const;
 };
 
-DataTreeReport createMissingDataTree();
+DataTreeReport createmissingdatatree();
 
 namespace dataFilePath {
 inline const QString titlePicture = QStringLiteral("data/data/title.gif");

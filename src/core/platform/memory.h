@@ -1,0 +1,21 @@
+#pragma once
+// The memory the program has freed goes back to the system. The C library keeps
+// freed memory for later allocations; after a long ranking or history has been read
+// and dropped (a window closed, a save done) that can be tens of megabytes the
+// program no longer needs.
+//
+//   keepfreememoryreturnable();   // once, at start-up
+//   givebackfreememory();         // after a save's rows are gone
+//   givebackfreememorylater();    // in a window's destructor: once it has let go of everything
+namespace n7v {
+
+// One heap for every thread, as the C library can give back the free pages of its
+// main heap but hardly those of the heaps it makes for other threads; the record
+// readers' threads allocate little.
+void keepfreememoryreturnable();
+
+void givebackfreememory();
+// The same once the events queued so far have run.
+void givebackfreememorylater();
+
+}  // namespace n7v

@@ -1,0 +1,35 @@
+#pragma once
+// Work a window hands to a thread of its own, so that the window keeps answering:
+// `work` runs on a pooled thread and never touches a widget; its result comes back
+// to `done` on the receiver's thread through the receiver's event queue. A receiver
+// destroyed before then never hears of it. The pool waits for its threads when the
+// program ends.
+//
+//   runoffthread<Ranking>(this, [folder, number] { return Ranking::read(folder, number); },
+//       [this](const Ranking& read) { showranking(read); });
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace n7v {
+
+template <typename Result, typename Work, typename Done> void runoffthread(QObject* receiver, Work work, Done done)
+{
+    auto* watcher = new QFutureWatcher<Result>(receiver);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, receiver, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    auto promise = std::make_shared<QPromise<Result>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+        promise->addResult(work());
+        promise->finish();
+    });
+}
+
+}  // namespace n7v
