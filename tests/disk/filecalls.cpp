@@ -112,16 +112,6 @@ int open(const char* path, int flags, ...)
     return n7v::opening(path, flags, [&] { return real(path, flags, mode); });
 }
 
-int open64(const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const int mode = n7v::modeof(flags, args);
-    va_end(args);
-    static const auto real = n7v::next<int (*)(const char*, int, ...)>("open64");
-    return n7v::opening(path, flags, [&] { return real(path, flags, mode); });
-}
-
 int openat(int dir, const char* path, int flags, ...)
 {
     va_list args;
@@ -132,15 +122,9 @@ int openat(int dir, const char* path, int flags, ...)
     return n7v::opening(path, flags, [&] { return real(dir, path, flags, mode); });
 }
 
-int openat64(int dir, const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const int mode = n7v::modeof(flags, args);
-    va_end(args);
-    static const auto real = n7v::next<int (*)(int, const char*, int, ...)>("openat64");
-    return n7v::opening(path, flags, [&] { return real(dir, path, flags, mode); });
-}
+// The large-file names are the same calls where files are 64-bit anyway.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int dir, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 int close(int fd)
 {
