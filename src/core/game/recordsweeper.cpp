@@ -47,29 +47,42 @@ bool RecordSweeper::busy() const
 
 void RecordSweeper::waitidle()
 {
-    std::unique_lock guard(lock_);
-    changed_.wait(guard, [this] { return !working_ && jobs_.empty(); });
+    std::thread finished;
+    {
+        std::unique_lock guard(lock_);
+        changed_.wait(guard, [this] { return !working_ && jobs_.empty(); });
+        finished = std::move(thread_);
+    }
+    if (finished.joinable()) finished.join();
 }
 
 void RecordSweeper::stop()
 {
-    std::unique_lock guard(lock_);
-    stopping_ = true;
-    changed_.wait(guard, [this] { return !working_; });
-    jobs_.clear();
-    done_ = total_ = 0;
-    stopping_ = false;
+    std::thread finished;
+    {
+        std::unique_lock guard(lock_);
+        stopping_ = true;
+        changed_.wait(guard, [this] { return !working_; });
+        jobs_.clear();
+        done_ = total_ = 0;
+        stopping_ = false;
+        finished = std::move(thread_);
+    }
+    if (finished.joinable()) finished.join();
 }
 
-// The thread lives only while there is work, so that an idle program holds none
-// (and a process forked meanwhile finds no half-taken lock).
+// The thread lives only while there is work, and waitidle() and stop() wait for
+// it to end, so that an idle program holds none and a process forked after them
+// finds no lock half taken by a thread still on its way out.
 void RecordSweeper::enqueue(std::function<void()> job)
 {
     const std::lock_guard guard(lock_);
     jobs_.push_back(std::move(job));
     if (working_) return;
     working_ = true;
-    std::thread([this] { run(); }).detach();
+    // A thread that ended on its own has left run(), and so the lock: joining it is immediate.
+    if (thread_.joinable()) thread_.join();
+    thread_ = std::thread([this] { run(); });
 }
 
 void RecordSweeper::run()

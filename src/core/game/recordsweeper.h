@@ -39,7 +39,7 @@ public:
     };
     Progress progress() const;
     bool busy() const;
-    // Waits until nothing is left to do (tests and benchmarks).
+    // Waits until nothing is left to do and the thread has ended (tests and benchmarks).
     void waitidle();
     // Stops after the file at hand and ends the thread; later work is done again at once.
     void stop();
