@@ -6,6 +6,7 @@
 #include "core/common/datadir_fixture.h"
 #include "core/common/modetable.h"
 #include "core/game/datatree.h"
+#include "core/game/forkalone.h"
 #include "core/game/recordset.h"
 #include "shared/resetfolder.h"
 
@@ -76,7 +77,7 @@ bool changesfiles(const __ptrace_syscall_info& call)
 // operation. Returns the file operations it made (all of them when it ran to its end).
 qint64 firststartkilledat(qint64 killAt)
 {
-    const pid_t child = fork();
+    const pid_t child = n7v::testing::forkalone();
     if (child == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         raise(SIGSTOP);

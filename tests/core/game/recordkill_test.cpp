@@ -7,6 +7,7 @@
 #include "core/common/recordfile.h"
 #include "core/game/checknumber.h"
 #include "core/game/finishgame.h"
+#include "core/game/forkalone.h"
 #include "core/game/gameround.h"
 #include "core/game/modesetup.h"
 #include "core/game/recordset.h"
@@ -205,7 +206,7 @@ public:
     {
         int fds[2];
         if (pipe(fds) != 0) return;
-        pid_ = fork();
+        pid_ = n7v::testing::forkalone();
         if (pid_ == 0) {
             close(fds[0]);
             body(fds[1]);
