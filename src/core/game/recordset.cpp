@@ -320,8 +320,8 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
 bool recordsreadslowly(const QString& folder, bool rankcopies)
 {
     // About 3,500 games of the ranking, 2,500 of the history.
-    constexpr qint64 slowRankingBytes = 32 * 1024;
-    constexpr qint64 slowHistoryBytes = 256 * 1024;
+    constexpr qint64 slowRankingBytes = qint64(32) * 1024;
+    constexpr qint64 slowHistoryBytes = qint64(256) * 1024;
     return QFileInfo(folder + u"allsegettime.dat"_s).size() > slowRankingBytes
         || QFileInfo(folder + u"allrireki.dat"_s).size() > slowHistoryBytes
         || (rankcopies && rankcopiespending(folder));

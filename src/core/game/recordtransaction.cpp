@@ -65,7 +65,7 @@ QString asidenamefor(const QString& folder, const QString& relative)
     static std::atomic<qint64> made = 0;
     const QString base = QString(relative).remove(u'/');
     for (;;) {
-        const QString name
+        QString name
             = base + asideMark + QString::number(QDateTime::currentMSecsSinceEpoch()) + u'-' + QString::number(++made);
         if (!QFileInfo::exists(folder + name)) return name;
     }
