@@ -4,6 +4,7 @@
 // On a small mode, a save and a deletion are also killed at every one of their
 // file operations in turn, and so is the recovery after them. Kill points are
 // counted in file operations, not in time, so a busy machine moves none of them.
+#include "core/common/datadir_fixture.h"
 #include "core/common/recordfile.h"
 #include "core/game/checknumber.h"
 #include "core/game/finishgame.h"
@@ -19,7 +20,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -276,22 +276,13 @@ qint64 killpoint(int round, int rounds, qint64 steps, std::mt19937& random)
 }
 
 // A temporary folder as the current directory; nothing left at work in it afterwards.
-class InTemporaryFolder : public ::testing::Test {
+class InTemporaryFolder : public n7v::testing::InTemporaryDirectory {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-    }
     void TearDown() override
     {
         RecordSweeper::instance().waitidle();
-        QDir::setCurrent(previous_);
+        InTemporaryDirectory::TearDown();
     }
-
-    QTemporaryDir dir_;
-    QString previous_;
 };
 
 class KilledWhileSaving : public InTemporaryFolder, public ::testing::WithParamInterface<unsigned> {
