@@ -19,6 +19,7 @@
 #include "ui/settings/frmkeygaido.h"
 #include "ui/settings/frmkeysetting.h"
 #include "ui/settings/frmwindowsitisetting.h"
+#include "ui/settings/settingsfixture.h"
 #include "ui/title/frmabout.h"
 #include "ui/title/frmending.h"
 #include "ui/title/frmmini.h"
@@ -28,7 +29,7 @@
 #include "ui/title/tickerbox.h"
 #include "ui/title/tipticker.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
@@ -39,18 +40,6 @@ namespace n7v {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The open window of that kind, inside the frame or on its own, or nullptr.
-template <typename Window> Window* shown()
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        QList<Window*> found = top->findChildren<Window*>();
-        if (auto* w = qobject_cast<Window*>(top)) found.prepend(w);
-        for (Window* w : found)
-            if (w->isVisible()) return w;
-    }
-    return nullptr;
-}
 
 class EveryWindow : public GameWindowTest {
 protected:
@@ -90,7 +79,7 @@ protected:
     template <typename Window> Window* openfromtitle(QPushButton* button)
     {
         button->click();
-        return shown<Window>();
+        return shownwindow<Window>();
     }
 };
 
@@ -141,7 +130,7 @@ TEST_F(EveryWindow, ShowsEveryTextAndButtonWhole)
     look(password, "password");
     ASSERT_TRUE(password && password->cmdending->isEnabled());
     password->cmdending->click();
-    frmending* ending = shown<frmending>();
+    frmending* ending = shownwindow<frmending>();
     ASSERT_NE(ending, nullptr);
     ending->Timer1_Timer();  // the credits move into view
     look(ending, "ending", {ending->Label1});
@@ -151,13 +140,13 @@ TEST_F(EveryWindow, ShowsEveryTextAndButtonWhole)
     frmscorechoose* chooser = openfromtitle<frmscorechoose>(title->cmdscorechoose);
     look(chooser, "scorechoose");
     chooser->cmdall1rank->click();
-    frmall1rank* summary = shown<frmall1rank>();
+    frmall1rank* summary = shownwindow<frmall1rank>();
     look(summary, "all1rank");
     summary->cmdallstatus->click();
     look(summary, "all1rank-totals");
     summary->close();
     chooser->cmdtango->click();
-    frmscore2* ranking = shown<frmscore2>();
+    frmscore2* ranking = shownwindow<frmscore2>();
     look(ranking, "score2");
     QTest::mouseClick(ranking->lblrank[0], Qt::LeftButton);
     look(ranking->graphwindow, "hitkanbyou");
@@ -166,10 +155,10 @@ TEST_F(EveryWindow, ShowsEveryTextAndButtonWhole)
     look(ranking->deletewindow, "scorederite");
     ranking->deletewindow->cmdreturn->click();
     ranking->cmdrankother->click();
-    look(shown<frmrankother>(), "rankother");
-    shown<frmrankother>()->close();
+    look(shownwindow<frmrankother>(), "rankother");
+    shownwindow<frmrankother>()->close();
     ranking->cmdrireki->click();
-    frmrireki* history = shown<frmrireki>();
+    frmrireki* history = shownwindow<frmrireki>();
     look(history, "rireki");
     history->cmdkirikae->click();
     look(history, "rireki-updates");
