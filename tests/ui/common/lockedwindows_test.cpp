@@ -123,8 +123,6 @@ public:
         return look;
     }
 
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     fixtures::RankedFolder mode;
     QPointer<frmscore2> ranking;
 };

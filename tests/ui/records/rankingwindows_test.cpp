@@ -75,9 +75,6 @@ protected:
         return texts;
     }
 
-    // Closed windows are deleted once the events queued so far have run.
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     // OK of the confirmation; the records are reset on a thread of their own.
     static void confirmdeletion(QPointer<frmscorederite> confirm)
     {

@@ -44,9 +44,6 @@ protected:
         return shownwindow<Window>();
     }
 
-    // Lets a closed window be deleted, as the event loop would.
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     // Opens a window by its title button, lets `edit` change it and presses OK, which
     // saves and closes it.
     template <typename Window, typename Edit> void okafter(QPushButton* button, Edit edit)

@@ -9,6 +9,7 @@
 #include "ui/title/gamewindowopener.h"
 #include "ui/title/mdi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,6 +63,9 @@ protected:
         frame->settitlewindow(title);
         return *title;
     }
+
+    // Lets closed windows be deleted, as the event loop would once the events queued so far have run.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QTemporaryDir folder;
     QString previousDir;
