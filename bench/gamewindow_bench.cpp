@@ -9,6 +9,7 @@
 #include "ui/common/windowcontext.h"
 #include "ui/game/frmbase.h"
 #include "ui/game/playsurface.h"
+#include "ui/game/typecharacter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,7 +51,7 @@ struct BenchGame {
     }
     ~BenchGame() { delete window; }
 
-    void typenextkey() { bench::typekey(*window, QChar(window->typinggame()->nextkey())); }
+    void typenextkey() { typecharacter(window, QChar(window->typinggame()->nextkey())); }
 };
 
 // One key in the middle of a game, and the repaint it asks for: Qt paints what the key

@@ -1,14 +1,12 @@
 #pragma once
 // What the window benchmarks share: one application on the offscreen platform
-// (unless QT_QPA_PLATFORM names another), a paint counter, the wait for a
-// shown window to be exposed, and a key typed into a window.
+// (unless QT_QPA_PLATFORM names another), a paint counter, and the wait for a
+// shown window to be exposed.
 #include "core/platform/memory.h"
-#include "platform/keytranslator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QWidget>
 #include <QWindow>
@@ -55,17 +53,6 @@ inline void waitexposed(QWidget& window)
 template <typename Done> void waitfor(Done done)
 {
     while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-}
-
-// The key press that types `next` with romaji input ('_' is the space bar).
-inline void typekey(QWidget& window, QChar next)
-{
-    const JisKey jis = jiskeyforcharacter(next);
-    const bool space = next == u'_';
-    const int key = space ? int(Qt::Key_Space) : next.isLetter() ? next.toUpper().unicode() : next.unicode();
-    QKeyEvent event(QEvent::KeyPress, key, jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier,
-        space ? QStringLiteral(" ") : QString(next));
-    QApplication::sendEvent(&window, &event);
 }
 
 }  // namespace n7v::bench

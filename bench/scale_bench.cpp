@@ -20,6 +20,7 @@
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowcontext.h"
 #include "ui/game/frmbase.h"
+#include "ui/game/typecharacter.h"
 #include "ui/records/frmrankother.h"
 #include "ui/records/frmrireki.h"
 #include "ui/records/frmscore2.h"
@@ -153,7 +154,7 @@ struct GameWindow {
         while (window->typinggame()->inplay()) {
             tree.clock.advance(msPerKey);
             eachkey();
-            bench::typekey(*window, QChar(window->typinggame()->nextkey()));
+            typecharacter(window, QChar(window->typinggame()->nextkey()));
             keyed();
         }
     }

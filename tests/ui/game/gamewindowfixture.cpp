@@ -1,10 +1,10 @@
 #include "gamewindowfixture.h"
+#include "typecharacter.h"
 
 #include "core/common/codepage.h"
 #include "core/common/modetable.h"
 #include "core/common/recordfile.h"
 #include "core/game/datatree.h"
-#include "platform/keytranslator.h"
 #include "platform/scriptedplayer.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/title/gamewindowopener.h"
@@ -75,17 +75,7 @@ void GameWindowTest::usecustomwordbytes(const QByteArray& bytes, const QString& 
     ASSERT_TRUE(writejisakusetting(jisaku));
 }
 
-void GameWindowTest::type(QChar character)
-{
-    const JisKey jis = jiskeyforcharacter(character);
-    const bool space = character == u'_';
-    const int key = space      ? int(Qt::Key_Space)
-        : character.isLetter() ? character.toUpper().unicode()
-                               : character.unicode();
-    const Qt::KeyboardModifiers modifiers = jis.mask & 1 ? Qt::ShiftModifier : Qt::NoModifier;
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, space ? QStringLiteral(" ") : QString(character));
-    QApplication::sendEvent(window.data(), &event);
-}
+void GameWindowTest::type(QChar character) { typecharacter(window.data(), character); }
 
 void GameWindowTest::press(Qt::Key key)
 {
