@@ -4,10 +4,9 @@
 #include "core/common/recordfile.h"
 #include "core/common/settings.h"
 #include "datadir_fixture.h"
+#include "shared/noroomonthedisk.h"
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,9 +61,7 @@ int savewithnoroomonthedisk(const std::function<bool(QString*)>& save)
 {
     const pid_t child = fork();
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit noRoom{0, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &noRoom);
+        const fixtures::NoRoomOnTheDisk full;
         QString error;
         _exit(save(&error) ? 2 : error.isEmpty() ? 1 : 0);
     }

@@ -4,6 +4,7 @@
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
 #include "settingsfixture.h"
+#include "shared/noroomonthedisk.h"
 #include "ui/settings/frmhaikei.h"
 #include "ui/settings/frmjisakusetting.h"
 #include "ui/settings/frmkeygaido.h"
@@ -16,38 +17,12 @@
 
 #include <QLineEdit>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace n7v {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// While it lives, every write to a file fails as on a full disk: a file-size
-// limit of 0 bytes, with the signal such a write raises ignored.
-class NoRoomOnTheDisk {
-public:
-    NoRoomOnTheDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &kept_);
-        ignored_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, kept_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoRoomOnTheDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &kept_);
-        std::signal(SIGXFSZ, ignored_);
-    }
-    NoRoomOnTheDisk(const NoRoomOnTheDisk&) = delete;
-    NoRoomOnTheDisk& operator=(const NoRoomOnTheDisk&) = delete;
-
-private:
-    rlimit kept_{};
-    void (*ignored_)(int) = nullptr;
-};
 
 struct SaveCase {
     const char* name;
@@ -109,7 +84,7 @@ TEST_P(FailedSave, KeepsTheWindowOpenSaysWhyAndLeavesTheFile)
     QPointer<QWidget> window = c.find();
     ASSERT_TRUE(window);
     {
-        const NoRoomOnTheDisk full;
+        const fixtures::NoRoomOnTheDisk full;
         c.save(*window);
     }
     settle();
