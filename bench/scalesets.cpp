@@ -70,10 +70,7 @@ void writetango(qint64 games)
         records.rows.append(row);
         records.keiken.keikenhit += row.score;
         records.keiken.keikensec += qint64(row.segettime);
-        RirekiRow played{rank, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score, row.miss,
-            row.hiraganahit, row.now, rank, {}};
-        played.rirekinumber = rirekinumberof(played, tangofoldernumber);
-        history += rirekibytes(played);
+        history += rirekibytes(rirekirowof(row, rank, rank, tangofoldernumber));
         if (!copies.contains(row.score)) copies.insert(row.score, copiesfor(row.score));
         writefile(seimituhitkanbyoucopy(tangofolder, rank), copies[row.score].intervals);
         writefile(dakenkeycopy(tangofolder, rank), copies[row.score].typed);

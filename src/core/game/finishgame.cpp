@@ -106,10 +106,8 @@ bool stagegame(RecordTransaction& change, const RecordSave& save, SavedGame& aft
     change.shiftup(dakenkeystem(folder), newrank, n, save.typed, emptylinebytes());
     change.rewrite(seimituhitkanbyoucopy(folder, n + 2), emptylinebytes());
     change.rewrite(dakenkeycopy(folder, n + 2), emptylinebytes());
-    RirekiRow history{keiken.keikenkaisuu, row.segettime, row.level, row.hitkanbyoutop, row.hitkanbyoubottom, row.score,
-        row.miss, row.hiraganahit, row.now, newrank, QString()};
-    history.rirekinumber = rirekinumberof(history, save.foldernumber);
-    change.append(folder + u"allrireki.dat"_s, rirekibytes(history));
+    change.append(
+        folder + u"allrireki.dat"_s, rirekibytes(rirekirowof(row, keiken.keikenkaisuu, newrank, save.foldernumber)));
     change.rewrite(folder + u"temp.dat"_s, tempbytes(row, newrank));
     stagerankingfiles(change, folder, records.rows);
     after.statusnumber = stagekeiken(change, folder, records, save.foldernumber);

@@ -430,6 +430,14 @@ QByteArray rirekibytes(const RirekiRow& row)
     return out.bytes();
 }
 
+RirekiRow rirekirowof(const SeisekiRow& game, qint64 kaisuu, qint64 rank, int foldernumber)
+{
+    RirekiRow row{kaisuu, game.segettime, game.level, game.hitkanbyoutop, game.hitkanbyoubottom, game.score, game.miss,
+        game.hiraganahit, game.now, rank, QString()};
+    row.rirekinumber = rirekinumberof(row, foldernumber);
+    return row;
+}
+
 QByteArray intervalbytes(const QList<double>& intervals, const QString& seimitunumber)
 {
     RecordWriter out(QString{});

@@ -102,6 +102,8 @@ bool intervalfiletrusted(const IntervalFile& file, int foldernumber);
 QByteArray keikenbytes(const Keiken& keiken);
 QByteArray statusnumberbytes(const QString& statusnumber, const QString& rank1number);
 QByteArray rirekibytes(const RirekiRow& row);
+// The history row of the game numbered `kaisuu`, saved as `game` at `rank`, with its check number.
+RirekiRow rirekirowof(const SeisekiRow& game, qint64 kaisuu, qint64 rank, int foldernumber);
 QByteArray intervalbytes(const QList<double>& intervals, const QString& seimitunumber);
 QByteArray dakenkeybytes(const QStringList& lines);
 QByteArray emptylinebytes();

@@ -78,9 +78,7 @@ void writestartingset(qint64 games = startingGames)
         row.seigoritu = u"100.00%"_s;
         row.hiraganahit = 300;
         records.rows.append(row);
-        RirekiRow h{game, row.segettime, row.level, 0, 0, row.score, 0, 300, row.now, game, {}};
-        h.rirekinumber = rirekinumberof(h, foldernumber);
-        history += rirekibytes(h);
+        history += rirekibytes(rirekirowof(row, game, game, foldernumber));
         const QList<double> s = intervalsof(game, row.segettime);
         writefile(seimituhitkanbyoucopy(folder, game), intervalbytes(s, seimitunumberof(s, foldernumber)));
         writefile(dakenkeycopy(folder, game), dakenkeybytes({u"a"_s, u"b"_s, u"c"_s}));

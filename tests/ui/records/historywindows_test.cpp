@@ -1,6 +1,5 @@
 // The play history, the per-item rankings and the all-modes summary, opened on
 // mode folders filled by playing games through the game core.
-#include "core/game/checknumber.h"
 #include "core/game/datatree.h"
 #include "core/game/gamefixture.h"
 #include "core/game/recordset.h"
@@ -179,11 +178,7 @@ protected:
         mode.write();
         QByteArray history = "\r\n";
         for (qint64 game = 1; game <= games; ++game) {
-            const SeisekiRow r = fixtures::RankedFolder::row(game);
-            RirekiRow row{game, r.segettime, r.level, r.hitkanbyoutop, r.hitkanbyoubottom, r.score, r.miss,
-                r.hiraganahit, r.now, game, {}};
-            row.rirekinumber = rirekinumberof(row, 104);
-            history += rirekibytes(row);
+            history += rirekibytes(rirekirowof(fixtures::RankedFolder::row(game), game, game, 104));
         }
         QFile file(u"data/tango/allrireki.dat"_s);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
