@@ -59,15 +59,13 @@ private:
 
 bool fail(QString* error, const QString& path)
 {
-    if (error) *error = path + u": "_s + fileerrortext(errno);
+    if (error) *error = fileerror(path, errno);
     return false;
 }
 
-}  // namespace
-
-namespace {
 const QString replacingSuffix = u".saving"_s;
-}
+
+}  // namespace
 
 QString replacingtemporary(const QString& path) { return path + replacingSuffix; }
 
@@ -126,6 +124,8 @@ QString fileerrortext(int errorNumber)
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
+QString fileerror(const QString& path, int errorNumber) { return path + u": "_s + fileerrortext(errorNumber); }
+
 namespace {
 
 enum class FileKind { missing, regular, folder, other };
@@ -170,6 +170,13 @@ FileOpened openregularfile(QFile& file)
     if (regular && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return FileOpened::yes;
     ::close(fd);
     return regular ? FileOpened::cannotOpen : FileOpened::notRegular;
+}
+
+std::optional<QByteArray> readregularfile(const QString& path)
+{
+    QFile file(path);
+    if (openregularfile(file) != FileOpened::yes) return std::nullopt;
+    return file.readAll();
 }
 
 }  // namespace n7v

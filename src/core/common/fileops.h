@@ -7,12 +7,15 @@
 //   if (const QString why = notregularfile(picturePath); !why.isEmpty()) refuse(why);
 //   QFile file(path);
 //   if (openregularfile(file) != FileOpened::yes) ...      // every reader opens this way
+//   if (const auto bytes = readregularfile(path)) parse(*bytes);
 //
 // A whole-file write replaces its target through a temporary file and a rename,
 // so the target is either the old file or the whole new one. Every writer of a
 // whole file goes through writefilereplacing.
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class QFile;
 
@@ -40,6 +43,8 @@ bool renamereplacing(const QString& from, const QString& to);
 // Why a failed file operation failed, in words for the window: a full disk
 // says so in Japanese and in plain English.
 QString fileerrortext(int errorNumber);
+// The path and why an operation on it failed: "data/tango/score.dat: ...".
+QString fileerror(const QString& path, int errorNumber);
 
 // "" for a regular file (or a link to one); otherwise why the path cannot be
 // used as a picture, a tune or a word file: missing, a folder, a FIFO, a
@@ -52,5 +57,7 @@ enum class FileOpened { yes, cannotOpen, notRegular };
 // file (or a link to one) is refused without being opened: a FIFO would wait
 // for a writer for ever, a device could hand out bytes for ever.
 FileOpened openregularfile(QFile& file);
+// The whole content of a regular file opened that way; nothing when it cannot be.
+std::optional<QByteArray> readregularfile(const QString& path);
 
 }  // namespace n7v

@@ -1,7 +1,7 @@
 #include "core/common/passwords.h"
 
 #include "core/common/recordfile.h"
-#include "core/common/settings.h"
+#include "core/common/settingsfields.h"
 
 namespace n7v {
 
@@ -36,24 +36,16 @@ PasswordEntries readpasswordini(int* problems)
     RecordReader in(passwordIniPath);
     PasswordEntries entries;
     // Each line is read whole: an entry with a blank after the password is not the password.
-    for (int k = 1; k <= passwordCount; ++k) {
-        const QString line = in.readline();
-        if (line.size() <= settingsTextLimit)
-            entries.passentry[k] = line;
-        else
-            in.noteproblem(RecordReader::tooLong);
-    }
+    for (int k = 1; k <= passwordCount; ++k) entries.passentry[k] = rawline(in, QString());
     if (problems) *problems = in.problems();
     return entries;
 }
 
 bool writepasswordini(const PasswordEntries& entries, QString* error)
 {
-    RecordWriter out(passwordIniPath);
-    for (int k = 1; k <= passwordCount; ++k) out.printline({entries.passentry[k]});
-    const bool written = out.commit();
-    if (!written && error) *error = out.errorstring();
-    return written;
+    return writesettings(passwordIniPath, error, [&entries](RecordWriter& out) {
+        for (int k = 1; k <= passwordCount; ++k) out.printline({entries.passentry[k]});
+    });
 }
 
 }  // namespace n7v

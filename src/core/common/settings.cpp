@@ -3,6 +3,7 @@
 #include "core/common/levelnames.h"
 #include "core/common/numbertext.h"
 #include "core/common/recordfile.h"
+#include "core/common/settingsfields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,18 +38,6 @@ QString nonemptytext(RecordReader& in, const QString& fallback)
     return read.isEmpty() ? fallback : read;
 }
 
-// A print-style text line read whole, commas, quotes and leading blanks included,
-// or the fallback when the file is short. These lines hold what the player typed or
-// chose (a picture path, a sample text), which may hold any character.
-QString rawline(RecordReader& in, const QString& fallback, int limit = settingsTextLimit)
-{
-    if (in.atend()) {
-        in.readline();  // records the short file
-        return fallback;
-    }
-    return fitting(in, in.readline(), fallback, limit);
-}
-
 // A value kept as read (a number or a text), or the fallback when the file is short.
 value valueor(RecordReader& in, const value& fallback)
 {
@@ -77,16 +66,16 @@ template <typename Settings, typename Fill> Settings readSettings(const QString&
     return settings;
 }
 
-template <typename Fill> bool writesettings(const QString& path, QString* error, Fill fill)
-{
-    RecordWriter out(path);
-    fill(out);
-    const bool written = out.commit();
-    if (!written && error) *error = out.errorstring();
-    return written;
-}
-
 }  // namespace
+
+QString rawline(RecordReader& in, const QString& fallback, int limit)
+{
+    if (in.atend()) {
+        in.readline();  // records the short file
+        return fallback;
+    }
+    return fitting(in, in.readline(), fallback, limit);
+}
 
 std::array<qint64, keyviewFlagCount> defaultkeyviewflags()
 {

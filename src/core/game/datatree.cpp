@@ -5,6 +5,7 @@
 #include "core/common/modetable.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
+#include "core/game/recordtransaction.h"
 #include "core/game/resetstate.h"
 
 #include <QDir>
@@ -40,19 +41,15 @@ public:
     // leaves no file or the whole one; an existing file is never touched.
     void file(const QString& path, const QByteArray& bytes)
     {
-        if (QFileInfo::exists(path)) return;
-        QString error;
-        if (writefilereplacing(path, bytes, &error))
-            report.created << path;
-        else
-            report.problems << error;  // it names the file
+        file(path, [&](QString* error) { return writefilereplacing(path, bytes, error); });
     }
 
-    void settingsfile(const QString& path, const std::function<bool(QString*)>& writeDefaults)
+    // The same for a file `write` writes (a settings file with its defaults).
+    void file(const QString& path, const std::function<bool(QString*)>& write)
     {
         if (QFileInfo::exists(path)) return;
         QString error;
-        if (writeDefaults(&error))
+        if (write(&error))
             report.created << path;
         else
             report.problems << error;  // it names the file
@@ -78,16 +75,16 @@ QByteArray samplewordfile()
 void createsettings(TreeBuilder& tree)
 {
     tree.folder(settingsPath::folder);
-    tree.settingsfile(settingsPath::romakana, [](QString* e) { return writeromakana({}, e); });
-    tree.settingsfile(settingsPath::timesetting, [](QString* e) { return writetimesetting({}, e); });
-    tree.settingsfile(settingsPath::mini, [](QString* e) { return writemini({}, e); });
-    tree.settingsfile(settingsPath::keyview, [](QString* e) { return writekeyview({}, e); });
-    tree.settingsfile(settingsPath::windowsiti, [](QString* e) { return writewindowsiti({}, e); });
-    tree.settingsfile(settingsPath::haikei, [](QString* e) { return writehaikei({}, e); });
-    tree.settingsfile(settingsPath::jisakusetting, [](QString* e) { return writejisakusetting({}, e); });
-    tree.settingsfile(settingsPath::keyhairetu, [](QString* e) { return writekeyhairetu({}, e); });
-    tree.settingsfile(settingsPath::animesetting, [](QString* e) { return writeanimesetting({}, e); });
-    tree.settingsfile(passwordIniPath, [](QString* e) { return writepasswordini({}, e); });
+    tree.file(settingsPath::romakana, [](QString* e) { return writeromakana({}, e); });
+    tree.file(settingsPath::timesetting, [](QString* e) { return writetimesetting({}, e); });
+    tree.file(settingsPath::mini, [](QString* e) { return writemini({}, e); });
+    tree.file(settingsPath::keyview, [](QString* e) { return writekeyview({}, e); });
+    tree.file(settingsPath::windowsiti, [](QString* e) { return writewindowsiti({}, e); });
+    tree.file(settingsPath::haikei, [](QString* e) { return writehaikei({}, e); });
+    tree.file(settingsPath::jisakusetting, [](QString* e) { return writejisakusetting({}, e); });
+    tree.file(settingsPath::keyhairetu, [](QString* e) { return writekeyhairetu({}, e); });
+    tree.file(settingsPath::animesetting, [](QString* e) { return writeanimesetting({}, e); });
+    tree.file(passwordIniPath, [](QString* e) { return writepasswordini({}, e); });
 }
 
 // The mode folder without its trailing slash, as rename() wants it.
@@ -128,7 +125,7 @@ void buildmodefolder(TreeBuilder& tree, const QString& folder)
 // holding anything else holds real records.
 bool onlyanunfinishedfreshstart(const QString& folder)
 {
-    if (QFileInfo::exists(folder + QStringLiteral("records.journal"))) return false;
+    if (recordsawaitrecovery(folder)) return false;
     bool unfinished = false;
     for (const ResetFile& file : resetstatefiles()) {
         QFile present(folder + file.name);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <optional>
 #include <vector>
 
 namespace n7v {
@@ -150,10 +151,8 @@ const RankingColumn rankingColumns[] = {
 // a file with any other line is read by the general reader.
 bool readcolumn(const QString& path, const RankingColumn& column, SeisekiRow* rows, qint64 count)
 {
-    QFile file(path);
-    if (openregularfile(file) == FileOpened::yes) {
-        const QByteArray bytes = file.readAll();
-        PlainLines lines(bytes);
+    if (const std::optional<QByteArray> bytes = readregularfile(path)) {
+        PlainLines lines(*bytes);
         PlainTexts texts;
         QByteArrayView line;
         qint64 i = 0;
@@ -194,11 +193,9 @@ QList<SeisekiRow> readranking(const QString& folder, qint64 count, Damage& damag
 // quoted check number.
 bool readplainintervals(const QString& path, qint64 hits, IntervalFile& intervals)
 {
-    QFile file(path);
-    if (hits < 0 || openregularfile(file) != FileOpened::yes) return false;
-    const QByteArray bytes = file.readAll();
-    if (hits + 1 > bytes.size()) return false;  // too short to hold them
-    PlainLines lines(bytes);
+    const std::optional<QByteArray> bytes = hits < 0 ? std::nullopt : readregularfile(path);
+    if (!bytes || hits + 1 > bytes->size()) return false;  // too short to hold them
+    PlainLines lines(*bytes);
     QByteArrayView line;
     intervals.intervals.resize(hits + 1);
     for (double& s : intervals.intervals)
@@ -232,13 +229,12 @@ bool plainrirekirow(QByteArrayView line, RirekiRow& row, PlainTexts& texts)
 // false for any other file, which the general reader then reads.
 bool readplainrireki(const QString& path, qint64 count, QList<RirekiRow>& rows)
 {
-    QFile file(path);
-    if (openregularfile(file) != FileOpened::yes) return false;
-    const QByteArray bytes = file.readAll();
-    PlainLines lines(bytes);
+    const std::optional<QByteArray> bytes = readregularfile(path);
+    if (!bytes) return false;
+    PlainLines lines(*bytes);
     PlainTexts texts;
     QByteArrayView line;
-    if (count > bytes.size() || !lines.next(line) || !line.isEmpty()) return false;
+    if (count > bytes->size() || !lines.next(line) || !line.isEmpty()) return false;
     rows.resize(count);
     for (RirekiRow& row : rows)
         if (!lines.next(line) || !plainrirekirow(line, row, texts)) return false;

@@ -326,11 +326,11 @@ private:
             const QString source = folder_ + rankedfilename(s.stem, rank);
             recordstep();
             if (!renamereplacing(source, folder_ + rankedfilename(s.stem, rank + 1)) && errno != ENOENT)
-                return source + u": "_s + fileerrortext(errno);
+                return fileerror(source, errno);
             step();
         }
         recordstep();
-        if (!renamereplacing(placed, target) && errno != ENOENT) return target + u": "_s + fileerrortext(errno);
+        if (!renamereplacing(placed, target) && errno != ENOENT) return fileerror(target, errno);
         step();
         const std::lock_guard guard(touchedLock_);
         touched_.insert(QFileInfo(target).path());
@@ -377,7 +377,7 @@ private:
 
     bool failed(QString* error, const QString& path) const
     {
-        if (error && error->isEmpty()) *error = folder_ + path + u": "_s + fileerrortext(errno);
+        if (error && error->isEmpty()) *error = fileerror(folder_ + path, errno);
         return false;
     }
 
@@ -619,7 +619,7 @@ bool RecordTransaction::writestandins()
         }
         recordstep();
         if (wrote && !syncfolder(folder)) {
-            error_ = s.stem + u": "_s + fileerrortext(errno);
+            error_ = fileerror(s.stem, errno);
             return false;
         }
     }
@@ -639,7 +639,7 @@ bool RecordTransaction::writetemporaries()
     }
     recordstep();
     if (syncfolder(folder_)) return true;
-    error_ = folder_ + u": "_s + fileerrortext(errno);
+    error_ = fileerror(folder_, errno);
     return false;
 }
 
@@ -648,7 +648,7 @@ bool RecordTransaction::planjournal(RecordJournal& journal)
     for (const Content& content : std::as_const(appends_)) {
         const QFileInfo file(content.path);
         if (!file.isFile()) {
-            error_ = content.path + u": "_s + fileerrortext(ENOENT);
+            error_ = fileerror(content.path, ENOENT);
             return false;
         }
         journal.appends.append({relative(content.path), file.size(), content.bytes});
@@ -661,7 +661,7 @@ bool RecordTransaction::planjournal(RecordJournal& journal)
         if (!empties_.contains(QFileInfo(content.path).path() + u'/')) folders.insert(QFileInfo(content.path).path());
     for (const QString& folder : std::as_const(folders)) {
         if (!QFileInfo(folder).isDir()) {
-            error_ = folder + u'/' + u": "_s + fileerrortext(ENOENT);
+            error_ = fileerror(folder + u'/', ENOENT);
             return false;
         }
     }
@@ -685,7 +685,7 @@ bool RecordTransaction::writejournal(const RecordJournal& journal)
     if (!writedurably(written, journal.text(), &error_)) return false;
     recordstep();
     if (!renamereplacing(written, folder_ + journalName) || !syncfolder(folder_)) {
-        error_ = folder_ + journalName + u": "_s + fileerrortext(errno);
+        error_ = fileerror(folder_ + journalName, errno);
         QFile::remove(folder_ + journalName);
         return false;
     }

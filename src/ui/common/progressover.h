@@ -17,6 +17,9 @@ class QWidget;
 
 namespace n7v {
 
+// How far work has come, in thousandths: `done` of `total` steps (0 while the total is unknown).
+constexpr int permilleof(qint64 done, qint64 total) { return total > 0 ? int(done * 1000 / total) : 0; }
+
 class ProgressOver : public QObject {
     Q_OBJECT
 public:

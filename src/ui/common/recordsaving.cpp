@@ -16,8 +16,7 @@ RecordSaving::RecordSaving(Work work, QWidget* window)
           window, QStringLiteral("記録を保存しています… %p%"), [this] { return landed_ ? -1 : int(permille_); }))
 {
     thread_ = QThread::create([this] {
-        const auto progress
-            = [this](qint64 done, qint64 total) { permille_ = total > 0 ? int(done * 1000 / total) : 0; };
+        const auto progress = [this](qint64 done, qint64 total) { permille_ = permilleof(done, total); };
         const auto landed = [this] {
             QMetaObject::invokeMethod(
                 this, [this] { land(true, QString()); }, Qt::QueuedConnection);

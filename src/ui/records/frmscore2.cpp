@@ -299,7 +299,7 @@ void frmscore2::startwipe()
         const RecordSweeper& sweeper = RecordSweeper::instance();
         const RecordSweeper::Progress progress = sweeper.progress();
         if (!sweeper.busy()) return -1;
-        return progress.total > 0 ? int(progress.done * 1000 / progress.total) : 0;
+        return permilleof(progress.done, progress.total);
     });
 }
 
