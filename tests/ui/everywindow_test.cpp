@@ -92,7 +92,8 @@ TEST_F(EveryWindow, ShowsEveryTextAndButtonWhole)
     fixtures::savespeed(u"data/alphabet2/"_s, 120);
     fixtures::savespeed(u"data/alphabet/"_s, 650);
     fixtures::savespeed(u"data/place/"_s, 650);
-    fixtures::savespeed(u"data/english/"_s, 850);
+    // A long game at the top of a ranking: the summary's total of times reaches four digits.
+    fixtures::savegames(u"data/english/"_s, {{850 * 20, 1200}});
 
     // The play screen halfway through a game, then the result of the fastest game.
     startgame();

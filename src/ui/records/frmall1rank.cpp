@@ -166,8 +166,8 @@ void frmall1rank::showfirstview()
         setfittedtext(*lblnowfolder[k], r.nowfolder);
     }
     showspeedcells();
-    lblallsegettimefolder->setText(summary_.sums.allsegettimefolder);
-    lblallscorefolder->setText(summary_.sums.allscorefolder);
+    setfittedtext(*lblallsegettimefolder, summary_.sums.allsegettimefolder);
+    setfittedtext(*lblallscorefolder, summary_.sums.allscorefolder);
 }
 
 void frmall1rank::showspeedcells()
@@ -191,11 +191,11 @@ void frmall1rank::showstatusview()
         setfittedtext(*lblkeikenros[k], r.keikenros);
         txtstatusnumber[k]->setText(r.statusnumber);
     }
-    lblallkeikenkaisuu->setText(summary_.sums.allkeikenkaisuu);
-    lblallesckaisuu->setText(summary_.sums.allesckaisuu);
-    lblallkeikenhit->setText(summary_.sums.allkeikenhit);
-    lblallkeikensec->setText(summary_.sums.allkeikensec);
-    lblallkeikenros->setText(summary_.sums.allkeikenros);
+    setfittedtext(*lblallkeikenkaisuu, summary_.sums.allkeikenkaisuu);
+    setfittedtext(*lblallesckaisuu, summary_.sums.allesckaisuu);
+    setfittedtext(*lblallkeikenhit, summary_.sums.allkeikenhit);
+    setfittedtext(*lblallkeikensec, summary_.sums.allkeikensec);
+    setfittedtext(*lblallkeikenros, summary_.sums.allkeikenros);
 }
 
 // The unit switch converts the texts shown, as they stand.

@@ -186,14 +186,14 @@ void frmrireki::showhistory(const HistoryRecords& read)
 void frmrireki::showkousinstats()
 {
     const GrowthTexts t = growth_->texts();
-    lblfunkanmojibshkousin->setText(t.funkanmojibshkousin);
-    lblfunkanmojibsshkousin->setText(t.funkanmojibsshkousin);
-    lblkaisuubshkousin->setText(t.kaisuubshkousin);
-    lblkaisuubsshkousin->setText(t.kaisuubsshkousin);
-    lblseityou1da->setText(t.seityou1da);
-    lblkousinyoteikaisuu->setText(t.kousinyoteikaisuu);
-    lblnextfunkanmoji->setText(t.nextfunkanmoji);
-    lblkousinkakuritu->setText(t.kousinkakuritu);
+    setfittedtext(*lblfunkanmojibshkousin, t.funkanmojibshkousin);
+    setfittedtext(*lblfunkanmojibsshkousin, t.funkanmojibsshkousin);
+    setfittedtext(*lblkaisuubshkousin, t.kaisuubshkousin);
+    setfittedtext(*lblkaisuubsshkousin, t.kaisuubsshkousin);
+    setfittedtext(*lblseityou1da, t.seityou1da);
+    setfittedtext(*lblkousinyoteikaisuu, t.kousinyoteikaisuu);
+    setfittedtext(*lblnextfunkanmoji, t.nextfunkanmoji);
+    setfittedtext(*lblkousinkakuritu, t.kousinkakuritu);
 }
 
 // An edited row leaves the table as it stands and hides what would page it.

@@ -193,7 +193,7 @@ void frmwindowsitisetting::placeline(int line, double offset)
 void frmwindowsitisetting::showfont(int row, const QString& face)
 {
     *fontvalues_[row] = face;
-    fontlabels_[row]->setText(face);
+    setfittedtext(*fontlabels_[row], face);
     QFont sample(face);
     sample.setPointSize(12);
     sampleboxes_[row]->setFont(sample);
