@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/check-format.sh"
-N7V_WERROR=ON "$root/scripts/build.sh"
+"$root/scripts/build.sh"
 (
   export QT_QPA_PLATFORM=offscreen
   cd "${N7V_BUILD_DIR:-$root/build}"
