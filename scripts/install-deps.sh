@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-dev clang-format clang-tidy
+  python3 universal-ctags
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The casing of the project's functions (docs/glossary.md): every function is written
+"""The casing of the project's functions (docs/glossary.md): every function and signal is written
 in lower case, its words run together (buildcontrols, readrecordset), except Qt's
 virtual functions, which keep Qt's names, and the names with a capital or an
 underscore that the design gives (Form_Load, cmdstart_Click, Str).
@@ -103,8 +103,11 @@ def fixfrombuild(log, defined):
 
 
 def definedfunctions(files):
-    tags = subprocess.run(['ctags', '--languages=C++', '--kinds-C++=fp', '-f', '-'] + files, capture_output=True,
-                          text=True, check=True).stdout
+    # ctags does not know Qt's access words: without these it reads `signals:` and the
+    # declaration after it as one statement and misses that signal.
+    qtwords = ['-D', 'signals=public', '-D', 'Q_SIGNALS=public', '-D', 'slots=', '-D', 'Q_SLOTS=']
+    tags = subprocess.run(['ctags', '--languages=C++', '--kinds-C++=fp'] + qtwords + ['-f', '-'] + files,
+                          capture_output=True, text=True, check=True).stdout
     return {line.split('\t')[0] for line in tags.splitlines()}
 
 

@@ -64,7 +64,7 @@ void MoviePlayer::setplaying(bool playing)
 void MoviePlayer::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    emit gotFocus();
+    emit gotfocus();
 }
 
 void MoviePlayer::paintEvent(QPaintEvent*)

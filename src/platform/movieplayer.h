@@ -34,7 +34,7 @@ public:
     void advanceanimation();
 
 signals:
-    void gotFocus();
+    void gotfocus();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

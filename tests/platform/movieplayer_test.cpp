@@ -41,7 +41,7 @@ TEST(MoviePlayer, ReportsTakingTheFocusOnAClick)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QSignalSpy spy(player, &MoviePlayer::gotFocus);
+    QSignalSpy spy(player, &MoviePlayer::gotfocus);
     QTest::mouseClick(player, Qt::LeftButton);
     EXPECT_EQ(spy.count(), 1);
 }

@@ -136,7 +136,7 @@ frmscore::frmscore(WindowContext& context, QWidget* parent)
     framegraph = new SpeedGraphView(content_);
     placetwips(*framegraph, 0, graphTop, widthTwips, graphHeight);
     framegraph->setAutoFillBackground(true);
-    connect(framegraph, &SpeedGraphView::sixthRowClicked, this, &frmscore::lblbyoutikuseki6_Click);
+    connect(framegraph, &SpeedGraphView::sixthrowclicked, this, &frmscore::lblbyoutikuseki6_Click);
     lblfusei = makelabel(content_, QString(), 840, graphTop + 900, 8400, 480);
     lblfusei->setAlignment(Qt::AlignCenter);
     lblfusei->setWordWrap(true);

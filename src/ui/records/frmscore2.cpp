@@ -275,7 +275,7 @@ void frmscore2::lblrank_Click(int index)
     graphwindow->Show();
 }
 
-void frmscore2::cmdrankother_Click() { emit rankotherRequested(choice); }
+void frmscore2::cmdrankother_Click() { emit rankotherrequested(choice); }
 
 void frmscore2::cmdrireki_Click() { emit rirekirequested(choice); }
 

@@ -92,7 +92,7 @@ public:
     QPointer<frmscorederite> deletewindow;
 
 signals:
-    void rankotherRequested(const n7v::ModeChoice& choice);
+    void rankotherrequested(const n7v::ModeChoice& choice);
     void rirekirequested(const n7v::ModeChoice& choice);
 
 private:

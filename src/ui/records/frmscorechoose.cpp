@@ -106,7 +106,7 @@ void frmscorechoose::Show() { bringtofront(*this, cmdreturn); }
 void frmscorechoose::cmdmode_Click(const ModeChoice& chosen)
 {
     choice = chosen;
-    emit modeChosen(choice);
+    emit modechosen(choice);
 }
 
 void frmscorechoose::cmdall1rank_Click() { emit allrequested(); }

@@ -2,11 +2,11 @@
 // The record chooser: one button per mode (all twenty, whatever passwords were
 // entered), a button to the all-modes summary and a return button. A mode button
 // hands its mode (folder, folder number and the mode's caption of the score
-// windows) to the ranking window through modeChosen(); the chooser stays open under
+// windows) to the ranking window through modechosen(); the chooser stays open under
 // it. The title window stays disabled while the chooser is open.
 //
 //   auto* chooser = new frmscorechoose(context, title);
-//   connect(chooser, &frmscorechoose::modeChosen, ...);   // open the ranking window
+//   connect(chooser, &frmscorechoose::modechosen, ...);   // open the ranking window
 //   chooser->Show();
 #include "core/game/modechoice.h"
 #include "ui/records/recordwindow.h"
@@ -63,7 +63,7 @@ public:
     QList<QPushButton*> modebuttons() const;
 
 signals:
-    void modeChosen(const n7v::ModeChoice& choice);
+    void modechosen(const n7v::ModeChoice& choice);
     void allrequested();
 
 private:

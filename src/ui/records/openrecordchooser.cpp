@@ -23,7 +23,7 @@ void openranking(const ModeChoice& choice, frmscorechoose* chooser)
 {
     finishinterruptedsave(choice.lblfolder, *chooser);
     auto* ranking = new frmscore2(chooser->context(), choice, chooser);
-    QObject::connect(ranking, &frmscore2::rankotherRequested, ranking,
+    QObject::connect(ranking, &frmscore2::rankotherrequested, ranking,
         [ranking](const ModeChoice& mode) { showwindow(new frmrankother(ranking->context(), mode, ranking)); });
     QObject::connect(ranking, &frmscore2::rirekirequested, ranking,
         [ranking](const ModeChoice& mode) { showwindow(new frmrireki(ranking->context(), mode, ranking)); });
@@ -35,7 +35,7 @@ void openranking(const ModeChoice& choice, frmscorechoose* chooser)
 frmscorechoose* openrecordchooser(WindowContext& context, QWidget* title)
 {
     auto* chooser = new frmscorechoose(context, title);
-    QObject::connect(chooser, &frmscorechoose::modeChosen, chooser,
+    QObject::connect(chooser, &frmscorechoose::modechosen, chooser,
         [chooser](const ModeChoice& choice) { openranking(choice, chooser); });
     QObject::connect(chooser, &frmscorechoose::allrequested, chooser,
         [chooser] { showwindow(new frmall1rank(chooser->context(), chooser)); });

@@ -76,7 +76,7 @@ void SpeedGraphView::buildlabels()
     for (int k = 1; k <= 6; ++k) lbl10daken[k] = makelabel(this, QString(), 9000, countTop, 600, 240);
     for (int k = 0; k <= 6; ++k) {
         lblbyoutikuseki6[k] = makelabel(this, QString(), sixthRowLeft[k], sixthRowTop, k == 0 ? 1200 : 1000, 240);
-        onlabelclick(lblbyoutikuseki6[k], [this] { emit sixthRowClicked(); });
+        onlabelclick(lblbyoutikuseki6[k], [this] { emit sixthrowclicked(); });
     }
     lblbyoutikuseki6[0]->setText(SpeedGraph::sixthrowspeedheading());
 }

@@ -47,7 +47,7 @@ public:
 
 signals:
     // Any label of the row of sixths was clicked.
-    void sixthRowClicked();
+    void sixthrowclicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

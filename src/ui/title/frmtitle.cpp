@@ -176,7 +176,7 @@ void frmtitle::buildcontrols()
     ShockwaveFlash1 = new MoviePlayer(this);
     ShockwaveFlash1->setmovie(QStringLiteral("data\\data\\titleflash.swf"));
     placetwips(*ShockwaveFlash1, 0, 8040, haikeiWidthTwips, 7635);
-    connect(ShockwaveFlash1, &MoviePlayer::gotFocus, this, &frmtitle::ShockwaveFlash1_GotFocus);
+    connect(ShockwaveFlash1, &MoviePlayer::gotfocus, this, &frmtitle::ShockwaveFlash1_GotFocus);
 
     timerflash.setInterval(introMs);
     connect(&timerflash, &QTimer::timeout, this, &frmtitle::timerflash_Timer);

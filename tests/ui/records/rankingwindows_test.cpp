@@ -199,7 +199,7 @@ TEST_F(RankingWindows, AccessKeysReachOnlyTheWindowInFront)
     ASSERT_TRUE(openranking());
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    QSignalSpy chosen(chooser.data(), &frmscorechoose::modeChosen);
+    QSignalSpy chosen(chooser.data(), &frmscorechoose::modechosen);
     QTest::keySequence(frame->windowHandle(), QKeySequence(QStringLiteral("Alt+N")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ranking->lblrank[0]->text() == "21"; }, 2000));
     QTest::keySequence(frame->windowHandle(), QKeySequence(QStringLiteral("Alt+B")));
