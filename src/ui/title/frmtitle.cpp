@@ -44,35 +44,6 @@ constexpr int introMs = 2500;
 constexpr int tickerMs = 300;
 constexpr int outOfViewTop = 20000;
 
-struct ModeButtonLayout {
-    QPushButton* frmtitle::*member;
-    const char* name;
-    const char16_t* caption;
-    int left;
-    int top;
-    bool hiddenAtDesign;
-};
-
-// The fifteen mode buttons as the layout places them; what each opens and which
-// password enables it come from the mode table.
-const ModeButtonLayout modeButtonLayout[] = {
-    {&frmtitle::cmdtango, "cmdtango", u"日本語単語(&A)", 240, 4080, true},
-    {&frmtitle::cmdrandom, "cmdrandom", u"日本語ランダム(&B)", 240, 4440, true},
-    {&frmtitle::cmdjisaku, "cmdjisaku", u"自作ワード(&C)", 240, 4800, true},
-    {&frmtitle::cmdenglish, "cmdenglish", u"英語(&G)", 2040, 4080, true},
-    {&frmtitle::cmdalphabet, "cmdalphabet", u"アルファベット(&I)", 2040, 4440, true},
-    {&frmtitle::cmdnumber, "cmdnumber", u"最上段数字(&J)", 2040, 4800, true},
-    {&frmtitle::cmdtenkey, "cmdtenkey", u"テンキー数字(&K)", 2040, 5160, false},
-    {&frmtitle::cmdalphabetsuuji, "cmdalphabetsuuji", u"アルファベット数字(&L)", 2040, 5520, true},
-    {&frmtitle::cmdkigou, "cmdkigou", u"記号(&M)", 2040, 5880, true},
-    {&frmtitle::cmdalphabet2, "cmdalphabet2", u"大小アルファベット(&N)", 2040, 6240, true},
-    {&frmtitle::cmdrightalphabet, "cmdrightalphabet", u"右手アルファベット(&D)", 3840, 4080, false},
-    {&frmtitle::cmdleftalphabet, "cmdleftalphabet", u"左手アルファベット(&E)", 3840, 4440, false},
-    {&frmtitle::cmdplace, "cmdplace", u"日本国地名(&O)", 3840, 5520, false},
-    {&frmtitle::cmdallkey, "cmdallkey", u"全てのキー(&P)", 3840, 5880, true},
-    {&frmtitle::cmdallrandom, "cmdallrandom", u"日本語ランダムall(&Q)", 3840, 6240, true},
-};
-
 struct SettingsButtonLayout {
     QPushButton* frmtitle::*member;
     const char* name;
@@ -185,17 +156,17 @@ void frmtitle::buildcontrols()
     ShockwaveFlash1->raise();
 }
 
+// What each button opens and which password enables it come from its row too.
 void frmtitle::buildmodebuttons()
 {
-    for (const ModeButtonLayout& b : modeButtonLayout) {
-        QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
-        button->setObjectName(QString::fromLatin1(b.name));
-        const mode* row = modeforbutton(button->objectName(), InputMethod::roma);
-        button->setEnabled(row && row->passwordentry == 0);
-        button->setVisible(!b.hiddenAtDesign);
-        this->*b.member = button;
-        const QString name = button->objectName();
+    for (const mode* row : titlebuttonrows()) {
+        QPushButton* button = makebutton(this, row->titlecaption, row->titleleft, row->titletop);
+        button->setObjectName(row->titlebutton);
+        button->setEnabled(row->passwordentry == 0);
+        button->setVisible(!row->titlehiddenatdesign);
+        const QString name = row->titlebutton;
         connect(button, &QPushButton::clicked, this, [this, name] { handover(name); });
+        modebuttons_.append({button, row});
     }
 }
 
@@ -213,9 +184,11 @@ void frmtitle::buildsettingsbuttons()
 QList<QPushButton*> frmtitle::modebuttons() const
 {
     QList<QPushButton*> buttons;
-    for (const ModeButtonLayout& b : modeButtonLayout) buttons.append(this->*b.member);
+    for (const auto& [button, row] : modebuttons_) buttons.append(button);
     return buttons;
 }
+
+QPushButton* frmtitle::modebutton(QStringView name) const { return buttonnamed(modebuttons(), name); }
 
 void frmtitle::Form_Load()
 {
@@ -251,24 +224,20 @@ void frmtitle::applytheme()
     makemessages();
 }
 
-// The password entry that enables the mode button, or 0 when none does.
-static int unlockingentry(const ModeButtonLayout& b)
-{
-    const mode* row = modeforbutton(QString::fromLatin1(b.name), InputMethod::roma);
-    return row && enablesmodebutton(row->passwordentry) ? row->passwordentry : 0;
-}
+// The password entry that enables the mode button of a row, or 0 when none does.
+static int unlockingentry(const mode& row) { return enablesmodebutton(row.passwordentry) ? row.passwordentry : 0; }
 
 void frmtitle::applypassword()
 {
     const PasswordEntries entries = readpasswordini();
-    for (const ModeButtonLayout& b : modeButtonLayout)
-        if (const int k = unlockingentry(b); k > 0 && passwordentered(entries, k)) (this->*b.member)->setEnabled(true);
+    for (const auto& [button, row] : modebuttons_)
+        if (const int k = unlockingentry(*row); k > 0 && passwordentered(entries, k)) button->setEnabled(true);
 }
 
 void frmtitle::lockpasswordbuttons()
 {
-    for (const ModeButtonLayout& b : modeButtonLayout)
-        if (unlockingentry(b) > 0) (this->*b.member)->setEnabled(false);
+    for (const auto& [button, row] : modebuttons_)
+        if (unlockingentry(*row) > 0) button->setEnabled(false);
 }
 
 void frmtitle::makemessages() { ticker.makemessages(); }
