@@ -17,17 +17,6 @@
 #include "ui/common/windowframe.h"
 #include "ui/common/windowstack.h"
 #include "ui/game/frmbase.h"
-#include "ui/records/openrecordchooser.h"
-#include "ui/settings/frmhaikei.h"
-#include "ui/settings/frmjisakusetting.h"
-#include "ui/settings/frmkeygaido.h"
-#include "ui/settings/frmkeysetting.h"
-#include "ui/settings/frmwindowsitisetting.h"
-#include "ui/title/frmabout.h"
-#include "ui/title/frmmini.h"
-#include "ui/title/frmnyuuryokusetting.h"
-#include "ui/title/frmpassword.h"
-#include "ui/title/frmtimesetting.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -43,34 +32,6 @@ const QString windowCaption = QStringLiteral("N7V v1.0β15.2");
 constexpr int introMs = 2500;
 constexpr int tickerMs = 300;
 constexpr int outOfViewTop = 20000;
-
-struct SettingsButtonLayout {
-    QPushButton* frmtitle::*member;
-    const char* name;
-    const char16_t* caption;
-    int left;
-    int top;
-    void (frmtitle::*handler)();
-};
-
-// Buttons whose windows are not part of the program yet have no handler.
-const SettingsButtonLayout settingsButtonLayout[] = {
-    {&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting", u"入力方式設定(&1)", 5760, 4080,
-        &frmtitle::cmdnyuuryokusetting_Click},
-    {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, &frmtitle::cmdkeysetting_Click},
-    {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800,
-        &frmtitle::cmdwindowitisetting_Click},
-    {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, &frmtitle::cmdkeygaido_Click},
-    {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
-    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, &frmtitle::cmdscorechoose_Click},
-    {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240,
-        &frmtitle::cmdjisakusetting_Click},
-    {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, &frmtitle::cmdpasssetting_Click},
-    {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
-    {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800,
-        &frmtitle::cmdhaikeisetting_Click},
-    {&frmtitle::cmdabout, "cmdabout", u"about", 7560, 6240, &frmtitle::cmdabout_Click},
-};
 
 }  // namespace
 
@@ -168,17 +129,6 @@ void frmtitle::buildmodebuttons()
         connect(button, &QPushButton::clicked, this, [this, name] { handover(name); });
         modebuttons_.append({button, row});
     }
-}
-
-void frmtitle::buildsettingsbuttons()
-{
-    for (const SettingsButtonLayout& b : settingsButtonLayout) {
-        QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
-        button->setObjectName(QString::fromLatin1(b.name));
-        this->*b.member = button;
-        if (b.handler) connect(button, &QPushButton::clicked, this, b.handler);
-    }
-    cmdjisakusetting->hide();
 }
 
 QList<QPushButton*> frmtitle::modebuttons() const
@@ -292,37 +242,6 @@ void frmtitle::gamewindowclosed()
 // Every window opened from now on, and the frame, show the title window's caption and icon.
 void frmtitle::showonframe() { context_.settitleface(windowTitle(), windowIcon()); }
 
-void frmtitle::cmdnyuuryokusetting_Click()
-{
-    auto* window = new frmnyuuryokusetting(context_, this);
-    connect(window, &frmnyuuryokusetting::inputmethodsaved, this, &frmtitle::inputmethodsaved);
-    window->show();
-}
-
-void frmtitle::cmdtimesetting_Click() { (new frmtimesetting(context_, this))->show(); }
-
-void frmtitle::cmdmini_Click()
-{
-    auto* window = new frmmini(context_, this);
-    connect(window, &frmmini::minisaved, this, &frmtitle::minisaved);
-    window->show();
-}
-
-void frmtitle::cmdabout_Click() { (new frmabout(context_, this))->show(); }
-void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(context_, this))->show(); }
-void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(context_, this))->show(); }
-void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(context_, this))->show(); }
-void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(context_, this))->show(); }
-void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(context_, this))->show(); }
-
-void frmtitle::cmdpasssetting_Click()
-{
-    auto* window = new frmpassword(context_, *this);
-    connect(window, &frmpassword::passwordaccepted, this, &frmtitle::applypassword);
-    connect(window, &frmpassword::passwordsreset, this, &frmtitle::lockpasswordbuttons);
-    window->show();
-}
-
 // The input method read at start or just saved, by the same name either way (the
 // name the input method window gives it). A text that names no input method
 // leaves the label as it is.
@@ -346,6 +265,5 @@ void frmtitle::minisaved(const MiniSettings& mini)
     }
     showonframe();
 }
-void frmtitle::cmdscorechoose_Click() { openrecordchooser(context_, this); }
 
 }  // namespace n7v

@@ -2,7 +2,9 @@
 // The title window: the start-up window inside the frame. It plays the intro, shows
 // the input method and the start time, offers the mode buttons (each hands its mode
 // to the game window as a ModeChoice) and the settings buttons, and runs the tip
-// ticker, which stops while a game window is open.
+// ticker, which stops while a game window is open. The settings buttons and the
+// windows they open are in frmtitle_settings.cpp, each named by the settings file
+// its window edits (core/common/settingsfiles.h).
 //
 // What other windows use of it they take from the context (ui/common/windowcontext.h):
 // its caption and icon, which it gives the context whenever they change; the windows
