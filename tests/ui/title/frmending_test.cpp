@@ -1,4 +1,5 @@
 #include "core/common/passwords.h"
+#include "platform/fileplayer.h"
 #include "platform/scriptedplayer.h"
 #include "platform/twips.h"
 #include "shared/savedgames.h"
@@ -129,6 +130,51 @@ TEST_F(EndingWindow, StepsFollowTheSecondsElapsedSinceOpening)
         }
     }
     EXPECT_FALSE(ending->Timer1.isActive());
+}
+
+// A tune whose player takes long to load holds nothing up: the window opens and
+// its credits move; the tune starts once its player is ready.
+TEST_F(EndingWindow, TheCreditsDoNotWaitForTheirTune)
+{
+    ending->close();
+    unloaded();
+    HeldLoad held;
+    FilePlayers slowPlayers(held.load());
+    setappmediaplayers(&slowPlayers);
+    screen->cmdending->click();
+    ending = frame->findChild<frmending*>();
+    ASSERT_TRUE(ending);
+    EXPECT_TRUE(ending->isVisible());
+    second();
+    second();
+    EXPECT_EQ(ending->scroll.ticks, 2);
+    EXPECT_TRUE(held.log.isEmpty());
+    held.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return held.log == tuneStarted; }));
+    ending->cmdreturn->click();
+    unloaded();
+    setappmediaplayers(&players);
+}
+
+TEST_F(EndingWindow, ATuneReadyAfterTheWindowClosedNeverPlays)
+{
+    ending->close();
+    unloaded();
+    HeldLoad held;
+    FilePlayers slowPlayers(held.load());
+    setappmediaplayers(&slowPlayers);
+    screen->cmdending->click();
+    ending = frame->findChild<frmending*>();
+    ASSERT_TRUE(ending);
+    ending->cmdreturn->click();
+    unloaded();
+    held.release();
+    // A player made now comes after the ending's in the queue of the back-end.
+    const std::unique_ptr<MediaPlayer> later = slowPlayers.make();
+    later->open(u"data/data/gekkou.mid"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return held.made == 1; }));
+    EXPECT_EQ(held.log, QStringList{u"open data/data/gekkou.mid"_s});
+    setappmediaplayers(&players);
 }
 
 TEST_F(EndingWindow, TuneOpensPlaysPausesAndClosesOnReturn)
