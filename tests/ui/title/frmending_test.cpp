@@ -132,6 +132,28 @@ TEST_F(EndingWindow, StepsFollowTheSecondsElapsedSinceOpening)
     EXPECT_FALSE(ending->Timer1.isActive());
 }
 
+// The credits' clock starts when the window first shows, however long it took to
+// appear, and each second after that moves them by one step.
+TEST_F(EndingWindow, TheCreditsStartAtTheFirstShowingAndStepOneASecond)
+{
+    ending->close();
+    unloaded();
+    ending = new frmending(context, *screen);
+    EXPECT_FALSE(ending->Timer1.isActive());
+    clock.advance(5000);
+    ending->show();
+    EXPECT_TRUE(ending->Timer1.isActive());
+    for (int step = 1; step <= 5; ++step) {
+        second();
+        EXPECT_EQ(ending->scroll.ticks, step);
+        EXPECT_EQ(ending->Label1->pos(), pxpoint(1200, 2640 - 100 * step));
+    }
+    ending->hide();
+    ending->show();
+    second();
+    EXPECT_EQ(ending->scroll.ticks, 6) << "showing again does not start again";
+}
+
 // A tune whose player takes long to load holds nothing up: the window opens and
 // its credits move; the tune starts once its player is ready.
 TEST_F(EndingWindow, TheCreditsDoNotWaitForTheirTune)
