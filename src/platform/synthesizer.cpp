@@ -108,28 +108,39 @@ std::unique_ptr<Synthesizer> Synthesizer::load(const QStringList& soundFonts, st
     made->settings_ = new_fluid_settings();
     if (!made->settings_) return nullptr;
     made->synth_ = new_fluid_synth(made->settings_);
-    if (!made->synth_) return nullptr;
-    // The device first: without one, the soundfont is not worth reading.
-    made->driver_ = new_fluid_audio_driver(made->settings_, made->synth_);
-    if (!made->driver_ || !loadsoundfont(made->settings_, made->synth_, *soundFont, std::move(stop))) return nullptr;
+    if (!made->synth_ || !made->opendevice()) return nullptr;  // no device: the soundfont is not worth reading
+    made->closedevice();
+    if (!loadsoundfont(made->settings_, made->synth_, *soundFont, std::move(stop))) return nullptr;
     return made;
+}
+
+bool Synthesizer::opendevice()
+{
+    if (!driver_) driver_ = new_fluid_audio_driver(settings_, synth_);
+    return driver_ != nullptr;
+}
+
+void Synthesizer::closedevice()
+{
+    if (driver_) delete_fluid_audio_driver(driver_);
+    driver_ = nullptr;
 }
 
 Synthesizer::~Synthesizer()
 {
-    if (driver_) delete_fluid_audio_driver(driver_);
+    closedevice();
     if (synth_) delete_fluid_synth(synth_);
     if (settings_) delete_fluid_settings(settings_);
 }
 
 void Synthesizer::takeover(fluid_player_t* player)
 {
-    if (playing_ == player) return;
-    if (playing_) {
+    if (playing_ && playing_ != player) {
         fluid_player_stop(playing_);
         fluid_synth_system_reset(synth_);
     }
     playing_ = player;
+    opendevice();  // without it the tune stays silent
 }
 
 void Synthesizer::silence(fluid_player_t* player)
@@ -140,6 +151,7 @@ void Synthesizer::silence(fluid_player_t* player)
 void Synthesizer::release(fluid_player_t* player)
 {
     if (playing_ != player) return;
+    closedevice();
     fluid_synth_system_reset(synth_);
     playing_ = nullptr;
 }

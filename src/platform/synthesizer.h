@@ -1,8 +1,9 @@
 #pragma once
-// The software synthesizer with its General MIDI soundfont and its audio device.
-// Reading the soundfont takes a second or more (Debian's is 148 MB), so the
-// program loads it once, on a thread of its own, and every MIDI player plays
-// through it; it plays one tune at a time, the one started last.
+// The software synthesizer with its General MIDI soundfont. Reading the
+// soundfont takes a second or more (Debian's is 148 MB), so the program loads it
+// once, on a thread of its own, and every MIDI player plays through it. It plays
+// one tune at a time, the one started last, and holds the audio device only
+// while a player holds it: an idle program renders no silence.
 //
 //   auto synthesizer = Synthesizer::load(defaultsoundfonts(), stopToken);   // off the window's thread
 //   if (synthesizer) player = new_fluid_player(synthesizer->synth());
@@ -23,9 +24,9 @@ QStringList defaultsoundfonts();
 
 class Synthesizer {
 public:
-    // The synthesizer with the first of `soundFonts` that is a file, playing on the
-    // audio device; nullptr when there is no such file, no device, the soundfont
-    // cannot be read or a stop is requested meanwhile (the reading then ends soon).
+    // The synthesizer with the first of `soundFonts` that is a file; nullptr when
+    // there is no such file, no audio device, the soundfont cannot be read or a
+    // stop is requested meanwhile (the reading then ends soon).
     static std::unique_ptr<Synthesizer> load(const QStringList& soundFonts, std::stop_token stop);
     ~Synthesizer();
     Synthesizer(const Synthesizer&) = delete;
@@ -33,15 +34,19 @@ public:
 
     _fluid_synth_t* synth() const { return synth_; }
 
-    // `player` starts playing: a tune that another player was playing stops.
+    // `player` starts playing: a tune that another player was playing stops, and
+    // the audio device opens if it is not open.
     void takeover(_fluid_player_t* player);
     // `player` paused: its notes end, if the synthesizer is still its own.
     void silence(_fluid_player_t* player);
-    // `player` is about to go: the synthesizer is left clean for the next tune.
+    // `player` is about to go: the device closes and the synthesizer is left clean
+    // for the next tune.
     void release(_fluid_player_t* player);
 
 private:
     Synthesizer() = default;
+    bool opendevice();
+    void closedevice();
 
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
