@@ -8,14 +8,31 @@
 
 #include <QtGlobal>
 
-// A new player for MIDI files (`midi`) or for other sound files; the caller owns it.
-extern "C" Q_DECL_EXPORT n7v::MediaPlayer* n7v_makemediabackend(bool midi);
+#include <memory>
+#include <stop_token>
 
 namespace n7v {
 
-using MediaBackendMaker = MediaPlayer* (*)(bool midi);
+// What players of one kind need, loaded once per run: for MIDI files the
+// synthesizer with its soundfont, for other files nothing beyond the library.
+class MediaBackend {
+public:
+    virtual ~MediaBackend() = default;
+    // A new player on the window's thread; the caller owns it.
+    virtual MediaPlayer* make() = 0;
+};
 
-// Loads the library once, from the program's folder or the library path; nullptr when it cannot be loaded.
-MediaBackendMaker mediabackendmaker();
+}  // namespace n7v
+
+// The back-end for MIDI files (`midi`) or for other sound files; the caller owns
+// it. Slow (seconds for MIDI): called off the window's thread, it gives up soon
+// after `stop` is requested and then returns nullptr.
+extern "C" Q_DECL_EXPORT n7v::MediaBackend* n7v_loadmediabackend(bool midi, std::stop_token stop);
+
+namespace n7v {
+
+// Loads the library once (from `programFolder` or the library path) and the
+// back-end of the kind from it; nullptr when either cannot be loaded. Thread-safe.
+std::unique_ptr<MediaBackend> loadmediabackend(const QString& programFolder, bool midi, std::stop_token stop);
 
 }  // namespace n7v

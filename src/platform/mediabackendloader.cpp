@@ -1,13 +1,15 @@
 #include "platform/mediabackend.h"
 
-#include <QCoreApplication>
 #include <QLibrary>
 
 namespace n7v {
+namespace {
 
-MediaBackendMaker mediabackendmaker()
+using BackendLoad = MediaBackend* (*)(bool midi, std::stop_token stop);
+
+BackendLoad backendload(const QString& programFolder)
 {
-    static const MediaBackendMaker maker = [] {
+    static const BackendLoad load = [&programFolder] {
         // Every symbol is bound as the library loads: a library that cannot
         // bind one is refused here, and the music stays silent, rather than
         // ending the program when the missing function is first called.
@@ -15,13 +17,20 @@ MediaBackendMaker mediabackendmaker()
             QLibrary library(name);
             library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
             // Never unloaded: the players it makes live until the program ends.
-            return reinterpret_cast<MediaBackendMaker>(library.resolve("n7v_makemediabackend"));
+            return reinterpret_cast<BackendLoad>(library.resolve("n7v_loadmediabackend"));
         };
-        const QString besideprogram = QCoreApplication::applicationDirPath() + QStringLiteral("/n7v_media");
-        if (const MediaBackendMaker found = resolve(besideprogram)) return found;
+        if (const BackendLoad found = resolve(programFolder + QStringLiteral("/n7v_media"))) return found;
         return resolve(QStringLiteral("n7v_media"));
     }();
-    return maker;
+    return load;
+}
+
+}  // namespace
+
+std::unique_ptr<MediaBackend> loadmediabackend(const QString& programFolder, bool midi, std::stop_token stop)
+{
+    const BackendLoad load = backendload(programFolder);
+    return std::unique_ptr<MediaBackend>(load ? load(midi, std::move(stop)) : nullptr);
 }
 
 }  // namespace n7v

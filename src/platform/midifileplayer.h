@@ -1,22 +1,17 @@
 #pragma once
-// Plays a standard MIDI file through FluidSynth with a General MIDI soundfont.
+// Plays a standard MIDI file through the run's synthesizer (platform/synthesizer.h).
 #include "platform/mediaplayer.h"
 
-#include <QStringList>
-
-struct _fluid_hashtable_t;
-struct _fluid_synth_t;
-struct _fluid_audio_driver_t;
 struct _fluid_player_t;
 
 namespace n7v {
 
-// The General MIDI soundfonts that Debian installs, best first.
-QStringList defaultsoundfonts();
+class Synthesizer;
 
 class MidiFilePlayer final : public MediaPlayer {
 public:
-    explicit MidiFilePlayer(QStringList soundFonts = defaultsoundfonts());
+    // Without a synthesizer (no soundfont or no audio device) the player is silent.
+    explicit MidiFilePlayer(Synthesizer* synthesizer);
     ~MidiFilePlayer() override;
     void open(const QString& path) override;
     void play() override;
@@ -26,15 +21,10 @@ public:
     bool isplaying() const override;
 
 private:
-    bool startsynth();
     void releaseplayer();
-    void releasesynth();
 
-    QStringList soundFonts_;
+    Synthesizer* synthesizer_;
     QString path_;
-    _fluid_hashtable_t* settings_ = nullptr;
-    _fluid_synth_t* synth_ = nullptr;
-    _fluid_audio_driver_t* driver_ = nullptr;
     _fluid_player_t* player_ = nullptr;
 };
 

@@ -11,7 +11,7 @@ TEST(MediaLibrary, LoadsWithEverySymbolBoundFromAProcessWithoutTheCore)
 {
     void* library = dlopen(N7V_MEDIA_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    EXPECT_NE(dlsym(library, "n7v_makemediabackend"), nullptr) << dlerror();
+    EXPECT_NE(dlsym(library, "n7v_loadmediabackend"), nullptr) << dlerror();
     dlclose(library);
 }
 

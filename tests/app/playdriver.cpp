@@ -11,6 +11,8 @@
 //
 // After its last stage it reports whether the media library is loaded and ends
 // the program with status 0; a program that ends any other way never got there.
+// The program loads the library off its window's thread when it opens a tune, so
+// the drives that open one wait for it first.
 // With N7V_DRIVE_SHOTS naming a folder, each stage also leaves a picture of the
 // program's windows there (stage name .png), for a person to look at.
 #include <QApplication>
@@ -152,10 +154,12 @@ QList<Stage> stages(const QByteArray& drive)
 {
     if (drive == "customgame")
         return {clickin("n7v::frmtitle", QStringLiteral("cmdjisaku"), "custom-word mode"),
-            clickin("n7v::frmbase", QStringLiteral("スタート"), "start"), typeuntilresult(QStringLiteral("ai"))};
+            clickin("n7v::frmbase", QStringLiteral("スタート"), "start"), typeuntilresult(QStringLiteral("ai")),
+            medialibraryloaded};
     if (drive == "ending")
         return {clickin("n7v::frmtitle", QStringLiteral("cmdpasssetting"), "password screen"),
-            clickin("n7v::frmpassword", QStringLiteral("エンディング(&E)"), "ending"), creditsscroll()};
+            clickin("n7v::frmpassword", QStringLiteral("エンディング(&E)"), "ending"), creditsscroll(),
+            medialibraryloaded};
     if (drive == "save")
         return {clickin("n7v::frmtitle", qEnvironmentVariable("N7V_DRIVE_OPEN"), "window opened"),
             saveandreport(qEnvironmentVariable("N7V_DRIVE_SAVE"))};

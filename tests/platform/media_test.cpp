@@ -3,7 +3,9 @@
 #include "platform/mediacommands.h"
 #include "platform/midifileplayer.h"
 #include "platform/scriptedplayer.h"
+#include "platform/synthesizer.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,14 +58,21 @@ TEST(MediaPlayers, ChooseTheSynthesizerForMidiFilesOnly)
     EXPECT_FALSE(ismidifile(""));
 }
 
-TEST(MediaPlayers, TheBackEndLibraryMakesThePlayerOfEachKind)
+TEST(MediaPlayers, TheBackEndLibraryPlaysOtherFilesThroughQtMultimedia)
 {
-    const MediaBackendMaker make = mediabackendmaker();
-    ASSERT_NE(make, nullptr);
-    const std::unique_ptr<MediaPlayer> midi(make(true));
-    const std::unique_ptr<MediaPlayer> audio(make(false));
-    EXPECT_NE(dynamic_cast<MidiFilePlayer*>(midi.get()), nullptr);
+    const std::unique_ptr<MediaBackend> backend = loadmediabackend(QCoreApplication::applicationDirPath(), false, {});
+    ASSERT_NE(backend, nullptr);
+    const std::unique_ptr<MediaPlayer> audio(backend->make());
     EXPECT_NE(dynamic_cast<AudioFilePlayer*>(audio.get()), nullptr);
+}
+
+// The synthesizer is loaded only by the thread the end of the program waits for:
+// once a stop is requested its load gives up (or there was no device to load it for).
+TEST(MediaPlayers, ASynthesizerLoadThatIsStoppedGivesNone)
+{
+    std::stop_source ending;
+    ending.request_stop();
+    EXPECT_EQ(loadmediabackend(QCoreApplication::applicationDirPath(), true, ending.get_token()), nullptr);
 }
 
 TEST(MediaPlayers, MissingFilesAndSoundFontsAreSilent)
@@ -74,7 +83,8 @@ TEST(MediaPlayers, MissingFilesAndSoundFontsAreSilent)
     audio.play();
     EXPECT_FALSE(audio.isplaying());
 
-    MidiFilePlayer midi({dir.filePath("missing.sf2")});
+    EXPECT_EQ(Synthesizer::load({dir.filePath("missing.sf2")}, {}), nullptr);
+    MidiFilePlayer midi(nullptr);
     midi.open(dir.filePath("missing.mid"));
     midi.play();
     midi.pause();

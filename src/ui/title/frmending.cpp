@@ -50,16 +50,22 @@ frmending::frmending(WindowContext& context, QWidget& passwordscreen)
 void frmending::Form_Load()
 {
     scroll = CreditsScroll{};
-    openedMs_ = appclock().milliseconds();
-    Timer1.start(CreditsScroll::tickMs);
     // A missing tune, soundfont or audio device leaves the credits silent.
     media_.send(openCommand);
     media_.send(playCommand);
 }
 
+void frmending::startcredits()
+{
+    if (started_) return;
+    started_ = true;
+    startedMs_ = appclock().milliseconds();
+    Timer1.start(CreditsScroll::tickMs);
+}
+
 void frmending::Timer1_Timer()
 {
-    const qint64 elapsed = appclock().milliseconds() - openedMs_;
+    const qint64 elapsed = appclock().milliseconds() - startedMs_;
     scroll.catchup(elapsed);
     movetwips(*Label1, 1200, scroll.top);
     if (!scroll.finished()) return Timer1.start(CreditsScroll::untilnexttick(elapsed));
@@ -82,6 +88,12 @@ void frmending::Form_Unload()
 {
     media_.send(closeCommand);
     FramedWindow::Form_Unload();
+}
+
+void frmending::showEvent(QShowEvent* event)
+{
+    FramedWindow::showEvent(event);
+    startcredits();
 }
 
 void frmending::closeEvent(QCloseEvent* event)

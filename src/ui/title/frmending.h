@@ -1,8 +1,10 @@
 #pragma once
 // The ending: the credits scroll up one step a second for 255 seconds while the ending
 // tune plays, then a closing label replaces them. The steps follow the clock, not the
-// count of timer events, so the closing label shows 255 seconds after opening. It locks the password screen that
-// opened it and lies over it.
+// count of timer events, from the moment the window is first shown, so the player sees
+// the first step and every one after it, and the closing label shows 255 seconds later.
+// The tune starts when its player is ready; the credits never wait for it. It locks the
+// password screen that opened it and lies over it.
 //
 //   (new frmending(context, *passwordscreen))->show();
 #include "core/title/endingcredits.h"
@@ -40,10 +42,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The first showing starts the credits' clock and timer.
+    void startcredits();
+
     MediaCommands media_;
-    qint64 openedMs_ = 0;  // the clock when the credits started
+    bool started_ = false;
+    qint64 startedMs_ = 0;  // the clock when the credits started
 };
 
 }  // namespace n7v

@@ -1,4 +1,5 @@
 #include "core/common/passwords.h"
+#include "platform/fileplayer.h"
 #include "platform/scriptedplayer.h"
 #include "platform/twips.h"
 #include "shared/savedgames.h"
@@ -129,6 +130,73 @@ TEST_F(EndingWindow, StepsFollowTheSecondsElapsedSinceOpening)
         }
     }
     EXPECT_FALSE(ending->Timer1.isActive());
+}
+
+// The credits' clock starts when the window first shows, however long it took to
+// appear, and each second after that moves them by one step.
+TEST_F(EndingWindow, TheCreditsStartAtTheFirstShowingAndStepOneASecond)
+{
+    ending->close();
+    unloaded();
+    ending = new frmending(context, *screen);
+    EXPECT_FALSE(ending->Timer1.isActive());
+    clock.advance(5000);
+    ending->show();
+    EXPECT_TRUE(ending->Timer1.isActive());
+    for (int step = 1; step <= 5; ++step) {
+        second();
+        EXPECT_EQ(ending->scroll.ticks, step);
+        EXPECT_EQ(ending->Label1->pos(), pxpoint(1200, 2640 - 100 * step));
+    }
+    ending->hide();
+    ending->show();
+    second();
+    EXPECT_EQ(ending->scroll.ticks, 6) << "showing again does not start again";
+}
+
+// A tune whose player takes long to load holds nothing up: the window opens and
+// its credits move; the tune starts once its player is ready.
+TEST_F(EndingWindow, TheCreditsDoNotWaitForTheirTune)
+{
+    ending->close();
+    unloaded();
+    HeldLoad held;
+    FilePlayers slowPlayers(held.load());
+    setappmediaplayers(&slowPlayers);
+    screen->cmdending->click();
+    ending = frame->findChild<frmending*>();
+    ASSERT_TRUE(ending);
+    EXPECT_TRUE(ending->isVisible());
+    second();
+    second();
+    EXPECT_EQ(ending->scroll.ticks, 2);
+    EXPECT_TRUE(held.log.isEmpty());
+    held.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return held.log == tuneStarted; }));
+    ending->cmdreturn->click();
+    unloaded();
+    setappmediaplayers(&players);
+}
+
+TEST_F(EndingWindow, ATuneReadyAfterTheWindowClosedNeverPlays)
+{
+    ending->close();
+    unloaded();
+    HeldLoad held;
+    FilePlayers slowPlayers(held.load());
+    setappmediaplayers(&slowPlayers);
+    screen->cmdending->click();
+    ending = frame->findChild<frmending*>();
+    ASSERT_TRUE(ending);
+    ending->cmdreturn->click();
+    unloaded();
+    held.release();
+    // A player made now comes after the ending's in the queue of the back-end.
+    const std::unique_ptr<MediaPlayer> later = slowPlayers.make();
+    later->open(u"data/data/gekkou.mid"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return held.made == 1; }));
+    EXPECT_EQ(held.log, QStringList{u"open data/data/gekkou.mid"_s});
+    setappmediaplayers(&players);
 }
 
 TEST_F(EndingWindow, TuneOpensPlaysPausesAndClosesOnReturn)
