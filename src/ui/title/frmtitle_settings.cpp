@@ -36,51 +36,45 @@ struct TitleButton {
     void (frmtitle::*handler)();
 };
 
-// The title button whose window edits a settings file, by the file's settings type.
-// Only declared: a file of the catalogue without its row here fails to compile in
-// settingsbuttons() below.
-template <typename Settings> struct EditedBy;
+template <typename> constexpr bool noEditor = false;
 
-template <> struct EditedBy<RomakanaSettings> {
-    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting",
-        u"入力方式設定(&1)", 5760, 4080, &frmtitle::cmdnyuuryokusetting_Click}};
-};
-template <> struct EditedBy<KeyviewSettings> {
-    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdkeysetting, "cmdkeysetting",
-        u"ローマ字表示設定(&2)", 5760, 4440, &frmtitle::cmdkeysetting_Click}};
-};
-template <> struct EditedBy<WindowsitiSettings> {
-    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdwindowitisetting, "cmdwindowitisetting",
-        u"各文字表示設定(&3)", 5760, 4800, &frmtitle::cmdwindowitisetting_Click}};
-};
-template <> struct EditedBy<KeyhairetuSettings> {
-    static constexpr std::optional<TitleButton> button{
-        {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, &frmtitle::cmdkeygaido_Click}};
-};
-template <> struct EditedBy<TimeSettings> {
-    static constexpr std::optional<TitleButton> button{
-        {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click}};
-};
-template <> struct EditedBy<JisakuSettings> {
-    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdjisakusetting, "cmdjisakusetting",
-        u"自作ワード設定(&7)", 5760, 6240, &frmtitle::cmdjisakusetting_Click}};
-};
-template <> struct EditedBy<PasswordEntries> {
-    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdpasssetting, "cmdpasssetting",
-        u"パスワード設定(&8)", 7560, 4080, &frmtitle::cmdpasssetting_Click}};
-};
-template <> struct EditedBy<MiniSettings> {
-    static constexpr std::optional<TitleButton> button{
-        {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click}};
-};
-template <> struct EditedBy<HaikeiSettings> {
-    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdhaikeisetting, "cmdhaikeisetting",
-        u"プレイ背景設定(&V)", 7560, 4800, &frmtitle::cmdhaikeisetting_Click}};
-};
-// Read at start and kept; no window edits it.
-template <> struct EditedBy<AnimeSettings> {
-    static constexpr std::optional<TitleButton> button{};
-};
+// The title button whose window edits a settings file, by the file's settings type;
+// a file of the catalogue without its branch here fails to compile.
+template <typename Settings> constexpr std::optional<TitleButton> editorbutton()
+{
+    using S = Settings;
+    using T = TitleButton;
+    if constexpr (std::is_same_v<S, RomakanaSettings>)
+        return T{&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting", u"入力方式設定(&1)", 5760, 4080,
+            &frmtitle::cmdnyuuryokusetting_Click};
+    else if constexpr (std::is_same_v<S, KeyviewSettings>)
+        return T{&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440,
+            &frmtitle::cmdkeysetting_Click};
+    else if constexpr (std::is_same_v<S, WindowsitiSettings>)
+        return T{&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800,
+            &frmtitle::cmdwindowitisetting_Click};
+    else if constexpr (std::is_same_v<S, KeyhairetuSettings>)
+        return T{
+            &frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, &frmtitle::cmdkeygaido_Click};
+    else if constexpr (std::is_same_v<S, TimeSettings>)
+        return T{
+            &frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click};
+    else if constexpr (std::is_same_v<S, JisakuSettings>)
+        return T{&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240,
+            &frmtitle::cmdjisakusetting_Click};
+    else if constexpr (std::is_same_v<S, PasswordEntries>)
+        return T{&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080,
+            &frmtitle::cmdpasssetting_Click};
+    else if constexpr (std::is_same_v<S, MiniSettings>)
+        return T{&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click};
+    else if constexpr (std::is_same_v<S, HaikeiSettings>)
+        return T{&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800,
+            &frmtitle::cmdhaikeisetting_Click};
+    else if constexpr (std::is_same_v<S, AnimeSettings>)
+        return std::nullopt;  // read at start and kept; no window edits it
+    else
+        static_assert(noEditor<S>, "a settings file needs the title button of the window that edits it");
+}
 
 // The buttons that open windows of no settings file.
 constexpr TitleButton otherButtons[] = {
@@ -94,7 +88,8 @@ QList<TitleButton> settingsbuttons()
     QList<TitleButton> buttons(std::begin(otherButtons), std::end(otherButtons));
     foreachsettingsfile([&buttons](const auto& file) {
         using Settings = typename std::decay_t<decltype(file)>::settings;
-        if constexpr (EditedBy<Settings>::button.has_value()) buttons.append(*EditedBy<Settings>::button);
+        constexpr std::optional<TitleButton> button = editorbutton<Settings>();
+        if (button) buttons.append(*button);
     });
     std::sort(buttons.begin(), buttons.end(),
         [](const TitleButton& a, const TitleButton& b) { return std::pair(a.left, a.top) < std::pair(b.left, b.top); });
