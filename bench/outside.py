@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The figures a player meets, taken from outside the built program on an X display.
 
-    python3 bench/outside.py [--build build] [--runs 3] [--idle-seconds 60] [SCENARIO ...]
+    bench/outside.py [--build build] [--runs 3] [--idle-seconds 60] [SCENARIO ...]
 
-Starts its own Xvfb and the openbox window manager (bench/install-deps.sh puts
+Starts its own Xvfb and the openbox window manager (scripts/install-deps.sh puts
 them and python3-xlib in place), then runs each scenario with the program
 beside a plain Qt window of the game's size (n7v_startup_reference), the
 reference, in the same run. Everything is seen as a player's desktop sees it:
@@ -203,7 +203,7 @@ class Desktop:
                     windows = self.client_windows(program.pid)
                     program.window = windows[0] if windows else None
         elif ev.type == X.ClientMessage and ev.client_type == self.atom["WM_PROTOCOLS"]:
-            fmt, data = ev.data
+            _, data = ev.data
             if data[0] == self.atom["_NET_WM_PING"] and data[1] in self.pings:
                 program, sent = self.pings.pop(data[1])
                 program.longest_wait = max(program.longest_wait, now - sent)
