@@ -26,7 +26,9 @@ void RecordSweeper::sweepleftovers(const QStringList& modefolders)
 {
     for (const QString& folder : modefolders) {
         enqueue([this, folder] {
-            if (rankcopiespending(folder)) recoverrecords(folder);
+            // Finishes a renumbering left unfinished, and drops the temporaries of
+            // a save killed before its commit point.
+            recoverrecords(folder);
             for (const QString& aside : setasidefolders(folder)) removefolder(aside);
         });
     }

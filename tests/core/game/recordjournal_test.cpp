@@ -218,6 +218,21 @@ TEST_F(Leftovers, TheRemovalOfAFolderSetAsideStaysInsideItAndEnds)
         changedfiles(before, snapshot(u"."_s)), QStringList{u"./"_s + aside + u"deeper/deepest/dakenkey 1.dat"_s});
 }
 
+// A start clears away what a save killed before its commit point wrote, whether
+// or not its mode is opened afterwards.
+TEST_F(Leftovers, TheTemporariesOfASaveKilledBeforeItsCommitPointGoAtTheNextStart)
+{
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    const auto before = snapshot(u"data"_s);
+    writetext(tango + u"temp.dat.writing"_s, u"half"_s);
+    writetext(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, u"half"_s);
+    writetext(tango + u"records.journal.writing"_s, u"n7v record journal 2\nrewrite\t"_s);
+    RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
+    RecordSweeper::instance().waitidle();
+    EXPECT_EQ(QDir(tango).entryList({u"*.writing"_s}), QStringList());
+    EXPECT_EQ(changedfiles(before, snapshot(u"data"_s)), QStringList());
+}
+
 TEST_F(Leftovers, WhatASaveBeganBeforeItsCommitPointIsDropped)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);
