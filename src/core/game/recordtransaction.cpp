@@ -126,6 +126,30 @@ struct Gate {
     bool readable() const { return !landing && !landingwanted; }
 };
 
+// The changes (and recoveries) at work in this process, so that the program can
+// wait for them before it ends.
+struct AtWork {
+    std::mutex lock;
+    std::condition_variable ended;
+    int changes = 0;
+
+    static AtWork& instance()
+    {
+        static AtWork atwork;
+        return atwork;
+    }
+    void begin()
+    {
+        const std::lock_guard guard(lock);
+        ++changes;
+    }
+    void end()
+    {
+        const std::lock_guard guard(lock);
+        if (--changes == 0) ended.notify_all();
+    }
+};
+
 Gate& gateof(const QString& folder)
 {
     static std::mutex gatesLock;
@@ -514,6 +538,7 @@ public:
         , gate_(gateof(folder))
         , rankcopies_(rankcopies)
     {
+        AtWork::instance().begin();
         const std::thread::id me = std::this_thread::get_id();
         std::unique_lock guard(gate_.lock);
         // A thread that already holds the copies (reading them) may change them too.
@@ -541,10 +566,12 @@ public:
     ~RecordHold()
     {
         releasewriter();
-        if (!ownstail_) return;
-        const std::lock_guard guard(gate_.lock);
-        gate_.tailer = std::thread::id();
-        gate_.changed.notify_all();
+        if (ownstail_) {
+            const std::lock_guard guard(gate_.lock);
+            gate_.tailer = std::thread::id();
+            gate_.changed.notify_all();
+        }
+        AtWork::instance().end();
     }
     RecordHold(const RecordHold&) = delete;
     RecordHold& operator=(const RecordHold&) = delete;
@@ -815,6 +842,13 @@ bool rankcopiespending(const QString& folder)
     const std::lock_guard guard(gate.lock);
     return gate.tailer != std::thread::id() || QFileInfo::exists(folder + tailName)
         || QFileInfo::exists(folder + journalName);
+}
+
+void waitforrecordchanges()
+{
+    AtWork& atwork = AtWork::instance();
+    std::unique_lock guard(atwork.lock);
+    atwork.ended.wait(guard, [&atwork] { return atwork.changes == 0; });
 }
 
 QStringList setasidefolders(const QString& folder)
