@@ -22,6 +22,10 @@
 // WINDOW X Y W H": the native window and the window's place in it), which the
 // benchmark matches with the X server's damage reports.
 //
+// With N7V_DRIVE_SIGNAL set to a signal's number, the program sends itself that
+// signal, once, as it renames its first per-rank copy: in the middle of the
+// renumbering behind a save, as a logout or a `kill` could; it reports "signal sent".
+//
 // After its last stage it reports whether the media library is loaded and ends
 // the program with status 0; a program that ends any other way never got there.
 // The program loads the library off its window's thread when it opens a tune, so
@@ -36,10 +40,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -374,3 +384,17 @@ void driveoncestarted() { QMetaObject::invokeMethod(qApp, startdriving, Qt::Queu
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(driveoncestarted)
+
+// Every rename of the program passes here on its way to the C library.
+extern "C" int rename(const char* from, const char* to)
+{
+    static const auto next = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    static const char* const signal = std::getenv("N7V_DRIVE_SIGNAL");
+    static std::atomic<bool> sent = false;
+    if (signal && std::strstr(to, "rank/") && !sent.exchange(true)) {
+        std::printf("signal sent\n");
+        std::fflush(stdout);
+        ::kill(::getpid(), std::atoi(signal));
+    }
+    return next(from, to);
+}

@@ -87,10 +87,12 @@ RecordReader RecordReader::frombytes(const QByteArray& bytes)
     return reader;
 }
 
+// A file cut inside a two-byte character reads as one cut just before it, so
+// that what comes before the cut reads as it does after a cut anywhere else.
 void RecordReader::load(const QByteArray& bytes)
 {
     bool valid = true;
-    text_ = decodecp932(bytes, &valid);
+    text_ = decodecp932(bytes.first(cp932wholelength(bytes)), &valid);
     if (!valid) problems_ |= notCodePage932;
 }
 
