@@ -148,7 +148,11 @@ void frmhaikei::Form_Load()
     txtbackcolor->setText(hexfrombackcolor(asread.backcolor));
     txthaikeiimage->setText(asread.haikeiimage);
     picturepath_ = asread.haikeiimage;
-    setpicture(readhaikeipicture(asread.haikeiimage, QStringLiteral("背景は色だけになります。")).value_or(QPixmap()));
+    if (problems == 0)
+        setpicture(
+            readhaikeipicture(asread.haikeiimage, QStringLiteral("背景は色だけになります。")).value_or(QPixmap()));
+    else  // the message about the file itself stays
+        setpicture(haikeipicture(asread.haikeiimage));
     chkhaikeiimagenasi->setChecked(asread.haikeiimagenasi != 0);
     chkhaikeiautosize->setChecked(asread.haikeiautosize == 1);
     haikeitop = asread.haikeitop;
