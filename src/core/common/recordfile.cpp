@@ -283,13 +283,7 @@ QByteArray RecordWriter::bytes() const { return encodecp932(text_); }
 bool RecordWriter::commit()
 {
     const QByteArray content = bytes();
-    if (mode_ == append) {
-        QFile file(path_);
-        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append)
-            && file.write(content) == content.size() && file.flush();
-        if (!written) error_ = file.errorString();
-        return written;
-    }
+    if (mode_ == append) return appendfile(path_, content, &error_);
     return writefilereplacing(path_, content, &error_);
 }
 

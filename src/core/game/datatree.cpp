@@ -31,10 +31,11 @@ public:
     void folder(const QString& path)
     {
         if (QFileInfo(path).isDir()) return;
-        if (QDir().mkpath(path))
+        QString error;
+        if (makefolders(path, &error))
             report.created << path;
         else
-            report.problems << path + QStringLiteral(": the folder could not be created");
+            failed(error);  // it names the folder
     }
 
     // Written whole under a temporary name and renamed into place, so a kill
@@ -52,10 +53,11 @@ public:
         if (write(&error))
             report.created << path;
         else
-            report.problems << error;  // it names the file
+            failed(error);  // it names the file
     }
 
-    void failed(const QString& path, const QString& error) { report.problems << path + QStringLiteral(": ") + error; }
+    void failed(const QString& path, const QString& error) { failed(path + QStringLiteral(": ") + error); }
+    void failed(const QString& problem) { report.problems << problem; }
 };
 
 QByteArray resource(const QString& name)
@@ -100,11 +102,11 @@ void buildmodefolder(TreeBuilder& tree, const QString& folder)
 {
     const QString building = bare(folder) + buildingSuffix + u'/';
     QDir(building).removeRecursively();
+    QString error;  // it names the folder or file of the mode that failed
     for (const QString& rankFolder : rankFolders)
-        if (!QDir().mkpath(building + rankFolder)) return tree.failed(folder, QStringLiteral("not created"));
-    QString error;
+        if (!makefolders(building + rankFolder, &error)) return tree.failed(error);
     for (const ResetFile& file : resetstatefiles())
-        if (!writedurably(building + file.name, file.bytes, &error)) return tree.failed(folder, error);
+        if (!writedurably(building + file.name, file.bytes, &error)) return tree.failed(error);
     for (const QString& rankFolder : rankFolders)
         if (!syncfolder(building + rankFolder)) return tree.failed(folder, fileerrortext(errno));
     if (!syncfolder(building) || !renamereplacing(bare(building), bare(folder)))
