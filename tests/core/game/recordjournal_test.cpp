@@ -171,6 +171,49 @@ TEST_F(ConcurrentReaders, SeeTheOldSetOrTheNewOneNeverAMix)
     EXPECT_GT(copyReads, 0);
 }
 
+// A save's progress, for the bar over the window: the total it reports is the
+// number of steps the save takes, so that done reaches it with the last step (the
+// new game's copy placed) and never before or beyond.
+struct ProgressCase {
+    const char* name;
+    qint64 newrank;
+    qint64 ranks;  // copies saved before
+};
+
+class SaveProgress : public GameFixture, public ::testing::WithParamInterface<ProgressCase> { };
+
+TEST_P(SaveProgress, ReachesItsTotalWithItsLastStep)
+{
+    const ProgressCase& c = GetParam();
+    for (qint64 rank = 1; rank <= c.ranks; ++rank) writetext(copy(int(rank)), u"r%1"_s.arg(rank));
+    writetext(copy(int(c.ranks + 1)), u"\r\n"_s);
+    RecordTransaction change(tango);
+    change.append(tango + u"allrireki.dat"_s, "row\r\n");
+    change.rewrite(tango + u"temp.dat"_s, "game\r\n");
+    change.shiftup(seimituhitkanbyoustem(tango), c.newrank, c.ranks, "new", emptylinebytes());
+    struct Report {
+        qint64 done;
+        qint64 total;
+        bool placed;  // the new game's copy is at its rank
+    };
+    QList<Report> reports;
+    change.onprogress([&reports, &c](qint64 done, qint64 total) {
+        reports.append({done, total, readtext(copy(int(c.newrank))) == u"new"_s});
+    });
+    ASSERT_TRUE(change.commit()) << change.errorstring().toStdString();
+    ASSERT_FALSE(reports.isEmpty()) << "the save never reported its end";
+    for (const Report& r : std::as_const(reports)) {
+        EXPECT_EQ(r.total, reports.first().total);
+        EXPECT_LE(r.done, r.total);
+    }
+    EXPECT_EQ(reports.last().done, reports.last().total) << "the save never reported its end";
+    EXPECT_TRUE(reports.last().placed) << "the end was reported before the last step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveProgress,
+    ::testing::Values(ProgressCase{"FirstOfThree", 1, 3}, ProgressCase{"LastOfThree", 3, 3}),
+    [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+
 class Leftovers : public GameFixture { };
 
 // Stopped at exit part of the way through a folder set aside, the sweeper leaves
