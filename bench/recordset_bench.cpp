@@ -1,5 +1,6 @@
 // The end of a game and the opening of the game window on a mode that
 // already holds 99,999 ranked games.
+#include "core/common/modetable.h"
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
 #include "core/platform/random.h"
@@ -20,6 +21,7 @@ void BM_OpenModeWith99999Games(benchmark::State& bench)
     FullMode mode;
     for (auto _ : bench) {
         GameState state;
+        state.row = findmode(mode.folder);
         state.folder = mode.folder;
         state.foldernumber = 104;
         loadrecords(state);
@@ -39,6 +41,7 @@ void finishonfullmode(benchmark::State& bench, double seconds)
     ManualClock clock;
     setappclock(&clock);
     GameState state;
+    state.row = findmode(mode.folder);
     state.folder = mode.folder;
     state.foldernumber = 104;
     loadrecords(state);

@@ -146,7 +146,7 @@ TEST_F(EveryWindow, ShowsEveryTextAndButtonWhole)
     summary->cmdallstatus->click();
     look(summary, "all1rank-totals");
     summary->close();
-    chooser->cmdtango->click();
+    chooser->modebutton(u"cmdtango")->click();
     frmscore2* ranking = shownwindow<frmscore2>();
     look(ranking, "score2");
     QTest::mouseClick(ranking->lblrank[0], Qt::LeftButton);

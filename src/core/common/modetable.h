@@ -1,18 +1,18 @@
 #pragma once
 // The twenty play modes: one row per mode holds everything that sets a mode apart,
-// so a mode is added or changed here and nowhere else. Every window, list and
-// ladder that names modes is built from these rows: the title window's mode
-// buttons (by button name), the record chooser's buttons, the all-modes summary's
-// rows, the game's word list and clear count, the level ladder and the folders the
-// password screen visits.
+// so a mode is added or changed here (and in its word list) and nowhere else. Every
+// window, list and ladder that names modes is built from these rows: the title
+// window's mode buttons, the record chooser's buttons, the all-modes summary's rows,
+// the game's word list and clear count, the level ladder, the folders the password
+// screen visits and the fresh data tree's mode folders. The chosen row travels with
+// the mode (ModeChoice, GameState): nothing looks a mode up by its folder again.
 //
 //   for (const mode& m : modetable()) ...           // every mode, paired ones side by side
-//   const mode* m = findmode(folder);                // nullptr when unknown
 //   QString number = makefoldernumber(m->folder);    // "104" for the Japanese words
 //   const mode* chosen = modeforbutton(u"cmdtango"_s, InputMethod::kana);   // the kana side
 //   for (const mode* m : modesinorder(&mode::summaryrow)) ...   // the summary's rows
 //
-// A mode is identified by its folder (with the trailing slash); every record
+// A mode's records lie in its folder (with the trailing slash); every record
 // file of the mode is the folder followed by the file name.
 #include "core/common/inputmethod.h"
 
@@ -53,6 +53,15 @@ struct mode {
     std::optional<InputMethod> side{};
     QString playcaption{};
     int passwordentry = 0;
+    // The button itself, placed by the row that holds its caption (the romaji side
+    // of a pair; the kana side names the button only): its caption with its access
+    // key, its place in twips, and whether the design hides it until the window
+    // shows its buttons. The buttons follow each other column by column (by left,
+    // then top) in the tab order.
+    QString titlecaption{};
+    int titleleft = 0;
+    int titletop = 0;
+    bool titlehiddenatdesign = false;
 
     // The record chooser: the button's name and caption (with its access key), its
     // top in twips and its column, and the mode's caption in the score windows.
@@ -62,7 +71,9 @@ struct mode {
     bool chooserright = false;
     QString scorecaption{};
 
-    // The all-modes summary: the mode's row (1 to 20) and its caption there.
+    // The all-modes summary: the mode's row (1 to 20) and its caption there. The
+    // rows of the modes without a side come first, then the romaji sides, then the
+    // kana sides, each group under its own heading.
     int summaryrow = 0;
     QString summarycaption{};
 
@@ -92,6 +103,10 @@ struct mode {
 };
 
 const QList<mode>& modetable();
+// True for a row of the custom-word modes; false for none.
+inline bool playscustomwords(const mode* row) { return row && row->customwords(); }
+// The row of a folder, nullptr when no mode has it: for tools and tests that name a
+// mode by its folder; the program hands the row itself from window to window.
 const mode* findmode(const QString& folder);
 // The mode a title button opens with the given input method: the row of that
 // side for a paired button, the button's only row otherwise; nullptr when a
@@ -100,11 +115,11 @@ const mode* modeforbutton(const QString& titlebutton, std::optional<InputMethod>
 // The modes in the order of a numbered column (summaryrow, passwordvisit),
 // without the rows that hold 0 in it.
 QList<const mode*> modesinorder(int mode::*place);
+// The rows that place the title window's mode buttons (those with a title caption),
+// in the buttons' tab order: column by column, top to bottom.
+QList<const mode*> titlebuttonrows();
 // The folders of every mode the title button opens (one, or both sides of a pair).
 QStringList foldersofbutton(const QString& titlebutton);
-
-// True for the two custom-word mode folders.
-bool isjisakufolder(const QString& folder);
 
 // The first three characters of the decimal sum of the folder text's
 // code-page-932 character codes, read as a number and written back as text.

@@ -139,9 +139,9 @@ CustomWordsResult readjisaku(const QString& jisakuword, WordLists& words)
     return {true, QString()};
 }
 
-bool playsjisakumusic(const QString& folder, const JisakuSettings& jisaku)
+bool playsjisakumusic(const mode* row, const JisakuSettings& jisaku)
 {
-    return isjisakufolder(folder) && jisaku.jisakumusicsaisei == 1;
+    return playscustomwords(row) && jisaku.jisakumusicsaisei == 1;
 }
 
 }  // namespace n7v

@@ -19,6 +19,8 @@
 
 namespace n7v {
 
+struct mode;
+
 // Most words a custom word file may hold.
 inline constexpr int jisakuwordlimit = 5000;
 // Longest display or reading line, in characters: far beyond any word to type,
@@ -60,8 +62,8 @@ struct CustomWordsResult {
 // (reading, U+3000, display); on a refusal the list is left empty.
 CustomWordsResult readjisaku(const QString& jisakuword, WordLists& words);
 
-// Whether a game of the mode in `folder` plays the custom-word music.
-bool playsjisakumusic(const QString& folder, const JisakuSettings& jisaku);
+// Whether a game of the mode plays the custom-word music.
+bool playsjisakumusic(const mode* row, const JisakuSettings& jisaku);
 
 // The reading of one pair as a word entry's reading: "/" becomes "・", "-"
 // becomes the display text, and a reading as long as the display text gets a

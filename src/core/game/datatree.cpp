@@ -3,8 +3,7 @@
 #include "core/common/codepage.h"
 #include "core/common/fileops.h"
 #include "core/common/modetable.h"
-#include "core/common/passwords.h"
-#include "core/common/settings.h"
+#include "core/common/settingsfiles.h"
 #include "core/game/recordtransaction.h"
 #include "core/game/resetstate.h"
 
@@ -77,16 +76,8 @@ QByteArray samplewordfile()
 void createsettings(TreeBuilder& tree)
 {
     tree.folder(settingsPath::folder);
-    tree.file(settingsPath::romakana, [](QString* e) { return writeromakana({}, e); });
-    tree.file(settingsPath::timesetting, [](QString* e) { return writetimesetting({}, e); });
-    tree.file(settingsPath::mini, [](QString* e) { return writemini({}, e); });
-    tree.file(settingsPath::keyview, [](QString* e) { return writekeyview({}, e); });
-    tree.file(settingsPath::windowsiti, [](QString* e) { return writewindowsiti({}, e); });
-    tree.file(settingsPath::haikei, [](QString* e) { return writehaikei({}, e); });
-    tree.file(settingsPath::jisakusetting, [](QString* e) { return writejisakusetting({}, e); });
-    tree.file(settingsPath::keyhairetu, [](QString* e) { return writekeyhairetu({}, e); });
-    tree.file(settingsPath::animesetting, [](QString* e) { return writeanimesetting({}, e); });
-    tree.file(passwordIniPath, [](QString* e) { return writepasswordini({}, e); });
+    foreachsettingsfile(
+        [&tree](const auto& file) { tree.file(file.path, [&file](QString* e) { return file.write({}, e); }); });
 }
 
 // The mode folder without its trailing slash, as rename() wants it.

@@ -38,9 +38,9 @@ qsizetype insertionindex(const QList<SeisekiRow>& rows, double speed)
 
 QString levelof(const GameState& state, double speed)
 {
-    return isjisakufolder(state.folder)
+    return playscustomwords(state.row)
         ? customlevel(speed, state.jisaku.levelkankaku.todouble(), state.jisaku.jisakulevel)
-        : chooselevel(state.folder, speed);
+        : chooselevel(state.row, speed);
 }
 
 // The interval statistics of the game, kept in the state for the result screen.

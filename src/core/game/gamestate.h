@@ -16,9 +16,12 @@
 
 namespace n7v {
 
+struct mode;
+
 struct GameState {
     // The mode, from the ModeChoice the game window was opened with.
-    QString folder;  // the mode's folder (mode table); every record path is folder + file name
+    const mode* row = nullptr;  // the mode's row of the mode table: its list, clear count, levels
+    QString folder;  // the mode's record folder; every record path is folder + file name
     int foldernumber = 0;  // enters every check number of the mode
     InputMethod nyuuryoku = InputMethod::roma;  // the all-keys set-up forces romaji
     int clearmojisuu = 0;  // kana to type to finish a game, set by the set-up

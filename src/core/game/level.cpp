@@ -6,7 +6,7 @@ namespace n7v {
 
 namespace {
 
-// The ladder of a folder that names no mode: the Japanese words'.
+// The ladder of a game without a mode row: the Japanese words'.
 constexpr int defaultSpacing = 12;
 
 // Highest j in 0 .. 59 with speed >= j * spacing; every j is tried.
@@ -20,15 +20,11 @@ int highestlevel(double kanaPerMinute, double spacing)
 
 }  // namespace
 
-int levelspacing(const QString& folder)
-{
-    const mode* row = findmode(folder);
-    return row ? row->levelspacing : defaultSpacing;
-}
+int levelspacing(const mode* row) { return row ? row->levelspacing : defaultSpacing; }
 
-QString chooselevel(const QString& folder, double kanaPerMinute)
+QString chooselevel(const mode* row, double kanaPerMinute)
 {
-    const int j = highestlevel(kanaPerMinute, levelspacing(folder));
+    const int j = highestlevel(kanaPerMinute, levelspacing(row));
     return QStringLiteral(" %1.  ").arg(j) + builtinlevelname(j);
 }
 

@@ -10,10 +10,13 @@
 
 namespace n7v {
 
-// Kana per minute per level step of a mode folder (the mode table's ladder).
-int levelspacing(const QString& folder);
+struct mode;
+
+// Kana per minute per level step of a mode (the mode table's ladder); no row
+// gives the Japanese words' ladder.
+int levelspacing(const mode* row);
 // Level of a built-in mode: Str(j) & ".  " & name, such as " 20.  Ｃ級".
-QString chooselevel(const QString& folder, double kanaPerMinute);
+QString chooselevel(const mode* row, double kanaPerMinute);
 // Level of a custom-word mode: the player's bare name of the highest level
 // reached with levelkankaku kana per minute per step.
 QString customlevel(double kanaPerMinute, double levelkankaku, const std::array<QString, levelCount>& jisakulevel);

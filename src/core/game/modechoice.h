@@ -1,8 +1,10 @@
 #pragma once
 // The mode the player chose: made by the title window (or the record chooser) and
 // handed by value to the window it opens, and on from there (game window → result
-// screen, ranking window → its graph, per-item rankings and history). The fields keep
-// the names of the hidden labels that carried them between windows.
+// screen, ranking window → its graph, per-item rankings and history). It carries the
+// mode's row of the mode table, so that no window or game looks the mode up again;
+// the other fields keep the names of the hidden labels that carried them between
+// windows.
 //
 //   std::optional<ModeChoice> chosen = choosemode(u"cmdtango"_s, InputMethod::kana);
 //   if (chosen) ...   // the kana Japanese words: their folder, "145", "かな日本語", kana, "8k"
@@ -22,6 +24,7 @@ struct ModeChoice {
     QString lblcmdcaption;  // the mode's caption in the opening window's words: "日本語", "日本語ローマ字"
     InputMethod nyuuryoku = InputMethod::roma;
     QString lbl8k2ch;  // the mode's theme, "8k"
+    const mode* row = nullptr;  // the mode's row of the mode table (none: a folder of no mode)
 
     bool operator==(const ModeChoice&) const = default;
 };

@@ -50,7 +50,7 @@ SetupResult setupmode(GameState& state)
     state.words.clear();
     state.text.clear();
     state.clearmojisuu = 0;
-    const mode* row = findmode(state.folder);
+    const mode* row = state.row;
     if (!row) return refuse(u"「%1」はこのゲームの種目ではありません。"_s.arg(state.folder));
     if (row->build) {
         state.clearmojisuu = row->clearmojisuu;
@@ -77,7 +77,7 @@ SetupResult setupmode(GameState& state)
 KeyLine buildquestiontext(GameState& state, RandomSource& random)
 {
     state.text.clear();
-    const mode* row = findmode(state.folder);
+    const mode* row = state.row;
     if (!row) return KeyLine::romaji;
     const bool custom = row->join == Join::custom;
     if (!custom || state.jisaku.jisakurandom == 1) shuffletango(state.words, random);

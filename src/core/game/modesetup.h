@@ -18,9 +18,9 @@ struct SetupResult {
 };
 
 // Empties the word lists and the question text, sets clearmojisuu to 0, then
-// runs the set-up of state.folder: clear count, list builder, repeattango
-// where the mode repeats, splittango and segmenttango. A folder of no mode
-// leaves the list empty (and is not ok).
+// runs the set-up of state.row: clear count, list builder, repeattango
+// where the mode repeats, splittango and segmenttango. A state without a mode
+// row leaves the list empty (and is not ok).
 SetupResult setupmode(GameState& state);
 
 // The clear count of the custom-word modes must be a whole number from 1 to 32767

@@ -10,18 +10,17 @@ namespace {
 
 constexpr char16_t shiftkeycharacter = 0x10;  // the character of the Shift key's code
 
-KeypadRules keypadrulesof(const QString& folder)
+KeypadRules keypadrulesof(const mode* row)
 {
-    const mode* row = findmode(folder);
     const DigitKeys digits = row ? row->digits : DigitKeys::either;
     return {digits == DigitKeys::toprow, digits == DigitKeys::tenkey};
 }
 
 }  // namespace
 
-bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool demonstrationentered)
+bool pcdemonstrationapplies(bool pcdemo, const mode* row, bool demonstrationentered)
 {
-    return pcdemo && isjisakufolder(folder) && demonstrationentered;
+    return pcdemo && playscustomwords(row) && demonstrationentered;
 }
 
 QList<int> segmentlengthsof(const QString& segmentstream)
@@ -33,7 +32,7 @@ QList<int> segmentlengthsof(const QString& segmentstream)
 
 TypingGame::TypingGame(EngineSettings settings, Clock& clock)
     : settings_(std::move(settings))
-    , keypad_(keypadrulesof(settings_.folder))
+    , keypad_(keypadrulesof(settings_.row))
     , keycodes_(keypad_)
     , clock_(&clock)
     , engine_(settings_.keyviewflags, settings_.nyuuryoku)

@@ -10,7 +10,7 @@
 //   EngineSettings   the spelling preferences `keyviewflags` (40 values of
 //                    keyview.ini, KeyViewFlags::fromvalues), the input method
 //                    `nyuuryoku` (inputmethodof("roma"/"kana")), the mode
-//                    `folder` (the mode's digit keys change the
+//                    `row` (the mode's digit keys change the
 //                    keypad) and `pcdemonstration` (pcdemonstrationapplies).
 //   GameText         the game's `kanastream`, `displaystream` and the kana
 //                    count of each display character (`segmentlengths`,
@@ -68,16 +68,18 @@
 
 namespace n7v {
 
+struct mode;
+
 struct EngineSettings {
     KeyViewFlags keyviewflags = KeyViewFlags::firstspellings();
     InputMethod nyuuryoku = InputMethod::roma;
-    QString folder;
+    const mode* row = nullptr;  // the mode of the mode table (none: any digit key types)
     bool pcdemonstration = false;
 };
 
 // The PC demonstration counts every key as the expected one: only in the
 // custom-word modes, with the option on and the demonstration's password entered.
-bool pcdemonstrationapplies(bool pcdemo, const QString& folder, bool demonstrationentered);
+bool pcdemonstrationapplies(bool pcdemo, const mode* row, bool demonstrationentered);
 
 struct GameText {
     QString kanastream;

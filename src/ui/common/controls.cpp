@@ -25,6 +25,13 @@ QPushButton* makebutton(QWidget* parent, const QString& caption, double left, do
     return button;
 }
 
+QPushButton* buttonnamed(const QList<QPushButton*>& buttons, QStringView name)
+{
+    for (QPushButton* button : buttons)
+        if (button->objectName() == name) return button;
+    return nullptr;
+}
+
 QLabel* makelabel(QWidget* parent, const QString& text, double left, double top, double width, double height)
 {
     auto* label = new QLabel(text, parent);

@@ -3,8 +3,10 @@
 // windows expect of them: Enter presses the focused button (autoDefault), labels
 // are transparent and size to their text unless given a size.
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -23,6 +25,8 @@ void movetwips(QWidget& control, double left, double top);
 
 QPushButton* makebutton(QWidget* parent, const QString& caption, double left, double top,
     double width = buttonWidthTwips, double height = buttonHeightTwips);
+// The button of that object name among `buttons`; nullptr when none has it.
+QPushButton* buttonnamed(const QList<QPushButton*>& buttons, QStringView name);
 // A label at (left, top); sized to its text when width and height are 0.
 QLabel* makelabel(QWidget* parent, const QString& text, double left, double top, double width = 0, double height = 0);
 // `font`, or a smaller size of it (down to 6 pixels) where `fits` says the text

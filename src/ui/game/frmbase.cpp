@@ -40,6 +40,7 @@ frmbase::~frmbase()
 
 void frmbase::Form_Load()
 {
+    state_.row = chosen_.row;
     state_.folder = chosen_.lblfolder;
     state_.foldernumber = chosen_.lblfoldernumber.toInt();
     state_.nyuuryoku = chosen_.nyuuryoku;

@@ -33,9 +33,9 @@ void frmbase::preparemode()
     EngineSettings settings;
     settings.keyviewflags = KeyViewFlags::fromvalues(readkeyview().keyviewflags);
     settings.nyuuryoku = state_.nyuuryoku;
-    settings.folder = state_.folder;
+    settings.row = state_.row;
     settings.pcdemonstration = pcdemonstrationapplies(
-        state_.jisaku.pcdemo == 1, state_.folder, passwordentered(readpasswordini(), demonstrationPassword));
+        state_.jisaku.pcdemo == 1, state_.row, passwordentered(readpasswordini(), demonstrationPassword));
     keylayout_ = settings.nyuuryoku == InputMethod::kana ? KeyLayout::PhysicalJis : KeyLayout::PrintedCharacters;
     game_ = std::make_unique<TypingGame>(settings);
 }
@@ -73,7 +73,7 @@ void frmbase::resetgame()
 
 void frmbase::startmusic()
 {
-    if (!playsjisakumusic(state_.folder, state_.jisaku)) return;
+    if (!playsjisakumusic(state_.row, state_.jisaku)) return;
     mediajisakumusic->open(state_.jisaku.jisakumusic);
     mediajisakumusic->play();
 }
@@ -129,7 +129,7 @@ void frmbase::cmdbreak_Click()
 // The clear count is reached: the records are written and the result shown.
 void frmbase::endgame()
 {
-    if (playsjisakumusic(state_.folder, state_.jisaku)) mediajisakumusic->stop();
+    if (playsjisakumusic(state_.row, state_.jisaku)) mediajisakumusic->stop();
     if (keyhairetu_.keyguide == 1) guide_->clear();  // no key is next once the game is over
     FinishPlan plan = planfinish(state_, figuresof(*game_, state_.text));
     if (!plan.writes) {

@@ -20,33 +20,59 @@ constexpr double totalsTop = 6600;
 constexpr double frameOutOfView = 11000;
 constexpr double frameAtLoad = 10050;
 
-// Row k (1-based) of the table: three groups of rows.
-double rowtop(int k)
+constexpr double firstRowTop = 840;
+constexpr double rowHeight = 240;
+constexpr double groupGap = 360;  // the heading line above a group, and a little more
+
+// The rows of the table, one per mode in the summary's order, in three groups: the
+// modes without a side, then the romaji sides, then the kana sides. A group after
+// the first stands under a heading line.
+struct SummaryRow {
+    const mode* row;
+    double top;
+    bool startsgroup;
+};
+
+const QList<SummaryRow>& summaryrows()
 {
-    if (k <= 10) return 840 + 240.0 * (k - 1);
-    if (k <= 15) return 3600 + 240.0 * (k - 11);
-    return 5160 + 240.0 * (k - 16);
+    static const QList<SummaryRow> rows = [] {
+        QList<SummaryRow> laidout;
+        double top = firstRowTop;
+        for (const mode* m : modesinorder(&mode::summaryrow)) {
+            const bool startsgroup = !laidout.isEmpty() && laidout.last().row->side != m->side;
+            if (startsgroup) top += groupGap;
+            laidout.append({m, top, startsgroup});
+            top += rowHeight;
+        }
+        return laidout;
+    }();
+    return rows;
 }
 
-template <typename Make> LabelColumn<allModesRows> column(Make make)
+template <typename Make> ModeColumn column(Make make)
 {
-    LabelColumn<allModesRows> labels{};
-    for (int k = 1; k <= allModesRows; ++k) labels[k - 1] = make(rowtop(k));
+    ModeColumn labels;
+    for (const SummaryRow& r : summaryrows()) labels.append(make(r.top));
     return labels;
 }
 
-LabelColumn<allModesRows> numbercolumn(QWidget* parent, double left, double width, bool right = true)
+ModeColumn numbercolumn(QWidget* parent, double left, double width, bool right = true)
 {
     return column([&](double top) { return makecolumnlabel(parent, left, top, width, right); });
+}
+
+// The heading of a group: the input method its modes are typed with.
+QString groupheading(const mode& first)
+{
+    return first.side == InputMethod::kana ? QStringLiteral("かな入力") : QStringLiteral("ローマ字入力");
 }
 
 // The row captions and group labels, on the window and again in the second view.
 void buildrowcaptions(QWidget* parent)
 {
-    makelabel(parent, QStringLiteral("ローマ字入力"), 120, rowtop(11) - 240);
-    makelabel(parent, QStringLiteral("かな入力"), 120, rowtop(16) - 240);
-    const QList<const mode*> modes = modesinorder(&mode::summaryrow);
-    for (int k = 1; k <= allModesRows; ++k) makelabel(parent, modes.at(k - 1)->summarycaption, 120, rowtop(k));
+    for (const SummaryRow& r : summaryrows())
+        if (r.startsgroup) makelabel(parent, groupheading(*r.row), 120, r.top - rowHeight);
+    for (const SummaryRow& r : summaryrows()) makelabel(parent, r.row->summarycaption, 120, r.top);
     makelabel(parent, QStringLiteral("合計"), 120, totalsTop);
 }
 
@@ -118,10 +144,11 @@ void frmall1rank::buildstatusview()
     lblkeikenhit = numbercolumn(framestatus, 4200, 855);
     lblkeikensec = numbercolumn(framestatus, 5160, 1455);
     lblkeikenros = numbercolumn(framestatus, 6720, 1455);
-    for (int k = 1; k <= allModesRows; ++k) {
-        txtstatusnumber[k - 1] = new QLineEdit(framestatus);
-        txtstatusnumber[k - 1]->setReadOnly(true);
-        placetwips(*txtstatusnumber[k - 1], 8400, rowtop(k), 1455, 240);
+    for (const SummaryRow& r : summaryrows()) {
+        auto* statusnumber = new QLineEdit(framestatus);
+        statusnumber->setReadOnly(true);
+        placetwips(*statusnumber, 8400, r.top, 1455, 240);
+        txtstatusnumber.append(statusnumber);
     }
     lblallkeikenkaisuu = makecolumnlabel(framestatus, 2040, totalsTop, 735, true);
     lblallesckaisuu = makecolumnlabel(framestatus, 3240, totalsTop, 615, true);
@@ -156,7 +183,7 @@ void frmall1rank::Form_Load()
 
 void frmall1rank::showfirstview()
 {
-    for (int k = 0; k < allModesRows; ++k) {
+    for (qsizetype k = 0; k < summary_.rows.size(); ++k) {
         const AllModesRow& r = summary_.rows.at(k);
         setfittedtext(*lblfunkanmojisuufolder[k], r.funkanmojisuufolder);
         setfittedtext(*lblsegettimefolder[k], r.segettimefolder);
@@ -172,7 +199,7 @@ void frmall1rank::showfirstview()
 
 void frmall1rank::showspeedcells()
 {
-    for (int k = 0; k < allModesRows; ++k) {
+    for (qsizetype k = 0; k < summary_.rows.size(); ++k) {
         const AllModesRow& r = summary_.rows.at(k);
         setfittedtext(*lblhitkanbyouhfolder[k], r.hitkanbyouhfolder);
         setfittedtext(*lblhitkanbyoutopfolder[k], r.hitkanbyoutopfolder);
@@ -182,7 +209,7 @@ void frmall1rank::showspeedcells()
 
 void frmall1rank::showstatusview()
 {
-    for (int k = 0; k < allModesRows; ++k) {
+    for (qsizetype k = 0; k < summary_.rows.size(); ++k) {
         const AllModesRow& r = summary_.rows.at(k);
         setfittedtext(*lblkeikenkaisuu[k], r.keikenkaisuu);
         setfittedtext(*lblesckaisuu[k], r.esckaisuu);

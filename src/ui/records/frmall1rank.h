@@ -13,7 +13,8 @@ class QPushButton;
 
 namespace n7v {
 
-inline constexpr int allModesRows = 20;
+// One label per mode of the summary, in its row order (the mode table's summaryrow).
+using ModeColumn = QList<QLabel*>;
 
 class frmall1rank : public RecordWindow {
     Q_OBJECT
@@ -29,9 +30,9 @@ public:
     bool fuseiflag() const { return summary_.fuseiflag; }
 
     QLabel* imghaikei;
-    LabelColumn<allModesRows> lblfunkanmojisuufolder, lblsegettimefolder, lbllevelfolder;
-    LabelColumn<allModesRows> lblhitkanbyouhfolder, lblhitkanbyoutopfolder, lblhitkanbyoubottomfolder;
-    LabelColumn<allModesRows> lblscorefolder, lblmissfolder, lblnowfolder;
+    ModeColumn lblfunkanmojisuufolder, lblsegettimefolder, lbllevelfolder;
+    ModeColumn lblhitkanbyouhfolder, lblhitkanbyoutopfolder, lblhitkanbyoubottomfolder;
+    ModeColumn lblscorefolder, lblmissfolder, lblnowfolder;
     QLabel* lblallsegettimefolder;
     QLabel* lblallscorefolder;
     QLabel* lblsokudo;
@@ -39,8 +40,8 @@ public:
     QLabel* lblfusei;
     QWidget* framestatus;
     QLabel* imghaikei2;
-    LabelColumn<allModesRows> lblkeikenkaisuu, lblesckaisuu, lblkeikenhit, lblkeikensec, lblkeikenros;
-    std::array<QLineEdit*, allModesRows> txtstatusnumber{};
+    ModeColumn lblkeikenkaisuu, lblesckaisuu, lblkeikenhit, lblkeikensec, lblkeikenros;
+    QList<QLineEdit*> txtstatusnumber;
     QLabel* lblallkeikenkaisuu;
     QLabel* lblallesckaisuu;
     QLabel* lblallkeikenhit;

@@ -21,30 +21,6 @@ constexpr double rightColumn = 4920;
 constexpr double modeButtonWidth = 2535;
 constexpr double modeButtonHeight = 375;
 
-// The members that carry the mode buttons' names.
-const std::pair<const char*, QPushButton * frmscorechoose::*> namedbuttons[] = {
-    {"cmdtango", &frmscorechoose::cmdtango},
-    {"cmdkanatango", &frmscorechoose::cmdkanatango},
-    {"cmdenglish", &frmscorechoose::cmdenglish},
-    {"cmdrandom", &frmscorechoose::cmdrandom},
-    {"cmdkanarandom", &frmscorechoose::cmdkanarandom},
-    {"cmdalphabet", &frmscorechoose::cmdalphabet},
-    {"cmdnumber", &frmscorechoose::cmdnumber},
-    {"cmdtenkey", &frmscorechoose::cmdtenkey},
-    {"cmdalphabetsuuji", &frmscorechoose::cmdalphabetsuuji},
-    {"cmdkigou", &frmscorechoose::cmdkigou},
-    {"cmdalphabet2", &frmscorechoose::cmdalphabet2},
-    {"cmdjisaku", &frmscorechoose::cmdjisaku},
-    {"cmdkanajisaku", &frmscorechoose::cmdkanajisaku},
-    {"cmdplace", &frmscorechoose::cmdplace},
-    {"cmdkanaplace", &frmscorechoose::cmdkanaplace},
-    {"cmdallkey", &frmscorechoose::cmdallkey},
-    {"cmdallrandom", &frmscorechoose::cmdallrandom},
-    {"cmdkanaallrandom", &frmscorechoose::cmdkanaallrandom},
-    {"cmdrightalphabet", &frmscorechoose::cmdrightalphabet},
-    {"cmdleftalphabet", &frmscorechoose::cmdleftalphabet},
-};
-
 // The modes as the chooser lays them out, row by row, left before right (the tab order).
 QList<const mode*> chooserorder()
 {
@@ -80,13 +56,14 @@ void frmscorechoose::buildcontrols()
         connect(button, &QPushButton::clicked, this, [this, chosen] { cmdmode_Click(chosen); });
         modebuttons_.append(button);
     }
-    for (const auto& [name, member] : namedbuttons) this->*member = findChild<QPushButton*>(QString::fromLatin1(name));
     cmdall1rank = makebutton(
         this, QStringLiteral(u"全成績、実績一覧(&Z)"), leftColumn, 6360, modeButtonWidth, modeButtonHeight);
     connect(cmdall1rank, &QPushButton::clicked, this, &frmscorechoose::cmdall1rank_Click);
 }
 
 QList<QPushButton*> frmscorechoose::modebuttons() const { return modebuttons_; }
+
+QPushButton* frmscorechoose::modebutton(QStringView name) const { return buttonnamed(modebuttons_, name); }
 
 void frmscorechoose::Form_Load()
 {

@@ -36,31 +36,13 @@ public:
     ModeChoice choice;
 
     QLabel* imghaikei;
-    QPushButton* cmdtango;
-    QPushButton* cmdkanatango;
-    QPushButton* cmdenglish;
-    QPushButton* cmdrandom;
-    QPushButton* cmdkanarandom;
-    QPushButton* cmdalphabet;
-    QPushButton* cmdnumber;
-    QPushButton* cmdtenkey;
-    QPushButton* cmdalphabetsuuji;
-    QPushButton* cmdkigou;
-    QPushButton* cmdalphabet2;
-    QPushButton* cmdjisaku;
-    QPushButton* cmdkanajisaku;
-    QPushButton* cmdplace;
-    QPushButton* cmdkanaplace;
-    QPushButton* cmdallkey;
-    QPushButton* cmdallrandom;
-    QPushButton* cmdkanaallrandom;
-    QPushButton* cmdrightalphabet;
-    QPushButton* cmdleftalphabet;
     QPushButton* cmdall1rank;
     QPushButton* cmdreturn;
 
-    // The twenty mode buttons in the order of the layout, built from the mode table.
+    // The mode buttons in the order of the layout, built from the mode table.
     QList<QPushButton*> modebuttons() const;
+    // The mode button of that name ("cmdkanatango"); nullptr when no mode has it.
+    QPushButton* modebutton(QStringView name) const;
 
 signals:
     void modechosen(const n7v::ModeChoice& choice);

@@ -17,17 +17,6 @@
 #include "ui/common/windowframe.h"
 #include "ui/common/windowstack.h"
 #include "ui/game/frmbase.h"
-#include "ui/records/openrecordchooser.h"
-#include "ui/settings/frmhaikei.h"
-#include "ui/settings/frmjisakusetting.h"
-#include "ui/settings/frmkeygaido.h"
-#include "ui/settings/frmkeysetting.h"
-#include "ui/settings/frmwindowsitisetting.h"
-#include "ui/title/frmabout.h"
-#include "ui/title/frmmini.h"
-#include "ui/title/frmnyuuryokusetting.h"
-#include "ui/title/frmpassword.h"
-#include "ui/title/frmtimesetting.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -43,63 +32,6 @@ const QString windowCaption = QStringLiteral("N7V v1.0β15.2");
 constexpr int introMs = 2500;
 constexpr int tickerMs = 300;
 constexpr int outOfViewTop = 20000;
-
-struct ModeButtonLayout {
-    QPushButton* frmtitle::*member;
-    const char* name;
-    const char16_t* caption;
-    int left;
-    int top;
-    bool hiddenAtDesign;
-};
-
-// The fifteen mode buttons as the layout places them; what each opens and which
-// password enables it come from the mode table.
-const ModeButtonLayout modeButtonLayout[] = {
-    {&frmtitle::cmdtango, "cmdtango", u"日本語単語(&A)", 240, 4080, true},
-    {&frmtitle::cmdrandom, "cmdrandom", u"日本語ランダム(&B)", 240, 4440, true},
-    {&frmtitle::cmdjisaku, "cmdjisaku", u"自作ワード(&C)", 240, 4800, true},
-    {&frmtitle::cmdenglish, "cmdenglish", u"英語(&G)", 2040, 4080, true},
-    {&frmtitle::cmdalphabet, "cmdalphabet", u"アルファベット(&I)", 2040, 4440, true},
-    {&frmtitle::cmdnumber, "cmdnumber", u"最上段数字(&J)", 2040, 4800, true},
-    {&frmtitle::cmdtenkey, "cmdtenkey", u"テンキー数字(&K)", 2040, 5160, false},
-    {&frmtitle::cmdalphabetsuuji, "cmdalphabetsuuji", u"アルファベット数字(&L)", 2040, 5520, true},
-    {&frmtitle::cmdkigou, "cmdkigou", u"記号(&M)", 2040, 5880, true},
-    {&frmtitle::cmdalphabet2, "cmdalphabet2", u"大小アルファベット(&N)", 2040, 6240, true},
-    {&frmtitle::cmdrightalphabet, "cmdrightalphabet", u"右手アルファベット(&D)", 3840, 4080, false},
-    {&frmtitle::cmdleftalphabet, "cmdleftalphabet", u"左手アルファベット(&E)", 3840, 4440, false},
-    {&frmtitle::cmdplace, "cmdplace", u"日本国地名(&O)", 3840, 5520, false},
-    {&frmtitle::cmdallkey, "cmdallkey", u"全てのキー(&P)", 3840, 5880, true},
-    {&frmtitle::cmdallrandom, "cmdallrandom", u"日本語ランダムall(&Q)", 3840, 6240, true},
-};
-
-struct SettingsButtonLayout {
-    QPushButton* frmtitle::*member;
-    const char* name;
-    const char16_t* caption;
-    int left;
-    int top;
-    void (frmtitle::*handler)();
-};
-
-// Buttons whose windows are not part of the program yet have no handler.
-const SettingsButtonLayout settingsButtonLayout[] = {
-    {&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting", u"入力方式設定(&1)", 5760, 4080,
-        &frmtitle::cmdnyuuryokusetting_Click},
-    {&frmtitle::cmdkeysetting, "cmdkeysetting", u"ローマ字表示設定(&2)", 5760, 4440, &frmtitle::cmdkeysetting_Click},
-    {&frmtitle::cmdwindowitisetting, "cmdwindowitisetting", u"各文字表示設定(&3)", 5760, 4800,
-        &frmtitle::cmdwindowitisetting_Click},
-    {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, &frmtitle::cmdkeygaido_Click},
-    {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click},
-    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, &frmtitle::cmdscorechoose_Click},
-    {&frmtitle::cmdjisakusetting, "cmdjisakusetting", u"自作ワード設定(&7)", 5760, 6240,
-        &frmtitle::cmdjisakusetting_Click},
-    {&frmtitle::cmdpasssetting, "cmdpasssetting", u"パスワード設定(&8)", 7560, 4080, &frmtitle::cmdpasssetting_Click},
-    {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click},
-    {&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800,
-        &frmtitle::cmdhaikeisetting_Click},
-    {&frmtitle::cmdabout, "cmdabout", u"about", 7560, 6240, &frmtitle::cmdabout_Click},
-};
 
 }  // namespace
 
@@ -185,37 +117,28 @@ void frmtitle::buildcontrols()
     ShockwaveFlash1->raise();
 }
 
+// What each button opens and which password enables it come from its row too.
 void frmtitle::buildmodebuttons()
 {
-    for (const ModeButtonLayout& b : modeButtonLayout) {
-        QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
-        button->setObjectName(QString::fromLatin1(b.name));
-        const mode* row = modeforbutton(button->objectName(), InputMethod::roma);
-        button->setEnabled(row && row->passwordentry == 0);
-        button->setVisible(!b.hiddenAtDesign);
-        this->*b.member = button;
-        const QString name = button->objectName();
+    for (const mode* row : titlebuttonrows()) {
+        QPushButton* button = makebutton(this, row->titlecaption, row->titleleft, row->titletop);
+        button->setObjectName(row->titlebutton);
+        button->setEnabled(row->passwordentry == 0);
+        button->setVisible(!row->titlehiddenatdesign);
+        const QString name = row->titlebutton;
         connect(button, &QPushButton::clicked, this, [this, name] { handover(name); });
+        modebuttons_.append({button, row});
     }
-}
-
-void frmtitle::buildsettingsbuttons()
-{
-    for (const SettingsButtonLayout& b : settingsButtonLayout) {
-        QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
-        button->setObjectName(QString::fromLatin1(b.name));
-        this->*b.member = button;
-        if (b.handler) connect(button, &QPushButton::clicked, this, b.handler);
-    }
-    cmdjisakusetting->hide();
 }
 
 QList<QPushButton*> frmtitle::modebuttons() const
 {
     QList<QPushButton*> buttons;
-    for (const ModeButtonLayout& b : modeButtonLayout) buttons.append(this->*b.member);
+    for (const auto& [button, row] : modebuttons_) buttons.append(button);
     return buttons;
 }
+
+QPushButton* frmtitle::modebutton(QStringView name) const { return buttonnamed(modebuttons(), name); }
 
 void frmtitle::Form_Load()
 {
@@ -251,24 +174,20 @@ void frmtitle::applytheme()
     makemessages();
 }
 
-// The password entry that enables the mode button, or 0 when none does.
-static int unlockingentry(const ModeButtonLayout& b)
-{
-    const mode* row = modeforbutton(QString::fromLatin1(b.name), InputMethod::roma);
-    return row && enablesmodebutton(row->passwordentry) ? row->passwordentry : 0;
-}
+// The password entry that enables the mode button of a row, or 0 when none does.
+static int unlockingentry(const mode& row) { return enablesmodebutton(row.passwordentry) ? row.passwordentry : 0; }
 
 void frmtitle::applypassword()
 {
     const PasswordEntries entries = readpasswordini();
-    for (const ModeButtonLayout& b : modeButtonLayout)
-        if (const int k = unlockingentry(b); k > 0 && passwordentered(entries, k)) (this->*b.member)->setEnabled(true);
+    for (const auto& [button, row] : modebuttons_)
+        if (const int k = unlockingentry(*row); k > 0 && passwordentered(entries, k)) button->setEnabled(true);
 }
 
 void frmtitle::lockpasswordbuttons()
 {
-    for (const ModeButtonLayout& b : modeButtonLayout)
-        if (unlockingentry(b) > 0) (this->*b.member)->setEnabled(false);
+    for (const auto& [button, row] : modebuttons_)
+        if (unlockingentry(*row) > 0) button->setEnabled(false);
 }
 
 void frmtitle::makemessages() { ticker.makemessages(); }
@@ -323,37 +242,6 @@ void frmtitle::gamewindowclosed()
 // Every window opened from now on, and the frame, show the title window's caption and icon.
 void frmtitle::showonframe() { context_.settitleface(windowTitle(), windowIcon()); }
 
-void frmtitle::cmdnyuuryokusetting_Click()
-{
-    auto* window = new frmnyuuryokusetting(context_, this);
-    connect(window, &frmnyuuryokusetting::inputmethodsaved, this, &frmtitle::inputmethodsaved);
-    window->show();
-}
-
-void frmtitle::cmdtimesetting_Click() { (new frmtimesetting(context_, this))->show(); }
-
-void frmtitle::cmdmini_Click()
-{
-    auto* window = new frmmini(context_, this);
-    connect(window, &frmmini::minisaved, this, &frmtitle::minisaved);
-    window->show();
-}
-
-void frmtitle::cmdabout_Click() { (new frmabout(context_, this))->show(); }
-void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(context_, this))->show(); }
-void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(context_, this))->show(); }
-void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(context_, this))->show(); }
-void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(context_, this))->show(); }
-void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(context_, this))->show(); }
-
-void frmtitle::cmdpasssetting_Click()
-{
-    auto* window = new frmpassword(context_, *this);
-    connect(window, &frmpassword::passwordaccepted, this, &frmtitle::applypassword);
-    connect(window, &frmpassword::passwordsreset, this, &frmtitle::lockpasswordbuttons);
-    window->show();
-}
-
 // The input method read at start or just saved, by the same name either way (the
 // name the input method window gives it). A text that names no input method
 // leaves the label as it is.
@@ -377,6 +265,5 @@ void frmtitle::minisaved(const MiniSettings& mini)
     }
     showonframe();
 }
-void frmtitle::cmdscorechoose_Click() { openrecordchooser(context_, this); }
 
 }  // namespace n7v

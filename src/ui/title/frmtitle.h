@@ -2,7 +2,9 @@
 // The title window: the start-up window inside the frame. It plays the intro, shows
 // the input method and the start time, offers the mode buttons (each hands its mode
 // to the game window as a ModeChoice) and the settings buttons, and runs the tip
-// ticker, which stops while a game window is open.
+// ticker, which stops while a game window is open. The settings buttons and the
+// windows they open are in frmtitle_settings.cpp, each named by the settings file
+// its window edits (core/common/settingsfiles.h).
 //
 // What other windows use of it they take from the context (ui/common/windowcontext.h):
 // its caption and icon, which it gives the context whenever they change; the windows
@@ -23,12 +25,14 @@
 
 #include <future>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QPushButton;
 
 namespace n7v {
 
+struct mode;
 class MoviePlayer;
 class WindowContext;
 
@@ -54,22 +58,6 @@ public:
     QPushButton* cmdflash;
     QTimer timerflash;
     QTimer timermessage;
-
-    QPushButton* cmdtango;
-    QPushButton* cmdrandom;
-    QPushButton* cmdjisaku;
-    QPushButton* cmdenglish;
-    QPushButton* cmdalphabet;
-    QPushButton* cmdnumber;
-    QPushButton* cmdtenkey;
-    QPushButton* cmdalphabetsuuji;
-    QPushButton* cmdkigou;
-    QPushButton* cmdalphabet2;
-    QPushButton* cmdrightalphabet;
-    QPushButton* cmdleftalphabet;
-    QPushButton* cmdplace;
-    QPushButton* cmdallkey;
-    QPushButton* cmdallrandom;
 
     QPushButton* cmdnyuuryokusetting;
     QPushButton* cmdkeysetting;
@@ -99,8 +87,10 @@ public:
     void timerflash_Timer();
     void readromakana();
 
-    // The mode buttons, in the order of the layout, by name.
+    // The mode buttons, made from the mode table (titlebuttonrows()), in the tab order.
     QList<QPushButton*> modebuttons() const;
+    // The mode button of that name ("cmdtango"); nullptr when no mode has it.
+    QPushButton* modebutton(QStringView name) const;
     // Hands the mode of the named mode button to a new game window (playmode).
     void handover(const QString& button);
     // Opens the game window on a mode, unless the last one opened is still there. The
@@ -130,6 +120,8 @@ private:
     WindowContext& context_;
     GameWindowOpener opener_;
     QPointer<frmbase> game_;  // the game window opened last, while it is there
+    // The mode buttons and the rows that placed them, in the tab order.
+    QList<std::pair<QPushButton*, const mode*>> modebuttons_;
     // The title picture is decoded on a thread of its own while the controls are
     // built, which takes longer; Form_Load puts it in place.
     std::future<QImage> titlepicture;

@@ -68,7 +68,7 @@ TEST(ModeTable, OnlyTheTwoCustomWordFoldersAreCustomWordFolders)
 {
     QStringList custom;
     for (const mode& m : modetable())
-        if (isjisakufolder(m.folder)) custom << m.folder;
+        if (m.customwords()) custom << m.folder;
     EXPECT_EQ(custom, QStringList({"data/jisaku/", "data/kanajisaku/"}));
 }
 

@@ -2,6 +2,7 @@
 // A temporary data tree holding one mode in its empty state, a manual clock
 // and helpers that play a game through the core and read the files back.
 #include "core/common/codepage.h"
+#include "core/common/modetable.h"
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
 #include "core/game/modesetup.h"
@@ -92,6 +93,7 @@ protected:
             ASSERT_TRUE(resetrecordset(folder));
         }
         state_ = GameState{};
+        state_.row = findmode(folder);
         state_.folder = folder;
         state_.foldernumber = foldernumber;
         loadrecords(state_);

@@ -1,3 +1,4 @@
+#include "core/common/modetable.h"
 #include "core/game/level.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ class BuiltInLevel : public testing::TestWithParam<LevelRow> { };
 TEST_P(BuiltInLevel, ReachesLevelJAtJTimesSpacing)
 {
     const LevelRow row = GetParam();
-    EXPECT_EQ(chooselevel(QString::fromLatin1(row.folder), row.speed), row.expected)
+    EXPECT_EQ(chooselevel(findmode(QString::fromLatin1(row.folder)), row.speed), row.expected)
         << row.folder << " at " << row.speed;
 }
 
@@ -54,7 +55,8 @@ TEST(LevelSpacing, EveryBuiltInFolder)
             {"data/alphabet2/", 7}, {"data/kigou/", 7}, {"data/allkey/", 6}, {"data/tango/", 12},
             {"data/kanatango/", 12}, {"data/place/", 12}, {"data/kanaplace/", 12}, {"data/alphabetsuuji/", 12},
             {"data/rightalphabet/", 12}, {"data/leftalphabet/", 12}, {"data/jisaku/", 12}, {"data/kanajisaku/", 12}};
-    for (const auto& [folder, spacing] : table) EXPECT_EQ(levelspacing(QString::fromLatin1(folder)), spacing) << folder;
+    for (const auto& [folder, spacing] : table)
+        EXPECT_EQ(levelspacing(findmode(QString::fromLatin1(folder))), spacing) << folder;
 }
 
 TEST(CustomLevel, UsesThePlayersNamesAndSpacing)

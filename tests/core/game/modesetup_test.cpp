@@ -18,6 +18,7 @@ TEST_P(ModeSetup, SetsClearCountAndPreparesTheList)
     const SetupRow row = GetParam();
     GameState state;
     state.folder = QString::fromLatin1(row.folder);
+    state.row = findmode(state.folder);
     state.nyuuryoku = InputMethod::kana;
     ASSERT_TRUE(setupmode(state).ok);
     EXPECT_EQ(state.clearmojisuu, row.clearmojisuu);
@@ -51,6 +52,7 @@ TEST(ModeSetupUnknown, AFolderOfNoModeMakesNoGame)
 {
     GameState state;
     state.folder = u"data/nothing/"_s;
+    state.row = findmode(state.folder);
     EXPECT_FALSE(setupmode(state).ok);
     EXPECT_EQ(state.words.tangocount, 0);
     EXPECT_EQ(state.clearmojisuu, 0);
@@ -63,6 +65,7 @@ protected:
         GameFixture::SetUp();
         state_ = GameState{};
         state_.folder = u"data/jisaku/"_s;
+        state_.row = findmode(state_.folder);
         state_.jisaku.jisakuword = u"words.txt"_s;
         state_.jisaku.jisakumojisuu = value(u"6"_s);
         state_.jisaku.jisakurandom = 0;

@@ -14,7 +14,7 @@ TEST_F(PlayedGame, FiguresOfAGameTypedKeyByKeyAreSaved)
     FixedRandom random({0.5});
     startround(state_, random);
     EngineSettings settings;
-    settings.folder = state_.folder;
+    settings.row = state_.row;
     TypingGame game(settings, clock_);
     game.resetgame();
     game.startgame(gametextof(state_.text), state_.clearmojisuu);

@@ -5,6 +5,7 @@
 // file operations in turn, and so is the recovery after them. Kill points are
 // counted in file operations, not in time, so a busy machine moves none of them.
 #include "core/common/datadir_fixture.h"
+#include "core/common/modetable.h"
 #include "core/common/recordfile.h"
 #include "core/game/checknumber.h"
 #include "core/game/finishgame.h"
@@ -97,6 +98,7 @@ void writestartingset(qint64 games = startingGames)
 GameState opentango()
 {
     GameState state;
+    state.row = findmode(folder);
     state.folder = folder;
     state.foldernumber = foldernumber;
     loadrecords(state);

@@ -1,4 +1,5 @@
 // Judging of key presses: what counts, what is ignored, and the end of a game.
+#include "core/common/modetable.h"
 #include "typingtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,11 @@ TEST(KeyJudge, FunctionAndKeypadOperatorKeysAreJudgedAsTheirCharacters)
 
 TEST(KeyJudge, PcDemonstrationAcceptsEveryKeyButShiftAlone)
 {
-    EXPECT_TRUE(pcdemonstrationapplies(true, QStringLiteral("data/jisaku/"), true));
-    EXPECT_TRUE(pcdemonstrationapplies(true, QStringLiteral("data/kanajisaku/"), true));
-    EXPECT_FALSE(pcdemonstrationapplies(true, QStringLiteral("data/tango/"), true));
-    EXPECT_FALSE(pcdemonstrationapplies(true, QStringLiteral("data/jisaku/"), false));
-    EXPECT_FALSE(pcdemonstrationapplies(false, QStringLiteral("data/jisaku/"), true));
+    EXPECT_TRUE(pcdemonstrationapplies(true, findmode(QStringLiteral("data/jisaku/")), true));
+    EXPECT_TRUE(pcdemonstrationapplies(true, findmode(QStringLiteral("data/kanajisaku/")), true));
+    EXPECT_FALSE(pcdemonstrationapplies(true, findmode(QStringLiteral("data/tango/")), true));
+    EXPECT_FALSE(pcdemonstrationapplies(true, findmode(QStringLiteral("data/jisaku/")), false));
+    EXPECT_FALSE(pcdemonstrationapplies(false, findmode(QStringLiteral("data/jisaku/")), true));
 
     EngineSettings settings;
     settings.pcdemonstration = true;

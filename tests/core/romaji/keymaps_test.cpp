@@ -1,4 +1,5 @@
 // Key codes and the Shift state to characters on a JIS keyboard.
+#include "core/common/modetable.h"
 #include "core/romaji/keymaps.h"
 #include "typingtestsupport.h"
 
@@ -113,7 +114,7 @@ TEST(KeyMaps, DigitModesChooseTheirDigitKeys)
     };
     for (const DigitModeRow& row : rows) {
         EngineSettings settings;
-        settings.folder = QString::fromLatin1(row.folder);
+        settings.row = findmode(QString::fromLatin1(row.folder));
         testing::TypingDriver driver(settings);
         driver.start(QStringLiteral("1"));
         EXPECT_EQ(driver.game.keydown(row.keycode, 0).hit, row.hit) << row.folder << " " << row.keycode;

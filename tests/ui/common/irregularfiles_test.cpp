@@ -120,7 +120,7 @@ frmscore2* openranking(frmtitle& title)
     title.cmdscorechoose->click();
     frmscorechoose* chooser = shownwindow<frmscorechoose>();
     if (!chooser) return nullptr;
-    chooser->cmdtango->click();
+    chooser->modebutton(u"cmdtango")->click();
     return shownwindow<frmscore2>();
 }
 

@@ -69,7 +69,7 @@ public:
     frmscore2* openranking()
     {
         title->cmdscorechoose->click();
-        if (auto* chooser = find<frmscorechoose>()) chooser->cmdtango->click();
+        if (auto* chooser = find<frmscorechoose>()) chooser->modebutton(u"cmdtango")->click();
         ranking = find<frmscore2>();
         return ranking;
     }
@@ -284,19 +284,19 @@ TEST_F(LockedWindows, TheRankingStaysLockedUntilItsLastWindowCloses)
 // password has not opened yet still look switched off, and a click on one does nothing.
 TEST_F(LockedWindows, TheTitleUnderASmallWindowKeepsItsSwitchedOffButtons)
 {
-    ASSERT_FALSE(title->cmdplace->isEnabled());
+    ASSERT_FALSE(title->modebutton(u"cmdplace")->isEnabled());
     const Look taking = look(*title);
     title->cmdabout->click();
     QPointer<frmabout> about = find<frmabout>();
     ASSERT_TRUE(about);
     ASSERT_FALSE(title->isEnabled());
     EXPECT_TRUE(look(*title) == taking);
-    QTest::mouseClick(title->cmdtango, Qt::LeftButton);
+    QTest::mouseClick(title->modebutton(u"cmdtango"), Qt::LeftButton);
     EXPECT_EQ(gamesOpened, 0);
     about->close();
     settle();
     EXPECT_TRUE(title->isEnabled());
-    EXPECT_FALSE(title->cmdplace->isEnabled());
+    EXPECT_FALSE(title->modebutton(u"cmdplace")->isEnabled());
     EXPECT_TRUE(look(*title) == taking);
 }
 

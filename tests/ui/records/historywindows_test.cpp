@@ -150,9 +150,8 @@ TEST_F(HistoryWindows, AnEditedModeCoversTheSummaryTables)
     QPointer<frmall1rank> window = new frmall1rank(context_, &chooser);
     window->show();
     // What a player sees where the corner cells of the tables stand is the notice.
-    const QWidget* corners[]
-        = {window->lblfunkanmojisuufolder[0], window->lblnowfolder[0], window->lblfunkanmojisuufolder[allModesRows - 1],
-            window->lblnowfolder[allModesRows - 1], window->lblallscorefolder};
+    const QWidget* corners[] = {window->lblfunkanmojisuufolder[0], window->lblnowfolder[0],
+        window->lblfunkanmojisuufolder.last(), window->lblnowfolder.last(), window->lblallscorefolder};
     for (const QWidget* cell : corners) {
         const QWidget* seen = window->childAt(cell->mapTo(window, cell->rect().center()));
         EXPECT_TRUE(seen == window->lblfusei || window->lblfusei->isAncestorOf(seen))

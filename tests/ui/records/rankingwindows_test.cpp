@@ -52,12 +52,12 @@ protected:
     }
 
     // The chooser from the title's records button, then the ranking of `button`.
-    frmscore2* openranking(QPushButton* frmscorechoose::*button = &frmscorechoose::cmdtango)
+    frmscore2* openranking(QStringView button = u"cmdtango")
     {
         title->cmdscorechoose->click();
         chooser = find<frmscorechoose>();
         if (!chooser) return nullptr;
-        (chooser->*button)->click();
+        chooser->modebutton(button)->click();
         ranking = find<frmscore2>();
         return ranking;
     }
@@ -123,7 +123,7 @@ TEST_F(RankingWindows, ChooserButtonsStandAsLaidOut)
             EXPECT_EQ(buttons.at(qsizetype(i) - 1)->nextInFocusChain(), button) << layout[i].name;
         }
     }
-    EXPECT_EQ(chooser->cmdkanaplace, buttons.at(14));
+    EXPECT_EQ(chooser->modebutton(u"cmdkanaplace"), buttons.at(14));
 }
 
 TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
@@ -147,7 +147,7 @@ TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
     summary->close();
     EXPECT_TRUE(chooser->isEnabled());
 
-    chooser->cmdkanatango->click();
+    chooser->modebutton(u"cmdkanatango")->click();
     ranking = find<frmscore2>();
     ASSERT_TRUE(ranking);
     EXPECT_EQ(ranking->choice.lblfolder, "data/kanatango/");
@@ -179,7 +179,7 @@ TEST_F(RankingWindows, ChooserOffersEveryModeAndHandsTheChosenOneToTheRanking)
     EXPECT_FALSE(ranking);
     ASSERT_TRUE(chooser && chooser->isVisible());
     EXPECT_TRUE(chooser->isEnabled());
-    chooser->cmdallrandom->click();
+    chooser->modebutton(u"cmdallrandom")->click();
     ranking = find<frmscore2>();
     ASSERT_TRUE(ranking);
     EXPECT_EQ(ranking->choice.lblfoldernumber, "145");
@@ -543,7 +543,7 @@ TEST_F(RankingWindows, ScreenshotsOfTheFourWindows)
     chooser = find<frmscorechoose>();
     ASSERT_TRUE(chooser);
     save(*frame, "record-chooser.png");
-    chooser->cmdtango->click();
+    chooser->modebutton(u"cmdtango")->click();
     ranking = find<frmscore2>();
     ASSERT_TRUE(ranking);
     save(*frame, "ranking-window.png");

@@ -24,8 +24,10 @@ const QByteArray twelveEmptyLines = QByteArray("\r\n").repeated(12);
 // The eleven mode buttons that passwords enable.
 QList<QPushButton*> passwordbuttons(const frmtitle& t)
 {
-    return {t.cmdrandom, t.cmdalphabet, t.cmdnumber, t.cmdtenkey, t.cmdalphabetsuuji, t.cmdkigou, t.cmdalphabet2,
-        t.cmdjisaku, t.cmdallkey, t.cmdallrandom, t.cmdplace};
+    return {t.modebutton(u"cmdrandom"), t.modebutton(u"cmdalphabet"), t.modebutton(u"cmdnumber"),
+        t.modebutton(u"cmdtenkey"), t.modebutton(u"cmdalphabetsuuji"), t.modebutton(u"cmdkigou"),
+        t.modebutton(u"cmdalphabet2"), t.modebutton(u"cmdjisaku"), t.modebutton(u"cmdallkey"),
+        t.modebutton(u"cmdallrandom"), t.modebutton(u"cmdplace")};
 }
 
 // Enabled as far as the button itself goes: the title is disabled while the screen is open.
@@ -136,7 +138,7 @@ TEST_F(PasswordScreen, ATamperedFolderCoversTheTableAndEntriesStillWork)
 
 TEST_F(PasswordScreen, AnAcceptedEntryIsStoredAndEnablesItsTitleButtonAtOnceAndAfterARestart)
 {
-    EXPECT_FALSE(unlocked(title->cmdnumber));
+    EXPECT_FALSE(unlocked(title->modebutton(u"cmdnumber")));
     openscreen();
     EXPECT_FALSE(title->isEnabled());
     enter(password(3));
@@ -145,17 +147,17 @@ TEST_F(PasswordScreen, AnAcceptedEntryIsStoredAndEnablesItsTitleButtonAtOnceAndA
     const QByteArray file = readbytes("data/setting/password.ini");
     EXPECT_TRUE(file.startsWith("\r\n\r\n") && file.endsWith(QByteArray("\r\n").repeated(10))) << file.toStdString();
     EXPECT_EQ(file.count("\r\n"), 12);
-    EXPECT_TRUE(unlocked(title->cmdnumber));
-    EXPECT_TRUE(unlocked(title->cmdtenkey));
-    EXPECT_FALSE(unlocked(title->cmdrandom));
+    EXPECT_TRUE(unlocked(title->modebutton(u"cmdnumber")));
+    EXPECT_TRUE(unlocked(title->modebutton(u"cmdtenkey")));
+    EXPECT_FALSE(unlocked(title->modebutton(u"cmdrandom")));
     EXPECT_EQ(screen->txtpassword->text(), password(3)) << "the box keeps its text";
     closescreen();
     EXPECT_TRUE(title->isEnabled());
 
     frame.reset();
     opentitle();
-    EXPECT_TRUE(unlocked(title->cmdnumber));
-    EXPECT_TRUE(unlocked(title->cmdtenkey));
+    EXPECT_TRUE(unlocked(title->modebutton(u"cmdnumber")));
+    EXPECT_TRUE(unlocked(title->modebutton(u"cmdtenkey")));
 }
 
 struct RefusedEntry {
@@ -219,8 +221,8 @@ TEST_F(PasswordScreen, ResetEmptiesTheFileAndLocksTheTitleButtonsButLeavesTheScr
     EXPECT_EQ(readbytes("data/setting/password.ini"), twelveEmptyLines);
     for (QPushButton* button : passwordbuttons(*title))
         EXPECT_FALSE(unlocked(button)) << button->objectName().toStdString();
-    EXPECT_TRUE(unlocked(title->cmdtango));
-    EXPECT_TRUE(unlocked(title->cmdenglish));
+    EXPECT_TRUE(unlocked(title->modebutton(u"cmdtango")));
+    EXPECT_TRUE(unlocked(title->modebutton(u"cmdenglish")));
     EXPECT_EQ(passwordcells(), cells);
     EXPECT_EQ(w.lblpassword[9]->text(), hiddenpageaddress());
     EXPECT_EQ(w.lblpassok->text(), u"項目出現"_s);
@@ -231,8 +233,8 @@ TEST_F(PasswordScreen, ResetEmptiesTheFileAndLocksTheTitleButtonsButLeavesTheScr
     PasswordEntries expected;
     expected.passentry[2] = password(2);
     EXPECT_EQ(readpasswordini().passentry, expected.passentry);
-    EXPECT_TRUE(unlocked(title->cmdalphabet));
-    EXPECT_FALSE(unlocked(title->cmdrandom));
+    EXPECT_TRUE(unlocked(title->modebutton(u"cmdalphabet")));
+    EXPECT_FALSE(unlocked(title->modebutton(u"cmdrandom")));
 }
 
 TEST_F(PasswordScreen, AnEntryThatCannotBeSavedSaysSoAndUnlocksNothing)
@@ -244,7 +246,7 @@ TEST_F(PasswordScreen, AnEntryThatCannotBeSavedSaysSoAndUnlocksNothing)
     EXPECT_TRUE(w.lblpassok->text().startsWith(u"パスワードを保存できませんでした。"_s));
     EXPECT_EQ(w.lblpassword[9]->text(), u"PASSLEVEL9"_s);
     enter(password(1));
-    EXPECT_FALSE(unlocked(title->cmdrandom));
+    EXPECT_FALSE(unlocked(title->modebutton(u"cmdrandom")));
     w.cmdpassderite->click();
     EXPECT_TRUE(w.lblpassok->text().startsWith(u"パスワードを保存できませんでした。"_s));
 }

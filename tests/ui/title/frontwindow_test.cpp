@@ -30,7 +30,7 @@ protected:
     {
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        title->cmdtango->click();
+        title->modebutton(u"cmdtango")->click();
         EXPECT_NE(window, nullptr);
         return *window;
     }
@@ -47,9 +47,9 @@ TEST_F(FrontWindow, TitleKeysAndButtonsOpenNothingDuringAGame)
 
     altkey(Qt::Key_G);  // 英語(&G) on the title
     altkey(Qt::Key_1);  // 入力方式設定(&1) on the title
-    title->cmdenglish->click();
-    title->cmdtango->click();
-    QTest::mouseClick(title->cmdenglish, Qt::LeftButton);
+    title->modebutton(u"cmdenglish")->click();
+    title->modebutton(u"cmdtango")->click();
+    QTest::mouseClick(title->modebutton(u"cmdenglish"), Qt::LeftButton);
     title->handover(QStringLiteral("cmdenglish"));  // even a hand-over from code opens no second game
     QCoreApplication::processEvents();
 

@@ -1,3 +1,4 @@
+#include "core/common/modetable.h"
 #include "core/common/passwords.h"
 #include "titlefixture.h"
 #include "ui/title/frmtitle.h"
@@ -42,7 +43,7 @@ TEST_P(ModeHandover, ButtonHandsItsRowToTheGameWindowAndStopsTheTicker)
     ASSERT_TRUE(button->isEnabled());
     button->click();
     const ModeChoice expected{QString::fromLatin1(c.folder), QString::fromLatin1(c.foldernumber),
-        QString::fromUtf16(c.caption), c.playedwith, QStringLiteral("8k")};
+        QString::fromUtf16(c.caption), c.playedwith, QStringLiteral("8k"), findmode(QString::fromLatin1(c.folder))};
     EXPECT_EQ(handedOver, expected);
     EXPECT_EQ(gamesOpened, 1);
     EXPECT_FALSE(t.timermessage.isActive());
@@ -77,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeHandover,
 TEST_F(HandoverTest, InputMethodChangedOnDiskTakesEffectAtTheNextClick)
 {
     frmtitle& t = openunlockedtitle("\"kana\"\r\n");
-    t.cmdtango->click();
+    t.modebutton(u"cmdtango")->click();
     EXPECT_EQ(handedOver.lblfolder, QStringLiteral("data/kanatango/"));
     EXPECT_EQ(handedOver.nyuuryoku, InputMethod::kana);
     writebytes("data/setting/romakana.ini", "\"roma\"\r\n");
-    t.cmdtango->click();
+    t.modebutton(u"cmdtango")->click();
     EXPECT_EQ(handedOver.lblfolder, QStringLiteral("data/tango/"));
     EXPECT_EQ(handedOver.lblcmdcaption, QStringLiteral("日本語"));
     EXPECT_EQ(handedOver.lblfoldernumber, QStringLiteral("104"));
@@ -92,11 +93,11 @@ TEST_F(HandoverTest, InputMethodChangedOnDiskTakesEffectAtTheNextClick)
 TEST_F(HandoverTest, UnknownInputMethodOpensNoJapaneseGame)
 {
     frmtitle& t = openunlockedtitle("\"ROMA\"\r\n");
-    t.cmdtango->click();
+    t.modebutton(u"cmdtango")->click();
     EXPECT_EQ(gamesOpened, 0);
     EXPECT_EQ(t.lblnyuuryoku->text(), QStringLiteral("入力方式"));
     EXPECT_TRUE(t.timermessage.isActive());
-    t.cmdenglish->click();  // a single mode does not depend on the input method: romaji then
+    t.modebutton(u"cmdenglish")->click();  // a single mode does not depend on the input method: romaji then
     EXPECT_EQ(gamesOpened, 1);
     EXPECT_EQ(handedOver.lblfolder, QStringLiteral("data/english/"));
     EXPECT_EQ(handedOver.nyuuryoku, InputMethod::roma);
@@ -107,7 +108,7 @@ TEST_F(HandoverTest, TickerStartedAgainContinuesWhereItStopped)
     frmtitle& t = openunlockedtitle("\"roma\"\r\n");
     for (int i = 0; i < 5; ++i) t.timermessage_Timer();
     const QString shownAtStop = t.txtmessage->text();
-    t.cmdenglish->click();
+    t.modebutton(u"cmdenglish")->click();
     EXPECT_FALSE(t.timermessage.isActive());
     t.gamewindowclosed();  // what the game window's closed signal runs
     EXPECT_TRUE(t.timermessage.isActive());
@@ -135,7 +136,7 @@ TEST_F(HandoverTest, AnInterruptedSaveIsFinishedBeforeTheGameWindowIsMade)
         return nullptr;
     };
     frmtitle& t = openunlockedtitle("\"roma\"\r\n");
-    t.cmdtango->click();
+    t.modebutton(u"cmdtango")->click();
     EXPECT_TRUE(finishedFirst);
     EXPECT_TRUE(t.isEnabled());
 }

@@ -1,0 +1,150 @@
+// The title window's settings buttons and the windows they open. Each settings file
+// of the catalogue (core/common/settingsfiles.h) names here the window that edits it
+// and the title button that opens that window.
+#include "core/common/settingsfiles.h"
+#include "ui/common/controls.h"
+#include "ui/records/openrecordchooser.h"
+#include "ui/settings/frmhaikei.h"
+#include "ui/settings/frmjisakusetting.h"
+#include "ui/settings/frmkeygaido.h"
+#include "ui/settings/frmkeysetting.h"
+#include "ui/settings/frmwindowsitisetting.h"
+#include "ui/title/frmabout.h"
+#include "ui/title/frmmini.h"
+#include "ui/title/frmnyuuryokusetting.h"
+#include "ui/title/frmpassword.h"
+#include "ui/title/frmtimesetting.h"
+#include "ui/title/frmtitle.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace n7v {
+
+namespace {
+
+struct TitleButton {
+    QPushButton* frmtitle::*member;
+    const char* name;
+    const char16_t* caption;
+    int left;
+    int top;
+    void (frmtitle::*handler)();
+};
+
+// The title button whose window edits a settings file, by the file's settings type.
+// Only declared: a file of the catalogue without its row here fails to compile in
+// settingsbuttons() below.
+template <typename Settings> struct EditedBy;
+
+template <> struct EditedBy<RomakanaSettings> {
+    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdnyuuryokusetting, "cmdnyuuryokusetting",
+        u"入力方式設定(&1)", 5760, 4080, &frmtitle::cmdnyuuryokusetting_Click}};
+};
+template <> struct EditedBy<KeyviewSettings> {
+    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdkeysetting, "cmdkeysetting",
+        u"ローマ字表示設定(&2)", 5760, 4440, &frmtitle::cmdkeysetting_Click}};
+};
+template <> struct EditedBy<WindowsitiSettings> {
+    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdwindowitisetting, "cmdwindowitisetting",
+        u"各文字表示設定(&3)", 5760, 4800, &frmtitle::cmdwindowitisetting_Click}};
+};
+template <> struct EditedBy<KeyhairetuSettings> {
+    static constexpr std::optional<TitleButton> button{
+        {&frmtitle::cmdkeygaido, "cmdkeygaido", u"キー配列表示設定(&4)", 5760, 5160, &frmtitle::cmdkeygaido_Click}};
+};
+template <> struct EditedBy<TimeSettings> {
+    static constexpr std::optional<TitleButton> button{
+        {&frmtitle::cmdtimesetting, "cmdtimesetting", u"時間設定(&5)", 5760, 5520, &frmtitle::cmdtimesetting_Click}};
+};
+template <> struct EditedBy<JisakuSettings> {
+    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdjisakusetting, "cmdjisakusetting",
+        u"自作ワード設定(&7)", 5760, 6240, &frmtitle::cmdjisakusetting_Click}};
+};
+template <> struct EditedBy<PasswordEntries> {
+    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdpasssetting, "cmdpasssetting",
+        u"パスワード設定(&8)", 7560, 4080, &frmtitle::cmdpasssetting_Click}};
+};
+template <> struct EditedBy<MiniSettings> {
+    static constexpr std::optional<TitleButton> button{
+        {&frmtitle::cmdmini, "cmdmini", u"省スペース設定(&9)", 7560, 4440, &frmtitle::cmdmini_Click}};
+};
+template <> struct EditedBy<HaikeiSettings> {
+    static constexpr std::optional<TitleButton> button{{&frmtitle::cmdhaikeisetting, "cmdhaikeisetting",
+        u"プレイ背景設定(&V)", 7560, 4800, &frmtitle::cmdhaikeisetting_Click}};
+};
+// Read at start and kept; no window edits it.
+template <> struct EditedBy<AnimeSettings> {
+    static constexpr std::optional<TitleButton> button{};
+};
+
+// The buttons that open windows of no settings file.
+constexpr TitleButton otherButtons[] = {
+    {&frmtitle::cmdscorechoose, "cmdscorechoose", u"成績表示選択(&6)", 5760, 5880, &frmtitle::cmdscorechoose_Click},
+    {&frmtitle::cmdabout, "cmdabout", u"about", 7560, 6240, &frmtitle::cmdabout_Click},
+};
+
+// Every settings button, in the tab order: column by column, top to bottom.
+QList<TitleButton> settingsbuttons()
+{
+    QList<TitleButton> buttons(std::begin(otherButtons), std::end(otherButtons));
+    foreachsettingsfile([&buttons](const auto& file) {
+        using Settings = typename std::decay_t<decltype(file)>::settings;
+        if constexpr (EditedBy<Settings>::button.has_value()) buttons.append(*EditedBy<Settings>::button);
+    });
+    std::sort(buttons.begin(), buttons.end(),
+        [](const TitleButton& a, const TitleButton& b) { return std::pair(a.left, a.top) < std::pair(b.left, b.top); });
+    return buttons;
+}
+
+}  // namespace
+
+void frmtitle::buildsettingsbuttons()
+{
+    for (const TitleButton& b : settingsbuttons()) {
+        QPushButton* button = makebutton(this, QString::fromUtf16(b.caption), b.left, b.top);
+        button->setObjectName(QString::fromLatin1(b.name));
+        this->*b.member = button;
+        connect(button, &QPushButton::clicked, this, b.handler);
+    }
+    cmdjisakusetting->hide();
+}
+
+void frmtitle::cmdnyuuryokusetting_Click()
+{
+    auto* window = new frmnyuuryokusetting(context_, this);
+    connect(window, &frmnyuuryokusetting::inputmethodsaved, this, &frmtitle::inputmethodsaved);
+    window->show();
+}
+
+void frmtitle::cmdtimesetting_Click() { (new frmtimesetting(context_, this))->show(); }
+
+void frmtitle::cmdmini_Click()
+{
+    auto* window = new frmmini(context_, this);
+    connect(window, &frmmini::minisaved, this, &frmtitle::minisaved);
+    window->show();
+}
+
+void frmtitle::cmdabout_Click() { (new frmabout(context_, this))->show(); }
+void frmtitle::cmdkeysetting_Click() { (new frmkeysetting(context_, this))->show(); }
+void frmtitle::cmdwindowitisetting_Click() { (new frmwindowsitisetting(context_, this))->show(); }
+void frmtitle::cmdhaikeisetting_Click() { (new frmhaikei(context_, this))->show(); }
+void frmtitle::cmdkeygaido_Click() { (new frmkeygaido(context_, this))->show(); }
+void frmtitle::cmdjisakusetting_Click() { (new frmjisakusetting(context_, this))->show(); }
+
+void frmtitle::cmdpasssetting_Click()
+{
+    auto* window = new frmpassword(context_, *this);
+    connect(window, &frmpassword::passwordaccepted, this, &frmtitle::applypassword);
+    connect(window, &frmpassword::passwordsreset, this, &frmtitle::lockpasswordbuttons);
+    window->show();
+}
+
+void frmtitle::cmdscorechoose_Click() { openrecordchooser(context_, this); }
+
+}  // namespace n7v
