@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  openbox python3-xlib  # bench/outside.py: a window manager, and the X client that watches the program
   clang libclang-rt-dev clang-format clang-tidy
   python3 universal-ctags
 )

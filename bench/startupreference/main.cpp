@@ -1,6 +1,6 @@
 // The yardstick of start-up: a plain Qt Widgets window of the game's size,
-// built with the game's compiler flags. bench/titletiming.py compares the
-// time from starting a program to its first window against this one.
+// built with the game's compiler flags. bench/outside.py measures the game
+// beside it: its start, its idle CPU, its memory and its answers to pings.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>

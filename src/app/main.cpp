@@ -4,9 +4,11 @@
 #include "core/common/modetable.h"
 #include "core/game/datatree.h"
 #include "core/game/recordsweeper.h"
+#include "core/game/recordtransaction.h"
 #include "core/platform/clock.h"
 #include "core/platform/memory.h"
 #include "platform/qttranslations.h"
+#include "platform/quitsignals.h"
 #include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowcontext.h"
 #include "ui/title/frmtitle.h"
@@ -30,6 +32,9 @@ int main(int argc, char** argv)
     // it, so it loads on a thread of its own meanwhile.
     std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
     QApplication app(argc, argv);
+    // Asked to end by the system, the program ends as from its windows: every event loop
+    // returns, and a save or renumbering under way is finished below.
+    n7v::quitonsignals(app, [] { QCoreApplication::exit(0); });
     n7v::installqttranslations(app);
     n7v::applyfontsubstitutions();
     fontconfig.wait();
@@ -49,5 +54,7 @@ int main(int argc, char** argv)
     const int exitCode = app.exec();
     // Removal goes on at the next start; the thread must not outlive the program's objects.
     n7v::RecordSweeper::instance().stop();
+    // A save may still be renumbering its per-rank copies on a thread of its own.
+    n7v::waitforrecordchanges();
     return exitCode;
 }

@@ -8,6 +8,23 @@
 //   N7V_DRIVE=save         the title's button N7V_DRIVE_OPEN, then the button captioned
 //                          N7V_DRIVE_SAVE in the window it opened; reports whether that
 //                          window stayed open and its message of a failed save
+//   N7V_DRIVE=rankedgame   the Japanese-words mode, a game typed key by key as the game
+//                          window shows the next key (a few milliseconds a key), the
+//                          result screen, every window closed again; then the ranking,
+//                          the per-item rankings and the history opened and closed. It
+//                          does not end the program: a benchmark reads its memory
+//                          once "all closed" is reported.
+//
+// With N7V_DRIVE_TIMES set, the driver also reports when things happen, for a
+// benchmark that watches the program from outside (bench/outside.py): "at NS WHAT"
+// with NS the monotonic clock in nanoseconds, for each click, the last key of a
+// game, and the first paint of each window the drive waits for ("painted NAME
+// WINDOW X Y W H": the native window and the window's place in it), which the
+// benchmark matches with the X server's damage reports.
+//
+// With N7V_DRIVE_SIGNAL set to a signal's number, the program sends itself that
+// signal, once, as it renames its first per-rank copy: in the middle of the
+// renumbering behind a save, as a logout or a `kill` could; it reports "signal sent".
 //
 // After its last stage it reports whether the media library is loaded and ends
 // the program with status 0; a program that ends any other way never got there.
@@ -16,15 +33,23 @@
 // With N7V_DRIVE_SHOTS naming a folder, each stage also leaves a picture of the
 // program's windows there (stage name .png), for a person to look at.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +68,21 @@ void report(const QByteArray& line)
                 QString::fromLatin1(window->metaObject()->className()).remove(u"n7v::"_s)));
 }
 
+qint64 monotonicns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// "at NS WHAT", when a benchmark asked for the times.
+void stamp(const QByteArray& what, qint64 ns = monotonicns())
+{
+    static const bool wanted = qEnvironmentVariableIsSet("N7V_DRIVE_TIMES");
+    if (!wanted) return;
+    std::printf("at %lld %s\n", static_cast<long long>(ns), what.constData());
+    std::fflush(stdout);
+}
+
 QWidget* shownwindow(const char* className)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -59,7 +99,9 @@ QPushButton* enabledbutton(QWidget* window, const QString& nameOrText)
 {
     if (!window) return nullptr;
     for (QPushButton* button : window->findChildren<QPushButton*>())
-        if ((button->objectName() == nameOrText || button->text() == nameOrText) && button->isEnabled()) return button;
+        if ((button->objectName() == nameOrText || button->text() == nameOrText) && button->isEnabled()
+            && button->isVisible())
+            return button;
     return nullptr;
 }
 
@@ -69,9 +111,18 @@ Stage clickin(const char* windowClass, const QString& nameOrText, const char* do
         QPushButton* button = enabledbutton(shownwindow(windowClass), nameOrText);
         if (!button) return false;
         report(done);
+        stamp("click " + QByteArray(done));
         button->click();
         return true;
     };
+}
+
+void postkey(QWidget* window, QChar c)
+{
+    // Qt's key codes of the printable ASCII characters are the characters themselves, letters in capitals.
+    const auto key = Qt::Key(c.toUpper().unicode());
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
 }
 
 // Types the word's romaji over and over until the result screen shows: keys of
@@ -84,14 +135,139 @@ Stage typeuntilresult(const QString& romaji)
             report("result screen");
             return true;
         }
-        if (QWidget* game = shownwindow("n7v::frmbase")) {
-            const QChar c = romaji.at((*next)++ % romaji.size());
-            const auto key = Qt::Key(Qt::Key_A + (c.unicode() - u'a'));
-            QCoreApplication::postEvent(game, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
-            QCoreApplication::postEvent(game, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
-        }
+        if (QWidget* game = shownwindow("n7v::frmbase")) postkey(game, romaji.at((*next)++ % romaji.size()));
         return false;
     };
+}
+
+// Types the key the game window shows as the next one, a key every few
+// milliseconds, from the end of the countdown to the end of the game (while the
+// game can be stopped); done once the game is over, reporting the time of its
+// last key.
+Stage typeshownkeys()
+{
+    struct Typing {
+        QTimer timer;
+        qint64 lastkey = 0;  // ns
+        bool over = false;
+    };
+    auto typing = std::make_shared<Typing>();
+    typing->timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&typing->timer, &QTimer::timeout, [t = typing.get()] {
+        QWidget* game = shownwindow("n7v::frmbase");
+        if (!enabledbutton(game, u"中止(Esc)"_s)) {
+            t->over = t->lastkey != 0;
+            if (t->over) t->timer.stop();
+            return;
+        }
+        const auto* next = game->findChild<QLabel*>(u"lblnexttype"_s);
+        if (!next || next->text().isEmpty()) return;
+        postkey(game, next->text() == u"スペース"_s ? QChar(u' ') : next->text().at(0));
+        t->lastkey = monotonicns();
+    });
+    return [=] {
+        if (!typing->over && !typing->timer.isActive()) typing->timer.start(5);
+        if (!typing->over) return false;
+        report("game typed");
+        stamp("last key", typing->lastkey);
+        return true;
+    };
+}
+
+// Done `ms` milliseconds after it was first asked: the title's intro is over, as when a player starts.
+Stage pause(qint64 ms)
+{
+    auto since = std::make_shared<QElapsedTimer>();
+    return [=] {
+        if (!since->isValid()) since->start();
+        return since->hasExpired(ms);
+    };
+}
+
+// Done once a window of the class is shown (with the button, when one is named).
+Stage waitfor(const char* windowClass, const char* done, const QString& button = {})
+{
+    return [=] {
+        QWidget* window = shownwindow(windowClass);
+        if (!window || (!button.isEmpty() && !enabledbutton(window, button))) return false;
+        report(done);
+        return true;
+    };
+}
+
+// Reports "all closed" once the title is the only window shown, and stays there:
+// the program runs on until the benchmark ends it.
+Stage staywithtitle()
+{
+    auto reported = std::make_shared<bool>(false);
+    return [=] {
+        if (*reported || shownwindow("n7v::frmscorechoose")) return false;
+        report("all closed");
+        *reported = true;
+        return false;
+    };
+}
+
+QWidget* ancestorof(QWidget* widget, const char* className)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (qstrcmp(widget->metaObject()->className(), className) == 0) return widget;
+    return nullptr;
+}
+
+// The first paint of a window of `windowClass` (of any widget in it) for which
+// `ready` holds at the time of the paint: what that paint shows reaches the
+// screen with the next update of the native window.
+struct PaintMark {
+    QByteArray name;
+    const char* windowClass;
+    std::function<bool(QWidget* window)> ready;
+    bool seen = false;
+};
+
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QList<PaintMark> marks)
+        : marks_(std::move(marks))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
+        for (PaintMark& mark : marks_) {
+            QWidget* window = ancestorof(static_cast<QWidget*>(object), mark.windowClass);
+            if (mark.seen || !window || !window->isVisible() || !mark.ready(window)) continue;
+            mark.seen = true;
+            const QRect place(window->mapTo(window->window(), QPoint()), window->size());
+            stamp(u"painted %1 %2 %3 %4 %5 %6"_s.arg(QString::fromLatin1(mark.name))
+                      .arg(window->window()->winId())
+                      .arg(place.x())
+                      .arg(place.y())
+                      .arg(place.width())
+                      .arg(place.height())
+                      .toLatin1());
+        }
+        return false;
+    }
+
+private:
+    QList<PaintMark> marks_;
+};
+
+bool hasvisiblebutton(QWidget* window, const QString& caption) { return enabledbutton(window, caption) != nullptr; }
+
+// The marks of the ranked game: the game window ready to start, the result
+// screen and its graph, and the history's rows.
+void watchrankedgame()
+{
+    const auto always = [](QWidget*) { return true; };
+    new PaintWatch({{"gamewindow", "n7v::frmbase", [](QWidget* w) { return hasvisiblebutton(w, u"スタート"_s); }},
+        {"result", "n7v::frmscore", always},
+        {"graph", "n7v::SpeedGraphView", [](QWidget* w) { return ancestorof(w, "n7v::frmscore") && w->isVisible(); }},
+        {"historyrows", "n7v::frmrireki", [](QWidget* w) { return hasvisiblebutton(w, u"次の10位(&N)"_s); }}});
 }
 
 // Done once the credits have moved on their timer twice.
@@ -156,10 +332,29 @@ QList<Stage> stages(const QByteArray& drive)
         return {clickin("n7v::frmtitle", QStringLiteral("cmdjisaku"), "custom-word mode"),
             clickin("n7v::frmbase", QStringLiteral("スタート"), "start"), typeuntilresult(QStringLiteral("ai")),
             medialibraryloaded};
-    if (drive == "ending")
+    if (drive == "ending") {
+        new PaintWatch({{"ending", "n7v::frmending", [](QWidget*) { return true; }}});
         return {clickin("n7v::frmtitle", QStringLiteral("cmdpasssetting"), "password screen"),
             clickin("n7v::frmpassword", QStringLiteral("エンディング(&E)"), "ending"), creditsscroll(),
             medialibraryloaded};
+    }
+    if (drive == "rankedgame") {
+        watchrankedgame();
+        const QString back = u"戻る(Esc)"_s;
+        return {pause(3000), clickin("n7v::frmtitle", u"cmdtango"_s, "game window"),
+            clickin("n7v::frmbase", u"スタート"_s, "start"), typeshownkeys(), waitfor("n7v::frmscore", "result screen"),
+            clickin("n7v::frmscore", u"もう一度"_s, "result closed"),
+            clickin("n7v::frmbase", u"終了(&E)"_s, "game window closed"),
+            clickin("n7v::frmtitle", u"cmdscorechoose"_s, "chooser"),
+            clickin("n7v::frmscorechoose", u"cmdtango"_s, "ranking"),
+            clickin("n7v::frmscore2", u"項目別順位(&O)"_s, "item rankings"),
+            waitfor("n7v::frmrankother", "item rankings shown", u"次の20位(&N)"_s),
+            clickin("n7v::frmrankother", u"戻る"_s, "item rankings closed"),
+            clickin("n7v::frmscore2", u"履歴　成長情報(&R)"_s, "history"),
+            waitfor("n7v::frmrireki", "history shown", u"次の10位(&N)"_s),
+            clickin("n7v::frmrireki", back, "history closed"), clickin("n7v::frmscore2", back, "ranking closed"),
+            clickin("n7v::frmscorechoose", back, "chooser closed"), staywithtitle()};
+    }
     if (drive == "save")
         return {clickin("n7v::frmtitle", qEnvironmentVariable("N7V_DRIVE_OPEN"), "window opened"),
             saveandreport(qEnvironmentVariable("N7V_DRIVE_SAVE"))};
@@ -189,3 +384,17 @@ void driveoncestarted() { QMetaObject::invokeMethod(qApp, startdriving, Qt::Queu
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(driveoncestarted)
+
+// Every rename of the program passes here on its way to the C library.
+extern "C" int rename(const char* from, const char* to)
+{
+    static const auto next = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    static const char* const signal = std::getenv("N7V_DRIVE_SIGNAL");
+    static std::atomic<bool> sent = false;
+    if (signal && std::strstr(to, "rank/") && !sent.exchange(true)) {
+        std::printf("signal sent\n");
+        std::fflush(stdout);
+        ::kill(::getpid(), std::atoi(signal));
+    }
+    return next(from, to);
+}

@@ -7,6 +7,8 @@
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
 #include "core/game/datatree.h"
+#include "core/game/recordset.h"
+#include "shared/rankedfolder.h"
 #include "shared/savedgames.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 QT_BEGIN_NAMESPACE
@@ -49,8 +52,8 @@ QByteArray silentwav()
 }
 
 // The custom-word mode unlocked, a word of two kana, a game of two kana, one
-// second of countdown and the music on.
-void customgamewithmusic(const QString& tune)
+// second of countdown, and the music on with a tune.
+void customgame(const QString& tune = {})
 {
     PasswordEntries entered;
     entered.passentry[7] = password(7);
@@ -60,7 +63,7 @@ void customgamewithmusic(const QString& tune)
     JisakuSettings jisaku;
     jisaku.jisakuword = u"data/data/ai.txt"_s;
     jisaku.jisakumojisuu = value(2);
-    jisaku.jisakumusicsaisei = 1;
+    jisaku.jisakumusicsaisei = tune.isEmpty() ? 0 : 1;
     jisaku.jisakumusic = tune;
     ASSERT_TRUE(writejisakusetting(jisaku));
 }
@@ -142,13 +145,70 @@ INSTANTIATE_TEST_SUITE_P(Tunes, BuiltProgram,
     ::testing::Values(Play{"CustomGameWithWavTune", "customgame",
                           [] {
                               writefile(u"data/data/tune.wav"_s, silentwav());
-                              customgamewithmusic(u"data/data/tune.wav"_s);
+                              customgame(u"data/data/tune.wav"_s);
                           },
                           customGameStages},
-        Play{"CustomGameWithMidiTune", "customgame", [] { customgamewithmusic(dataFilePath::endingTune); },
-            customGameStages},
+        Play{"CustomGameWithMidiTune", "customgame", [] { customgame(dataFilePath::endingTune); }, customGameStages},
         Play{"EndingWithItsTune", "ending", endingopen, {u"password screen"_s, u"ending"_s, u"credits scroll"_s}}),
     [](const ::testing::TestParamInfo<Play>& info) { return std::string(info.param.name); });
+
+// The system ends the program (a logout, a shutdown, `kill`, Ctrl+C, a closed
+// terminal) while the per-rank copies of a large set are renumbered behind a game
+// that took rank 1: the program finishes the renumbering and ends by itself, and
+// the mode folder is whole, with no journal left to finish at the next start.
+class EndedBySignal : public PlayFolder, public ::testing::WithParamInterface<int> {
+protected:
+    static constexpr qint64 games = 2000;
+    const QString folder = u"data/jisaku/"_s;
+
+    // The ranked games with their copies; no game of theirs is as fast as the one played.
+    void SetUp() override
+    {
+        PlayFolder::SetUp();
+        customgame();
+        set.folder = folder;
+        set.foldernumber = makefoldernumber(folder).toInt();
+        set.games = games;
+        set.withCopies = false;
+        set.write();
+        for (qint64 r = 1; r <= games; ++r) {
+            const QList<double> s = fixtures::RankedFolder::intervals(r);
+            writefile(seimituhitkanbyoucopy(folder, r), intervalbytes(s, seimitunumberof(s, set.foldernumber)));
+            writefile(dakenkeycopy(folder, r), dakenkeybytes(fixtures::RankedFolder::dakenkeylines(r)));
+        }
+    }
+
+    fixtures::RankedFolder set;
+};
+
+TEST_P(EndedBySignal, FinishesTheRenumberingAndLeavesTheFolderWhole)
+{
+    const ProgramRun run = rundriven(QStringLiteral(N7V_PROGRAM), {},
+        {{u"N7V_DRIVE"_s, u"customgame"_s}, {u"N7V_DRIVE_SIGNAL"_s, QString::number(GetParam())}});
+    ASSERT_TRUE(run.reported.contains(u"signal sent"_s)) << run.reported.join(u" | ").toStdString();
+    EXPECT_TRUE(run.ended) << run.errors.toStdString();
+    EXPECT_EQ(QDir(folder).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
+    const RecordSet after = readrecordset(folder, set.foldernumber);
+    ASSERT_FALSE(after.damaged) << after.message.toStdString();
+    EXPECT_FALSE(after.fuseiflag);
+    ASSERT_EQ(after.records.keiken.keikenkaisuu, games + 1);
+    EXPECT_TRUE(intervalfiletrusted(
+        readintervalfile(seimituhitkanbyoucopy(folder, 1), after.records.rows.first().score), set.foldernumber));
+    // Each game of the set stands one rank lower, with its own copies.
+    for (qint64 r = 1; r <= games; ++r) {
+        const IntervalFile copy
+            = readintervalfile(seimituhitkanbyoucopy(folder, r + 1), fixtures::RankedFolder::row(r).score);
+        ASSERT_TRUE(intervalfiletrusted(copy, set.foldernumber)) << "rank " << r + 1;
+        QFile typed(dakenkeycopy(folder, r + 1));
+        ASSERT_TRUE(typed.open(QIODevice::ReadOnly)) << "rank " << r + 1;
+        ASSERT_EQ(typed.readAll(), dakenkeybytes(fixtures::RankedFolder::dakenkeylines(r))) << "rank " << r + 1;
+    }
+    EXPECT_TRUE(QFile::exists(seimituhitkanbyoucopy(folder, games + 2)));
+    EXPECT_TRUE(QFile::exists(dakenkeycopy(folder, games + 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+    [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 // A full disk under the real program: data/setting/ is a small file system of
 // its own, filled to the last byte, in a mount namespace of the test (where the

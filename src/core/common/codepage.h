@@ -18,6 +18,9 @@ namespace n7v {
 
 QByteArray encodecp932(const QString& text);
 QString decodecp932(const QByteArray& bytes, bool* valid = nullptr);
+// How many of the bytes form whole characters: all of them, or all but a lead
+// byte at the end whose second byte is cut off.
+qsizetype cp932wholelength(QByteArrayView bytes);
 // A decoder as decodecp932 uses, for one that decodes many short texts.
 QStringDecoder cp932decoder();
 

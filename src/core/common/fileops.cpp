@@ -6,9 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -90,6 +91,29 @@ bool writefilereplacing(const QString& path, const QByteArray& bytes, QString* e
     return fail(error, path);
 }
 
+bool writenewfile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.isopen() || !file.writeall(bytes) || !file.close()) return fail(error, path);
+    return true;
+}
+
+bool appendfile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.isopen() || !file.writeall(bytes) || !file.close()) return fail(error, path);
+    return true;
+}
+
+bool makefolders(const QString& path, QString* error)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(QFile::encodeName(path).toStdString(), failure);
+    if (!failure) return true;
+    if (error) *error = fileerror(path, failure.value());
+    return false;
+}
+
 bool writedurably(const QString& path, const QByteArray& bytes, QString* error)
 {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -117,11 +141,26 @@ bool renamereplacing(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// The system's own texts are English whatever the locale of the player's desktop:
+// the common causes get words of their own, every other cause one general sentence.
 QString fileerrortext(int errorNumber)
 {
-    if (errorNumber == ENOSPC || errorNumber == EDQUOT)
-        return u"ディスクの空き容量が足りません（no space left on the disk）"_s;
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT: return u"ディスクの空き容量が足りません"_s;
+    case EACCES:
+    case EPERM: return u"読み書きする権限がありません"_s;
+    case EROFS: return u"読み取り専用の場所なので書き込めません"_s;
+    case ENOENT: return u"ファイルまたはフォルダが見つかりません"_s;
+    case ENOTDIR: return u"途中の名前がフォルダではありません"_s;
+    case EISDIR: return u"ファイルではなくフォルダです"_s;
+    case ELOOP: return u"リンクをたどる回数が多すぎます（リンクが循環しているかもしれません）"_s;
+    case EMLINK: return u"リンクの数が多すぎます"_s;
+    case EMFILE:
+    case ENFILE: return u"同時に開いているファイルが多すぎます"_s;
+    case 0: return u"ファイルを読み書きできませんでした"_s;
+    default: return u"ファイルを読み書きできませんでした（エラー番号 %1）"_s.arg(errorNumber);
+    }
 }
 
 QString fileerror(const QString& path, int errorNumber) { return path + u": "_s + fileerrortext(errorNumber); }

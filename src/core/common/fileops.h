@@ -23,13 +23,19 @@ namespace n7v {
 
 // True only once the new bytes are on the disk under `path`. On failure the old
 // file is untouched, the temporary is gone and `error` gets the path and the
-// reason ("...: ディスクの空き容量が足りません..." for a full disk).
+// reason ("...: ディスクの空き容量が足りません" for a full disk).
 bool writefilereplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // The temporary writefilereplacing writes beside `path`; one that is still
 // there at the next start was left by a save that was killed.
 QString replacingtemporary(const QString& path);
 bool isreplacingtemporary(const QString& path);
 
+// Writes a file that must not exist yet, without waiting for the disk.
+bool writenewfile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Adds `bytes` at the end of the file, making it if it is missing.
+bool appendfile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Makes the folder and every folder above it that is missing; true when it is there.
+bool makefolders(const QString& path, QString* error = nullptr);
 // Writes the whole file and flushes it to the disk (fsync) before returning.
 bool writedurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Cuts the file back to `size` bytes, appends `bytes` and flushes it to the
@@ -40,8 +46,8 @@ bool syncfolder(const QString& folder);
 // POSIX rename, which replaces an existing target in one step (QFile::rename does not).
 bool renamereplacing(const QString& from, const QString& to);
 
-// Why a failed file operation failed, in words for the window: a full disk
-// says so in Japanese and in plain English.
+// Why a failed file operation failed (an errno value), in Japanese words for the
+// window: the common causes by name, any other in a general sentence.
 QString fileerrortext(int errorNumber);
 // The path and why an operation on it failed: "data/tango/score.dat: ...".
 QString fileerror(const QString& path, int errorNumber);

@@ -87,10 +87,12 @@ RecordReader RecordReader::frombytes(const QByteArray& bytes)
     return reader;
 }
 
+// A file cut inside a two-byte character reads as one cut just before it, so
+// that what comes before the cut reads as it does after a cut anywhere else.
 void RecordReader::load(const QByteArray& bytes)
 {
     bool valid = true;
-    text_ = decodecp932(bytes, &valid);
+    text_ = decodecp932(bytes.first(cp932wholelength(bytes)), &valid);
     if (!valid) problems_ |= notCodePage932;
 }
 
@@ -281,13 +283,7 @@ QByteArray RecordWriter::bytes() const { return encodecp932(text_); }
 bool RecordWriter::commit()
 {
     const QByteArray content = bytes();
-    if (mode_ == append) {
-        QFile file(path_);
-        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append)
-            && file.write(content) == content.size() && file.flush();
-        if (!written) error_ = file.errorString();
-        return written;
-    }
+    if (mode_ == append) return appendfile(path_, content, &error_);
     return writefilereplacing(path_, content, &error_);
 }
 

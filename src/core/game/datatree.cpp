@@ -30,10 +30,11 @@ public:
     void folder(const QString& path)
     {
         if (QFileInfo(path).isDir()) return;
-        if (QDir().mkpath(path))
+        QString error;
+        if (makefolders(path, &error))
             report.created << path;
         else
-            report.problems << path + QStringLiteral(": the folder could not be created");
+            failed(error);  // it names the folder
     }
 
     // Written whole under a temporary name and renamed into place, so a kill
@@ -51,10 +52,11 @@ public:
         if (write(&error))
             report.created << path;
         else
-            report.problems << error;  // it names the file
+            failed(error);  // it names the file
     }
 
-    void failed(const QString& path, const QString& error) { report.problems << path + QStringLiteral(": ") + error; }
+    void failed(const QString& path, const QString& error) { failed(path + QStringLiteral(": ") + error); }
+    void failed(const QString& problem) { report.problems << problem; }
 };
 
 QByteArray resource(const QString& name)
@@ -81,33 +83,26 @@ void createsettings(TreeBuilder& tree)
 // The mode folder without its trailing slash, as rename() wants it.
 QString bare(const QString& folder) { return folder.chopped(1); }
 
-bool writenewfile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QFile out(path);
-    const bool written
-        = out.open(QIODevice::WriteOnly | QIODevice::NewOnly) && out.write(bytes) == bytes.size() && out.flush();
-    out.close();  // flushes again, and may fail
-    const bool whole = written && out.error() == QFileDevice::NoError;
-    if (!whole) *error = out.errorString();
-    return whole;
-}
-
 // A mode folder in the empty state of a reset mode, built under a temporary
 // name beside its place and renamed into place whole: a kill leaves no folder
-// or the whole one, never a folder that later reads as damaged. Its files are
-// not flushed to the disk one by one (some three hundred waits of a first
-// start): a power cut may leave them empty or cut short, which the next start
-// completes like a start of an earlier version cut short.
+// or the whole one, never a folder that later reads as damaged. Its files and
+// folders are flushed to the disk before the rename, as a save flushes its
+// temporaries, so that a power cut cannot leave the renamed folder holding
+// empty or cut files.
 void buildmodefolder(TreeBuilder& tree, const QString& folder)
 {
     const QString building = bare(folder) + buildingSuffix + u'/';
     QDir(building).removeRecursively();
+    QString error;  // it names the folder or file of the mode that failed
     for (const QString& rankFolder : rankFolders)
-        if (!QDir().mkpath(building + rankFolder)) return tree.failed(folder, QStringLiteral("not created"));
-    QString error;
+        if (!makefolders(building + rankFolder, &error)) return tree.failed(error);
     for (const ResetFile& file : resetstatefiles())
-        if (!writenewfile(building + file.name, file.bytes, &error)) return tree.failed(folder, error);
-    if (!renamereplacing(bare(building), bare(folder))) return tree.failed(folder, fileerrortext(errno));
+        if (!writedurably(building + file.name, file.bytes, &error)) return tree.failed(error);
+    for (const QString& rankFolder : rankFolders)
+        if (!syncfolder(building + rankFolder)) return tree.failed(folder, fileerrortext(errno));
+    if (!syncfolder(building) || !renamereplacing(bare(building), bare(folder)))
+        return tree.failed(folder, fileerrortext(errno));
+    syncfolder(QFileInfo(bare(folder)).path());
     tree.report.created << folder;
 }
 

@@ -4,7 +4,6 @@
 #include "core/platform/memory.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,7 +26,9 @@ void RecordSweeper::sweepleftovers(const QStringList& modefolders)
 {
     for (const QString& folder : modefolders) {
         enqueue([this, folder] {
-            if (rankcopiespending(folder)) recoverrecords(folder);
+            // Finishes a renumbering left unfinished, and drops the temporaries of
+            // a save killed before its commit point.
+            recoverrecords(folder);
             for (const QString& aside : setasidefolders(folder)) removefolder(aside);
         });
     }
@@ -106,28 +107,58 @@ void RecordSweeper::run()
     changed_.notify_all();
 }
 
+namespace {
+
+// Every entry below `folder`: the files (and anything else that is not a folder)
+// and the folders, each folder after those it holds. Each folder is listed once;
+// a link is never followed, so the walk ends on any tree a disk can hold.
+void listbelow(const QString& folder, QStringList& files, QStringList& folders)
+{
+    QStringList waiting{folder};
+    while (!waiting.isEmpty()) {
+        const QString next = waiting.takeLast();
+        folders.prepend(next);
+        const QFileInfoList entries = QDir(next).entryInfoList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isDir() && !entry.isSymLink())
+                waiting.append(entry.filePath());
+            else
+                files.append(entry.filePath());
+        }
+    }
+}
+
+}  // namespace
+
+// One try for each entry: what cannot be removed (or listed) stays on the disk,
+// and the rest goes on, so that nothing left in a folder keeps the sweeper busy.
 void RecordSweeper::removefolder(const QString& folder)
 {
+    // A name the system cannot be given (a NUL would cut it short) names another
+    // folder; a link set aside is left, and what it points at is not ours.
+    if (folder.contains(QChar(u'\0')) || !QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink()) return;
     QStringList files;
-    QDirIterator found(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (found.hasNext()) files.append(found.next());
+    QStringList folders;
+    listbelow(folder, files, folders);
     {
         const std::lock_guard guard(lock_);
-        total_ += files.size() + 1;
+        total_ += files.size() + folders.size();
     }
-    for (const QString& file : std::as_const(files)) {
-        {
-            const std::lock_guard guard(lock_);
-            if (stopping_) return;
-            ++done_;
+    for (const QStringList* entries : {&files, &folders}) {
+        for (const QString& entry : *entries) {
+            {
+                const std::lock_guard guard(lock_);
+                if (stopping_) return;
+                ++done_;
+            }
+            recordstep();
+            if (entries == &files)
+                QFile::remove(entry);
+            else
+                QDir().rmdir(entry);
         }
-        recordstep();
-        QFile::remove(file);
     }
-    recordstep();
-    QDir(folder).removeRecursively();
-    const std::lock_guard guard(lock_);
-    ++done_;
 }
 
 }  // namespace n7v

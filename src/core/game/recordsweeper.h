@@ -2,7 +2,8 @@
 // Clears away, on a thread of its own, what changes of the records leave behind
 // them: the rank folders a deletion set aside (tens of thousands of per-rank
 // copies take seconds to remove) and, at start-up, whatever a change cut short by a
-// kill left unfinished (folders set aside, per-rank copies still to renumber).
+// kill left unfinished (folders set aside, per-rank copies still to renumber,
+// temporaries of a save that never reached its commit point).
 //
 //   RecordSweeper::instance().sweepleftovers(modeFolders);   // at start-up
 //   RecordSweeper::instance().sweep(asideFolder);           // by the deletion itself
@@ -29,8 +30,8 @@ public:
 
     // Removes a folder set aside, with everything below it.
     void sweep(const QString& folder);
-    // Finishes the renumbering left unfinished in each mode folder and removes the
-    // folders set aside there.
+    // Finishes the renumbering left unfinished in each mode folder, removes the
+    // temporaries of saves killed before their commit point and the folders set aside there.
     void sweepleftovers(const QStringList& modefolders);
 
     struct Progress {

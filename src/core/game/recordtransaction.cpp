@@ -2,6 +2,7 @@
 
 #include "core/common/fileops.h"
 #include "core/common/numbertext.h"
+#include "core/game/journalnames.h"
 #include "core/game/recordsweeper.h"
 
 #include <QDateTime>
@@ -31,25 +32,17 @@ namespace {
 
 const QString journalName = u"records.journal"_s;
 const QString tailName = u"records.tail"_s;  // a committed change whose per-rank copies are still to renumber
-const QString temporarySuffix = u".writing"_s;
-const QString asideMark = u".deleted-"_s;  // "dakenkeyrank.deleted-1765700000000-1": a folder set aside
 const QByteArray journalHeader = "n7v record journal 2";
+// A save's journal names some twenty files and holds one history row; a file far
+// larger than that was not written by a save.
+constexpr qint64 journalSizeLimit = 1 << 20;
+// Far beyond any ranking, and small enough that no count of steps overflows.
+constexpr qint64 rankLimit = qint64(1) << 40;
 
 std::atomic<void (*)()> stepHook = nullptr;
 
-// The temporaries all lie in the mode folder, so that a change interrupted
-// before its commit point is cleaned up without listing the rank folders.
-QString temporaryname(const QString& relative) { return QString(relative).replace(u'/', u' ') + temporarySuffix; }
-
 QByteArray encodepath(const QString& path) { return QUrl::toPercentEncoding(path); }
 QString decodepath(const QByteArray& text) { return QUrl::fromPercentEncoding(text); }
-
-// A journal is a file like any other in the data folder: one naming a path
-// outside its mode folder was not written by a save and is not carried out.
-bool insidefolder(const QString& relative)
-{
-    return !relative.isEmpty() && !QDir::isAbsolutePath(relative) && !relative.split(u'/').contains(u".."_s);
-}
 
 // "dakenkeyrank" for "dakenkeyrank/dakenkey 3.dat", "" for a file of the mode folder itself.
 QString folderof(const QString& relative) { return relative.section(u'/', 0, -2); }
@@ -60,23 +53,21 @@ QString absolutefolder(const QString& folder)
 }
 
 // A name no folder set aside before has had.
-QString asidenamefor(const QString& folder, const QString& relative)
+QString asidenamefor(const QString& folder, const QString& rankfolder)
 {
     static std::atomic<qint64> made = 0;
-    const QString base = QString(relative).remove(u'/');
     for (;;) {
-        QString name
-            = base + asideMark + QString::number(QDateTime::currentMSecsSinceEpoch()) + u'-' + QString::number(++made);
+        QString name = asidename(rankfolder, QDateTime::currentMSecsSinceEpoch(), ++made);
         if (!QFileInfo::exists(folder + name)) return name;
     }
 }
 
-// Which of the numbered files stem + Str(rank) + ".dat" of ranks 0 .. last exist,
-// from one listing of their folder: asking for each file of a long ranking apart
-// takes a call to the system per rank.
-std::vector<bool> rankspresent(const QString& stem, qint64 last)
+// The ranks from first to last whose numbered files stem + Str(rank) + ".dat"
+// exist, in order, from one listing of their folder: asking for each file of a
+// long ranking apart takes a call to the system per rank.
+std::vector<qint64> rankspresent(const QString& stem, qint64 first, qint64 last)
 {
-    std::vector<bool> present(std::size_t(last + 1), false);
+    std::vector<qint64> present;
     const QByteArray prefix = QFile::encodeName(QFileInfo(stem).fileName()) + ' ';
     DIR* dir = ::opendir(QFile::encodeName(QFileInfo(stem).path()).constData());
     if (!dir) return present;
@@ -88,11 +79,20 @@ std::vector<bool> rankspresent(const QString& stem, qint64 last)
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rank);
         const bool plain = !digits.isEmpty() && digits.front() >= '0' && digits.front() <= '9'
             && (digits.size() == 1 || digits.front() != '0');  // as Str writes it
-        if (plain && error == std::errc() && end == digits.data() + digits.size() && rank <= last)
-            present[std::size_t(rank)] = true;
+        if (plain && error == std::errc() && end == digits.data() + digits.size() && rank >= first && rank <= last)
+            present.push_back(rank);
     }
     ::closedir(dir);
+    std::sort(present.begin(), present.end());
     return present;
+}
+
+// A whole number as the journal writes it: digits only, no sign, no blank.
+bool journalnumber(const QByteArray& text, qint64& number)
+{
+    bool ok = false;
+    number = text.toLongLong(&ok);
+    return ok && number >= 0 && QByteArray::number(number) == text;
 }
 
 // ---- who is at work on a folder in this process ----
@@ -124,6 +124,30 @@ struct Gate {
         changed.notify_all();
     }
     bool readable() const { return !landing && !landingwanted; }
+};
+
+// The changes (and recoveries) at work in this process, so that the program can
+// wait for them before it ends.
+struct AtWork {
+    std::mutex lock;
+    std::condition_variable ended;
+    int changes = 0;
+
+    static AtWork& instance()
+    {
+        static AtWork atwork;
+        return atwork;
+    }
+    void begin()
+    {
+        const std::lock_guard guard(lock);
+        ++changes;
+    }
+    void end()
+    {
+        const std::lock_guard guard(lock);
+        if (--changes == 0) ended.notify_all();
+    }
 };
 
 Gate& gateof(const QString& folder)
@@ -206,29 +230,39 @@ struct RecordJournal {
     }
 
 private:
+    // Each entry names only what a save writes (journalnames.h).
     bool parseentry(const QByteArray& kind, const QList<QByteArray>& f)
     {
-        bool ok = false;
         if (kind == "append" && f.size() == 4) {
-            appends.append({decodepath(f.at(1)), f.at(2).toLongLong(&ok), QByteArray::fromBase64(f.at(3))});
-            return ok && insidefolder(appends.last().path);
+            Append a{decodepath(f.at(1)), 0, {}};
+            const auto bytes = QByteArray::fromBase64Encoding(f.at(3), QByteArray::AbortOnBase64DecodingErrors);
+            if (!isrecordfilename(a.path) || !journalnumber(f.at(2), a.size) || !bytes) return false;
+            a.bytes = *bytes;
+            appends.append(a);
+            return true;
         }
         if (kind == "shift" && f.size() == 5) {
-            bool lastOk = false;
-            shifts.append(
-                {decodepath(f.at(1)), f.at(2).toLongLong(&ok), f.at(3).toLongLong(&lastOk), decodepath(f.at(4))});
-            return ok && lastOk && insidefolder(shifts.last().stem) && insidefolder(shifts.last().placed);
+            Shift s{decodepath(f.at(1)), 0, 0, decodepath(f.at(4))};
+            if (!isrankfilestem(s.stem) || !istemporaryname(s.placed) || !journalnumber(f.at(2), s.first)
+                || !journalnumber(f.at(3), s.last) || s.first < 1 || s.first > s.last || s.last > rankLimit)
+                return false;
+            // A second renumbering of the same copies would move each of them twice.
+            for (const Shift& other : std::as_const(shifts))
+                if (other.stem == s.stem) return false;
+            shifts.append(s);
+            return true;
         }
         if (f.size() != 3) return false;
         const Pair pair{decodepath(f.at(1)), decodepath(f.at(2))};
-        if (!insidefolder(pair.first) || !insidefolder(pair.second)) return false;
-        if (kind == "empty")
+        if (kind == "empty" && isasidename(pair.first, pair.second)) {
             empties.append(pair);
-        else if (kind == "rewrite")
+            return true;
+        }
+        if (kind == "rewrite" && istemporaryname(pair.first) && isrecordfilename(pair.second)) {
             rewrites.append(pair);
-        else
-            return false;
-        return true;
+            return true;
+        }
+        return false;
     }
 };
 
@@ -340,10 +374,12 @@ private:
     // The lowest rank of the range whose file is gone (last + 1 when none is).
     qint64 firstgap(const RecordJournal::Shift& s) const
     {
-        const std::vector<bool> present = rankspresent(folder_ + s.stem, s.last);
-        for (qint64 rank = s.first; rank <= s.last; ++rank)
-            if (!present[rank]) return rank;
-        return s.last + 1;
+        qint64 gap = s.first;
+        for (const qint64 rank : rankspresent(folder_ + s.stem, s.first, s.last)) {
+            if (rank != gap) break;
+            ++gap;
+        }
+        return gap;
     }
 
     // A source that is gone was moved by an earlier run.
@@ -389,6 +425,11 @@ private:
     std::atomic<qint64> done_ = 0;
 };
 
+QString damagedjournal(const QString& path)
+{
+    return u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(path);
+}
+
 bool readjournal(const QString& path, RecordJournal& journal, QString* error)
 {
     QFile file(path);
@@ -396,9 +437,32 @@ bool readjournal(const QString& path, RecordJournal& journal, QString* error)
     if (opened == FileOpened::cannotOpen) return false;
     // A journal that is not whole was never renamed into place by a finished
     // write; only a damaged disk leaves one, and then nothing is guessed.
-    if (opened == FileOpened::yes && journal.parse(file.readAll())) return true;
-    if (error) *error = u"記録の保存が途中で止まり、その記録「%1」も壊れています。"_s.arg(path);
+    if (opened == FileOpened::yes && file.size() <= journalSizeLimit && journal.parse(file.read(journalSizeLimit)))
+        return true;
+    if (error) *error = damagedjournal(path);
     return false;
+}
+
+// A history row is appended where the file ended before the change; a run cut
+// short may have written part of it, or all of it more than once. Anything else
+// past that point was not written by this journal, and cutting the file back
+// would remove records.
+bool appendfits(const QString& path, const RecordJournal::Append& append)
+{
+    QFile file(path);
+    if (openregularfile(file) != FileOpened::yes || file.size() < append.size || !file.seek(append.size)) return false;
+    const QByteArray written = file.readAll();
+    if (append.bytes.isEmpty()) return written.isEmpty();
+    for (qsizetype i = 0; i < written.size(); ++i)
+        if (written[i] != append.bytes[i % append.bytes.size()]) return false;
+    return true;
+}
+
+bool appendsfit(const QString& folder, const RecordJournal& journal)
+{
+    for (const RecordJournal::Append& a : journal.appends)
+        if (!appendfits(folder + a.path, a)) return false;
+    return true;
 }
 
 QString unfinished(const QString& detail)
@@ -413,6 +477,10 @@ bool landleftover(const QString& folder, QString* error, const Progress& progres
 {
     RecordJournal journal;
     if (!readjournal(folder + journalName, journal, error)) return !QFileInfo::exists(folder + journalName);
+    if (!appendsfit(folder, journal)) {
+        if (error) *error = damagedjournal(folder + journalName);
+        return false;
+    }
     QString detail;
     if (Replay(folder, journal, progress).land(&detail)) return true;
     if (error) *error = unfinished(detail);
@@ -441,6 +509,8 @@ void dropuncommitted(const QString& folder)
     if (RecordJournal tail; readjournal(folder + tailName, tail, nullptr)) {
         for (const RecordJournal::Pair& r : tail.rewrites) pending.insert(r.first);
         for (const RecordJournal::Shift& s : tail.shifts) pending.insert(s.placed);
+    } else if (QFileInfo::exists(folder + tailName)) {
+        return;  // a damaged tail may still need any of them: its message stands until it is looked at
     }
     QDir dir(folder);
     for (const QString& name : dir.entryList({u"*"_s + temporarySuffix}, QDir::Files))
@@ -468,6 +538,7 @@ public:
         , gate_(gateof(folder))
         , rankcopies_(rankcopies)
     {
+        AtWork::instance().begin();
         const std::thread::id me = std::this_thread::get_id();
         std::unique_lock guard(gate_.lock);
         // A thread that already holds the copies (reading them) may change them too.
@@ -495,10 +566,12 @@ public:
     ~RecordHold()
     {
         releasewriter();
-        if (!ownstail_) return;
-        const std::lock_guard guard(gate_.lock);
-        gate_.tailer = std::thread::id();
-        gate_.changed.notify_all();
+        if (ownstail_) {
+            const std::lock_guard guard(gate_.lock);
+            gate_.tailer = std::thread::id();
+            gate_.changed.notify_all();
+        }
+        AtWork::instance().end();
     }
     RecordHold(const RecordHold&) = delete;
     RecordHold& operator=(const RecordHold&) = delete;
@@ -609,10 +682,14 @@ bool RecordTransaction::writestandins()
 {
     for (const Shift& s : std::as_const(shifts_)) {
         const QString folder = QFileInfo(s.stem).path();
-        const std::vector<bool> present = rankspresent(s.stem, s.last);
+        const std::vector<qint64> present = rankspresent(s.stem, s.first, s.last);
+        auto next = present.begin();
         bool wrote = false;
         for (qint64 rank = s.first; rank <= s.last; ++rank) {
-            if (present[rank]) continue;
+            if (next != present.end() && *next == rank) {
+                ++next;
+                continue;
+            }
             recordstep();
             if (!writedurably(rankedfilename(s.stem, rank), s.standin, &error_)) return false;
             wrote = true;
@@ -767,11 +844,19 @@ bool rankcopiespending(const QString& folder)
         || QFileInfo::exists(folder + journalName);
 }
 
+void waitforrecordchanges()
+{
+    AtWork& atwork = AtWork::instance();
+    std::unique_lock guard(atwork.lock);
+    atwork.ended.wait(guard, [&atwork] { return atwork.changes == 0; });
+}
+
 QStringList setasidefolders(const QString& folder)
 {
     QStringList paths;
-    for (const QString& name : QDir(folder).entryList({u"*"_s + asideMark + u"*"_s}, QDir::Dirs | QDir::NoDotAndDotDot))
-        paths.append(folder + name);
+    // A link is not a folder set aside, whatever its name: what it points at is not ours to remove.
+    for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        if (isasidename(name)) paths.append(folder + name);
     return paths;
 }
 

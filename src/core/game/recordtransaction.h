@@ -146,6 +146,11 @@ bool recordsawaitrecovery(const QString& folder);
 // left so by a change cut short: a reader of the copies would wait for them.
 bool rankcopiespending(const QString& folder);
 
+// Waits until no change of the records is at work in this process: no save or
+// renumbering on another thread, no recovery. The program waits so before it
+// ends, so that it never stops in the middle of one.
+void waitforrecordchanges();
+
 // The folders a deletion set aside in a mode folder that are still there
 // (removed in the background, or left by a kill).
 QStringList setasidefolders(const QString& folder);

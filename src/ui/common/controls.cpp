@@ -43,13 +43,28 @@ QLabel* makelabel(QWidget* parent, const QString& text, double left, double top,
     return label;
 }
 
+QRect labeltextroom(const QLabel& label)
+{
+    const int margin = label.margin();
+    QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0) indent = label.fontMetrics().horizontalAdvance(u'x') / 2 - margin;
+    if (indent <= 0) return room;
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (align & Qt::AlignLeft) room.setLeft(room.left() + indent);
+    if (align & Qt::AlignRight) room.setRight(room.right() - indent);
+    if (align & Qt::AlignTop) room.setTop(room.top() + indent);
+    if (align & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
+    return room;
+}
+
 namespace {
 
 // Whether `text` in `font` fits the label's box: on its lines, or wrapped at the
 // label's width where the label wraps (a word wider than the box does not fit).
 bool textfits(const QLabel& label, const QFont& font, const QString& text)
 {
-    const QRect room = label.contentsRect();
+    const QRect room = labeltextroom(label);
     const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
     const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
     return needed.width() <= room.width() && needed.height() <= room.height();

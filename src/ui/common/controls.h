@@ -4,6 +4,7 @@
 // are transparent and size to their text unless given a size.
 #include <QFont>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringView>
 
@@ -35,6 +36,9 @@ QFont shrunktofit(QFont font, const std::function<bool(const QFont&)>& fits);
 void fitbuttoncaption(QPushButton& button);
 // A label that holds a value for other windows and is never shown.
 QLabel* makehiddenlabel(QWidget* parent, const QString& name);
+// Where a label draws its text: its contents less its margin and less its indent, which
+// for a framed label without an indent of its own is half an "x" on the aligned side.
+QRect labeltextroom(const QLabel& label);
 // Sets a label's text; where the label's box cannot hold the text in the type the
 // label was designed with (on one line, or wrapped where the label wraps), the
 // type shrinks until it does, so a figure or caption is never cut.

@@ -92,6 +92,8 @@ void FramedWindow::showmessage(const QString& text)
     lblwriteerror->raise();
 }
 
+void FramedWindow::hidemessage() { lblwriteerror->hide(); }
+
 void FramedWindow::closesaved()
 {
     emit saved();

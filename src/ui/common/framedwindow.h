@@ -56,6 +56,9 @@ protected:
     void showwriteerror(const QString& error);
     // Reports a settings file read with problems; the window shows its defaults.
     void showreadproblem(const QString& path, int problems);
+    // Shows a message in the box at the bottom until the next one or hidemessage().
+    void showmessage(const QString& text);
+    void hidemessage();
     // Ends the window after OK saved: tells the owner, frees the parent, closes.
     void closesaved();
     void closeEvent(QCloseEvent* event) override;
@@ -63,8 +66,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showmessage(const QString& text);
-
     WindowContext& context_;
     QPointer<QWidget> lockedParent_;
     QPointer<QWidget> firstfocus_;

@@ -77,8 +77,12 @@ FillLabel* makekeylabel(QWidget* window, const GuideKey& key, int topShift)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setbordered(key.code != 26);
-    // A pixel between the caption and the key's border, as on a printed key top.
-    if (key.code != 26) label->setContentsMargins(1, 0, 1, 0);
+    // A pixel between the caption and the key's border, as on a printed key top, and
+    // no indent besides: a key is too narrow for the indent of a framed label. (Contents
+    // margins would move the border itself, which a frame draws around them.) The pixel
+    // also keeps the two parts of Enter clear of the seam piece between them.
+    label->setIndent(0);
+    if (key.code != 26) label->setMargin(1);
     QFont font(keyFontName);
     font.setPointSizeF(captionpointsize(key.code));
     label->setFont(font);

@@ -53,12 +53,25 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
 }
 
 // A path naming a FIFO or a device is never opened, where reading would block.
-QImage readpicture(const QString& path)
+QImage readpicture(const QString& path, QString* problem)
 {
     QFile file(path);
-    if (openregularfile(file) != FileOpened::yes) return QImage();
+    const FileOpened opened = openregularfile(file);
+    if (opened != FileOpened::yes) {
+        if (problem) {
+            const QString notafile = notregularfile(path);  // missing, a folder, a FIFO, a device
+            *problem = notafile.isEmpty() ? QStringLiteral("「%1」を開けません。").arg(path) : notafile;
+        }
+        return QImage();
+    }
     QImageReader reader(&file);
-    return reader.read();
+    QImage picture = reader.read();
+    if (picture.isNull() && problem)
+        *problem = reader.error() == QImageReader::UnsupportedFormatError
+            ? QStringLiteral("「%1」はこのゲームでは読み込めない種類の画像です（JPEG・PNG・GIF・BMP などが使えます）。")
+                  .arg(path)
+            : QStringLiteral("「%1」は画像として読み込めません。ファイルが壊れているかもしれません。").arg(path);
+    return picture;
 }
 
 QPixmap haikeipicture(const QString& path) { return QPixmap::fromImage(readpicture(path)); }

@@ -18,6 +18,7 @@ constexpr char holdersName[] = "n7vlockholders";
 constexpr char stackName[] = "n7vwindowstack";
 
 void applylock(QWidget& window);
+QWidget* frontholder(const QWidget& window);
 
 // A helper object of type T kept on a widget under a name, made on first use.
 template <typename T> T* attached(const QWidget& owner, const char* name)
@@ -32,13 +33,18 @@ template <typename T> T& attach(QWidget& owner, const char* name)
     return *made;
 }
 
-// The windows that hold a window locked, kept on the window itself.
+// The windows that hold a window locked, kept on the window itself. A click on the
+// locked window goes to the window that locked it last: the windowing system has
+// just given the keyboard to the window clicked, which takes no keys.
 class LockHolders : public QObject {
 public:
     explicit LockHolders(QWidget& window)
         : QObject(&window)
         , window_(window)
     {
+        // A disabled button takes the clicks on it without passing them to its window:
+        // the clicks are looked at before any control of the window sees them.
+        qApp->installEventFilter(this);
     }
 
     bool any() const
@@ -60,6 +66,30 @@ public:
 
     void free(const QObject& holder) { holders_.removeAll(&holder); }
 
+    // The window that locked this one last and is still there.
+    QWidget* lastholder() const
+    {
+        for (auto it = holders_.crbegin(); it != holders_.crend(); ++it)
+            if (!it->isNull()) return qobject_cast<QWidget*>(const_cast<QObject*>(it->data()));
+        return nullptr;
+    }
+
+protected:
+    // A click on the locked window or on one of its controls raises the holder and
+    // gives it the keyboard back.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !any()) return false;
+        const auto* clicked = qobject_cast<const QWidget*>(watched);
+        if (!clicked || (clicked != &window_ && !window_.isAncestorOf(clicked))) return false;
+        if (QWidget* front = frontholder(window_)) {
+            front->raise();
+            front->window()->raise();
+            front->activateWindow();
+        }
+        return true;
+    }
+
 private:
     QWidget& window_;
     QList<QPointer<const QObject>> holders_;
@@ -69,6 +99,19 @@ bool islocked(const QWidget& window)
 {
     const auto* holders = attached<LockHolders>(window, holdersName);
     return holders && holders->any();
+}
+
+// The window in front of the chain of locks that starts at `window`: its last holder,
+// or that holder's last holder while the holder is itself locked.
+QWidget* frontholder(const QWidget& window)
+{
+    QWidget* front = nullptr;
+    for (const QWidget* w = &window; w && islocked(*w);) {
+        front = attached<LockHolders>(*w, holdersName)->lastholder();
+        if (front == w) break;
+        w = front;
+    }
+    return front;
 }
 
 // An open window: shown, or not yet shown but not hidden by code either (it

@@ -101,6 +101,7 @@ void frmbase::buildfigures()
     lblhitkanbyou = makegamelabel(this, QStringLiteral("0"), valueLeft, row(8), 1380);
     lblnexttypecaption = makegamelabel(this, QStringLiteral("次のキー"), captionLeft, row(9), 1260, 285, 9);
     lblnexttype = makegamelabel(this, QString(), valueLeft, row(9), 840, 285, 11.25, true);
+    lblnexttype->setObjectName(QStringLiteral("lblnexttype"));  // what a driver of the built program types next
     lblnexttype2 = makegamelabel(this, QString(), 2220, row(9), 360, 285, 11.25, true);
     lblnexttypen = makegamelabel(this, QString(), 2580, row(9), 300, 285, 11.25, true);
     lblhitmiss = makegamelabel(this, QString(), captionLeft, row(10), 1800, 375, 15.75, true);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace n7v {
 
@@ -111,10 +112,24 @@ void frmhaikei::setbackcolor(qint64 colour)
     setAutoFillBackground(true);
 }
 
-void frmhaikei::loadpicture(const QString& path)
+void frmhaikei::setpicture(const QPixmap& picture)
 {
-    picture_ = haikeipicture(path);
+    picture_ = picture;
     imghaikeiview->setPixmap(picture_);
+}
+
+// The picture of the path, or nothing after a message saying why it cannot be
+// read, followed by `consequence`; an empty path is no picture, said by no message.
+std::optional<QPixmap> frmhaikei::readhaikeipicture(const QString& path, const QString& consequence)
+{
+    if (path.isEmpty()) return QPixmap();
+    QString problem;
+    const QImage picture = readpicture(path, &problem);
+    if (picture.isNull()) {
+        showmessage(problem + consequence);
+        return std::nullopt;
+    }
+    return QPixmap::fromImage(picture);
 }
 
 // The picture in place: stretched or at its own size, hidden by the no-picture box.
@@ -132,7 +147,12 @@ void frmhaikei::Form_Load()
     setbackcolor(asread.backcolor);
     txtbackcolor->setText(hexfrombackcolor(asread.backcolor));
     txthaikeiimage->setText(asread.haikeiimage);
-    loadpicture(asread.haikeiimage);
+    picturepath_ = asread.haikeiimage;
+    if (problems == 0)
+        setpicture(
+            readhaikeipicture(asread.haikeiimage, QStringLiteral("背景は色だけになります。")).value_or(QPixmap()));
+    else  // the message about the file itself stays
+        setpicture(haikeipicture(asread.haikeiimage));
     chkhaikeiimagenasi->setChecked(asread.haikeiimagenasi != 0);
     chkhaikeiautosize->setChecked(asread.haikeiautosize == 1);
     haikeitop = asread.haikeitop;
@@ -148,10 +168,17 @@ void frmhaikei::cmdbackcolor_Click()
     txtbackcolor->setText(hexfrombackcolor(*colour));
 }
 
+// A file that cannot be read as a picture leaves the picture as it was, and the path
+// box names it again.
 void frmhaikei::cmddialog_Click()
 {
-    txthaikeiimage->setText(appdialogs().openfile(this, haikeiPictureFilter, txthaikeiimage->text()));
-    loadpicture(txthaikeiimage->text());
+    const QString chosen = appdialogs().openfile(this, haikeiPictureFilter, txthaikeiimage->text());
+    const std::optional<QPixmap> picture = readhaikeipicture(chosen, QStringLiteral("背景画像は前の設定のままです。"));
+    if (!picture) return txthaikeiimage->setText(picturepath_);
+    hidemessage();
+    txthaikeiimage->setText(chosen);
+    picturepath_ = chosen;
+    setpicture(*picture);
     showpicture();
 }
 

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <optional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -76,10 +78,12 @@ protected:
 private:
     void buildcontrols();
     void setbackcolor(qint64 colour);
-    void loadpicture(const QString& path);
+    void setpicture(const QPixmap& picture);
+    std::optional<QPixmap> readhaikeipicture(const QString& path, const QString& consequence);
     void showpicture();
 
     QPixmap picture_;
+    QString picturepath_;  // the path the picture was chosen by
     bool dragging_ = false;
     double dragx_ = 0;
     double dragy_ = 0;

@@ -106,11 +106,13 @@ QLabel* wrappedlabel(QWidget* parent, const QString& text, int top, int height)
     return label;
 }
 
-// Where row `index` ends: at the next row's grid line, or at the bottom of its box.
+// Where row `index` ends: at the next row's grid line, or above the bottom line of
+// its box (drawn inside the box, one pixel high).
 int rowbottom(int index)
 {
+    constexpr int lineTwips = 15;
     for (const Box& box : boxes)
-        if (index == box.lastRow) return box.bottom;
+        if (index == box.lastRow) return box.bottom - lineTwips;
     return rowLayout[index + 1].top - gridAbove;
 }
 

@@ -103,7 +103,7 @@ const BadInput badInputs[] = {
             EXPECT_FALSE(writedurably(u"/dev/full"_s, "a record", &error));
             return recordwritefailedmessage(error);
         },
-        u"no space left"_s},
+        u"（/dev/full: ディスクの空き容量が足りません）"_s},
     {"DataFolderThatCannotBeMade",
         [](BadInputs&) {
             QDir().mkpath(u"blocked"_s);
@@ -113,7 +113,7 @@ const BadInput badInputs[] = {
             QDir::setCurrent(u".."_s);
             return summary.count(u'\n') == 2 ? summary : u"not three lines: "_s + summary;
         },
-        u"data/setting/: the folder could not be created\nほかに"_s},
+        u"data/setting/: 途中の名前がフォルダではありません\nほかに"_s},
     {"PictureThatIsAFifo",
         [](BadInputs&) {
             mkfifo("pipe.bmp", 0600);

@@ -114,6 +114,7 @@ TEST_F(DataTree, AModeFolderLeftByAKilledStartIsCompletedOneWithRecordsIsNot)
         QDir().mkpath("data/english");
         for (auto it = c.left.cbegin(); it != c.left.cend(); ++it) writebytes("data/english/" + it.key(), it.value());
         EXPECT_TRUE(createmissingdatatree().ok()) << c.name;
+        RecordSweeper::instance().waitidle();  // the rank folders the completion emptied are removed behind it
         QMap<QString, QByteArray> expected = c.left;
         if (c.completed) expected = fixtures::expectedresetfolder();
         EXPECT_EQ(filesbelow("data/english"), expected) << c.name;

@@ -213,6 +213,33 @@ TEST_F(FinishGame, RankingInAnyOrderLosesNoGame)
     EXPECT_EQ(file(u"seimituhitkanbyourank/seimituhitkanbyou 4.dat"_s), crlf);
 }
 
+// The copies of the slowest game and the empty one after it were removed by hand:
+// a faster game's save gives the slowest game an empty copy before the copies move
+// down, so that every rank still has its file afterwards.
+TEST_F(FinishGame, TheSlowestGamesMissingCopyIsStoodInBeforeTheCopiesMove)
+{
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    Play slower;
+    slower.hits = 30;
+    slower.milliseconds = 120000;
+    ASSERT_EQ(play(slower).outcome, FinishResult::saved);
+    const QString fastest = file(u"seimituhitkanbyourank/seimituhitkanbyou 1.dat"_s);
+    for (const QString& copy :
+        {u"seimituhitkanbyourank/seimituhitkanbyou 2.dat"_s, u"seimituhitkanbyourank/seimituhitkanbyou 3.dat"_s,
+            u"dakenkeyrank/dakenkey 2.dat"_s, u"dakenkeyrank/dakenkey 3.dat"_s})
+        ASSERT_TRUE(QFile::remove(state_.folder + copy));
+    Play faster;
+    faster.hits = 60;
+    faster.milliseconds = 30000;
+    ASSERT_EQ(play(faster).outcome, FinishResult::saved);
+    EXPECT_EQ(state_.newrank, 1);
+    EXPECT_EQ(file(u"seimituhitkanbyourank/seimituhitkanbyou 2.dat"_s), fastest);
+    for (int rank : {3, 4}) {
+        EXPECT_EQ(file(u"seimituhitkanbyourank/seimituhitkanbyou %1.dat"_s.arg(rank)), crlf) << rank;
+        EXPECT_EQ(file(u"dakenkeyrank/dakenkey %1.dat"_s.arg(rank)), crlf) << rank;
+    }
+}
+
 TEST_F(FinishGame, DamagedRecordsAreNeverWritten)
 {
     ASSERT_EQ(play({}).outcome, FinishResult::saved);

@@ -88,15 +88,25 @@ TEST_F(RecordCheck, AnIntervalFileIsTrustedOnlyWithItsCheckNumberWhole)
     }
 }
 
-// A history cut short, after a whole row or inside the next: the reader keeps the rows
-// that are there, each still trusted, adds none of its own and says the file is damaged.
+// A history cut short, after a whole row, inside the next or inside a two-byte
+// character of it: the reader keeps the rows that are there, each still trusted,
+// adds none of its own and says the file is damaged.
 TEST_F(RecordCheck, AHistoryCutShortStopsAtItsLastWholeRow)
 {
     const QString path = u"data/tango/allrireki.dat"_s;
-    const QString whole = readtext(path);
-    const qsizetype secondRow = whole.indexOf(u"\r\n"_s, 2) + 2;
-    for (const qsizetype cut : {secondRow, secondRow + 20}) {
-        writetext(path, whole.left(cut));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const qsizetype secondRow = whole.indexOf("\r\n", 2) + 2;
+    const qsizetype twoByteCharacter = std::find_if(whole.begin() + secondRow, whole.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80;
+    }) - whole.begin();
+    ASSERT_LT(twoByteCharacter, whole.size());
+    for (const qsizetype cut : {secondRow, secondRow + 20, twoByteCharacter + 1}) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole.left(cut));
+        file.close();
         const Rireki history = readrireki(u"data/tango/"_s, 2);
         EXPECT_TRUE(history.damaged) << cut;
         ASSERT_EQ(history.rows.size(), 1) << cut;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <sys/stat.h>
 #include <thread>
 
 namespace n7v::testing_game {
@@ -170,6 +171,49 @@ TEST_F(ConcurrentReaders, SeeTheOldSetOrTheNewOneNeverAMix)
     EXPECT_GT(copyReads, 0);
 }
 
+// A save's progress, for the bar over the window: the total it reports is the
+// number of steps the save takes, so that done reaches it with the last step (the
+// new game's copy placed) and never before or beyond.
+struct ProgressCase {
+    const char* name;
+    qint64 newrank;
+    qint64 ranks;  // copies saved before
+};
+
+class SaveProgress : public GameFixture, public ::testing::WithParamInterface<ProgressCase> { };
+
+TEST_P(SaveProgress, ReachesItsTotalWithItsLastStep)
+{
+    const ProgressCase& c = GetParam();
+    for (qint64 rank = 1; rank <= c.ranks; ++rank) writetext(copy(int(rank)), u"r%1"_s.arg(rank));
+    writetext(copy(int(c.ranks + 1)), u"\r\n"_s);
+    RecordTransaction change(tango);
+    change.append(tango + u"allrireki.dat"_s, "row\r\n");
+    change.rewrite(tango + u"temp.dat"_s, "game\r\n");
+    change.shiftup(seimituhitkanbyoustem(tango), c.newrank, c.ranks, "new", emptylinebytes());
+    struct Report {
+        qint64 done;
+        qint64 total;
+        bool placed;  // the new game's copy is at its rank
+    };
+    QList<Report> reports;
+    change.onprogress([&reports, &c](qint64 done, qint64 total) {
+        reports.append({done, total, readtext(copy(int(c.newrank))) == u"new"_s});
+    });
+    ASSERT_TRUE(change.commit()) << change.errorstring().toStdString();
+    ASSERT_FALSE(reports.isEmpty()) << "the save never reported its end";
+    for (const Report& r : std::as_const(reports)) {
+        EXPECT_EQ(r.total, reports.first().total);
+        EXPECT_LE(r.done, r.total);
+    }
+    EXPECT_EQ(reports.last().done, reports.last().total) << "the save never reported its end";
+    EXPECT_TRUE(reports.last().placed) << "the end was reported before the last step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveProgress,
+    ::testing::Values(ProgressCase{"FirstOfThree", 1, 3}, ProgressCase{"LastOfThree", 3, 3}),
+    [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+
 class Leftovers : public GameFixture { };
 
 // Stopped at exit part of the way through a folder set aside, the sweeper leaves
@@ -188,6 +232,48 @@ TEST_F(Leftovers, AFolderSetAsideAndNotYetRemovedIsRemovedAtTheNextStart)
     RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
     RecordSweeper::instance().waitidle();
     EXPECT_EQ(setasidefolders(tango), QStringList());
+}
+
+// Whatever lies in a folder set aside, the removal follows no link out of it,
+// takes no name the system would cut short for another folder, and ends.
+TEST_F(Leftovers, TheRemovalOfAFolderSetAsideStaysInsideItAndEnds)
+{
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    writetext(u"outside.txt"_s, u"mine"_s);
+    const QString aside = tango + u"dakenkeyrank.deleted-1-1/"_s;
+    ASSERT_TRUE(QDir().mkpath(aside + u"deeper/deepest"_s));
+    writetext(aside + u"deeper/deepest/dakenkey 1.dat"_s, u"x"_s);
+    ASSERT_TRUE(QFile::link(QDir::currentPath(), aside + u"deeper/everything"_s));
+    ASSERT_EQ(mkfifo(QFile::encodeName(aside + u"pipe"_s).constData(), 0600), 0);
+    const QString linkedAside = tango + u"seimituhitkanbyourank.deleted-2-2"_s;
+    ASSERT_TRUE(QFile::link(QDir(u"data"_s).absolutePath(), linkedAside));
+    const auto before = snapshot(u"."_s);
+
+    const QString absoluteTango = QDir(tango).absolutePath() + u'/';
+    RecordSweeper::instance().sweep(absoluteTango + QChar(u'\0') + u"x"_s);  // names the mode folder to the system
+    RecordSweeper::instance().sweep(QDir(linkedAside).absolutePath());
+    RecordSweeper::instance().sweepleftovers({absoluteTango});
+    RecordSweeper::instance().waitidle();
+
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    EXPECT_TRUE(QFileInfo(linkedAside).isSymLink());
+    EXPECT_EQ(
+        changedfiles(before, snapshot(u"."_s)), QStringList{u"./"_s + aside + u"deeper/deepest/dakenkey 1.dat"_s});
+}
+
+// A start clears away what a save killed before its commit point wrote, whether
+// or not its mode is opened afterwards.
+TEST_F(Leftovers, TheTemporariesOfASaveKilledBeforeItsCommitPointGoAtTheNextStart)
+{
+    ASSERT_EQ(play({}).outcome, FinishResult::saved);
+    const auto before = snapshot(u"data"_s);
+    writetext(tango + u"temp.dat.writing"_s, u"half"_s);
+    writetext(tango + u"seimituhitkanbyourank seimituhitkanbyou 1.dat.writing"_s, u"half"_s);
+    writetext(tango + u"records.journal.writing"_s, u"n7v record journal 2\nrewrite\t"_s);
+    RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
+    RecordSweeper::instance().waitidle();
+    EXPECT_EQ(QDir(tango).entryList({u"*.writing"_s}), QStringList());
+    EXPECT_EQ(changedfiles(before, snapshot(u"data"_s)), QStringList());
 }
 
 TEST_F(Leftovers, WhatASaveBeganBeforeItsCommitPointIsDropped)

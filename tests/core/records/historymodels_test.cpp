@@ -148,6 +148,36 @@ TEST(PlayHistory, ARowChangedByHandFailsItsCheck)
     EXPECT_EQ(history.firstfailedgame(), 2);
 }
 
+// A history longer than the blocks it is checked in (8,192 rows): every game is
+// kept, and a row changed by hand is found in whichever block it lies.
+struct LongHistoryCase {
+    const char* name;
+    qint64 changed;  // the game changed by hand, 0 for none
+};
+
+class LongHistory : public testing::TestWithParam<LongHistoryCase> {
+public:
+    static constexpr qint64 games = 2 * 8192 + 1;
+};
+
+TEST_P(LongHistory, IsReadWholeAndJudgedRowByRow)
+{
+    QList<RirekiRow> rows;
+    rows.reserve(games);
+    for (qint64 game = 1; game <= games; ++game) rows.append(historyrow(game, double(100 + game % 50)));
+    if (const qint64 changed = GetParam().changed; changed > 0) rows[changed - 1].score += 1;
+    const PlayHistory history(std::move(rows), foldernumber);
+    EXPECT_EQ(history.games(), games);
+    EXPECT_EQ(history.list().last().row.kaisuu, games);
+    EXPECT_EQ(history.fuseiflag(), GetParam().changed > 0);
+    EXPECT_EQ(history.firstfailedgame(), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LongHistory,
+    testing::Values(LongHistoryCase{"NoneChanged", 0}, LongHistoryCase{"LastOfTheFirstBlock", 8192},
+        LongHistoryCase{"FirstOfTheSecondBlock", 8193}, LongHistoryCase{"TheNewestAloneInTheLastBlock", 2 * 8192 + 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Growth, WorkedSpeedsGiveTheUpdatesMeansAndPredictions)
 {
     const PlayHistory history(historyof({150, 180, 170, 200, 200, 260}), foldernumber);

@@ -28,6 +28,8 @@ TEST(KeyGuide, KeyLabelMap)
         {u'?', roma, false, 191, true},
         {u'!', roma, false, 49, true},
         {u'7', roma, true, 103, false},
+        {u'0', roma, true, 96, false},
+        {u'9', roma, true, 105, false},
         {u'7', roma, false, 55, false},
         {u'!', roma, true, 97, true},
         {u'\\', roma, false, 220, false},

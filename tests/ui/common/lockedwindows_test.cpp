@@ -12,6 +12,7 @@
 #include "ui/title/frmabout.h"
 #include "ui/title/frmending.h"
 #include "ui/title/frmpassword.h"
+#include "ui/title/frmtimesetting.h"
 #include "ui/title/titlefixture.h"
 
 #include <QApplication>
@@ -72,6 +73,8 @@ public:
         ranking = find<frmscore2>();
         return ranking;
     }
+
+    frmtitle& titlewindow() const { return *title; }
 
     frmpassword* openpasswordscreen()
     {
@@ -175,6 +178,60 @@ const LockCase lockCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, LockedWindowTakesNoClick, testing::ValuesIn(lockCases),
     [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+
+struct HolderCase {
+    const char* name;
+    std::function<QWidget*(LockedWindows&)> lock;  // opens the holder over its locked window; returns it
+    std::function<QWidget*(LockedWindows&)> click;  // what the player clicks on the locked window
+};
+
+void PrintTo(const HolderCase& c, std::ostream* os) { *os << c.name; }
+
+class ClickOnALockedWindow : public LockedWindows, public testing::WithParamInterface<HolderCase> { };
+
+// The windowing system gives the keyboard to the window clicked, here the frame: the
+// click brings the window that holds it locked back to the front with the keyboard.
+TEST_P(ClickOnALockedWindow, GivesTheKeyboardBackToTheWindowHoldingIt)
+{
+    QPointer<QWidget> holder = GetParam().lock(*this);
+    ASSERT_TRUE(holder);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QWidget* clicked = GetParam().click(*this);
+    ASSERT_FALSE(clicked->isEnabled());
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    // The windowing system answers the request in its own time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !holder || QApplication::activeWindow() == holder->window(); }));
+    ASSERT_TRUE(holder);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && holder->isAncestorOf(focus)) << (focus ? focus->metaObject()->className() : "no focus");
+}
+
+const HolderCase holderCases[] = {
+    {"TitleUnderTheCountdownSetting",
+        [](LockedWindows& t) -> QWidget* {
+            t.titlewindow().cmdtimesetting->click();
+            return t.find<frmtimesetting>();
+        },
+        [](LockedWindows& t) -> QWidget* { return t.titlewindow().cmdtango; }},
+    {"RankingUnderTheDeletion",
+        [](LockedWindows& t) -> QWidget* {
+            if (!t.openranking()) return nullptr;
+            t.ranking->cmdderite->click();
+            return t.ranking->deletewindow;
+        },
+        [](LockedWindows& t) -> QWidget* { return t.ranking->lblrank[0]; }},
+    {"RankingUnderItsGraph",
+        [](LockedWindows& t) -> QWidget* {
+            if (!t.openranking()) return nullptr;
+            t.clickrank(0);
+            return t.ranking->graphwindow;
+        },
+        [](LockedWindows& t) -> QWidget* { return t.ranking->cmdreturn; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClickOnALockedWindow, testing::ValuesIn(holderCases),
+    [](const testing::TestParamInfo<HolderCase>& info) { return std::string(info.param.name); });
 
 // Rank 1 opens its graph; rank 2 clicked meanwhile opens nothing, and the ranking is
 // free again once that graph has closed.

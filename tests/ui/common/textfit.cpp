@@ -1,8 +1,11 @@
 #include "ui/common/textfit.h"
 
+#include "ui/common/controls.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +13,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace n7v {
 namespace {
@@ -53,9 +58,9 @@ struct TextBox {
 QRect labeltext(const QLabel& label, QStringList& findings)
 {
     const QFontMetrics metrics(label.font());
-    QRect room = label.contentsRect();
+    QRect room = labeltextroom(label);
     // A text against a label's border reads as cut: a pixel between them.
-    if (label.frameWidth() > 0 && label.contentsMargins().left() == 0) room.adjust(1, 0, -1, 0);
+    if (label.frameWidth() > 0) room &= label.rect().adjusted(label.frameWidth() + 1, 0, -label.frameWidth() - 1, 0);
     const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
     // Wrapped text is laid out in the label's width; a word wider than it sticks out.
     const QRect needed = metrics.boundingRect(
@@ -94,6 +99,33 @@ bool covered(const QWidget& control, const QWidget& window, const QPoint& at)
         else if (top->autoFillBackground())
             return true;
     return false;
+}
+
+// The lines a frame draws (a box's four sides, a horizontal or vertical rule), in the
+// window's coordinates.
+QList<QRect> drawnlines(const QFrame& frame, const QWidget& window)
+{
+    if (frame.frameShadow() != QFrame::Plain) return {};
+    const QRect r = rectin(frame, window);
+    const int w = std::max(1, frame.lineWidth());
+    switch (frame.frameShape()) {
+    case QFrame::Box:
+        return {QRect(r.left(), r.top(), r.width(), w), QRect(r.left(), r.bottom() - w + 1, r.width(), w),
+            QRect(r.left(), r.top(), w, r.height()), QRect(r.right() - w + 1, r.top(), w, r.height())};
+    case QFrame::HLine: return {QRect(r.left(), r.center().y() - w / 2, r.width(), w)};
+    case QFrame::VLine: return {QRect(r.center().x() - w / 2, r.top(), w, r.height())};
+    default: return {};
+    }
+}
+
+// An opaque control stacked over the text's own control, beside it in the same parent.
+bool stackedover(const QWidget& over, const QWidget& owner)
+{
+    const bool opaque = over.autoFillBackground() || qobject_cast<const QLineEdit*>(&over)
+        || qobject_cast<const QPlainTextEdit*>(&over);
+    if (!opaque || over.parentWidget() != owner.parentWidget() || !owner.parentWidget()) return false;
+    const QObjectList& order = owner.parentWidget()->children();
+    return order.indexOf(&over) > order.indexOf(&owner);
 }
 
 QString withoutmnemonic(QString text)
@@ -139,6 +171,24 @@ QStringList crowdedtexts(const QWidget& window, const QList<const QWidget*>& scr
         if (!qobject_cast<const QLineEdit*>(box) && !qobject_cast<const QPlainTextEdit*>(box)) continue;
         if (shown(*box, window) && !inview.contains(rectin(*box, window)))
             findings << name(*box, box->objectName()) + QStringLiteral(" lies outside the window");
+    }
+
+    // A line drawn through the room of a text's letters strikes them through or cuts them
+    // (a label's own box is its room's edge, checked with its text).
+    for (const QFrame* frame : window.findChildren<QFrame*>()) {
+        if (!shown(*frame, window)) continue;
+        for (const QRect& line : drawnlines(*frame, window))
+            for (const TextBox& t : texts)
+                if (t.owner != frame && t.rect.intersects(line))
+                    findings
+                        << QStringLiteral("%1 runs into a line of %2").arg(name(*t.owner, t.text), name(*frame, {}));
+    }
+    // A text partly under an opaque control laid over it is cut by it.
+    for (const QWidget* over : window.findChildren<QWidget*>()) {
+        if (!shown(*over, window)) continue;
+        for (const TextBox& t : texts)
+            if (stackedover(*over, *t.owner) && rectin(*over, window).intersects(t.rect))
+                findings << QStringLiteral("%1 is partly covered by %2").arg(name(*t.owner, t.text), name(*over, {}));
     }
 
     // Texts that touch or overlap read as one: a pixel between them at least.

@@ -4,7 +4,10 @@
 // label included), a text that runs into another, a text the window's edge cuts,
 // a button or text box that does not lie wholly inside the part of the window in
 // view, a button whose caption does not fit it. Each finding names the control
-// and its text; none means every text and control is whole.
+// and its text; none means every text and control is whole. A text also stays
+// clear of the lines that frames draw (boxes, rules) and of an opaque control
+// laid partly over it. A text also keeps a
+// pixel clear of the lines that frames draw (boxes, rules).
 //
 //   EXPECT_EQ(crowdedtexts(*window), QStringList());
 //

@@ -126,6 +126,37 @@ TEST_F(WindowFrame, ALabelOfALockedOrCoveredWindowTakesNoClick)
     EXPECT_EQ(clicks, 1);
 }
 
+// A click is a left press released on the label: a press slid off it before its
+// release changes nothing, as on a button.
+TEST_F(WindowFrame, ALabelIsClickedOnlyByALeftPressReleasedOnIt)
+{
+    frame->show();
+    auto* label = new QLabel(QStringLiteral("1"), title);
+    label->resize(40, 20);
+    int clicks = 0;
+    onlabelclick(label, [&clicks] { ++clicks; });
+    const QPoint pressed(20, 10);
+    const struct {
+        const char* name;
+        Qt::MouseButton button;
+        QPoint released;
+        int clicks;
+    } gestures[] = {
+        {"released where pressed", Qt::LeftButton, pressed, 1},
+        {"released at its last pixel", Qt::LeftButton, {39, 19}, 1},
+        {"slid off to the right", Qt::LeftButton, {40, 10}, 0},
+        {"slid off above", Qt::LeftButton, {20, -1}, 0},
+        {"the right button", Qt::RightButton, pressed, 0},
+    };
+    for (const auto& gesture : gestures) {
+        clicks = 0;
+        QTest::mousePress(label, gesture.button, {}, pressed);
+        QTest::mouseMove(label, gesture.released);
+        QTest::mouseRelease(label, gesture.button, {}, gesture.released);
+        EXPECT_EQ(clicks, gesture.clicks) << gesture.name;
+    }
+}
+
 TEST_F(WindowFrame, CaptionAndIconFollowTheTitleAtOpening)
 {
     QWidget window;

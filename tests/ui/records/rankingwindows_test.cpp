@@ -344,6 +344,13 @@ TEST_F(RankingWindows, DeletionWritesTheResetStateRemovesTheCopiesAndWipesTheTab
     ranking->cmdderite->click();
     confirm = find<frmscorederite>();
     ASSERT_TRUE(confirm);
+    // The wipe starts with the deletion, one row a tick; its timer is stopped as it
+    // starts, so that no tick comes while the test waits, and the test runs the ticks.
+    bool wipestarted = false;
+    QObject::connect(confirm, &frmscorederite::deleted, ranking, [this, &wipestarted] {
+        wipestarted = ranking->timederite.isActive();
+        ranking->timederite.stop();
+    });
     confirmdeletion(confirm);
     settle();
     EXPECT_FALSE(confirm);
@@ -360,8 +367,7 @@ TEST_F(RankingWindows, DeletionWritesTheResetStateRemovesTheCopiesAndWipesTheTab
 
     EXPECT_TRUE(ranking->lbltimederitei->isVisible());
     EXPECT_EQ(ranking->lbltimederitei->text(), "0");
-    EXPECT_TRUE(ranking->timederite.isActive());
-    ranking->timederite.stop();  // the test runs the ticks itself
+    EXPECT_TRUE(wipestarted);
     ranking->timederite_Timer();
     EXPECT_EQ(ranking->lbltimederitei->text(), "1");
     EXPECT_EQ(ranking->lblkeikenkaisuu->text(), QStringLiteral(u" 0回"));

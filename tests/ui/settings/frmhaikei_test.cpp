@@ -5,12 +5,15 @@
 #include "ui/common/windowframe.h"
 #include "ui/settings/frmhaikei.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 namespace n7v {
 namespace {
@@ -172,6 +175,8 @@ TEST_F(BackgroundWindow, APathThatIsNoPictureShowsTheColourAloneAndKeepsItsText)
         EXPECT_EQ(w->txthaikeiimage->text(), s.haikeiimage);
         EXPECT_FALSE(w->imghaikei->isVisible()) << path;
         EXPECT_TRUE(w->imghaikeiview->pixmap().isNull()) << path;
+        EXPECT_TRUE(w->lblwriteerror->isVisible()) << path;
+        EXPECT_TRUE(w->lblwriteerror->text().endsWith(u"背景は色だけになります。")) << path;
         w->cmdderire->click();
         EXPECT_EQ(readbytes(settingsPath::haikei), before) << path;
     }
@@ -189,12 +194,87 @@ TEST_F(BackgroundWindow, TheOpenFileDialogLoadsItsChoiceAndItsCancelGoesOnWithTh
     EXPECT_TRUE(w->imghaikei->isVisible());
     EXPECT_EQ(dialogs.log.value(0), "open  " + haikeiPictureFilter);
 
-    w->txthaikeiimage->setText("missing.png");
+    QImage wide(80, 20, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save("wide.png"));
+    w->txthaikeiimage->setText("wide.png");
     w->cmddialog->click();  // cancelled
-    EXPECT_EQ(w->txthaikeiimage->text(), "missing.png");
-    EXPECT_TRUE(w->imghaikeiview->pixmap().isNull());
-    EXPECT_FALSE(w->imghaikei->isVisible());
+    EXPECT_EQ(w->txthaikeiimage->text(), "wide.png");
+    EXPECT_EQ(w->imghaikeiview->pixmap().size(), QSize(80, 20));
+    EXPECT_FALSE(w->lblwriteerror->isVisible());
 }
+
+// The bytes of a small picture in a format Qt writes.
+QByteArray picturebytes(const char* format)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixelColor(x, y, QColor(6 * x, 8 * y, (x * y) % 256));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return buffer.data();
+}
+
+struct UnreadablePicture {
+    const char* name;
+    const char* file;
+    std::function<QByteArray()> bytes;  // none: the path is made by the row
+    const char* says;
+};
+
+void PrintTo(const UnreadablePicture& c, std::ostream* os) { *os << c.name; }
+
+class PictureThatCannotBeRead : public BackgroundWindow, public testing::WithParamInterface<UnreadablePicture> { };
+
+// Chosen in the dialog, the file is refused with a message that says why; the picture,
+// its path and what OK saves stay those of the previous setting.
+TEST_P(PictureThatCannotBeRead, IsRefusedWithAMessageAndThePreviousPictureStays)
+{
+    const UnreadablePicture& row = GetParam();
+    const QString path = QDir::current().absoluteFilePath(QString::fromUtf8(row.file));
+    if (row.bytes) writebytes(path, row.bytes());
+    dialogs.files << path;
+    QPointer<frmhaikei> w = open(withpicture(1));
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(w->lblwriteerror->isVisible());
+    w->cmddialog->click();
+    EXPECT_TRUE(w->lblwriteerror->isVisible());
+    EXPECT_TRUE(w->lblwriteerror->text().contains(QString::fromUtf8(row.says)))
+        << w->lblwriteerror->text().toStdString();
+    EXPECT_TRUE(w->lblwriteerror->text().endsWith(u"背景画像は前の設定のままです。"));
+    EXPECT_EQ(w->txthaikeiimage->text(), "pic.png");
+    EXPECT_EQ(w->imghaikeiview->pixmap().size(), QSize(40, 30));
+    EXPECT_TRUE(w->imghaikei->isVisible());
+    w->cmdderire->click();
+    EXPECT_EQ(readhaikei().haikeiimage, "pic.png");
+}
+
+const UnreadablePicture unreadablePictures[] = {
+    // The dialog offers metafiles, which no image reader here decodes: a placeable
+    // metafile's key and an enhanced metafile's header.
+    {"WindowsMetafile", "chart.wmf", [] { return QByteArray("\xD7\xCD\xC6\x9A", 4) + QByteArray(40, '\x01'); },
+        "読み込めない種類の画像です"},
+    {"EnhancedMetafile", "chart.emf",
+        [] { return QByteArray("\x01\0\0\0\x6C\0\0\0", 8) + QByteArray(32, '\0') + " EMF" + QByteArray(64, '\0'); },
+        "読み込めない種類の画像です"},
+    {"PngCutShort", "cut.png", [] { return picturebytes("PNG").left(60); }, "壊れているかもしれません"},
+    {"PngWithADamagedHeader", "damaged.png",
+        [] {
+            QByteArray bytes = picturebytes("PNG");
+            bytes[20] = '\x7F';  // the width in the header chunk, its check sum now wrong
+            return bytes;
+        },
+        "壊れているかもしれません"},
+    {"JpegWithoutItsFrame", "damaged.jpg", [] { return picturebytes("JPEG").left(24) + QByteArray(200, '\x55'); },
+        "壊れているかもしれません"},
+    {"TextNamedAsAPicture", "notes.jpg", [] { return QByteArray("not a picture"); }, "読み込めない種類の画像です"},
+    {"MissingFile", "gone.png", nullptr, "見つかりません"},
+    {"Folder", "data", nullptr, "フォルダです"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureThatCannotBeRead, testing::ValuesIn(unreadablePictures),
+    [](const testing::TestParamInfo<UnreadablePicture>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace n7v

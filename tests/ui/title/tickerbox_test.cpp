@@ -84,6 +84,42 @@ TEST_F(TickerBoxTest, ShownWindowHoldsALineEditsPixelsAfterEveryStep)
     }
 }
 
+// The title starts its tips again in the same box while a long text scrolls in it:
+// the greeting shows from its start, not as one more step of the text before.
+TEST_F(TickerBoxTest, TipsStartedAgainShowFromTheirStart)
+{
+    FixedRandom random({0.3});
+    for (int steps = 0; steps < 10; ++steps) step(random);
+    ASSERT_GT(ticker.tickertext.size(), TipTicker::viewLength);
+    ticker.makemessages();
+    step(random);
+    EXPECT_EQ(box.text(), edit.text());
+    EXPECT_EQ(box.grab().toImage(), edit.grab().toImage());
+}
+
+// A text whose end falls on the last pixel of the line shows from its first
+// pixel, whatever a wider text before it had scrolled. The widths around that one
+// are taken too, as the text's width rounds.
+TEST_F(TickerBoxTest, ATextAsWideAsTheLineShowsItsFirstPixels)
+{
+    const QString wider(TipTicker::viewLength, QChar(u'Ｗ'));
+    const QString fitting = QStringLiteral("Ｎ７Ｖを起動頂き有難う御座います");
+    const int fittingwidth = QFontMetrics(box.font()).horizontalAdvance(fitting) + 1;
+    for (int linewidth = fittingwidth - 2; linewidth <= fittingwidth + 2; ++linewidth) {
+        const int width = box.width() + linewidth - box.linewidth();
+        for (QWidget* widget : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&box)}) {
+            widget->resize(width, widget->height());
+            widget->grab();  // laid out at its new width
+        }
+        edit.setText(wider);
+        box.showtext(wider);
+        edit.grab();  // a line edit scrolls as it draws
+        edit.setText(fitting);
+        box.showtext(fitting);
+        EXPECT_EQ(box.grab().toImage(), edit.grab().toImage()) << "line " << linewidth << " px";
+    }
+}
+
 TEST_F(TickerBoxTest, ShorterTextsAndFreshTextsShowFromTheirStart)
 {
     box.showtext(QStringLiteral("ab"));

@@ -1,0 +1,478 @@
+#!/usr/bin/python3
+"""The figures a player meets, taken from outside the built program on an X display.
+
+    bench/outside.py [--build build] [--runs 3] [--idle-seconds 60] [SCENARIO ...]
+
+Starts its own Xvfb and the openbox window manager (scripts/install-deps.sh puts
+them and python3-xlib in place), then runs each scenario with the program
+beside a plain Qt window of the game's size (n7v_startup_reference), the
+reference, in the same run. Everything is seen as a player's desktop sees it:
+
+- freezes: every 20 ms each program's window is sent a _NET_WM_PING, which its
+  window's thread answers; the longest wait of a ping for its answer is the
+  longest the program left the player waiting;
+- paints: the X server's damage reports of each window, timestamped as they
+  arrive; the play driver loaded into the program (tests/app/playdriver.cpp,
+  N7V_DRIVE_TIMES) says when it clicked, when it typed the last key of a game and
+  which paint was the first to show a window the player waits for, and the
+  first damage of that window at or after that paint is when it reached the screen;
+- CPU and memory: /proc of each process (all threads).
+
+Scenarios (all by default):
+  startup   start to the first window mapped, each program started in turn (--runs x 5)
+  idle      CPU share of a core while the title sits still (--idle-seconds)
+  game      at 1,000 and 100,000 saved games in the Japanese-words mode: opening
+            the game window (longest freeze), a game that ranks first typed to its
+            end (last key to the result screen and to its graph on screen), every
+            window closed, the history opened from the ranking (click to its rows
+            on screen) and the memory once every window is closed again (--runs games)
+  ending    the password screen's ending: click to the first paint, longest freeze
+
+The load average of the machine is printed with each scenario.
+"""
+import argparse
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display, error
+from Xlib.ext import damage
+from Xlib.protocol import event
+
+PING_INTERVAL = 0.020
+
+
+def load():
+    return "load average " + " ".join(f"{x:.1f}" for x in os.getloadavg())
+
+
+class Program:
+    """A program started on the display, with the lines it reports and their times."""
+
+    def __init__(self, command, workdir, environment=None):
+        env = dict(os.environ, **(environment or {}))
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(command, cwd=workdir, env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL)
+        os.set_blocking(self.process.stdout.fileno(), False)
+        self.pid = self.process.pid
+        self.pending = b""
+        self.lines = []  # (arrival time, text)
+        self.stamps = {}  # what -> (monotonic seconds, rest of the line)
+        self.window = None  # the first top-level window: the one pinged
+        self.longest_wait = 0.0
+
+    def read(self):
+        try:
+            chunk = os.read(self.process.stdout.fileno(), 65536)
+        except BlockingIOError:
+            return
+        self.pending += chunk
+        *complete, self.pending = self.pending.split(b"\n")
+        for raw in complete:
+            line = raw.decode("utf-8", "replace")
+            self.lines.append((time.monotonic(), line))
+            if line.startswith("at "):
+                _, ns, what = line.split(" ", 2)
+                key = " ".join(what.split(" ")[:2]) if what.startswith("painted ") else what  # painted NAME ...
+                self.stamps.setdefault(key, (int(ns) / 1e9, what))
+
+    def said(self, text):
+        return any(line == text for _, line in self.lines)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def cpu_seconds(pid):
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        except FileNotFoundError:
+            pass  # a thread that ended between the listing and the read
+    return total / 1e9
+
+
+def switches(pid):
+    """The context switches of each thread so far."""
+    counts = {}
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as status:
+                counts[task] = sum(int(line.split()[1]) for line in status if "ctxt_switches:" in line)
+        except FileNotFoundError:
+            pass  # a thread that ended between the listing and the read
+    return counts
+
+
+def memory_mb(pid):
+    """Resident size now and at its highest, in MB."""
+    fields = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            name, _, value = line.partition(":")
+            fields[name] = value
+    return int(fields["VmRSS"].split()[0]) / 1024, int(fields["VmHWM"].split()[0]) / 1024
+
+
+class Desktop:
+    """Xvfb with openbox, watched through one X connection: window maps, damage
+    reports, and the answers to the pings sent to the watched programs."""
+
+    def __init__(self):
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        number = self.server.stdout.readline().decode().strip()
+        if not number:
+            sys.exit("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + number
+        self.x = display.Display()
+        self.x.set_error_handler(lambda *args: None)  # windows come and go under the watch
+        if not self.x.has_extension("DAMAGE"):
+            sys.exit("the X server has no DAMAGE extension")
+        self.x.damage_query_version()
+        self.root = self.x.screen().root
+        # Qt answers a ping to the root window for its structure: StructureNotifyMask receives it.
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask | X.PropertyChangeMask)
+        self.atom = {name: self.x.intern_atom(name) for name in
+                     ("WM_PROTOCOLS", "_NET_WM_PING", "_NET_WM_PID", "_NET_CLIENT_LIST")}
+        self.maps = []  # (time, window id)
+        self.damages = []  # (time, window id, x, y, width, height)
+        self.programs = []
+        self.pings = {}  # serial -> (program, sent)
+        self.serial = 0
+        self.next_ping = 0.0
+        self.pinging = False  # a ping wakes the program: none while its idle CPU is measured
+        self.manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.run_until(self.manager_ready, 10, "openbox did not take the display")
+
+    def manager_ready(self):
+        return self.root.get_full_property(self.x.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType) is not None
+
+    def close(self):
+        for process in (self.manager, self.server):
+            process.terminate()
+            process.wait()
+
+    def start(self, command, workdir, environment=None):
+        program = Program(command, workdir, environment)
+        self.programs.append(program)
+        return program
+
+    def forget(self, program):
+        program.stop()
+        self.programs.remove(program)
+        self.pings = {serial: ping for serial, ping in self.pings.items() if ping[0] is not program}
+
+    def client_windows(self, pid):
+        clients = self.root.get_full_property(self.atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
+        found = []
+        for wid in (clients.value if clients else []):
+            window = self.x.create_resource_object("window", wid)
+            try:
+                owner = window.get_full_property(self.atom["_NET_WM_PID"], X.AnyPropertyType)
+            except error.XError:
+                continue
+            if owner and owner.value and owner.value[0] == pid:
+                found.append(window)
+        return found
+
+    def handle(self, ev, now):
+        if ev.type == X.CreateNotify and not ev.override:
+            # Damage is watched from the window's creation, so that its first paint is seen.
+            self.x.create_resource_object("window", ev.window.id).damage_create(damage.DamageReportRawRectangles)
+        elif ev.type == X.MapNotify and not ev.override:
+            self.maps.append((now, ev.window.id))
+        elif ev.type == X.PropertyNotify and ev.atom == self.atom["_NET_CLIENT_LIST"]:
+            for program in self.programs:
+                if program.window is None:
+                    windows = self.client_windows(program.pid)
+                    program.window = windows[0] if windows else None
+        elif ev.type == X.ClientMessage and ev.client_type == self.atom["WM_PROTOCOLS"]:
+            _, data = ev.data
+            if data[0] == self.atom["_NET_WM_PING"] and data[1] in self.pings:
+                program, sent = self.pings.pop(data[1])
+                program.longest_wait = max(program.longest_wait, now - sent)
+                # A window answers in turn: an earlier ping still waiting went to a window not yet ready for it.
+                self.pings = {serial: ping for serial, ping in self.pings.items()
+                              if ping[0] is not program or serial > data[1]}
+        elif ev.type == self.x.extension_event.DamageNotify:
+            a = ev.area
+            self.damages.append((now, ev.drawable.id, a.x, a.y, a.width, a.height))
+
+    def ping(self, now):
+        for program in self.programs:
+            if program.window is None:
+                continue
+            self.serial += 1
+            self.pings[self.serial] = (program, now)
+            message = event.ClientMessage(window=program.window, client_type=self.atom["WM_PROTOCOLS"],
+                                          data=(32, [self.atom["_NET_WM_PING"], self.serial, program.window.id, 0, 0]))
+            program.window.send_event(message, event_mask=0)
+        self.x.flush()
+
+    def pump(self, seconds):
+        """Handles the display and the programs' output for `seconds`."""
+        self.run_until(lambda: False, seconds)
+
+    def run_until(self, done, timeout, failure=None):
+        end = time.monotonic() + timeout
+        while not done():
+            now = time.monotonic()
+            if now >= end:
+                if failure:
+                    said = "; ".join(line for program in self.programs for _, line in program.lines[-4:])
+                    raise RuntimeError(f"{failure} (the programs said last: {said})")
+                return False
+            if self.pinging and now >= self.next_ping:
+                self.ping(now)
+                self.next_ping = now + PING_INTERVAL
+            while self.x.pending_events():
+                self.handle(self.x.next_event(), time.monotonic())
+            files = [self.x.fileno()] + [p.process.stdout for p in self.programs if p.process.poll() is None]
+            wake = min(end, self.next_ping) if self.pinging else end
+            ready, _, _ = select.select(files, [], [], max(0.0, wake - time.monotonic()))
+            for program in self.programs:
+                if program.process.stdout in ready:
+                    program.read()
+        return True
+
+    def reset_waits(self):
+        """Forgets the waits so far; a ping still unanswered counts from now."""
+        now = time.monotonic()
+        self.pings = {serial: (program, max(sent, now)) for serial, (program, sent) in self.pings.items()}
+        for program in self.programs:
+            program.longest_wait = 0.0
+
+    def longest_waits(self):
+        """Each program's longest wait since reset_waits(), unanswered pings counted to now."""
+        now = time.monotonic()
+        waits = {program: program.longest_wait for program in self.programs}
+        for program, sent in self.pings.values():
+            waits[program] = max(waits[program], now - sent)
+        return waits
+
+    def first_damage(self, window, rect, since):
+        """The time of the first damage of `window` within `rect` reported at or after `since`."""
+        x, y, w, h = rect
+        for when, wid, dx, dy, dw, dh in self.damages:
+            if when >= since and wid == window and dx < x + w and x < dx + dw and dy < y + h and y < dy + dh:
+                return when
+        return None
+
+    def painted(self, program, name, timeout=60):
+        """When the paint the driver marked `name` reached the screen."""
+        key = "painted " + name
+        self.run_until(lambda: key in program.stamps, timeout, f"no paint of {name}")
+        paint, what = program.stamps[key]
+        window, x, y, w, h = (int(v) for v in what.split(" ")[2:])
+        self.run_until(lambda: self.first_damage(window, (x, y, w, h), paint) is not None, 10,
+                       f"no damage after the paint of {name}")
+        return self.first_damage(window, (x, y, w, h), paint)
+
+
+def workdir(root, name):
+    path = os.path.join(root, name)
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+def measured(args):
+    """The programs of the start-up and idle figures: the program (and an earlier build of it) and the reference."""
+    programs = {"n7v": [args.program]}
+    if args.before:
+        programs["before"] = [args.before]
+    programs["reference"] = [args.reference]
+    return programs
+
+
+def startup(desktop, args, root):
+    desktop.pinging = False
+    programs = measured(args)
+    times = {name: [] for name in programs}
+    folders = {name: workdir(root, "startup-" + name) for name in programs}
+    for name, command in programs.items():  # the first start makes the data tree, as on a fresh installation
+        first = desktop.start(command, folders[name])
+        desktop.run_until(lambda: first.window is not None, 30, f"{name} mapped no window")
+        desktop.forget(first)
+    for _ in range(args.runs * 5):
+        for name, command in programs.items():
+            mapped = len(desktop.maps)
+            program = desktop.start(command, folders[name])
+            desktop.run_until(lambda: len(desktop.maps) > mapped, 30, f"{name} mapped no window")
+            times[name].append(desktop.maps[mapped][0] - program.started)
+            desktop.forget(program)
+            desktop.pump(0.2)
+    median = {name: statistics.median(t) for name, t in times.items()}
+    print(f"start to first window mapped ({args.runs * 5} starts each, median / min / max), {load()}")
+    for name, t in times.items():
+        print(f"  {name:10} {median[name] * 1000:7.0f} / {min(t) * 1000:.0f} / {max(t) * 1000:.0f} ms  "
+              f"{median[name] / median['reference']:.2f}x the reference")
+
+
+def idle(desktop, args, root):
+    desktop.pinging = False
+    print(f"idle, {args.idle_seconds:.0f} s after the intro, {load()}")
+    programs = {name: desktop.start(command, workdir(root, "idle-" + name))
+                for name, command in measured(args).items()}
+    desktop.run_until(lambda: all(p.window for p in programs.values()), 30, "no window mapped")
+    desktop.pump(5)  # the title's intro ends after 2.5 s
+    before = {name: (cpu_seconds(p.pid), switches(p.pid)) for name, p in programs.items()}
+    began = time.monotonic()
+    desktop.pump(args.idle_seconds)
+    elapsed = time.monotonic() - began
+    for name, program in programs.items():
+        cpu = cpu_seconds(program.pid) - before[name][0]
+        after = switches(program.pid)
+        woken = sum(after[task] - count for task, count in before[name][1].items() if task in after)
+        print(f"  {name:10} {cpu * 1000:8.1f} ms CPU  {cpu / elapsed * 100:.3f} % of a core  "
+              f"{woken / elapsed:.1f} context switches/s (threads alive throughout)")
+    print(f"  ({load()} at the end)")
+    for program in programs.values():
+        desktop.forget(program)
+
+
+def spread(values, unit="s"):
+    if not values:
+        return "-"
+    if len(values) == 1:
+        return f"{values[0]:.3f} {unit}"
+    return f"{min(values):.3f} / {statistics.median(values):.3f} / {max(values):.3f} {unit}"
+
+
+def game(desktop, args, root, games):
+    desktop.pinging = True
+    figures = {k: [] for k in ("open_freeze", "open_shown", "result", "graph", "result_freeze", "history",
+                               "history_freeze", "closed_mb", "peak_mb", "reference_freeze", "reference_mb")}
+    for run in range(args.runs):
+        folder = workdir(root, f"game-{games}-{run}")
+        subprocess.run([args.benchtree, str(games), folder], check=True)
+        reference = desktop.start([args.reference], workdir(root, "reference"))
+        program = desktop.start([args.program], folder, {"LD_PRELOAD": args.driver, "N7V_DRIVE": "rankedgame",
+                                                         "N7V_DRIVE_TIMES": "1"})
+        desktop.run_until(lambda: program.window is not None and reference.window is not None, 30, "no window")
+        desktop.run_until(lambda: "click game window" in program.stamps, 30, "the game window was not opened")
+        click = program.stamps["click game window"][0]
+        desktop.reset_waits()
+        shown = desktop.painted(program, "gamewindow")
+        desktop.pump(0.3)
+        waits = desktop.longest_waits()
+        figures["open_freeze"].append(waits[program])
+        figures["open_shown"].append(shown - click)
+        figures["reference_freeze"].append(waits[reference])
+
+        desktop.run_until(lambda: "last key" in program.stamps, 120, "the game did not end")
+        lastkey = program.stamps["last key"][0]
+        desktop.reset_waits()
+        figures["result"].append(desktop.painted(program, "result") - lastkey)
+        figures["graph"].append(desktop.painted(program, "graph") - lastkey)
+        figures["result_freeze"].append(desktop.longest_waits()[program])
+
+        desktop.run_until(lambda: "click history" in program.stamps, 120, "the history was not opened")
+        click = program.stamps["click history"][0]
+        desktop.reset_waits()
+        figures["history"].append(desktop.painted(program, "historyrows") - click)
+        figures["history_freeze"].append(desktop.longest_waits()[program])
+
+        desktop.run_until(lambda: program.said("all closed"), 120, "the windows were not closed")
+        desktop.pump(1)
+        closed, peak = memory_mb(program.pid)
+        figures["closed_mb"].append(closed)
+        figures["peak_mb"].append(peak)
+        figures["reference_mb"].append(memory_mb(reference.pid)[0])
+        desktop.forget(program)
+        desktop.forget(reference)
+        shutil.rmtree(folder)
+    f = figures
+    print(f"{games:,} games, {args.runs} runs (min / median / max), {load()}")
+    print(f"  opening the game window: longest freeze {spread(f['open_freeze'])}; shown {spread(f['open_shown'])}")
+    print(f"  last key to the result screen on screen {spread(f['result'])}; its graph {spread(f['graph'])}; "
+          f"longest freeze {spread(f['result_freeze'])}")
+    print(f"  history: click to its rows on screen {spread(f['history'])}; longest freeze {spread(f['history_freeze'])}")
+    print(f"  memory, every window closed {spread(f['closed_mb'], 'MB')}; highest {spread(f['peak_mb'], 'MB')}")
+    print(f"  reference: longest freeze while the game window opened {spread(f['reference_freeze'])}; "
+          f"memory {spread(f['reference_mb'], 'MB')}")
+
+
+def ending(desktop, args, root):
+    desktop.pinging = True
+    shown, freezes, reference_freezes = [], [], []
+    for run in range(args.runs):
+        folder = workdir(root, f"ending-{run}")
+        subprocess.run([args.benchtree, "1000", folder], check=True)
+        reference = desktop.start([args.reference], workdir(root, "reference"))
+        program = desktop.start([args.program], folder, {"LD_PRELOAD": args.driver, "N7V_DRIVE": "ending",
+                                                         "N7V_DRIVE_TIMES": "1"})
+        desktop.run_until(lambda: "click ending" in program.stamps, 60, "the ending was not opened")
+        click = program.stamps["click ending"][0]
+        desktop.reset_waits()
+        shown.append(desktop.painted(program, "ending") - click)
+        desktop.pump(1)
+        waits = desktop.longest_waits()
+        freezes.append(waits[program])
+        reference_freezes.append(waits[reference])
+        desktop.forget(program)
+        desktop.forget(reference)
+        shutil.rmtree(folder)
+    print(f"the ending, {args.runs} runs (min / median / max), {load()}")
+    print(f"  click to its first paint on screen {spread(shown)}; longest freeze to a second after it {spread(freezes)}")
+    print(f"  reference: longest freeze meanwhile {spread(reference_freezes)}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("scenarios", nargs="*", metavar="SCENARIO", help="startup, idle, game, ending")
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--program", help="the n7v to measure (default: the build's)")
+    parser.add_argument("--before", metavar="PROGRAM", help="an earlier build of n7v, started and idle beside it")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--idle-seconds", type=float, default=60)
+    parser.add_argument("--games", type=int, nargs="+", default=[1000, 100000])
+    args = parser.parse_args()
+    scenarios = {"startup": startup, "idle": idle, "game": game, "ending": ending}
+    args.scenarios = args.scenarios or list(scenarios)
+    if unknown := set(args.scenarios) - set(scenarios):
+        parser.error(f"no scenario {', '.join(unknown)}")
+    args.program = os.path.abspath(args.program or os.path.join(args.build, "src/app/n7v"))
+    args.reference = os.path.abspath(os.path.join(args.build, "bench/n7v_startup_reference"))
+    args.benchtree = os.path.abspath(os.path.join(args.build, "bench/n7v_benchtree"))
+    args.driver = os.path.abspath(os.path.join(args.build, "tests/libn7v_playdriver.so"))
+    for path in (args.program, args.reference, args.benchtree, args.driver):
+        if not os.path.exists(path):
+            sys.exit(f"{path} is missing: build the project first")
+    for tool in ("Xvfb", "openbox"):
+        if shutil.which(tool) is None:
+            sys.exit(f"{tool} is missing: bash bench/install-deps.sh")
+    os.environ.pop("QT_QPA_PLATFORM", None)
+    desktop = Desktop()
+    try:
+        with tempfile.TemporaryDirectory() as root:
+            for scenario in args.scenarios:
+                if scenario == "game":
+                    for games in args.games:
+                        game(desktop, args, root, games)
+                else:
+                    scenarios[scenario](desktop, args, root)
+                sys.stdout.flush()
+    finally:
+        for program in list(desktop.programs):
+            desktop.forget(program)
+        desktop.close()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,69 @@
+#include "core/game/journalnames.h"
+
+#include "core/game/resetstate.h"
+
+#include <algorithm>
+
+namespace n7v {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView asideMark = u".deleted-";
+
+// One name of a folder's entry as a save writes it.
+bool plainname(QStringView name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return c == u'/' || c < u' ' || c == u'\x7f'; });
+}
+
+bool alldigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+}  // namespace
+
+QString temporaryname(QStringView relative) { return relative.toString().replace(u'/', u' ').append(temporarySuffix); }
+
+bool istemporaryname(QStringView name)
+{
+    return plainname(name) && name.size() > temporarySuffix.size() && name.endsWith(temporarySuffix);
+}
+
+bool isrankfolder(QStringView relative) { return rankFolders.contains(relative); }
+
+bool isrecordfilename(QStringView relative)
+{
+    const qsizetype slash = relative.indexOf(u'/');
+    if (slash < 0) return plainname(relative) && !isrankfolder(relative.toString().append(u'/'));
+    return isrankfolder(relative.first(slash + 1)) && plainname(relative.sliced(slash + 1));
+}
+
+bool isrankfilestem(QStringView relative) { return relative.contains(u'/') && isrecordfilename(relative); }
+
+QString asidename(QStringView rankfolder, qint64 milliseconds, qint64 count)
+{
+    return rankfolder.chopped(1).toString().append(asideMark) + QString::number(milliseconds) + u'-'
+        + QString::number(count);
+}
+
+bool isasidename(QStringView rankfolder, QStringView aside)
+{
+    if (!isrankfolder(rankfolder)) return false;
+    const QString start = rankfolder.chopped(1).toString().append(asideMark);
+    if (!aside.startsWith(start)) return false;
+    const QStringView numbers = aside.sliced(start.size());
+    const qsizetype dash = numbers.indexOf(u'-');
+    return dash >= 0 && alldigits(numbers.first(dash)) && alldigits(numbers.sliced(dash + 1));
+}
+
+bool isasidename(QStringView aside)
+{
+    return std::any_of(rankFolders.begin(), rankFolders.end(),
+        [aside](const QString& rankfolder) { return isasidename(rankfolder, aside); });
+}
+
+}  // namespace n7v

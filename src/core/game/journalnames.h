@@ -1,0 +1,44 @@
+#pragma once
+// The names a change of a mode's records writes into its journal, relative to the
+// mode folder, and so the only names a journal may hold. A journal is a file like
+// any other in the data folder: one naming anything else (".", "..", a path that
+// leaves the mode folder or goes deeper, a live folder where a folder set aside
+// belongs, a control character, an empty name) was not written by a save, and
+// carrying it out could remove what it names.
+//
+//   isrecordfilename(u"allrireki.dat")                      // true
+//   isrecordfilename(u"dakenkeyrank/dakenkey 3.dat")        // true
+//   isrankfilestem(u"dakenkeyrank/dakenkey")                // true: the stem of the per-rank copies
+//   istemporaryname(temporaryname(u"dakenkeyrank/dakenkey 3.dat"))   // "dakenkeyrank dakenkey 3.dat.writing"
+//   isrankfolder(u"dakenkeyrank/")                          // true
+//   asidename(u"dakenkeyrank/", 1765700000000, 1)          // "dakenkeyrank.deleted-1765700000000-1"
+//   isasidename(u"dakenkeyrank/", u"dakenkeyrank.deleted-1765700000000-1")   // true
+#include <QString>
+#include <QStringView>
+
+namespace n7v {
+
+// The ending of every temporary a change writes, all of them in the mode folder.
+inline const QString temporarySuffix = QStringLiteral(".writing");
+
+// The temporary that holds the new content of `relative` until the change lands:
+// in the mode folder itself, so that a change interrupted before its commit point
+// is cleaned up without listing the rank folders.
+QString temporaryname(QStringView relative);
+bool istemporaryname(QStringView name);
+
+// One of the mode folder's rank folders, with its trailing slash.
+bool isrankfolder(QStringView relative);
+// A file of the mode folder itself or of one of its rank folders.
+bool isrecordfilename(QStringView relative);
+// The stem of numbered files in a rank folder ("dakenkeyrank/dakenkey").
+bool isrankfilestem(QStringView relative);
+
+// The name under which a rank folder (given with its trailing slash) is set
+// aside: directly in the mode folder, "<rank folder>.deleted-<milliseconds>-<count>".
+QString asidename(QStringView rankfolder, qint64 milliseconds, qint64 count);
+bool isasidename(QStringView rankfolder, QStringView aside);
+// A name of a folder set aside from any of the rank folders.
+bool isasidename(QStringView aside);
+
+}  // namespace n7v

@@ -1,0 +1,157 @@
+// A journal (or the tail of one) that a save did not write, left in a mode folder
+// of thirty games: a start and the next save carry none of it out. The player gets
+// the damaged-journal message, no file or folder of the data tree changes, the
+// background removal comes to an end, and the records read whole once the
+// journal is gone.
+#include "gamefixture.h"
+
+#include "core/game/recordsweeper.h"
+#include "core/game/recordtransaction.h"
+#include "shared/rankedfolder.h"
+
+#include <QDirIterator>
+
+namespace n7v::testing_game {
+namespace {
+
+const QString tango = u"data/tango/"_s;
+constexpr qint64 games = 30;
+
+// Every entry below `folder`, folders included, with the bytes of each file.
+QMap<QString, QByteArray> tree(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        entries.insert(
+            path, it.fileInfo().isDir() ? QByteArray("<folder>") : (file.open(QIODevice::ReadOnly), file.readAll()));
+    }
+    return entries;
+}
+
+QByteArray base64(const QByteArray& bytes) { return bytes.toBase64(); }
+
+struct DamagedJournal {
+    const char* name;
+    const char* file;  // records.journal or records.tail
+    QByteArray text;
+};
+
+void PrintTo(const DamagedJournal& journal, std::ostream* os) { *os << journal.name; }
+
+QByteArray journal(const QByteArray& entries, int count)
+{
+    return "n7v record journal 2\n" + entries + "end\t" + QByteArray::number(count) + '\n';
+}
+
+const QByteArray row = base64("999,1.5,\"x\",0,0,1,0,1,#2026-01-01 12:00:00#,1,\"1\"\r\n");
+
+const DamagedJournal damagedJournals[] = {
+    // Set-aside names other than "<rank folder>.deleted-<ms>-<n>".
+    {"SetAsideAsTheModeFolderItself", "records.journal", journal("empty\tnosuchfolder\t.\n", 1)},
+    {"SetAsideAsTheParentFolder", "records.journal", journal("empty\tdakenkeyrank/\t..\n", 1)},
+    {"SetAsideAsTheLiveRankFolder", "records.journal", journal("empty\tnosuchfolder\tseimituhitkanbyourank\n", 1)},
+    {"RankFolderSetAsideAsItself", "records.journal",
+        journal("empty\tseimituhitkanbyourank/\tseimituhitkanbyourank\n", 1)},
+    {"SetAsideWithANul", "records.journal", journal("empty\tnosuchfolder\t%00x\n", 1)},
+    {"SetAsideWithAControlCharacter", "records.journal",
+        journal("empty\tdakenkeyrank/\tdakenkeyrank.deleted-1-1%01\n", 1)},
+    {"SetAsideWithAnEmptyName", "records.journal", journal("empty\tdakenkeyrank/\t\n", 1)},
+    {"SetAsideDeeperInAPath", "records.journal",
+        journal("empty\tdakenkeyrank/\tdakenkeyrank/dakenkeyrank.deleted-1-1\n", 1)},
+    {"SetAsideOutsideTheModeFolder", "records.journal",
+        journal("empty\tdakenkeyrank/\t../english/dakenkeyrank.deleted-1-1\n", 1)},
+    {"SetAsideAtAnAbsolutePath", "records.journal", journal("empty\tdakenkeyrank/\t/tmp\n", 1)},
+    {"SetAsideUnderTheOtherRankFolder", "records.journal",
+        journal("empty\tdakenkeyrank/\tseimituhitkanbyourank.deleted-1-1\n", 1)},
+    {"SetAsideWithoutItsNumbers", "records.journal", journal("empty\tdakenkeyrank/\tdakenkeyrank.deleted-\n", 1)},
+    {"EmptyingAFolderThatIsNoRankFolder", "records.journal", journal("empty\tdata/\tdata.deleted-1-1\n", 1)},
+    // Other entries naming what a save never writes.
+    {"RewriteFromALiveRecordFile", "records.journal", journal("rewrite\tscore.dat\tallkeiken.ini\n", 1)},
+    {"RewriteOntoTheParentFolder", "records.journal", journal("rewrite\tscore.dat.writing\t..\n", 1)},
+    {"RewriteOntoARankFolder", "records.journal", journal("rewrite\tscore.dat.writing\tdakenkeyrank\n", 1)},
+    {"AppendToAFileOutside", "records.journal", journal("append\t../english/score.dat\t0\t" + row + '\n', 1)},
+    {"AppendCuttingTheHistoryBack", "records.journal", journal("append\tallrireki.dat\t2\t" + row + '\n', 1)},
+    {"AppendBeyondTheHistory", "records.journal", journal("append\tallrireki.dat\t99999999\t" + row + '\n', 1)},
+    {"AppendWithASignedSize", "records.journal", journal("append\tallrireki.dat\t-2\t" + row + '\n', 1)},
+    {"AppendRowNotBase64", "records.journal", journal("append\tallrireki.dat\t152\t***\n", 1)},
+    {"ShiftOfRanksFromZero", "records.journal",
+        journal("shift\tdakenkeyrank/dakenkey\t0\t30\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1)},
+    {"ShiftOfNegativeRanks", "records.journal",
+        journal("shift\tdakenkeyrank/dakenkey\t-5\t30\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1)},
+    {"ShiftBeyondAnyRanking", "records.journal",
+        journal("shift\tdakenkeyrank/dakenkey\t1\t999999999999999999\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1)},
+    {"ShiftBackwards", "records.journal",
+        journal("shift\tdakenkeyrank/dakenkey\t30\t1\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1)},
+    {"ShiftOfTheSameCopiesTwice", "records.journal",
+        journal("shift\tdakenkeyrank/dakenkey\t1\t30\ta.writing\nshift\tdakenkeyrank/dakenkey\t1\t30\tb.writing\n", 2)},
+    {"ShiftPlacingALiveFile", "records.journal", journal("shift\tdakenkeyrank/dakenkey\t1\t30\tscore.dat\n", 1)},
+    {"TailShiftingOutsideItsFolder", "records.tail",
+        journal("shift\t../english/dakenkeyrank/dakenkey\t1\t3\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1)},
+    {"TailSetAsideAsTheModeFolder", "records.tail", journal("empty\tnosuchfolder\t.\n", 1)},
+    // What a fuzzer makes of a journal: cut, counted wrong, bytes changed, grown.
+    {"CutInAnEntry", "records.journal", "n7v record journal 2\nempty\tdakenkeyrank/\tdake"},
+    {"EndCountingTooMany", "records.journal", journal("empty\tdakenkeyrank/\tdakenkeyrank.deleted-1-1\n", 2)},
+    {"UnknownEntry", "records.journal", journal("remove\tdakenkeyrank/\n", 1)},
+    {"OtherVersion", "records.journal", "n7v record journal 3\nempty\tnosuchfolder\t.\nend\t1\n"},
+    {"NumberWithABlank", "records.journal",
+        journal("shift\tdakenkeyrank/dakenkey\t 1\t30\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1)},
+    {"ByteFlippedInAName", "records.journal", journal("empty\tdakenkeyrank/\tdakenkeyrank.deleted-1-1\xff\n", 1)},
+    {"NothingButBinary", "records.journal", QByteArray("\x00\x01\xfe\xff\n\t\t\n", 8)},
+    {"FarLargerThanASaveWrites", "records.journal",
+        journal(QByteArray("rewrite\ta.writing\tscore.dat\n").repeated(60000), 60000)},
+};
+
+class DamagedJournals : public GameFixture, public ::testing::WithParamInterface<DamagedJournal> {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        fixtures::RankedFolder set;
+        set.games = games;
+        set.write();
+        QFile history(tango + u"allrireki.dat"_s);
+        ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+        history.write("\r\n" + QByteArray("row\r\n").repeated(games));  // 152 bytes
+        history.close();
+        RecordSweeper::instance().waitidle();
+        openmode(tango, set.foldernumber);
+        ASSERT_EQ(state_.records.keiken.keikenkaisuu, games);
+    }
+};
+
+TEST_P(DamagedJournals, AreReportedAndChangeNothing)
+{
+    const DamagedJournal& damaged = GetParam();
+    const QString path = tango + QLatin1String(damaged.file);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged.text);
+    file.close();
+    const auto before = tree(u"data"_s);
+
+    // A start: what changes cut short left is cleared away behind the windows.
+    RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
+    RecordSweeper::instance().waitidle();
+    const FinishResult saved = play({});
+    EXPECT_EQ(saved.outcome, FinishResult::notsaved);
+    EXPECT_TRUE(saved.message.contains(u"記録の保存が途中で止まり、その記録「%1」も壊れています"_s.arg(path)))
+        << saved.message.toStdString();
+    RecordSweeper::instance().waitidle();
+    EXPECT_EQ(tree(u"data"_s), before);
+
+    ASSERT_TRUE(QFile::remove(path));
+    const RecordSet set = readrecordset(tango, 104);
+    EXPECT_FALSE(set.damaged) << set.message.toStdString();
+    EXPECT_FALSE(set.fuseiflag);
+    EXPECT_EQ(set.records.rows.size(), games);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, DamagedJournals, ::testing::ValuesIn(damagedJournals),
+    [](const ::testing::TestParamInfo<DamagedJournal>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace n7v::testing_game
