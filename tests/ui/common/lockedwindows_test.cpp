@@ -213,7 +213,7 @@ const HolderCase holderCases[] = {
             t.titlewindow().cmdtimesetting->click();
             return t.find<frmtimesetting>();
         },
-        [](LockedWindows& t) -> QWidget* { return t.titlewindow().cmdtango; }},
+        [](LockedWindows& t) -> QWidget* { return t.titlewindow().modebutton(u"cmdtango"); }},
     {"RankingUnderTheDeletion",
         [](LockedWindows& t) -> QWidget* {
             if (!t.openranking()) return nullptr;
