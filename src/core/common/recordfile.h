@@ -55,6 +55,7 @@ public:
         unclosedQuote = 16,  // a quoted text without its closing quote (read to the end)
         notAFile = 32,  // a folder, a FIFO or a device: refused without being opened
         tooLong = 64,  // a text longer than its field allows (the caller took its fallback)
+        outOfRange = 128,  // a number beyond what its field allows (the caller took its fallback)
     };
 
     explicit RecordReader(const QString& path);

@@ -50,11 +50,15 @@ value valueor(RecordReader& in, const value& fallback)
     return v;
 }
 
-// A position in twips within settingsTwipsLimit; not a finite number gives the fallback.
+// A position in twips within settingsTwipsLimit. One beyond it (or not a finite
+// number) was never written by a window: the file reads as damaged and the field
+// takes its fallback, as a text too long for its field does.
 double twipsor(RecordReader& in, double fallback)
 {
     const double number = in.readnumber(fallback);
-    return std::isfinite(number) ? std::clamp(number, -settingsTwipsLimit, settingsTwipsLimit) : fallback;
+    if (std::isfinite(number) && std::abs(number) <= settingsTwipsLimit) return number;
+    in.noteproblem(RecordReader::outOfRange);
+    return fallback;
 }
 
 template <typename Settings, typename Fill> Settings readSettings(const QString& path, int* problems, Fill fill)

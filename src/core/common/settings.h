@@ -41,8 +41,9 @@ inline const QString animesetting = QStringLiteral("data/setting/animesetting.in
 // reads as damaged and the field takes its default; the windows take no more.
 constexpr int settingsTextLimit = 200;
 constexpr int settingsPathLimit = 4096;
-// Positions and distances in twips are read within these bounds, far beyond
-// any window, so that any of them converts to pixels within an int.
+// Positions and distances in twips lie within these bounds, far beyond any
+// window, so that any of them converts to pixels within an int; a file holding
+// one beyond them reads as damaged.
 constexpr double settingsTwipsLimit = 1'000'000;
 
 // The sample custom word file a fresh start creates, named by the default jisakusetting.ini.

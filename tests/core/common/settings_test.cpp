@@ -265,11 +265,12 @@ TEST_F(Settings, ASaveTheDiskRefusesFailsAndKeepsTheOldFile)
     }
 }
 
-// Positions far beyond any window (a hand-edited or damaged file) are clamped as
-// they are read, so that turning them into pixels stays within an int.
-TEST_F(Settings, PositionsBeyondAnyWindowAreClampedAsRead)
+// Positions far beyond any window (a hand-edited or damaged file) were never
+// written by a window: each file reads as damaged, alike, and the position takes
+// its default, so that turning it into pixels stays within an int.
+TEST_F(Settings, PositionsBeyondAnyWindowReadAsDamagedAndTakeTheirDefaults)
 {
-    for (const double far : {3e9, -3e9, 1e300, -1e300}) {
+    for (const double far : {settingsTwipsLimit + 1, -3e9, 1e300, -1e300}) {
         WindowsitiSettings windowsiti;
         windowsiti.itienglishscroll = windowsiti.itikanjikotei = far;
         ASSERT_TRUE(writewindowsiti(windowsiti));
@@ -280,15 +281,32 @@ TEST_F(Settings, PositionsBeyondAnyWindowAreClampedAsRead)
         keyhairetu.linekeyx[1] = keyhairetu.linekeyx[5] = far;
         ASSERT_TRUE(writekeyhairetu(keyhairetu));
 
-        const double clamped = far > 0 ? settingsTwipsLimit : -settingsTwipsLimit;
-        const WindowsitiSettings w = readwindowsiti();
-        const HaikeiSettings h = readhaikei();
-        const KeyhairetuSettings k = readkeyhairetu();
-        for (const double read :
-            {w.itienglishscroll, w.itikanjikotei, h.haikeitop, h.haikeileft, k.linekeyx[1], k.linekeyx[5]})
-            EXPECT_EQ(read, clamped) << far;
+        int problems[3] = {};
+        const WindowsitiSettings w = readwindowsiti(&problems[0]);
+        const HaikeiSettings h = readhaikei(&problems[1]);
+        const KeyhairetuSettings k = readkeyhairetu(&problems[2]);
+        for (const int found : problems) EXPECT_EQ(found, RecordReader::outOfRange) << far;
+        const WindowsitiSettings wd;
+        const HaikeiSettings hd;
+        const KeyhairetuSettings kd;
+        EXPECT_EQ(w.itienglishscroll, wd.itienglishscroll) << far;
+        EXPECT_EQ(w.itikanjikotei, wd.itikanjikotei) << far;
+        EXPECT_EQ(h.haikeitop, hd.haikeitop) << far;
+        EXPECT_EQ(h.haikeileft, hd.haikeileft) << far;
+        EXPECT_EQ(k.linekeyx[1], kd.linekeyx[1]) << far;
+        EXPECT_EQ(k.linekeyx[5], kd.linekeyx[5]) << far;
         EXPECT_EQ(w.itihiraganascroll, 480);
     }
+    // At the bounds a position is kept.
+    HaikeiSettings edge;
+    edge.haikeitop = settingsTwipsLimit;
+    edge.haikeileft = -settingsTwipsLimit;
+    ASSERT_TRUE(writehaikei(edge));
+    int problems = -1;
+    const HaikeiSettings read = readhaikei(&problems);
+    EXPECT_EQ(problems, 0);
+    EXPECT_EQ(read.haikeitop, settingsTwipsLimit);
+    EXPECT_EQ(read.haikeileft, -settingsTwipsLimit);
 }
 
 struct TextField {
