@@ -36,8 +36,6 @@ struct TitleButton {
     void (frmtitle::*handler)();
 };
 
-template <typename> constexpr bool noEditor = false;
-
 // The title button whose window edits a settings file, by the file's settings type;
 // a file of the catalogue without its branch here fails to compile.
 template <typename Settings> constexpr std::optional<TitleButton> editorbutton()
@@ -73,7 +71,7 @@ template <typename Settings> constexpr std::optional<TitleButton> editorbutton()
     else if constexpr (std::is_same_v<S, AnimeSettings>)
         return std::nullopt;  // read at start and kept; no window edits it
     else
-        static_assert(noEditor<S>, "a settings file needs the title button of the window that edits it");
+        static_assert(sizeof(S) == 0, "a settings file needs the title button of the window that edits it");
 }
 
 // The buttons that open windows of no settings file.
