@@ -31,7 +31,7 @@ QList<int> segmentlengthsof(const QString& segmentstream)
 }
 
 TypingGame::TypingGame(EngineSettings settings, Clock& clock)
-    : settings_(std::move(settings))
+    : settings_(settings)
     , keypad_(keypadrulesof(settings_.row))
     , keycodes_(keypad_)
     , clock_(&clock)
