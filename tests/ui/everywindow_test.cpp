@@ -1,9 +1,13 @@
 // Every window of the program as a player meets it, at the frame's real size, after
 // games that leave the largest figures a player reaches (four-digit speeds, a game
-// of over half an hour, every password revealed): every text and button is whole.
+// of over half an hour, every password revealed): every text and button is whole;
+// so is the message of each window that can meet a full disk.
 // With N7V_SCREENSHOT_DIR set it also leaves a picture of each window there:
-//   N7V_SCREENSHOT_DIR=/tmp/shots xvfb-run -a build/tests/ui_tests --gtest_filter='EveryWindow*'
+//   N7V_SCREENSHOT_DIR=/tmp/shots xvfb-run -a build/tests/ui_tests --gtest_filter='*EveryWindow*'
+#include "core/common/fileops.h"
+#include "core/common/passwords.h"
 #include "game/gamewindowfixture.h"
+#include "shared/noroomonthedisk.h"
 #include "shared/savedgames.h"
 #include "ui/common/textfit.h"
 #include "ui/records/frmall1rank.h"
@@ -31,9 +35,11 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <cerrno>
 #include <limits>
 
 namespace n7v {
@@ -81,7 +87,88 @@ protected:
         button->click();
         return shownwindow<Window>();
     }
+
+    // A failed save's message shows whole in its window. The disk that takes no byte
+    // fails a write as too large a file, a wording longer than the full disk's.
+    void lookatfulldisk(const QLabel* message, const char* name)
+    {
+        ASSERT_NE(message, nullptr) << name;
+        EXPECT_TRUE(message->text().contains(u"できませんでした"_s)) << message->text().toStdString();
+        EXPECT_GT(message->text().size(), fileerrortext(ENOSPC).size() + 20);
+        look(message->parentWidget(), name);
+    }
 };
+
+class EveryWindowOnAFullDisk;
+
+// The windows that can meet a full disk, each saving on one.
+struct FullDiskWindow {
+    const char* name;
+    void (EveryWindowOnAFullDisk::*save)();
+};
+
+void PrintTo(const FullDiskWindow& row, std::ostream* os) { *os << row.name; }
+
+class EveryWindowOnAFullDisk : public EveryWindow, public testing::WithParamInterface<FullDiskWindow> {
+public:
+    // The result of a game whose records cannot be saved.
+    void savegame()
+    {
+        frmbase& game = open(u"data/tango/"_s);
+        startgame();
+        {
+            const fixtures::NoRoomOnTheDisk full;
+            typekeys(60);
+            waitforsave();
+        }
+        lookatfulldisk(game.lblmessage, "result-fulldisk");
+    }
+
+    // The deletion of a mode's records, in a folder whose absolute path is long.
+    void deleterecords()
+    {
+        const QString deep = u"a-folder-of-a-player-with-a-long-name/"_s.repeated(6);
+        ASSERT_TRUE(QDir().mkpath(deep) && QDir().rename(u"data"_s, deep + u"data"_s));
+        QDir::setCurrent(deep);
+        fixtures::savespeed(u"data/tango/"_s, 300);
+        frmscorechoose* chooser = openfromtitle<frmscorechoose>(title->cmdscorechoose);
+        ASSERT_NE(chooser, nullptr);
+        chooser->modebutton(u"cmdtango")->click();
+        frmscore2* ranking = shownwindow<frmscore2>();
+        ASSERT_NE(ranking, nullptr);
+        ranking->cmdderite->click();
+        frmscorederite* confirm = ranking->deletewindow;
+        ASSERT_NE(confirm, nullptr);
+        {
+            const fixtures::NoRoomOnTheDisk full;
+            confirm->cmddesire->click();
+            ASSERT_TRUE(QTest::qWaitFor([confirm] { return confirm->cmddesire->isEnabled(); }, 10000));
+        }
+        EXPECT_TRUE(confirm->Label1->text().contains(QDir::currentPath())) << confirm->Label1->text().toStdString();
+        lookatfulldisk(confirm->Label1, "scorederite-fulldisk");
+    }
+
+    // A password entered on the password screen.
+    void enterpassword()
+    {
+        frmpassword* screen = openfromtitle<frmpassword>(title->cmdpasssetting);
+        ASSERT_NE(screen, nullptr);
+        screen->txtpassword->setText(password(1));
+        {
+            const fixtures::NoRoomOnTheDisk full;
+            screen->cmdok->click();
+        }
+        lookatfulldisk(screen->lblpassok, "password-fulldisk");
+    }
+};
+
+TEST_P(EveryWindowOnAFullDisk, ShowsTheMessageWhole) { (this->*GetParam().save)(); }
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowOnAFullDisk,
+    testing::Values(FullDiskWindow{"Result", &EveryWindowOnAFullDisk::savegame},
+        FullDiskWindow{"Deletion", &EveryWindowOnAFullDisk::deleterecords},
+        FullDiskWindow{"Password", &EveryWindowOnAFullDisk::enterpassword}),
+    [](const testing::TestParamInfo<FullDiskWindow>& info) { return std::string(info.param.name); });
 
 TEST_F(EveryWindow, ShowsEveryTextAndButtonWhole)
 {

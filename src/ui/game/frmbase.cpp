@@ -5,6 +5,7 @@
 #include "core/game/linelayout.h"
 #include "core/platform/memory.h"
 #include "platform/twips.h"
+#include "ui/common/controls.h"
 #include "ui/common/windowcontext.h"
 #include "ui/common/windowframe.h"
 #include "ui/game/playsurface.h"
@@ -114,7 +115,7 @@ void frmbase::showtotals()
     lblkeikenros->setText(Str(keiken.keikenros) + QStringLiteral("秒"));
 }
 
-void frmbase::showmessage(const QString& message) { lblmessage->setText(message); }
+void frmbase::showmessage(const QString& message) { setfittedtext(*lblmessage, message); }
 
 void frmbase::showcaptiononframe() { context_.showonframe(framecaption_); }
 

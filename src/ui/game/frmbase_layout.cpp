@@ -61,8 +61,9 @@ void frmbase::buildcontrols()
     buildfigures();
     buildtotals();
 
-    // Why a mode cannot be played or its records cannot be saved.
-    lblmessage = makegamelabel(this, QString(), 2880, 660, 6960, 420, 9);
+    // Why a mode cannot be played or its records cannot be saved: in the band between
+    // the totals and the question lines, its type shrinking where the text needs more.
+    lblmessage = makegamelabel(this, QString(), 2880, 780, 6960, 300, 9);
     lblmessage->setWordWrap(true);
     lblmessage->setStyleSheet(QStringLiteral("color: #ffff80;"));
     txtfusei = new QPlainTextEdit(this);

@@ -27,7 +27,9 @@ frmscorederite::frmscorederite(WindowContext& context, const ModeChoice& choice,
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    Label1 = makelabel(this, QStringLiteral(u"本当に成績を削除しますか？"), 240, 240, 3270, 600);
+    // The question's box reaches down to the buttons: a message that the records could
+    // not be deleted names a whole path, and its type shrinks until it shows whole there.
+    Label1 = makelabel(this, QStringLiteral(u"本当に成績を削除しますか？"), 240, 240, 3270, 660);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Cancel first in the tab order: it holds the focus, so Enter cancels.
@@ -50,7 +52,7 @@ void frmscorederite::cmddesire_Click()
     deleting_ = true;
     cmddesire->setEnabled(false);
     cmdreturn->setEnabled(false);
-    Label1->setText(QStringLiteral(u"成績を削除しています…"));
+    setfittedtext(*Label1, QStringLiteral(u"成績を削除しています…"));
     const QString absolute = QDir(folder).absolutePath() + u'/';
     runoffthread<QString>(
         this,
@@ -70,7 +72,7 @@ void frmscorederite::resetdone(const QString& error)
         close();
         return;
     }
-    Label1->setText(QStringLiteral(u"成績を削除できませんでした。") + error);
+    setfittedtext(*Label1, QStringLiteral(u"成績を削除できませんでした。") + error);
     Label1->setToolTip(error);
     cmddesire->setEnabled(true);
     cmdreturn->setEnabled(true);

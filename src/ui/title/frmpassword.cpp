@@ -135,7 +135,8 @@ void frmpassword::buildcontrols()
     txtpassword->setMaxLength(settingsTextLimit);
     placetwips(*txtpassword, 2280, 600, 3495, 375);
     lblpassok = makelabel(this, QString(), 6840, 600, 3000, 360);
-    lblpassok->setWordWrap(true);  // room for a message that the entry could not be saved
+    // Wraps, and its type shrinks, so that a message that the entry could not be saved shows whole.
+    lblpassok->setWordWrap(true);
 
     Label28 = wrappedlabel(this,
         QStringLiteral("パスワードを表示させるためには下記の表示条件を満たしてください。"
@@ -225,19 +226,19 @@ void frmpassword::lblpassword_Click(int index) { txtpassword->setText(lblpasswor
 
 void frmpassword::cmdok_Click()
 {
-    lblpassok->setText(QStringLiteral("パスワードが違います"));
+    setfittedtext(*lblpassok, QStringLiteral("パスワードが違います"));
     const int k = matchingpassword(txtpassword->text());
     if (k == 0) return;
     PasswordEntries entered = passentry;
     entered.passentry[k] = txtpassword->text();
     QString error;
     if (!writepasswordini(entered, &error)) {
-        lblpassok->setText(QStringLiteral("パスワードを保存できませんでした。") + error);
+        setfittedtext(*lblpassok, QStringLiteral("パスワードを保存できませんでした。") + error);
         return;
     }
     passentry = entered;
     if (k == hiddenPagePassword) setfittedtext(*lblpassword[hiddenPagePassword], hiddenpageaddress());
-    lblpassok->setText(QStringLiteral("項目出現"));
+    setfittedtext(*lblpassok, QStringLiteral("項目出現"));
     emit passwordaccepted(k);
 }
 
@@ -247,7 +248,7 @@ void frmpassword::cmdpassderite_Click()
 {
     QString error;
     if (!writepasswordini(PasswordEntries{}, &error)) {
-        lblpassok->setText(QStringLiteral("パスワードを保存できませんでした。") + error);
+        setfittedtext(*lblpassok, QStringLiteral("パスワードを保存できませんでした。") + error);
         return;
     }
     passentry = PasswordEntries{};
