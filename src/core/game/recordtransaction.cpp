@@ -268,6 +268,52 @@ private:
 
 namespace {
 
+// A file to write and flush to the disk.
+struct DurableFile {
+    QString path;
+    QByteArray bytes;
+};
+
+// Writes every file and flushes each to the disk, each on a thread of its own:
+// flushes that wait side by side are committed by the disk together, where one
+// after another each waits for a commit of its own, and on a busy disk those
+// waits are most of a save. True once every file is on the disk; otherwise
+// false with the message of the first that failed.
+bool writedurablytogether(const std::vector<DurableFile>& files, QString* error)
+{
+    std::vector<std::future<QString>> written;
+    written.reserve(files.size());
+    for (const DurableFile& file : files) {
+        written.push_back(std::async(std::launch::async, [&file] {
+            recordstep();
+            QString problem;
+            return writedurably(file.path, file.bytes, &problem) ? QString() : problem;
+        }));
+    }
+    QString problem;
+    for (auto& done : written)
+        if (const QString p = done.get(); problem.isEmpty()) problem = p;
+    if (problem.isEmpty()) return true;
+    *error = problem;
+    return false;
+}
+
+// Flushes every folder to the disk side by side, as above. True when all were.
+bool syncfolderstogether(const QSet<QString>& folders)
+{
+    std::vector<std::future<bool>> synced;
+    synced.reserve(folders.size());
+    for (const QString& folder : folders) {
+        synced.push_back(std::async(std::launch::async, [&folder] {
+            recordstep();
+            return syncfolder(folder);
+        }));
+    }
+    bool all = true;
+    for (auto& done : synced) all = done.get() && all;
+    return all;
+}
+
 // Carries out a committed journal. Every step can be done again after an
 // interruption with the same result: the history is cut back to its old size
 // before the row is appended; a rename whose source is gone was done; a folder
@@ -396,11 +442,7 @@ private:
     bool synctouched()
     {
         touched_.insert(folder_);
-        bool synced = true;
-        for (const QString& dir : std::as_const(touched_)) {
-            recordstep();
-            synced = syncfolder(dir) && synced;
-        }
+        const bool synced = syncfolderstogether(touched_);
         touched_.clear();
         return synced;
     }
@@ -705,15 +747,12 @@ bool RecordTransaction::writestandins()
 
 bool RecordTransaction::writetemporaries()
 {
-    for (const Content& content : std::as_const(rewrites_)) {
-        recordstep();
-        if (!writedurably(folder_ + temporaryname(relative(content.path)), content.bytes, &error_)) return false;
-    }
-    for (const Shift& s : std::as_const(shifts_)) {
-        recordstep();
-        if (!writedurably(folder_ + temporaryname(relative(rankedfilename(s.stem, s.first))), s.placed, &error_))
-            return false;
-    }
+    std::vector<DurableFile> files;
+    for (const Content& content : std::as_const(rewrites_))
+        files.push_back({folder_ + temporaryname(relative(content.path)), content.bytes});
+    for (const Shift& s : std::as_const(shifts_))
+        files.push_back({folder_ + temporaryname(relative(rankedfilename(s.stem, s.first))), s.placed});
+    if (!writedurablytogether(files, &error_)) return false;
     recordstep();
     if (syncfolder(folder_)) return true;
     error_ = fileerror(folder_, errno);

@@ -14,21 +14,21 @@ QString prediction(const std::optional<double>& p) { return p ? Format(*p, twoPl
 
 UpdateRow rowof(qint64 j, const Update& u)
 {
-    const HistoryGame& g = *u.game;
+    const RirekiRow& g = *u.game;
     UpdateRow row;
     row.kousin = QString::number(j);
     row.funkanmojikousin = Format(u.funkanmoji, twoPlaces);
     row.funkanmojibskousin = difference(u.funkanmojibs);
     row.funkanmojibsskousin = difference(u.funkanmojibss);
-    row.segettimekousin = Format(g.row.segettime, QStringLiteral("0.000"));
+    row.segettimekousin = Format(g.segettime, QStringLiteral("0.000"));
     row.kaisuukousin = QString::number(u.kaisuu);
     row.kaisuubskousin = difference(u.kaisuubs);
     row.kaisuubsskousin = difference(u.kaisuubss);
-    if (g.hitkanbyouh) row.hitkanbyouhkousin = perminutetext(*g.hitkanbyouh);
-    row.hitkanbyoutopkousin = perminutetext(g.row.hitkanbyoutop);
-    row.hitkanbyoubottomkousin = perminutetext(g.row.hitkanbyoubottom);
-    row.misskousin = QString::number(g.row.miss);
-    row.nowkousin = g.row.now.totext();
+    if (const auto speed = hitkanbyouh(g)) row.hitkanbyouhkousin = perminutetext(*speed);
+    row.hitkanbyoutopkousin = perminutetext(g.hitkanbyoutop);
+    row.hitkanbyoubottomkousin = perminutetext(g.hitkanbyoubottom);
+    row.misskousin = QString::number(g.miss);
+    row.nowkousin = g.now.totext();
     return row;
 }
 
@@ -43,9 +43,9 @@ Growth::Growth(const PlayHistory& history)
 
 void Growth::findupdates(const PlayHistory& history)
 {
-    const QList<HistoryGame>& games = history.list();
+    const QList<RirekiRow>& games = history.list();
     for (qsizetype i = 0; i < games.size(); ++i) {
-        const double speed = games.at(i).funkanmojiorzero();
+        const double speed = funkanmojiorzero(games.at(i));
         if (updates_.isEmpty() || speed > updates_.constLast().funkanmoji)
             updates_.append(Update{i + 1, &games.at(i), speed, {}, {}, {}, {}});
     }

@@ -17,7 +17,7 @@ inline constexpr int updateRowsPerPage = 10;
 
 struct Update {
     qint64 kaisuu = 0;  // the game number of the update
-    const HistoryGame* game = nullptr;
+    const RirekiRow* game = nullptr;
     double funkanmoji = 0;
     std::optional<double> funkanmojibs, funkanmojibss;  // none for the first (and second) update
     std::optional<qint64> kaisuubs, kaisuubss;

@@ -9,21 +9,21 @@ namespace n7v {
 HistoryGraph::HistoryGraph(const PlayHistory& history, const Growth& growth)
     : games_(history.games())
 {
-    const QList<HistoryGame>& games = history.list();
-    if (!games.isEmpty()) top_ = bottom_ = games.constFirst().funkanmojiorzero();
-    for (const HistoryGame& g : games) {
-        top_ = std::max(top_, g.funkanmojiorzero());
-        bottom_ = std::min(bottom_, g.funkanmojiorzero());
+    const QList<RirekiRow>& games = history.list();
+    if (!games.isEmpty()) top_ = bottom_ = funkanmojiorzero(games.constFirst());
+    for (const RirekiRow& g : games) {
+        top_ = std::max(top_, funkanmojiorzero(g));
+        bottom_ = std::min(bottom_, funkanmojiorzero(g));
     }
     history_.resize(games_ + 1);
     updates_.resize(growth.kousinkaisuu() + 1);
     if (games_ < 2) return;
 
-    const double first = yof(games.constFirst().funkanmojiorzero());
+    const double first = yof(funkanmojiorzero(games.constFirst()));
     history_[1] = {xof(0), first, xof(1), first, true};
     for (qint64 i = 2; i <= games_; ++i)
         history_[i] = {
-            xof(i - 1), yof(games.at(i - 2).funkanmojiorzero()), xof(i), yof(games.at(i - 1).funkanmojiorzero()), true};
+            xof(i - 1), yof(funkanmojiorzero(games.at(i - 2))), xof(i), yof(funkanmojiorzero(games.at(i - 1))), true};
     const QList<Update>& u = growth.updates();
     for (qsizetype j = 2; j < updates_.size(); ++j)
         updates_[j] = {xof(u.at(j - 2).kaisuu), yof(u.at(j - 2).funkanmoji), xof(u.at(j - 1).kaisuu),

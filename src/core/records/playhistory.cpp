@@ -11,24 +11,14 @@ namespace n7v {
 
 namespace {
 
-HistoryGame gameof(RirekiRow&& row)
+HistoryRow rowof(const RirekiRow& r, SpeedUnit unit)
 {
-    HistoryGame game{std::move(row), std::nullopt, std::nullopt};
-    const RirekiRow& r = game.row;
-    if (r.score != 0) game.hitkanbyouh = r.segettime / r.score;
-    if (r.segettime != 0) game.funkanmoji = r.hiraganahit / r.segettime * 60;
-    return game;
-}
-
-HistoryRow rowof(const HistoryGame& game, SpeedUnit unit)
-{
-    const RirekiRow& r = game.row;
     HistoryRow shown;
     shown.rireki = QString::number(r.kaisuu);
-    if (game.funkanmoji) shown.funkanmojirireki = formatnoleadingzero(*game.funkanmoji, QStringLiteral(".00"));
+    if (const auto speed = funkanmoji(r)) shown.funkanmojirireki = formatnoleadingzero(*speed, QStringLiteral(".00"));
     shown.segettimerireki = formatnoleadingzero(r.segettime, QStringLiteral(".000"));
     shown.levelrireki = r.level;
-    if (game.hitkanbyouh) shown.hitkanbyouhrireki = speedtext(*game.hitkanbyouh, unit);
+    if (const auto speed = hitkanbyouh(r)) shown.hitkanbyouhrireki = speedtext(*speed, unit);
     shown.hitkanbyoutoprireki = speedtext(r.hitkanbyoutop, unit);
     shown.hitkanbyoubottomrireki = speedtext(r.hitkanbyoubottom, unit);
     shown.scorerireki = QString::number(r.score);
@@ -65,6 +55,18 @@ qsizetype firstuntrusted(const QList<RirekiRow>& rows, int foldernumber)
 
 }  // namespace
 
+std::optional<double> hitkanbyouh(const RirekiRow& game)
+{
+    if (game.score == 0) return std::nullopt;
+    return game.segettime / double(game.score);
+}
+
+std::optional<double> funkanmoji(const RirekiRow& game)
+{
+    if (game.segettime == 0) return std::nullopt;
+    return double(game.hiraganahit) / game.segettime * 60;
+}
+
 QString formatnoleadingzero(double number, const QString& pattern)
 {
     const QString pointPattern = pattern.startsWith(u'.') ? u'0' + pattern : pattern;
@@ -77,12 +79,11 @@ QString formatnoleadingzero(double number, const QString& pattern)
 }
 
 PlayHistory::PlayHistory(QList<RirekiRow> rows, int foldernumber)
+    : games_(std::move(rows))
 {
-    const qsizetype failed = firstuntrusted(rows, foldernumber);
-    fuseiflag_ = failed < rows.size();
-    if (fuseiflag_) firstFailed_ = rows.at(failed).kaisuu;
-    games_.reserve(rows.size());
-    for (RirekiRow& row : rows) games_.append(gameof(std::move(row)));
+    const qsizetype failed = firstuntrusted(games_, foldernumber);
+    fuseiflag_ = failed < games_.size();
+    if (fuseiflag_) firstFailed_ = games_.at(failed).kaisuu;
 }
 
 std::array<HistoryRow, historyRowsPerPage> PlayHistory::page(qint64 page, SpeedUnit unit) const
@@ -93,7 +94,7 @@ std::array<HistoryRow, historyRowsPerPage> PlayHistory::page(qint64 page, SpeedU
         const qint64 position = pagerow(page, historyRowsPerPage, r);
         // A row is filled when the game at its position has a time; it shows the
         // game counted back from the newest.
-        if (position > n || !(games_.at(position - 1).row.segettime > 0)) continue;
+        if (position > n || !(games_.at(position - 1).segettime > 0)) continue;
         const qint64 k = n - (position - 1);
         shown[r - 1] = rowof(games_.at(k - 1), unit);
     }

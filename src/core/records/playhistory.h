@@ -15,14 +15,14 @@ namespace n7v {
 inline constexpr int historyRowsPerPage = 10;
 inline constexpr qint64 historyLastPage = 5000;
 
-// One game of the history with the speeds worked out from it.
-struct HistoryGame {
-    RirekiRow row;
-    std::optional<double> hitkanbyouh;  // seconds per keystroke; none without keystrokes
-    std::optional<double> funkanmoji;  // kana per minute; none without time
-    // Kana per minute where a number is needed: a game of no time counts as 0.
-    double funkanmojiorzero() const { return funkanmoji.value_or(0); }
-};
+// The speeds of one game of the history, worked out from its row when asked for:
+// the rows are kept as read, so that a long history is held once.
+// Seconds per keystroke; none without keystrokes.
+std::optional<double> hitkanbyouh(const RirekiRow& game);
+// Kana per minute; none without time.
+std::optional<double> funkanmoji(const RirekiRow& game);
+// Kana per minute where a number is needed: a game of no time counts as 0.
+inline double funkanmojiorzero(const RirekiRow& game) { return funkanmoji(game).value_or(0); }
 
 struct HistoryRow {
     QString rireki, funkanmojirireki, segettimerireki, levelrireki;
@@ -37,7 +37,7 @@ public:
     PlayHistory(QList<RirekiRow> rows, int foldernumber);
 
     qint64 games() const { return games_.size(); }
-    const QList<HistoryGame>& list() const { return games_; }
+    const QList<RirekiRow>& list() const { return games_; }
     // Set when any row fails its check.
     bool fuseiflag() const { return fuseiflag_; }
     // The game number of the first row that failed, 0 when none did.
@@ -47,7 +47,7 @@ public:
     PageButtons buttons(qint64 page) const { return pagebuttons(page, games(), historyRowsPerPage, historyLastPage); }
 
 private:
-    QList<HistoryGame> games_;
+    QList<RirekiRow> games_;
     bool fuseiflag_ = false;
     qint64 firstFailed_ = 0;
 };

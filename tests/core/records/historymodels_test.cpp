@@ -168,7 +168,7 @@ TEST_P(LongHistory, IsReadWholeAndJudgedRowByRow)
     if (const qint64 changed = GetParam().changed; changed > 0) rows[changed - 1].score += 1;
     const PlayHistory history(std::move(rows), foldernumber);
     EXPECT_EQ(history.games(), games);
-    EXPECT_EQ(history.list().last().row.kaisuu, games);
+    EXPECT_EQ(history.list().last().kaisuu, games);
     EXPECT_EQ(history.fuseiflag(), GetParam().changed > 0);
     EXPECT_EQ(history.firstfailedgame(), GetParam().changed);
 }
