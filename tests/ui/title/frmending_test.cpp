@@ -67,6 +67,16 @@ protected:
         EXPECT_TRUE(ending.isNull());
     }
 
+    // Closes the ending and opens it again with its tune loading from `slow`.
+    void reopenwith(FilePlayers& slow)
+    {
+        ending->close();
+        unloaded();
+        setappmediaplayers(&slow);
+        screen->cmdending->click();
+        ending = frame->findChild<frmending*>();
+    }
+
     QStringList tune;
     ScriptedPlayers players{&tune};
     QPointer<frmpassword> screen;
@@ -158,13 +168,9 @@ TEST_F(EndingWindow, TheCreditsStartAtTheFirstShowingAndStepOneASecond)
 // its credits move; the tune starts once its player is ready.
 TEST_F(EndingWindow, TheCreditsDoNotWaitForTheirTune)
 {
-    ending->close();
-    unloaded();
     HeldLoad held;
     FilePlayers slowPlayers(held.load());
-    setappmediaplayers(&slowPlayers);
-    screen->cmdending->click();
-    ending = frame->findChild<frmending*>();
+    reopenwith(slowPlayers);
     ASSERT_TRUE(ending);
     EXPECT_TRUE(ending->isVisible());
     second();
@@ -180,13 +186,9 @@ TEST_F(EndingWindow, TheCreditsDoNotWaitForTheirTune)
 
 TEST_F(EndingWindow, ATuneReadyAfterTheWindowClosedNeverPlays)
 {
-    ending->close();
-    unloaded();
     HeldLoad held;
     FilePlayers slowPlayers(held.load());
-    setappmediaplayers(&slowPlayers);
-    screen->cmdending->click();
-    ending = frame->findChild<frmending*>();
+    reopenwith(slowPlayers);
     ASSERT_TRUE(ending);
     ending->cmdreturn->click();
     unloaded();
