@@ -28,6 +28,8 @@ void joinwindowstack(QWidget& window);
 // It stays locked while any holder holds it: freeing twice, or for a holder that never
 // locked it, changes nothing, and a holder deleted without freeing it frees it. A
 // window on a stack stays disabled while another window covers it, whatever its lock.
+// A click on a locked window raises the window that locked it last (or the one in
+// front of that, should it be locked too) and gives it the keyboard back.
 void setwindowlocked(QWidget& window, const QObject& holder, bool locked);
 
 // Whether `window` lies on a stack under another open window.
