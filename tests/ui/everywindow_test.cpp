@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -158,7 +159,9 @@ public:
             const fixtures::NoRoomOnTheDisk full;
             screen->cmdok->click();
         }
-        lookatfulldisk(screen->lblpassok, "password-fulldisk");
+        const auto* box = screen->findChild<QMessageBox*>(u"savefailure"_s);
+        ASSERT_NE(box, nullptr);
+        lookatfulldisk(box->findChild<QLabel*>(u"qt_msgbox_label"_s), "password-fulldisk");
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -233,7 +234,8 @@ void frmpassword::cmdok_Click()
     entered.passentry[k] = txtpassword->text();
     QString error;
     if (!writepasswordini(entered, &error)) {
-        setfittedtext(*lblpassok, QStringLiteral("パスワードを保存できませんでした。") + error);
+        lblpassok->clear();  // the entry was right: "wrong password" would mislead
+        showsavefailure(error);
         return;
     }
     passentry = entered;
@@ -248,11 +250,22 @@ void frmpassword::cmdpassderite_Click()
 {
     QString error;
     if (!writepasswordini(PasswordEntries{}, &error)) {
-        setfittedtext(*lblpassok, QStringLiteral("パスワードを保存できませんでした。") + error);
+        showsavefailure(error);
         return;
     }
     passentry = PasswordEntries{};
     emit passwordsreset();
+}
+
+// The result label is too small for a path and a system error, and the window has no
+// free room for them, so a failed save says why in a box of its own over the window.
+void frmpassword::showsavefailure(const QString& error)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+        QStringLiteral("パスワードを保存できませんでした。") + error, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("savefailure"));
+    box->open();
 }
 
 void frmpassword::cmdending_Click() { (new frmending(context(), *this))->show(); }

@@ -98,6 +98,7 @@ signals:
 private:
     void buildcontrols();
     void buildtable();
+    void showsavefailure(const QString& error);
 };
 
 }  // namespace n7v

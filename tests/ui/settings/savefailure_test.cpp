@@ -16,6 +16,7 @@
 #include "ui/title/frmtimesetting.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <functional>
 
@@ -48,7 +49,10 @@ SaveCase passwordscreen(const char* name, const std::function<void(frmpassword&)
     return {name, &frmtitle::cmdpasssetting, passwordIniPath,
         [] { return static_cast<QWidget*>(shownwindow<frmpassword>()); },
         [save](QWidget& w) { save(static_cast<frmpassword&>(w)); },
-        [](QWidget& w) { return static_cast<frmpassword&>(w).lblpassok->text(); }};
+        [](QWidget& w) {
+            const auto* box = w.findChild<QMessageBox*>(QStringLiteral("savefailure"));
+            return box && box->isVisible() ? box->text() : QString();
+        }};
 }
 
 const SaveCase saveCases[] = {

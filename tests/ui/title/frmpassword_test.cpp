@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -242,13 +243,23 @@ TEST_F(PasswordScreen, AnEntryThatCannotBeSavedSaysSoAndUnlocksNothing)
     QFile::remove("data/setting/password.ini");
     ASSERT_TRUE(QDir().mkpath("data/setting/password.ini"));  // a folder where the file belongs
     frmpassword& w = openscreen();
+    // Each failure says why in a box over the window, which the player closes.
+    const auto failure = [&w] {
+        auto* box = w.findChild<QMessageBox*>(u"savefailure"_s);
+        const QString text = box && box->isVisible() ? box->text() : QString();
+        if (box) box->accept();
+        QCoreApplication::processEvents();
+        return text;
+    };
     enter(password(9));
-    EXPECT_TRUE(w.lblpassok->text().startsWith(u"パスワードを保存できませんでした。"_s));
+    EXPECT_TRUE(failure().startsWith(u"パスワードを保存できませんでした。"_s));
+    EXPECT_EQ(w.lblpassok->text(), QString()) << "a right entry is not called wrong";
     EXPECT_EQ(w.lblpassword[9]->text(), u"PASSLEVEL9"_s);
     enter(password(1));
+    EXPECT_FALSE(failure().isEmpty());
     EXPECT_FALSE(unlocked(title->modebutton(u"cmdrandom")));
     w.cmdpassderite->click();
-    EXPECT_TRUE(w.lblpassok->text().startsWith(u"パスワードを保存できませんでした。"_s));
+    EXPECT_TRUE(failure().startsWith(u"パスワードを保存できませんでした。"_s));
 }
 
 TEST_F(PasswordScreen, AMissingOrShortFileReadsAsNoEntries)
