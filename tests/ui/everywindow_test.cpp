@@ -163,6 +163,20 @@ public:
         ASSERT_NE(box, nullptr);
         lookatfulldisk(box->findChild<QLabel*>(u"qt_msgbox_label"_s), "password-fulldisk");
     }
+
+    // A settings window's OK: its message box lies over the window's lower left.
+    template <typename Window> void savesettings(QPushButton* opener, QPushButton* Window::*ok, const char* name)
+    {
+        Window* window = openfromtitle<Window>(opener);
+        ASSERT_NE(window, nullptr);
+        {
+            const fixtures::NoRoomOnTheDisk full;
+            (window->*ok)->click();
+        }
+        lookatfulldisk(window->lblwriteerror, name);
+    }
+    void savesmallwindow() { savesettings(title->cmdmini, &frmmini::cmddecide, "mini-fulldisk"); }
+    void savefullsizewindow() { savesettings(title->cmdkeysetting, &frmkeysetting::cmddesire, "keysetting-fulldisk"); }
 };
 
 TEST_P(EveryWindowOnAFullDisk, ShowsTheMessageWhole) { (this->*GetParam().save)(); }
@@ -170,7 +184,9 @@ TEST_P(EveryWindowOnAFullDisk, ShowsTheMessageWhole) { (this->*GetParam().save)(
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowOnAFullDisk,
     testing::Values(FullDiskWindow{"Result", &EveryWindowOnAFullDisk::savegame},
         FullDiskWindow{"Deletion", &EveryWindowOnAFullDisk::deleterecords},
-        FullDiskWindow{"Password", &EveryWindowOnAFullDisk::enterpassword}),
+        FullDiskWindow{"Password", &EveryWindowOnAFullDisk::enterpassword},
+        FullDiskWindow{"SmallSettingsWindow", &EveryWindowOnAFullDisk::savesmallwindow},
+        FullDiskWindow{"FullSizeSettingsWindow", &EveryWindowOnAFullDisk::savefullsizewindow}),
     [](const testing::TestParamInfo<FullDiskWindow>& info) { return std::string(info.param.name); });
 
 TEST_F(EveryWindow, ShowsEveryTextAndButtonWhole)

@@ -84,9 +84,10 @@ void FramedWindow::showreadproblem(const QString& path, int problems)
 void FramedWindow::showmessage(const QString& text)
 {
     lblwriteerror->setText(text);
-    // As tall as the text needs (a long file path wraps), from the bottom edge up.
+    // As tall as the text needs (a long file path wraps), with two pixels more so that the
+    // last line's descent stays clear of the border, from the bottom edge up.
     const int boxWidth = width() / 2;
-    const int boxHeight = std::min(lblwriteerror->heightForWidth(boxWidth), height() / 3);
+    const int boxHeight = std::min(lblwriteerror->heightForWidth(boxWidth) + 2, height() / 3);
     lblwriteerror->setGeometry(8, height() - boxHeight - 4, boxWidth, boxHeight);
     lblwriteerror->show();
     lblwriteerror->raise();
