@@ -14,6 +14,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <future>
+#include <vector>
 
 static void initfreshdataresources() { Q_INIT_RESOURCE(freshdata); }
 
@@ -127,9 +129,9 @@ bool onlyanunfinishedfreshstart(const QString& folder)
     return unfinished;
 }
 
-void createmodefolder(TreeBuilder& tree, const QString& folder)
+// Completes a mode folder that exists; a missing one is built whole by buildmodefolder().
+void completemodefolder(TreeBuilder& tree, const QString& folder)
 {
-    if (!QFileInfo::exists(bare(folder))) return buildmodefolder(tree, folder);
     for (const QString& rankFolder : rankFolders) tree.folder(folder + rankFolder);
     if (!onlyanunfinishedfreshstart(folder)) return;
     // Completed as one change, like a deletion of the mode's records.
@@ -166,6 +168,16 @@ void createdatafiles(TreeBuilder& tree)
     tree.file(sampleWordFilePath, samplewordfile());
 }
 
+// One piece of the tree, built with a report of its own, on a thread of its own when `how` says so.
+std::future<DataTreeReport> piece(std::launch how, std::function<void(TreeBuilder&)> build)
+{
+    return std::async(how, [build = std::move(build)] {
+        TreeBuilder tree;
+        build(tree);
+        return tree.report;
+    });
+}
+
 }  // namespace
 
 QString DataTreeReport::summary() const
@@ -180,11 +192,30 @@ DataTreeReport createmissingdatatree()
 {
     initfreshdataresources();
     removestaletemporaries();
-    TreeBuilder tree;
-    createsettings(tree);
-    for (const mode& m : modetable()) createmodefolder(tree, m.folder);
-    createdatafiles(tree);
-    return tree.report;
+    // Each piece waits for the disk many times, one flush after another; built side by
+    // side, their flushes share the disk's commits, so that a first start waits about as
+    // long as for one mode folder. Mode folders that exist are completed in turn. The
+    // report keeps the order below whatever order the pieces end in.
+    std::vector<std::future<DataTreeReport>> pieces;
+    pieces.push_back(piece(std::launch::async, createsettings));
+    for (const mode& m : modetable()) {
+        const bool missing = !QFileInfo::exists(bare(m.folder));
+        pieces.push_back(piece(
+            missing ? std::launch::async : std::launch::deferred, [folder = m.folder, missing](TreeBuilder& tree) {
+                if (missing)
+                    buildmodefolder(tree, folder);
+                else
+                    completemodefolder(tree, folder);
+            }));
+    }
+    pieces.push_back(piece(std::launch::async, createdatafiles));
+    DataTreeReport report;
+    for (auto& built : pieces) {
+        const DataTreeReport own = built.get();
+        report.created << own.created;
+        report.problems << own.problems;
+    }
+    return report;
 }
 
 }  // namespace n7v

@@ -73,8 +73,20 @@ bool changesfiles(const __ptrace_syscall_info& call)
     }
 }
 
-// Runs a first start in a traced child; kills it just before its `killAt`-th file
-// operation. Returns the file operations it made (all of them when it ran to its end).
+// Waits until the traced child and all its threads are gone.
+void waitforend(pid_t child)
+{
+    int status = 0;
+    for (pid_t gone = 0; gone >= 0;) {
+        gone = waitpid(-1, &status, __WALL);
+        if (gone == child && (WIFEXITED(status) || WIFSIGNALED(status))) return;
+    }
+}
+
+// Runs a first start in a traced child, every thread of it traced, since the start
+// builds its pieces side by side; kills it just before its `killAt`-th file operation,
+// counted over all threads in the order they make them. Returns the file operations
+// it made (all of them when it ran to its end).
 qint64 firststartkilledat(qint64 killAt)
 {
     const pid_t child = n7v::testing::forkalone();
@@ -86,22 +98,29 @@ qint64 firststartkilledat(qint64 killAt)
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACECLONE);
+    ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
     qint64 operations = 0;
     for (;;) {
-        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-        waitpid(child, &status, 0);
-        if (WIFEXITED(status) || WIFSIGNALED(status)) return operations;
-        if (!WIFSTOPPED(status) || WSTOPSIG(status) != (SIGTRAP | 0x80)) continue;
-        __ptrace_syscall_info call{};
-        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0 || call.op != PTRACE_SYSCALL_INFO_ENTRY
-            || !changesfiles(call))
+        const pid_t thread = waitpid(-1, &status, __WALL);
+        if (thread < 0) return operations;
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            if (thread == child) return operations;
             continue;
-        if (++operations == killAt) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return operations;
         }
+        int passedOn = 0;  // a signal meant for the child, not one of the tracing's own stops
+        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+            __ptrace_syscall_info call{};
+            if (ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof call, &call) > 0 && call.op == PTRACE_SYSCALL_INFO_ENTRY
+                && changesfiles(call) && ++operations == killAt) {
+                kill(child, SIGKILL);
+                waitforend(child);
+                return operations;
+            }
+        } else if (status >> 16 == 0 && WSTOPSIG(status) != SIGSTOP && WSTOPSIG(status) != SIGTRAP) {
+            passedOn = WSTOPSIG(status);
+        }
+        ptrace(PTRACE_SYSCALL, thread, nullptr, passedOn);
     }
 }
 
