@@ -55,7 +55,7 @@ template <typename Settings> constexpr std::optional<TitleButton> editorbutton()
         return T{&frmtitle::cmdhaikeisetting, "cmdhaikeisetting", u"プレイ背景設定(&V)", 7560, 4800,
             &frmtitle::cmdhaikeisetting_Click};
     else if constexpr (std::is_same_v<S, AnimeSettings>)
-        return std::nullopt;  // read at start and kept; no window edits it
+        return std::nullopt;  // a fresh start writes it; no window edits it
     else
         static_assert(sizeof(S) == 0, "a settings file needs the title button of the window that edits it");
 }
