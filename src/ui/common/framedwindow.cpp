@@ -1,7 +1,6 @@
 #include "ui/common/framedwindow.h"
 
 #include "core/common/recordfile.h"
-#include "ui/common/frametable.h"
 #include "ui/common/windowframe.h"
 
 #include <QApplication>
@@ -15,13 +14,13 @@
 
 namespace n7v {
 
-FramedWindow::FramedWindow(WindowContext& context, QStringView name, QWidget* parent, QWidget* owner,
+FramedWindow::FramedWindow(WindowContext& context, const NamedFrame& frame, QWidget* parent, QWidget* owner,
     Qt::WindowFlags flags, Background background)
     : QWidget(owner, flags)
     , context_(context)
     , lockedParent_(parent)
 {
-    setObjectName(name.toString());
+    setObjectName(frame.name);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     imghaikei = new QLabel(this);
@@ -32,7 +31,7 @@ FramedWindow::FramedWindow(WindowContext& context, QStringView name, QWidget* pa
         QStringLiteral("color: #a00000; background: #fffbe6; border: 1px solid #a00000; padding: 2px"));
     lblwriteerror->setWordWrap(true);
     lblwriteerror->hide();
-    applyframe(context_, *this, parent, name);
+    applyframe(context_, *this, parent, frame.row);
     if (background == standardBackground) applyhaikei(*this, *imghaikei);
 }
 

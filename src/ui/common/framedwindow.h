@@ -10,10 +10,10 @@
 //   auto* window = new frmkeysetting(context, title);
 //   connect(window, &FramedWindow::saved, ...);   // OK wrote the window's file
 //   window->show();
+#include "ui/common/frametable.h"
 #include "ui/common/windowcontext.h"
 
 #include <QPointer>
-#include <QStringView>
 #include <QWidget>
 
 class QLabel;
@@ -41,11 +41,11 @@ signals:
     void closed();  // the window is gone, by whatever way
 
 protected:
-    // `name` is the window's row of the frame table; `parent` the window it locks or
-    // is placed on; `owner` its Qt parent with `flags` (a full-size window is moved
-    // into the frame by its row).
-    FramedWindow(WindowContext& context, QStringView name, QWidget* parent, QWidget* owner, Qt::WindowFlags flags,
-        Background background = standardBackground);
+    // `frame` is the window's row of the frame table (frameof<frmX>()); `parent` the
+    // window it locks or is placed on; `owner` its Qt parent with `flags` (a full-size
+    // window is moved into the frame by its row).
+    FramedWindow(WindowContext& context, const NamedFrame& frame, QWidget* parent, QWidget* owner,
+        Qt::WindowFlags flags, Background background = standardBackground);
 
     // What the window shares with the program's other windows (and hands to those it opens).
     WindowContext& context() const { return context_; }

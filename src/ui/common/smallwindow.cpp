@@ -5,8 +5,9 @@
 
 namespace n7v {
 
-SmallWindow::SmallWindow(WindowContext& context, QStringView name, QWidget* parent, int widthTwips, int heightTwips)
-    : FramedWindow(context, name, parent, context.dialogowner(),
+SmallWindow::SmallWindow(
+    WindowContext& context, const NamedFrame& frame, QWidget* parent, int widthTwips, int heightTwips)
+    : FramedWindow(context, frame, parent, context.dialogowner(),
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
 {

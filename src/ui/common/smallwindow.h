@@ -4,7 +4,7 @@
 //
 //   class frmtimesetting : public SmallWindow {
 //       frmtimesetting(WindowContext& context, QWidget* title)
-//           : SmallWindow(context, u"frmtimesetting", title, 6315, 4230) { ... }
+//           : SmallWindow(context, frameof<frmtimesetting>(), title, 6315, 4230) { ... }
 //   };
 //   (new frmtimesetting(context, title))->show();
 #include "ui/common/framedwindow.h"
@@ -18,8 +18,8 @@ constexpr int dialogButtonWidthTwips = 1455;
 class SmallWindow : public FramedWindow {
     Q_OBJECT
 public:
-    // `name` is the window's row of the frame table; `parent` the window it locks.
-    SmallWindow(WindowContext& context, QStringView name, QWidget* parent, int widthTwips, int heightTwips);
+    // `frame` is the window's row of the frame table; `parent` the window it locks.
+    SmallWindow(WindowContext& context, const NamedFrame& frame, QWidget* parent, int widthTwips, int heightTwips);
 };
 
 }  // namespace n7v

@@ -19,7 +19,7 @@
 //
 // Calling order in a window's load: lockparent (if it locks), placeonparent (if it is
 // a full-size window), copytitleicon, makecaption, applyhaikei, then its own work.
-// applyframe() runs the first four steps as the window's row of frametable() says.
+// applyframe() runs the first four steps as the window's row of frametable says.
 //
 // Kinds of window:
 //   full-size  9915 x 7635 twips, no border, a child of the frame's client area

@@ -79,7 +79,7 @@ void buildrowcaptions(QWidget* parent)
 }  // namespace
 
 frmall1rank::frmall1rank(WindowContext& context, QWidget* chooser)
-    : RecordWindow(context, u"frmall1rank", chooser)
+    : RecordWindow(context, frameof<frmall1rank>(), chooser)
 {
     imghaikei = new QLabel(this);
     buildfirstview();
@@ -160,7 +160,7 @@ void frmall1rank::buildstatusview()
 
 void frmall1rank::Form_Load()
 {
-    applyframe(context(), *this, opener(), u"frmall1rank");
+    applyframe(context(), *this, opener(), ownframe());
     applyhaikei(*this, *imghaikei);
     applyhaikei(*framestatus, *imghaikei2);
     summary_ = readallmodes();

@@ -21,7 +21,7 @@ constexpr double legendTop = 2400;
 }
 
 frmhitkanbyou::frmhitkanbyou(WindowContext& context, const ModeChoice& choice, qint64 rank, QWidget* ranking)
-    : RecordWindow(context, u"frmhitkanbyou", ranking)
+    : RecordWindow(context, frameof<frmhitkanbyou>(), ranking)
     , choice(choice)
     , r(rank)
     , dakenkeycount(context.lasting.typedtextclicks)
@@ -61,7 +61,7 @@ frmhitkanbyou::frmhitkanbyou(WindowContext& context, const ModeChoice& choice, q
 
 void frmhitkanbyou::Form_Load()
 {
-    applyframe(context(), *this, opener(), u"frmhitkanbyou");
+    applyframe(context(), *this, opener(), ownframe());
     makebordered();
     applyhaikei(*this, *imghaikei);
     settypedview(false);

@@ -21,7 +21,7 @@ constexpr double noticeTopOutOfView = 8000;
 }  // namespace
 
 frmrankother::frmrankother(WindowContext& context, const ModeChoice& mode, QWidget* ranking)
-    : RecordWindow(context, u"frmrankother", ranking)
+    : RecordWindow(context, frameof<frmrankother>(), ranking)
     , mode_(mode)
 {
     imghaikei = new QLabel(this);
@@ -62,7 +62,7 @@ void frmrankother::buildheaders()
 
 void frmrankother::Form_Load()
 {
-    applyframe(context(), *this, opener(), u"frmrankother");
+    applyframe(context(), *this, opener(), ownframe());
     setWindowTitle(
         context().titlecaption() + u' ' + mode_.lblcmdcaption + QChar(0x3000) + QStringLiteral("項目別順位"));
     applyhaikei(*this, *imghaikei);

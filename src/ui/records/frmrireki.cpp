@@ -37,7 +37,7 @@ QLabel* valuelabel(QWidget* parent, double left, double top, double width)
 }  // namespace
 
 frmrireki::frmrireki(WindowContext& context, const ModeChoice& mode, QWidget* placeon)
-    : RecordWindow(context, u"frmrireki", placeon)
+    : RecordWindow(context, frameof<frmrireki>(), placeon)
     , mode_(mode)
 {
     imghaikei = new QLabel(this);
@@ -134,7 +134,7 @@ void frmrireki::buildtable()
 
 void frmrireki::Form_Load()
 {
-    applyframe(context(), *this, opener(), u"frmrireki");
+    applyframe(context(), *this, opener(), ownframe());
     setWindowTitle(context().titlecaption() + QChar(0x3000) + mode_.lblcmdcaption + QStringLiteral("　成績"));
     applyhaikei(*this, *imghaikei);
     framekousin->setAutoFillBackground(true);

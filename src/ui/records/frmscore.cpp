@@ -316,7 +316,7 @@ void frmscore::Show(QWidget& gamewindow, const ModeChoice& chosen)
 
 void frmscore::applyframesteps()
 {
-    applyframe(context_, *this, gamewindow_, u"frmscore");
+    applyframe(context_, *this, gamewindow_, framerow<frmscore>());
     if (gamewindow_) setWindowIcon(gamewindow_->windowIcon());
     makecaption(context_, *this, chosen_.lblcmdcaption + QStringLiteral(u" スコア"));
     context_.showonframe(windowTitle());

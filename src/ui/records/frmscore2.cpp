@@ -57,7 +57,7 @@ QLabel* cell(QWidget* parent, double left, double top, double width, bool number
 }  // namespace
 
 frmscore2::frmscore2(WindowContext& context, const ModeChoice& choice, QWidget* chooser)
-    : RecordWindow(context, u"frmscore2", chooser)
+    : RecordWindow(context, frameof<frmscore2>(), chooser)
     , choice(choice)
 {
     imghaikei = new QLabel(this);
@@ -153,7 +153,7 @@ void frmscore2::Form_Load()
 // The chooser is not locked; the caption names the mode and also goes to the frame.
 void frmscore2::applyframesteps()
 {
-    applyframe(context(), *this, opener(), u"frmscore2");
+    applyframe(context(), *this, opener(), ownframe());
     makecaption(context(), *this, choice.lblcmdcaption + QChar(0x3000) + QStringLiteral(u"成績"));
     context().showonframe(windowTitle());
     applyhaikei(*this, *imghaikei);

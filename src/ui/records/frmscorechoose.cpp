@@ -35,7 +35,7 @@ QList<const mode*> chooserorder()
 }  // namespace
 
 frmscorechoose::frmscorechoose(WindowContext& context, QWidget* title)
-    : RecordWindow(context, u"frmscorechoose", title)
+    : RecordWindow(context, frameof<frmscorechoose>(), title)
 {
     buildcontrols();
     setescbutton(cmdreturn);
@@ -67,7 +67,7 @@ QPushButton* frmscorechoose::modebutton(QStringView name) const { return buttonn
 
 void frmscorechoose::Form_Load()
 {
-    applyframe(context(), *this, opener(), u"frmscorechoose");
+    applyframe(context(), *this, opener(), ownframe());
     applyhaikei(*this, *imghaikei);
     enablemodebuttons();
 }

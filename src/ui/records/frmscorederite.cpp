@@ -19,7 +19,7 @@ constexpr int heightTwips = 1530;
 }  // namespace
 
 frmscorederite::frmscorederite(WindowContext& context, const ModeChoice& choice, QWidget* ranking)
-    : SmallWindow(context, u"frmscorederite", ranking, widthTwips, heightTwips)
+    : SmallWindow(context, frameof<frmscorederite>(), ranking, widthTwips, heightTwips)
     , folder(choice.lblfolder)
 {
     // A plain white window: no play background.

@@ -9,11 +9,12 @@
 
 namespace n7v {
 
-RecordWindow::RecordWindow(WindowContext& context, QStringView name, QWidget* opener)
+RecordWindow::RecordWindow(WindowContext& context, const NamedFrame& frame, QWidget* opener)
     : context_(context)
+    , frame_(frame.row)
     , opener_(opener)
 {
-    setObjectName(name.toString());
+    setObjectName(frame.name);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }

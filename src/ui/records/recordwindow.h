@@ -5,12 +5,13 @@
 // Esc presses the window's return button, or closes a window that has none.
 //
 //   class frmscore2 : public RecordWindow {
-//       frmscore2(context, ...) : RecordWindow(context, u"frmscore2", chooser) { ...; setescbutton(cmdreturn); }
+//       frmscore2(context, ...) : RecordWindow(context, frameof<frmscore2>(), chooser) { ...; setescbutton(cmdreturn); }
+//       void Form_Load() { applyframe(context(), *this, opener(), ownframe()); ... }
 //   };
+#include "ui/common/frametable.h"
 #include "ui/common/windowcontext.h"
 
 #include <QPointer>
-#include <QStringView>
 #include <QWidget>
 
 class QPushButton;
@@ -20,8 +21,9 @@ namespace n7v {
 class RecordWindow : public QWidget {
     Q_OBJECT
 public:
-    // `opener` is the window to free (unlockparent) when this one closes.
-    RecordWindow(WindowContext& context, QStringView name, QWidget* opener);
+    // `frame` is the window's row of the frame table (frameof<frmX>()); `opener` the
+    // window to free (unlockparent) when this one closes.
+    RecordWindow(WindowContext& context, const NamedFrame& frame, QWidget* opener);
 
     // What the window shares with the program's other windows (and hands to those it opens).
     WindowContext& context() const { return context_; }
@@ -36,12 +38,15 @@ signals:
 
 protected:
     QWidget* opener() const { return opener_; }
+    // The window's row of the frame table, applied once the window knows its records.
+    const FrameRow& ownframe() const { return frame_; }
     void setescbutton(QPushButton* button) { escbutton_ = button; }
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     WindowContext& context_;
+    const FrameRow& frame_;
     QPointer<QWidget> opener_;
     QPushButton* escbutton_ = nullptr;
 };

@@ -39,7 +39,7 @@ qint64 backcolorfromhex(const QString& text, qint64 current)
 QString hexfrombackcolor(qint64 colour) { return QString::number(colour, 16).toUpper(); }
 
 frmhaikei::frmhaikei(WindowContext& context, QWidget* parent)
-    : FramedWindow(context, u"frmhaikei", parent, nullptr, Qt::Window, ownBackground)
+    : FramedWindow(context, frameof<frmhaikei>(), parent, nullptr, Qt::Window, ownBackground)
 {
     buildcontrols();
     setcancelbutton(cmdbreak);

@@ -60,7 +60,7 @@ QLineEdit* maketextbox(
 }  // namespace
 
 frmjisakusetting::frmjisakusetting(WindowContext& context, QWidget* title)
-    : FramedWindow(context, u"frmjisakusetting", title, nullptr, Qt::Window)
+    : FramedWindow(context, frameof<frmjisakusetting>(), title, nullptr, Qt::Window)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);

@@ -75,7 +75,7 @@ private:
 }  // namespace
 
 frmkeygaido::frmkeygaido(WindowContext& context, QWidget* title)
-    : FramedWindow(context, u"frmkeygaido", title, nullptr, Qt::Window)
+    : FramedWindow(context, frameof<frmkeygaido>(), title, nullptr, Qt::Window)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);

@@ -44,7 +44,7 @@ const char16_t* const noteTexts[] = {
 }  // namespace
 
 frmkeysetting::frmkeysetting(WindowContext& context, QWidget* parent)
-    : FramedWindow(context, u"frmkeysetting", parent, nullptr, Qt::Window)
+    : FramedWindow(context, frameof<frmkeysetting>(), parent, nullptr, Qt::Window)
 {
     // OK comes first in the tab order, so it holds the focus when the window opens.
     cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 6000, 7140);

@@ -63,7 +63,7 @@ double draggedlinetop(double top, double y, double start, double height)
 }
 
 frmwindowsitisetting::frmwindowsitisetting(WindowContext& context, QWidget* parent)
-    : FramedWindow(context, u"frmwindowsitisetting", parent, nullptr, Qt::Window)
+    : FramedWindow(context, frameof<frmwindowsitisetting>(), parent, nullptr, Qt::Window)
 {
     // OK comes first in the tab order, so it holds the focus when the window opens.
     cmdderire = makebutton(this, QStringLiteral("決定(&O)"), 7920, 6600);

@@ -11,7 +11,7 @@
 namespace n7v {
 
 frmabout::frmabout(WindowContext& context, QWidget* title)
-    : SmallWindow(context, u"frmabout", title, 4545, 3045)
+    : SmallWindow(context, frameof<frmabout>(), title, 4545, 3045)
 {
     imgicon = new QLabel(this);
     placetwips(*imgicon, 120, 960, 720, 720);

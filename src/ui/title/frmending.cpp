@@ -18,7 +18,7 @@ const QString closeCommand = QStringLiteral("close MIDIFILE");
 }  // namespace
 
 frmending::frmending(WindowContext& context, QWidget& passwordscreen)
-    : FramedWindow(context, u"frmending", &passwordscreen, nullptr, Qt::Window)
+    : FramedWindow(context, frameof<frmending>(), &passwordscreen, nullptr, Qt::Window)
 {
     // The credits pass behind the return button.
     Label1 = makelabel(this, endingcredits(), 1200, CreditsScroll::startTop, 7095, 30000);

@@ -25,7 +25,7 @@ QLabel* makewrappedlabel(QWidget* parent, const QString& text, double left, doub
 }  // namespace
 
 frmmini::frmmini(WindowContext& context, QWidget* title)
-    : SmallWindow(context, u"frmmini", title, 7005, 5190)
+    : SmallWindow(context, frameof<frmmini>(), title, 7005, 5190)
 {
     buildcontrols();
     setcancelbutton(cmdreturn);

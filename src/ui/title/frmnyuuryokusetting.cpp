@@ -19,7 +19,7 @@ QRadioButton* makeoption(QWidget* parent, double left, double top)
 }  // namespace
 
 frmnyuuryokusetting::frmnyuuryokusetting(WindowContext& context, QWidget* title)
-    : SmallWindow(context, u"frmnyuuryokusetting", title, 6045, 3975)
+    : SmallWindow(context, frameof<frmnyuuryokusetting>(), title, 6045, 3975)
 {
     cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 2640, 3360, dialogButtonWidthTwips);
     cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4320, 3360, dialogButtonWidthTwips);

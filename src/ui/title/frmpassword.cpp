@@ -120,7 +120,7 @@ int rowbottom(int index)
 }  // namespace
 
 frmpassword::frmpassword(WindowContext& context, QWidget& title)
-    : FramedWindow(context, u"frmpassword", &title, nullptr, Qt::Window)
+    : FramedWindow(context, frameof<frmpassword>(), &title, nullptr, Qt::Window)
 {
     buildcontrols();
     Form_Load();

@@ -12,7 +12,7 @@
 namespace n7v {
 
 frmtimesetting::frmtimesetting(WindowContext& context, QWidget* title)
-    : SmallWindow(context, u"frmtimesetting", title, 6315, 4230)
+    : SmallWindow(context, frameof<frmtimesetting>(), title, 6315, 4230)
 {
     cmddesire = makebutton(this, QStringLiteral("決定(&O)"), 3000, 3600, dialogButtonWidthTwips);
     cmdreturn = makebutton(this, QStringLiteral("キャンセル(&C)"), 4680, 3600, dialogButtonWidthTwips);

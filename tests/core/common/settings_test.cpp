@@ -3,11 +3,14 @@
 #include "core/common/passwords.h"
 #include "core/common/recordfile.h"
 #include "core/common/settings.h"
+#include "core/common/settingsfiles.h"
 #include "datadir_fixture.h"
 #include "shared/noroomonthedisk.h"
 
 #include <functional>
+#include <string>
 #include <sys/wait.h>
+#include <type_traits>
 #include <unistd.h>
 
 using namespace n7v;
@@ -25,32 +28,22 @@ protected:
 };
 
 struct DefaultFile {
-    const char* name;
+    std::string name;
     QString path;
     std::function<bool(QString* error)> writeDefaults;
     std::function<bool()> readAndWriteBack;  // read the file, write what was read
 };
 
-template <typename S>
-DefaultFile defaultfile(const char* name, const QString& path, bool (*write)(const S&, QString*), S (*read)(int*))
+// Every file of the catalogue, password.ini among them.
+QList<DefaultFile> defaultfiles()
 {
-    return {name, path, [write](QString* error) { return write(S{}, error); },
-        [write, read] { return write(read(nullptr), nullptr); }};
-}
-
-const QList<DefaultFile>& defaultfiles()
-{
-    static const QList<DefaultFile> files = {
-        defaultfile("romakana", settingsPath::romakana, &writeromakana, &readromakana),
-        defaultfile("timesetting", settingsPath::timesetting, &writetimesetting, &readtimesetting),
-        defaultfile("mini", settingsPath::mini, &writemini, &readmini),
-        defaultfile("keyview", settingsPath::keyview, &writekeyview, &readkeyview),
-        defaultfile("windowsiti", settingsPath::windowsiti, &writewindowsiti, &readwindowsiti),
-        defaultfile("haikei", settingsPath::haikei, &writehaikei, &readhaikei),
-        defaultfile("jisakusetting", settingsPath::jisakusetting, &writejisakusetting, &readjisakusetting),
-        defaultfile("keyhairetu", settingsPath::keyhairetu, &writekeyhairetu, &readkeyhairetu),
-        defaultfile("animesetting", settingsPath::animesetting, &writeanimesetting, &readanimesetting),
-    };
+    QList<DefaultFile> files;
+    foreachsettingsfile([&files](const auto& file) {
+        using Settings = typename std::decay_t<decltype(file)>::settings;
+        files.append({QFileInfo(file.path).fileName().toStdString(), file.path,
+            [&file](QString* error) { return file.write(Settings{}, error); },
+            [&file] { return file.write(file.read(nullptr), nullptr); }});
+    });
     return files;
 }
 
@@ -248,14 +241,12 @@ TEST_F(Settings, AFailedWriteReportsItsError)
     EXPECT_FALSE(error.isEmpty());
 }
 
-// Every settings file and password.ini, saved while the disk takes nothing: the
-// save fails with its reason, the file keeps its old bytes and nothing is left beside it.
+// Every settings file, saved while the disk takes nothing: the save fails with its
+// reason, the file keeps its old bytes and nothing is left beside it.
 TEST_F(Settings, ASaveTheDiskRefusesFailsAndKeepsTheOldFile)
 {
-    QList<DefaultFile> files = defaultfiles();
-    files.append(defaultfile("password", passwordIniPath, &writepasswordini, &readpasswordini));
     const QByteArray old = "old bytes\r\n";
-    for (const DefaultFile& file : files) {
+    for (const DefaultFile& file : defaultfiles()) {
         writebytes(file.path, old);
         EXPECT_EQ(savewithnoroomonthedisk(file.writeDefaults), 0) << file.name;
         EXPECT_EQ(bytesof(file.path), old) << file.name;

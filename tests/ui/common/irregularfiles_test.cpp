@@ -1,19 +1,14 @@
 // A FIFO, a folder or a device standing where the program expects a settings or
 // record file: the program starts, the window that reads the file opens and names
 // it as damaged, and nothing waits for ever or reads without end.
-#include "core/common/passwords.h"
-#include "core/common/settings.h"
+#include "core/common/settingsfiles.h"
 #include "shared/rankedfolder.h"
+#include "ui/common/framedwindow.h"
 #include "ui/records/frmrireki.h"
 #include "ui/records/frmscore2.h"
 #include "ui/records/frmscorechoose.h"
-#include "ui/settings/frmhaikei.h"
-#include "ui/settings/frmjisakusetting.h"
-#include "ui/settings/frmkeygaido.h"
-#include "ui/settings/frmkeysetting.h"
-#include "ui/settings/frmwindowsitisetting.h"
 #include "ui/settings/settingsfixture.h"
-#include "ui/title/frmpassword.h"
+#include "ui/title/settingsbuttons.h"
 
 #include <QLabel>
 
@@ -27,6 +22,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 
 namespace n7v {
@@ -98,7 +94,7 @@ private:
 };
 
 struct Reader {
-    const char* name;
+    std::string name;
     QString file;
     // Opens the window that reads the file from the title; returns its message.
     std::function<QString(frmtitle&)> open;
@@ -106,13 +102,29 @@ struct Reader {
 
 void PrintTo(const Reader& reader, std::ostream* os) { *os << reader.name; }
 
-template <typename Window> Reader settingswindow(const char* name, const QString& file, QPushButton* frmtitle::*button)
+// The small windows show what they read without a word on what was wrong with it.
+template <typename Settings>
+constexpr bool windowsaysdamaged
+    = !std::is_same_v<Settings,
+          RomakanaSettings> && !std::is_same_v<Settings, TimeSettings> && !std::is_same_v<Settings, MiniSettings>;
+
+// Every settings file that a window edits and names as damaged, opened by its title button.
+void appendsettingswindows(std::vector<Reader>& readers)
 {
-    return {name, file, [button](frmtitle& title) {
-                (title.*button)->click();
-                Window* window = shownwindow<Window>();
-                return window ? window->lblwriteerror->text() : u"no window"_s;
-            }};
+    foreachsettingsfile([&readers](const auto& file) {
+        using Settings = typename std::decay_t<decltype(file)>::settings;
+        constexpr std::optional<TitleButton> button = editorbutton<Settings>();
+        if constexpr (button && windowsaysdamaged<Settings>) {
+            QPushButton* frmtitle::*member = button->member;
+            QString name = QFileInfo(file.path).baseName();
+            name[0] = name[0].toUpper();
+            readers.push_back({name.toStdString(), file.path, [member](frmtitle& title) {
+                                   (title.*member)->click();
+                                   FramedWindow* window = shownwindow<FramedWindow>();
+                                   return window ? window->lblwriteerror->text() : u"no window"_s;
+                               }});
+        }
+    });
 }
 
 frmscore2* openranking(frmtitle& title)
@@ -134,26 +146,25 @@ Reader rankingwindow(const char* name, const QString& file)
 
 const QString tango = u"data/tango/"_s;
 
-const Reader readers[] = {
-    settingswindow<frmkeysetting>("Keyview", settingsPath::keyview, &frmtitle::cmdkeysetting),
-    settingswindow<frmwindowsitisetting>("Windowsiti", settingsPath::windowsiti, &frmtitle::cmdwindowitisetting),
-    settingswindow<frmhaikei>("Haikei", settingsPath::haikei, &frmtitle::cmdhaikeisetting),
-    settingswindow<frmkeygaido>("Keyhairetu", settingsPath::keyhairetu, &frmtitle::cmdkeygaido),
-    settingswindow<frmjisakusetting>("Jisakusetting", settingsPath::jisakusetting, &frmtitle::cmdjisakusetting),
-    settingswindow<frmpassword>("Password", passwordIniPath, &frmtitle::cmdpasssetting),
-    rankingwindow("Allkeiken", tango + u"allkeiken.ini"_s),
-    rankingwindow("Allsegettime", tango + u"allsegettime.dat"_s),
-    rankingwindow("Statusnumber", tango + u"statusnumber.dat"_s),
-    rankingwindow("Journal", tango + u"records.journal"_s),
-    {"Allrireki", tango + u"allrireki.dat"_s,
-        [](frmtitle& title) {
-            frmscore2* ranking = openranking(title);
-            if (!ranking) return u"no window"_s;
-            ranking->cmdrireki->click();
-            frmrireki* history = shownwindow<frmrireki>();
-            return history ? history->lblmessage->text() : u"no window"_s;
-        }},
-};
+std::vector<Reader> readers()
+{
+    std::vector<Reader> readers = {
+        rankingwindow("Allkeiken", tango + u"allkeiken.ini"_s),
+        rankingwindow("Allsegettime", tango + u"allsegettime.dat"_s),
+        rankingwindow("Statusnumber", tango + u"statusnumber.dat"_s),
+        rankingwindow("Journal", tango + u"records.journal"_s),
+        {"Allrireki", tango + u"allrireki.dat"_s,
+            [](frmtitle& title) {
+                frmscore2* ranking = openranking(title);
+                if (!ranking) return u"no window"_s;
+                ranking->cmdrireki->click();
+                frmrireki* history = shownwindow<frmrireki>();
+                return history ? history->lblmessage->text() : u"no window"_s;
+            }},
+    };
+    appendsettingswindows(readers);
+    return readers;
+}
 
 class IrregularFile : public TitleWindowTest, public testing::WithParamInterface<std::tuple<Reader, Irregular>> { };
 
@@ -178,7 +189,7 @@ TEST_P(IrregularFile, IsRefusedAndNamedAsDamaged)
 
 INSTANTIATE_TEST_SUITE_P(Files, IrregularFile,
     testing::Combine(
-        testing::ValuesIn(readers), testing::Values(Irregular::fifo, Irregular::folder, Irregular::device)),
+        testing::ValuesIn(readers()), testing::Values(Irregular::fifo, Irregular::folder, Irregular::device)),
     [](const testing::TestParamInfo<std::tuple<Reader, Irregular>>& info) {
         std::ostringstream name;
         PrintTo(std::get<1>(info.param), &name);

@@ -177,7 +177,7 @@ TEST_F(WindowFrame, FullSizeWindowLiesExactlyOverItsParent)
 {
     title->move(0, 40);
     QWidget* window = new QWidget;
-    applyframe(context, *window, title, u"frmkeysetting");
+    applyframe(context, *window, title, framerow<frmkeysetting>());
     EXPECT_EQ(window->parentWidget(), clientArea);
     EXPECT_EQ(window->pos(), title->pos());
     EXPECT_EQ(window->size(), pxsize(9915, 7635));
@@ -190,13 +190,14 @@ TEST_F(WindowFrame, GraphWindowSitsBelowItsParent)
     QWidget* ranking = new QWidget(clientArea);
     ranking->move(0, 0);
     QWidget* graph = new QWidget;
-    applyframe(context, *graph, ranking, u"frmhitkanbyou");
+    applyframe(context, *graph, ranking, framerow<frmhitkanbyou>());
     EXPECT_EQ(graph->pos(), QPoint(0, px(3300)));
     EXPECT_EQ(graph->size(), pxsize(9915, 2625));
 }
 
 struct RowCase {
     const char* window;
+    const FrameRow& row;
     bool locks;
     const char16_t* caption;  // after applyframe, for a title caption "T"
 };
@@ -210,17 +211,21 @@ TEST_P(FrameRows, LockAndCaptionFollowTheTable)
     WindowContext context;
     context.settitleface(title.windowTitle(), title.windowIcon());
     QWidget window;
-    applyframe(context, window, &title, QString::fromLatin1(GetParam().window));
+    applyframe(context, window, &title, GetParam().row);
     EXPECT_EQ(!title.isEnabled(), GetParam().locks);
     EXPECT_EQ(window.windowTitle(), QString::fromUtf16(GetParam().caption));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FrameRows,
-    testing::Values(RowCase{"frmnyuuryokusetting", true, u"T　入力方式の設定"},
-        RowCase{"frmtimesetting", true, u"T　開始カウント設定"}, RowCase{"frmmini", true, u"T　省スペース設定"},
-        RowCase{"frmabout", true, u"About"}, RowCase{"frmpassword", true, u"T　パスワード設定"},
-        RowCase{"frmscorechoose", true, u"T　成績表示選択"}, RowCase{"frmscorederite", true, u"成績削除確認"},
-        RowCase{"frmbase", false, u""}, RowCase{"frmscore2", false, u""}, RowCase{"frmrankother", false, u""}),
+    testing::Values(RowCase{"frmnyuuryokusetting", framerow<frmnyuuryokusetting>(), true, u"T　入力方式の設定"},
+        RowCase{"frmtimesetting", framerow<frmtimesetting>(), true, u"T　開始カウント設定"},
+        RowCase{"frmmini", framerow<frmmini>(), true, u"T　省スペース設定"},
+        RowCase{"frmabout", framerow<frmabout>(), true, u"About"},
+        RowCase{"frmpassword", framerow<frmpassword>(), true, u"T　パスワード設定"},
+        RowCase{"frmscorechoose", framerow<frmscorechoose>(), true, u"T　成績表示選択"},
+        RowCase{"frmscorederite", framerow<frmscorederite>(), true, u"成績削除確認"},
+        RowCase{"frmbase", framerow<frmbase>(), false, u""}, RowCase{"frmscore2", framerow<frmscore2>(), false, u""},
+        RowCase{"frmrankother", framerow<frmrankother>(), false, u""}),
     [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace
