@@ -151,7 +151,7 @@ const RankingColumn rankingColumns[] = {
 // a file with any other line is read by the general reader.
 bool readcolumn(const QString& path, const RankingColumn& column, SeisekiRow* rows, qint64 count)
 {
-    if (const std::optional<QByteArray> bytes = readregularfile(path)) {
+    if (const std::optional<QByteArray> bytes = readregularlines(path, count)) {
         PlainLines lines(*bytes);
         PlainTexts texts;
         QByteArrayView line;

@@ -4,8 +4,10 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 
 namespace n7v {
@@ -60,14 +62,23 @@ QRect labeltextroom(const QLabel& label)
 
 namespace {
 
+// The box a label draws its text in, and how it lays the text out there.
+struct TextBox {
+    QRect room;
+    int flags;
+};
+
+TextBox textbox(const QLabel& label)
+{
+    return {labeltextroom(label), int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0)};
+}
+
 // Whether `text` in `font` fits the label's box: on its lines, or wrapped at the
 // label's width where the label wraps (a word wider than the box does not fit).
-bool textfits(const QLabel& label, const QFont& font, const QString& text)
+bool textfits(const TextBox& box, const QFont& font, const QString& text)
 {
-    const QRect room = labeltextroom(label);
-    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
-    return needed.width() <= room.width() && needed.height() <= room.height();
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, box.room.width(), 1 << 20), box.flags, text);
+    return needed.width() <= box.room.width() && needed.height() <= box.room.height();
 }
 
 }  // namespace
@@ -80,12 +91,32 @@ QFont shrunktofit(QFont font, const std::function<bool(const QFont&)>& fits)
     return font;
 }
 
+namespace {
+
+// A fit measures the text at each size it tries, and the first measure of a size loads
+// a font engine for it. The same text in the same type and box always fits at the same
+// size, and windows show the same captions at every opening, so each fit is worked out
+// once a run (the labels of a game window's keyboard guide alone are 85).
+QFont fittedfont(const QLabel& label, const QFont& design, const QString& text)
+{
+    constexpr qsizetype rememberedFits = 4096;
+    static QHash<QString, QFont> fitted;
+    const TextBox box = textbox(label);
+    const QString fit = QStringList{design.key(), QString::number(box.room.width()), QString::number(box.room.height()),
+        QString::number(box.flags), text}
+                            .join(u'|');
+    if (const auto known = fitted.constFind(fit); known != fitted.cend()) return *known;
+    if (fitted.size() >= rememberedFits) fitted.clear();
+    return *fitted.insert(fit, shrunktofit(design, [&](const QFont& font) { return textfits(box, font, text); }));
+}
+
+}  // namespace
+
 void setfittedtext(QLabel& label, const QString& text)
 {
     static const char* const designFont = "n7vDesignFont";
     if (!label.property(designFont).isValid()) label.setProperty(designFont, label.font());
-    label.setFont(shrunktofit(
-        label.property(designFont).value<QFont>(), [&](const QFont& font) { return textfits(label, font, text); }));
+    label.setFont(fittedfont(label, label.property(designFont).value<QFont>(), text));
     label.setText(text);
 }
 

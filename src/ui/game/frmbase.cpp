@@ -11,6 +11,7 @@
 #include "ui/game/playsurface.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 
 namespace n7v {
@@ -31,6 +32,22 @@ frmbase::frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* titl
     connect(cmdbreak, &QPushButton::clicked, this, &frmbase::cmdbreak_Click);
     connect(cmdreturn, &QPushButton::clicked, this, &frmbase::cmdreturn_Click);
     Form_Load();
+}
+
+frmbase::frmbase(WindowContext& context, Unseen)
+    : QWidget(nullptr, Qt::Window)
+    , context_(context)
+{
+    buildcontrols();
+    resize(pxsize(widthTwips, heightTwips));
+    guide_->show(keyhairetu_.keycolor);
+}
+
+void frmbase::warmup(WindowContext& context)
+{
+    frmbase unseen(context, Unseen{});
+    QImage image(unseen.size(), QImage::Format_ARGB32_Premultiplied);
+    unseen.render(&image);
 }
 
 frmbase::~frmbase()

@@ -34,6 +34,12 @@ public:
     frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* title = nullptr);
     ~frmbase() override;
 
+    // Builds the window's controls once, unseen, and draws them into an image. The first
+    // opening of a run then finds the font engines of every type and size they use loaded,
+    // the keyboard guide's captions fitted and their glyphs drawn: work that otherwise
+    // falls on the click.
+    static void warmup(WindowContext& context);
+
     const ModeChoice& modechoice() const { return chosen_; }
     // Small-window mode: the window is the strip of four figures.
     bool issmallwindow() const { return mini_.miniari == 1; }
@@ -128,6 +134,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct Unseen { };
+    // The controls alone, on no mode: what warmup draws.
+    frmbase(WindowContext& context, Unseen);
+
     void Form_Load();
     void readsettings();
     void layoutlines();

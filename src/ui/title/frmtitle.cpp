@@ -203,6 +203,11 @@ void frmtitle::endintro()
     ShockwaveFlash1->setplaying(false);
     movetwips(*ShockwaveFlash1, 0, outOfViewTop);
     timerflash.stop();
+    // Once the title has drawn itself without the intro and sits idle, it prepares what
+    // the first game window of the run would otherwise do on the click.
+    if (gamewindowwarmed_) return;
+    gamewindowwarmed_ = true;
+    QTimer::singleShot(0, this, [this] { frmbase::warmup(context_); });
 }
 
 void frmtitle::cmdflash_Click() { endintro(); }

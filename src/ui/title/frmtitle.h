@@ -127,6 +127,7 @@ private:
     std::future<QImage> titlepicture;
     // The same for the program icon's pictures; applytheme makes the icon of them.
     std::future<QList<QImage>> programiconpictures;
+    bool gamewindowwarmed_ = false;
 
     void showonframe();
     void buildcontrols();
