@@ -29,6 +29,8 @@ int main(int argc, char** argv)
 {
     n7v::cachelocaltimezone();
     n7v::keepfreememoryreturnable();
+    // Set before any thread starts: the environment is not safe to change beside readers.
+    n7v::sendimagesoverconnection();
     // Fontconfig reads its configuration and font cache on first use, which takes
     // longer than setting up the application; the title window's first text needs
     // it, so it loads on a thread of its own meanwhile.
@@ -36,7 +38,6 @@ int main(int argc, char** argv)
     // The data tree needs QtCore only: it is checked (and on a fresh start written)
     // on a thread of its own while the application connects to the display.
     std::future<n7v::DataTreeReport> tree = std::async(std::launch::async, n7v::createmissingdatatree);
-    n7v::sendimagesoverconnection();
     QApplication app(argc, argv);
     // Asked to end by the system, the program ends as from its windows: every event loop
     // returns, and a save or renumbering under way is finished below.
