@@ -456,7 +456,7 @@ def main():
             sys.exit(f"{path} is missing: build the project first")
     for tool in ("Xvfb", "openbox"):
         if shutil.which(tool) is None:
-            sys.exit(f"{tool} is missing: bash bench/install-deps.sh")
+            sys.exit(f"{tool} is missing: bash scripts/install-deps.sh")
     os.environ.pop("QT_QPA_PLATFORM", None)
     desktop = Desktop()
     try:

@@ -7,6 +7,7 @@
 #include "core/game/recordtransaction.h"
 #include "core/platform/clock.h"
 #include "core/platform/memory.h"
+#include "platform/displayimages.h"
 #include "platform/qttranslations.h"
 #include "platform/quitsignals.h"
 #include "ui/common/fontsubstitutions.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
@@ -27,10 +29,15 @@ int main(int argc, char** argv)
 {
     n7v::cachelocaltimezone();
     n7v::keepfreememoryreturnable();
+    // Set before any thread starts: the environment is not safe to change beside readers.
+    n7v::sendimagesoverconnection();
     // Fontconfig reads its configuration and font cache on first use, which takes
     // longer than setting up the application; the title window's first text needs
     // it, so it loads on a thread of its own meanwhile.
     std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
+    // The data tree needs QtCore only: it is checked (and on a fresh start written)
+    // on a thread of its own while the application connects to the display.
+    std::future<n7v::DataTreeReport> tree = std::async(std::launch::async, n7v::createmissingdatatree);
     QApplication app(argc, argv);
     // Asked to end by the system, the program ends as from its windows: every event loop
     // returns, and a save or renumbering under way is finished below.
@@ -39,12 +46,13 @@ int main(int argc, char** argv)
     n7v::applyfontsubstitutions();
     fontconfig.wait();
 
-    const n7v::DataTreeReport tree = n7v::createmissingdatatree();
-    if (!tree.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), tree.summary());
-    // What a deletion or a save cut short by the last exit left is cleared away behind the windows.
+    if (const n7v::DataTreeReport report = tree.get(); !report.ok())
+        QMessageBox::warning(nullptr, QStringLiteral("N7V"), report.summary());
+    // What a deletion or a save cut short by the last exit left is cleared away behind
+    // the windows, once they are up: the title does not wait for it.
     QStringList modeFolders;
     for (const n7v::mode& row : n7v::modetable()) modeFolders.append(QDir(row.folder).absolutePath() + u'/');
-    n7v::RecordSweeper::instance().sweepleftovers(modeFolders);
+    QTimer::singleShot(0, &app, [modeFolders] { n7v::RecordSweeper::instance().sweepleftovers(modeFolders); });
 
     // The context outlives the frame and so every window.
     n7v::WindowContext context;

@@ -152,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(Tunes, BuiltProgram,
         Play{"EndingWithItsTune", "ending", endingopen, {u"password screen"_s, u"ending"_s, u"credits scroll"_s}}),
     [](const ::testing::TestParamInfo<Play>& info) { return std::string(info.param.name); });
 
+// A first start in an empty folder: the program puts the whole data tree in place
+// (while it connects to the display) before its title window opens a settings
+// window, which then saves into it; a later start has nothing left to create.
+class FreshStart : public testing::InTemporaryDirectory { };
+
+TEST_F(FreshStart, PutsTheWholeDataTreeInPlaceBeforeTheTitleTakesAPress)
+{
+    const ProgramRun run = rundriven(QStringLiteral(N7V_PROGRAM), {},
+        {{u"N7V_DRIVE"_s, u"save"_s}, {u"N7V_DRIVE_OPEN"_s, u"cmdtimesetting"_s},
+            {u"N7V_DRIVE_SAVE"_s, u"決定(&O)"_s}});
+    ASSERT_TRUE(run.ended) << run.errors.toStdString();
+    EXPECT_EQ(run.reported.mid(0, 3), (QStringList{u"window opened"_s, u"save pressed"_s, u"window closed"_s}));
+    const DataTreeReport again = createmissingdatatree();
+    EXPECT_TRUE(again.ok()) << again.summary().toStdString();
+    EXPECT_EQ(again.created, QStringList());
+}
+
 // The system ends the program (a logout, a shutdown, `kill`, Ctrl+C, a closed
 // terminal) while the per-rank copies of a large set are renumbered behind a game
 // that took rank 1: the program finishes the renumbering and ends by itself, and

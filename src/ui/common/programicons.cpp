@@ -1,8 +1,10 @@
 #include "ui/common/programicons.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 #include <functional>
@@ -45,14 +47,22 @@ void paintbase(QPainter& painter)
     painter.drawRoundedRect(QRectF(1, 1, 62, 62), 12, 12);
 }
 
+// The figure is filled as an outline taken at the design size, centred as a text
+// is in its box: every size of the icon uses the one font engine of that size,
+// where drawn as text each scale would load an engine of its own, and the title
+// window's first texts wait while another thread loads fonts.
 void paintseven(QPainter& painter, const QRectF& box)
 {
     QFont font(QStringLiteral("Sans Serif"));
     font.setBold(true);
     font.setPixelSize(static_cast<int>(box.height() * 0.75));
-    painter.setFont(font);
-    painter.setPen(deepBlue);
-    painter.drawText(box, Qt::AlignCenter, QStringLiteral("7"));
+    const QString seven = QStringLiteral("7");
+    const QFontMetricsF metrics(font);
+    const QPointF baseline(box.left() + (box.width() - metrics.horizontalAdvance(seven)) / 2,
+        box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent());
+    QPainterPath outline;
+    outline.addText(baseline, font, seven);
+    painter.fillPath(outline, deepBlue);
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ public:
         }
         shown_ = shown;
         keependinview();
-        update();
+        // Painted at once, in the step that woke the program, rather than in a
+        // second pass of the event loop that a posted update would take.
+        repaint();
     }
 
     QString text() const { return laidout_.mid(offset_, shown_); }
