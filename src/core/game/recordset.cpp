@@ -225,6 +225,9 @@ bool plainrirekirow(QByteArrayView line, RirekiRow& row, PlainTexts& texts)
     return true;
 }
 
+// A long history is read in blocks of about this size side by side (some ten thousand rows).
+constexpr qsizetype historyBlockBytes = qsizetype(1) << 20;
+
 // The history's empty first line and `count` rows, all in the game's own form;
 // false for any other file, which the general reader then reads.
 bool readplainrireki(const QString& path, qint64 count, QList<RirekiRow>& rows)
@@ -232,13 +235,14 @@ bool readplainrireki(const QString& path, qint64 count, QList<RirekiRow>& rows)
     const std::optional<QByteArray> bytes = readregularfile(path);
     if (!bytes) return false;
     PlainLines lines(*bytes);
-    PlainTexts texts;
     QByteArrayView line;
     if (count > bytes->size() || !lines.next(line) || !line.isEmpty()) return false;
     rows.resize(count);
-    for (RirekiRow& row : rows)
-        if (!lines.next(line) || !plainrirekirow(line, row, texts)) return false;
-    return true;
+    RirekiRow* const into = rows.data();
+    return parselinesinblocks(QByteArrayView(*bytes).sliced(lines.position()), count, historyBlockBytes,
+        [into](QByteArrayView row, qsizetype index, PlainTexts& texts) {
+            return plainrirekirow(row, into[index], texts);
+        });
 }
 
 // The bytes of one ranking file, as RecordWriter writes its lines, built without
