@@ -736,7 +736,7 @@ bool RecordTransaction::commit()
     }
     if (stage_ && !stage_(*this)) return false;
     RecordJournal journal;
-    if (!writestandins() || !planjournal(journal) || !writetemporaries(journal) || !commitjournal()) {
+    if (!planjournal(journal) || !writenewfiles(journal) || !commitjournal()) {
         removetemporaries();
         return false;
     }
@@ -755,35 +755,60 @@ bool RecordTransaction::commit()
 }
 
 // A copy missing among those to renumber gets its stand-in first, so that the
-// renumbering meets no gap but the one it leaves itself.
-bool RecordTransaction::writestandins()
+// renumbering meets no gap but the one it leaves itself. Each renumbered folder is
+// looked through on a thread of its own (a long ranking's folder takes a while to
+// list). An empty text, or why a stand-in could not be written.
+QString RecordTransaction::writestandins() const
 {
-    for (const Shift& s : std::as_const(shifts_)) {
-        const QString folder = QFileInfo(s.stem).path();
-        const std::vector<qint64> present = rankspresent(s.stem, s.first, s.last);
-        auto next = present.begin();
-        bool wrote = false;
-        for (qint64 rank = s.first; rank <= s.last; ++rank) {
-            if (next != present.end() && *next == rank) {
-                ++next;
-                continue;
-            }
-            recordstep();
-            if (!writedurably(rankedfilename(s.stem, rank), s.standin, &error_)) return false;
-            wrote = true;
+    std::vector<std::future<QString>> written;
+    for (const Shift& s : shifts_)
+        written.push_back(std::async(std::launch::async, [&s] { return writestandinsof(s); }));
+    QString problem;
+    for (auto& done : written)
+        if (const QString p = done.get(); problem.isEmpty()) problem = p;
+    return problem;
+}
+
+QString RecordTransaction::writestandinsof(const Shift& s)
+{
+    const QString folder = QFileInfo(s.stem).path();
+    const std::vector<qint64> present = rankspresent(s.stem, s.first, s.last);
+    auto next = present.begin();
+    bool wrote = false;
+    QString problem;
+    for (qint64 rank = s.first; rank <= s.last; ++rank) {
+        if (next != present.end() && *next == rank) {
+            ++next;
+            continue;
         }
         recordstep();
-        if (wrote && !syncfolder(folder)) {
-            error_ = fileerror(s.stem, errno);
-            return false;
-        }
+        if (!writedurably(rankedfilename(s.stem, rank), s.standin, &problem)) return problem;
+        wrote = true;
     }
-    return true;
+    recordstep();
+    if (wrote && !syncfolder(folder)) return fileerror(s.stem, errno);
+    return QString();
+}
+
+// The stand-ins, the new contents and the journal are written side by side: none
+// of them needs another on the disk first, and all are there before the journal
+// is committed.
+bool RecordTransaction::writenewfiles(const RecordJournal& journal)
+{
+    std::future<QString> standins = std::async(std::launch::async, [this] { return writestandins(); });
+    QString temporariesProblem;
+    const bool written = writetemporaries(journal, &temporariesProblem);
+    if (const QString problem = standins.get(); !problem.isEmpty()) {
+        error_ = problem;
+        return false;
+    }
+    error_ = temporariesProblem;
+    return written;
 }
 
 // The new contents and the journal are written and flushed side by side; the
 // journal is not committed before all of them and their names are on the disk.
-bool RecordTransaction::writetemporaries(const RecordJournal& journal)
+bool RecordTransaction::writetemporaries(const RecordJournal& journal, QString* error) const
 {
     std::vector<DurableFile> files;
     for (const Content& content : std::as_const(rewrites_))
@@ -791,10 +816,10 @@ bool RecordTransaction::writetemporaries(const RecordJournal& journal)
     for (const Shift& s : std::as_const(shifts_))
         files.push_back({folder_ + temporaryname(relative(rankedfilename(s.stem, s.first))), s.placed});
     files.push_back({folder_ + journalName + temporarySuffix, journal.text()});
-    if (!writedurablytogether(files, &error_)) return false;
+    if (!writedurablytogether(files, error)) return false;
     recordstep();
     if (syncfolder(folder_)) return true;
-    error_ = fileerror(folder_, errno);
+    *error = fileerror(folder_, errno);
     return false;
 }
 

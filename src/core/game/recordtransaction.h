@@ -84,9 +84,11 @@ private:
     };
 
     bool touchesrankcopies() const;
-    bool writestandins();
+    QString writestandins() const;
+    static QString writestandinsof(const Shift& s);
     bool planjournal(RecordJournal& journal);
-    bool writetemporaries(const RecordJournal& journal);
+    bool writenewfiles(const RecordJournal& journal);
+    bool writetemporaries(const RecordJournal& journal, QString* error) const;
     bool commitjournal();
     void removetemporaries();
     QString relative(const QString& path) const;
