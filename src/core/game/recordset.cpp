@@ -386,6 +386,30 @@ Rireki readrireki(const QString& folder, qint64 count)
     return rireki;
 }
 
+RirekiEnds readrirekiends(const QString& folder, qint64 count, qint64 rows)
+{
+    RirekiEnds ends;
+    const RecordAccess access(folder, RecordAccess::mainfiles);
+    const std::optional<QByteArray> bytes
+        = access.ok() ? readregularfile(folder + u"allrireki.dat"_s) : std::optional<QByteArray>();
+    if (!bytes) return ends;
+    PlainLines lines(*bytes);
+    PlainTexts texts;
+    QByteArrayView line;
+    if (!lines.next(line) || !line.isEmpty()) return ends;
+    for (qint64 number = 1; number <= count; ++number) {
+        if (!lines.next(line)) return ends;
+        const bool oldest = number <= rows;
+        if (!oldest && number <= count - rows) continue;
+        RirekiRow row;
+        if (!plainrirekirow(line, row, texts)) return ends;
+        (oldest ? ends.oldest : ends.newest).append(row);
+        if (oldest && number > count - rows) ends.newest.append(row);
+    }
+    ends.read = true;
+    return ends;
+}
+
 bool rirekitrusted(const RirekiRow& row, int foldernumber)
 {
     return row.rirekinumber == rirekinumberof(row, foldernumber);

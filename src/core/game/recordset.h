@@ -85,6 +85,16 @@ struct Rireki {
 };
 // Finishes an interrupted save first, as readrecordset does.
 Rireki readrireki(const QString& folder, qint64 count);
+// The rows at both ends of the history, read ahead of the rest so that a long
+// history's first page shows early: rows 1 .. min(count, rows) and
+// count - rows + 1 .. count. `read` is false when the history could not be read
+// so far or any of these rows is not in the game's own form.
+struct RirekiEnds {
+    QList<RirekiRow> oldest;
+    QList<RirekiRow> newest;  // the newest last
+    bool read = false;
+};
+RirekiEnds readrirekiends(const QString& folder, qint64 count, qint64 rows);
 // True when the row's stored rirekinumber is the one computed from it.
 bool rirekitrusted(const RirekiRow& row, int foldernumber);
 
