@@ -170,10 +170,13 @@ frmrireki::HistoryRecords frmrireki::readhistory(
     const RecordSet set = readrecordset(mode.lblfolder, mode.lblfoldernumber.toInt(), 0);
     if (set.damaged) problems << set.message;
     const qint64 count = std::clamp<qint64>(set.records.keiken.keikenkaisuu, 0, viewerRowLimit);
-    if (firstpage && !set.damaged && count > 0)
-        firstpage({readrirekiends(mode.lblfolder, count, historyRowsPerPage), count});
+    RirekiEndsWanted ends;
+    if (firstpage && !set.damaged) {
+        ends.rows = historyRowsPerPage;
+        ends.take = [&firstpage, count](const RirekiEnds& read) { firstpage({read, count}); };
+    }
     Rireki rireki;
-    if (count > 0) rireki = readrireki(mode.lblfolder, count);
+    if (count > 0) rireki = readrireki(mode.lblfolder, count, ends);
     if (rireki.damaged) problems << rireki.message;
     HistoryRecords read;
     read.history = std::make_shared<const PlayHistory>(std::move(rireki.rows), mode.lblfoldernumber.toInt());
