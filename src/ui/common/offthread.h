@@ -9,6 +9,8 @@
 //       [this](const Ranking& read) { showranking(read); });
 //   runoffthreadinsteps<Step>(this, [](const auto& report) { report(first); report(rest); },
 //       [this](const Step& step) { show(step); });
+#include "core/platform/memory.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPromise>
@@ -17,6 +19,16 @@
 #include <memory>
 
 namespace n7v {
+
+// Ends work on a pooled thread: the results of a receiver that is gone already are
+// freed here rather than after its window gave back its memory, and what the work
+// held goes back to the system.
+template <typename Result> void endoffthread(std::shared_ptr<QPromise<Result>>& promise)
+{
+    promise->finish();
+    promise.reset();
+    givebackfreememory();
+}
 
 template <typename Result, typename Work, typename Done> void runoffthread(QObject* receiver, Work work, Done done)
 {
@@ -30,7 +42,7 @@ template <typename Result, typename Work, typename Done> void runoffthread(QObje
     promise->start();
     QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
         promise->addResult(work());
-        promise->finish();
+        endoffthread(promise);
     });
 }
 
@@ -48,7 +60,7 @@ void runoffthreadinsteps(QObject* receiver, Work work, Done done)
     promise->start();
     QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
         work([&promise](Result step) { promise->addResult(std::move(step)); });
-        promise->finish();
+        endoffthread(promise);
     });
 }
 
