@@ -3,10 +3,34 @@
 #include "core/common/codepage.h"
 
 #include <charconv>
+#include <future>
+#include <vector>
 
 namespace n7v {
 
 namespace {
+
+// Where the blocks of `bytes` begin: the first at 0, each later one just after the
+// first line feed at least `blockbytes` past the one before, so that a block holds
+// whole lines and a CR LF is never cut apart.
+std::vector<qsizetype> blockstarts(QByteArrayView bytes, qsizetype blockbytes)
+{
+    std::vector<qsizetype> starts{0};
+    for (;;) {
+        const qsizetype feed = bytes.indexOf('\n', starts.back() + blockbytes);
+        if (feed < 0 || feed + 1 >= bytes.size()) return starts;
+        starts.push_back(feed + 1);
+    }
+}
+
+qsizetype linesin(QByteArrayView block)
+{
+    PlainLines lines(block);
+    QByteArrayView line;
+    qsizetype n = 0;
+    while (lines.next(line)) ++n;
+    return n;
+}
 
 bool isblank(char c) { return c == ' ' || c == '\t'; }
 bool isasciidigit(char c) { return c >= '0' && c <= '9'; }
@@ -155,6 +179,41 @@ bool PlainTexts::text(QByteArrayView bytes, QString& text)
     if (decoder_.hasError()) return false;
     decoded_.insert(QByteArray(bytes.data(), bytes.size()), text);
     return true;
+}
+
+bool parselinesinblocks(QByteArrayView bytes, qsizetype count, qsizetype blockbytes, const PlainLineParser& parse)
+{
+    const std::vector<qsizetype> starts = blockstarts(bytes, blockbytes);
+    const auto blockat = [&](std::size_t b) {
+        const qsizetype end = b + 1 < starts.size() ? starts[b + 1] : bytes.size();
+        return bytes.sliced(starts[b], end - starts[b]);
+    };
+    // First the lines of every block, so that each knows the index of its first line.
+    const auto launch = starts.size() > 1 ? std::launch::async : std::launch::deferred;
+    std::vector<std::future<qsizetype>> counted;
+    for (std::size_t b = 0; b < starts.size(); ++b)
+        counted.push_back(std::async(launch, [&blockat, b] { return linesin(blockat(b)); }));
+    std::vector<qsizetype> firsts;
+    qsizetype lines = 0;
+    for (auto& n : counted) {
+        firsts.push_back(lines);
+        lines += n.get();
+    }
+    if (lines < count) return false;
+    std::vector<std::future<bool>> parsed;
+    for (std::size_t b = 0; b < starts.size() && firsts[b] < count; ++b) {
+        parsed.push_back(std::async(launch, [&, b] {
+            PlainLines block(blockat(b));
+            PlainTexts texts;
+            QByteArrayView line;
+            for (qsizetype i = firsts[b]; i < count && block.next(line); ++i)
+                if (!parse(line, i, texts)) return false;
+            return true;
+        }));
+    }
+    bool all = true;
+    for (auto& done : parsed) all = done.get() && all;
+    return all;
 }
 
 }  // namespace n7v

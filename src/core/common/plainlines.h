@@ -22,6 +22,8 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <functional>
+
 namespace n7v {
 
 // The lines of a file's bytes without their line ends (CR LF, LF or CR).
@@ -33,6 +35,8 @@ public:
     }
     // False past the last line. A file that ends with a line end has no empty line after it.
     bool next(QByteArrayView& line);
+    // Where the next line begins.
+    qsizetype position() const { return position_; }
 
 private:
     QByteArrayView bytes_;
@@ -66,5 +70,13 @@ private:
     QHash<QByteArray, QString> decoded_;
     QStringDecoder decoder_;  // made once: making a converter costs more than a short text
 };
+
+// Reads lines 1 .. count of `bytes` (as PlainLines splits them) in blocks of about
+// `blockbytes` side by side, each block on a thread of its own with texts of its
+// own: `parse` gets a line, its index from 0 and the block's texts, and may run on
+// any thread. False when a line is refused or the bytes hold fewer lines; the lines
+// after `count` are not looked at.
+using PlainLineParser = std::function<bool(QByteArrayView line, qsizetype index, PlainTexts& texts)>;
+bool parselinesinblocks(QByteArrayView bytes, qsizetype count, qsizetype blockbytes, const PlainLineParser& parse);
 
 }  // namespace n7v

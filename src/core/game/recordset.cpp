@@ -225,20 +225,43 @@ bool plainrirekirow(QByteArrayView line, RirekiRow& row, PlainTexts& texts)
     return true;
 }
 
+// A long history is read in blocks of about this size side by side (some ten thousand rows).
+constexpr qsizetype historyBlockBytes = qsizetype(1) << 20;
+
 // The history's empty first line and `count` rows, all in the game's own form;
 // false for any other file, which the general reader then reads.
-bool readplainrireki(const QString& path, qint64 count, QList<RirekiRow>& rows)
+bool readplainrireki(QByteArrayView bytes, qint64 count, QList<RirekiRow>& rows)
 {
-    const std::optional<QByteArray> bytes = readregularfile(path);
-    if (!bytes) return false;
-    PlainLines lines(*bytes);
+    PlainLines lines(bytes);
+    QByteArrayView line;
+    if (count > bytes.size() || !lines.next(line) || !line.isEmpty()) return false;
+    rows.resize(count);
+    RirekiRow* const into = rows.data();
+    return parselinesinblocks(bytes.sliced(lines.position()), count, historyBlockBytes,
+        [into](QByteArrayView row, qsizetype index, PlainTexts& texts) {
+            return plainrirekirow(row, into[index], texts);
+        });
+}
+
+// Rows 1 .. min(count, rows) and count - rows + 1 .. count of the history's bytes.
+RirekiEnds rirekiendsof(QByteArrayView bytes, qint64 count, qint64 rows)
+{
+    RirekiEnds ends;
+    PlainLines lines(bytes);
     PlainTexts texts;
     QByteArrayView line;
-    if (count > bytes->size() || !lines.next(line) || !line.isEmpty()) return false;
-    rows.resize(count);
-    for (RirekiRow& row : rows)
-        if (!lines.next(line) || !plainrirekirow(line, row, texts)) return false;
-    return true;
+    if (!lines.next(line) || !line.isEmpty()) return ends;
+    for (qint64 number = 1; number <= count; ++number) {
+        if (!lines.next(line)) return ends;
+        const bool oldest = number <= rows;
+        if (!oldest && number <= count - rows) continue;
+        RirekiRow row;
+        if (!plainrirekirow(line, row, texts)) return ends;
+        (oldest ? ends.oldest : ends.newest).append(row);
+        if (oldest && number > count - rows) ends.newest.append(row);
+    }
+    ends.read = true;
+    return ends;
 }
 
 // The bytes of one ranking file, as RecordWriter writes its lines, built without
@@ -343,7 +366,7 @@ bool statusnumbermatches(const QString& folder, const ModeRecords& records, int 
     return reader.ok() && stored == statusnumberof(records, foldernumber);
 }
 
-Rireki readrireki(const QString& folder, qint64 count)
+Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& ends)
 {
     Rireki rireki;
     Damage damage;
@@ -355,7 +378,10 @@ Rireki readrireki(const QString& folder, qint64 count)
         return rireki;
     }
     const QString path = folder + u"allrireki.dat"_s;
-    if (readplainrireki(path, count, rireki.rows)) return rireki;
+    if (const std::optional<QByteArray> bytes = readregularfile(path)) {
+        if (ends.take) ends.take(rirekiendsof(*bytes, count, ends.rows));
+        if (readplainrireki(*bytes, count, rireki.rows)) return rireki;
+    }
     rireki.rows.clear();
     RecordReader in(path);
     in.readvalue();  // the empty first line

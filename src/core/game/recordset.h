@@ -26,6 +26,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <limits>
 
 namespace n7v {
@@ -83,8 +84,23 @@ struct Rireki {
     bool damaged = false;
     QString message;
 };
-// Finishes an interrupted save first, as readrecordset does.
-Rireki readrireki(const QString& folder, qint64 count);
+// The rows at both ends of the history, for a long history's first page:
+// rows 1 .. min(count, rows) and count - rows + 1 .. count. `read` is false
+// when any of them is missing or not in the game's own form.
+struct RirekiEnds {
+    QList<RirekiRow> oldest;
+    QList<RirekiRow> newest;  // the newest last
+    bool read = false;
+};
+// Who wants the rows at both ends ahead of the rest, and how many of each.
+struct RirekiEndsWanted {
+    qint64 rows = 0;
+    std::function<void(const RirekiEnds&)> take;
+};
+// Finishes an interrupted save first, as readrecordset does. `ends.take`, when
+// set, gets the rows at both ends as soon as the file is read, before its rows
+// are all read.
+Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& ends = {});
 // True when the row's stored rirekinumber is the one computed from it.
 bool rirekitrusted(const RirekiRow& row, int foldernumber);
 

@@ -333,25 +333,34 @@ public:
 
     // The files of the mode folder itself, the folders emptied and every rewrite
     // that does not wait for a renumbering; then the journal becomes the tail, or goes.
-    bool land(QString* error)
+    bool land(QString* error) { return place(error) && settle(error); }
+
+    // All of land() but the flush of its last step: the mode folder's files then
+    // hold the new set on the disk, and may be read while settle() flushes it.
+    // The appended rows are flushed while the files are renamed: every step past
+    // the commit point is done again after an interruption, so these need no order
+    // among them.
+    bool place(QString* error)
     {
-        for (const RecordJournal::Append& a : journal_.appends) {
-            recordstep();
-            if (!appenddurablyat(folder_ + a.path, a.size, a.bytes, error)) return false;
-            step();
+        std::future<QString> appended = std::async(std::launch::async, [this] { return appendrows(); });
+        const bool placed = placefiles(error);
+        if (const QString problem = appended.get(); !problem.isEmpty()) {
+            if (error) *error = problem;
+            return false;
         }
-        for (const RecordJournal::Pair& e : journal_.empties) {
-            if (!setaside(e.first, e.second)) return failed(error, e.first);
-            step();
-        }
-        for (const RecordJournal::Pair& r : journal_.rewrites)
-            if (!journal_.aftershifts(r) && !rename(r.first, r.second, error)) return false;
-        if (!synctouched()) return failed(error, folder_);
+        if (!placed) return false;
         recordstep();
         const bool done = journal_.shifts.isEmpty() ? QFile::remove(folder_ + journalName)
                                                     : renamereplacing(folder_ + journalName, folder_ + tailName);
+        if (!done) return failed(error, journalName);
+        return true;
+    }
+
+    // Flushes the journal's going (or its becoming the tail), then sweeps the folders set aside.
+    bool settle(QString* error)
+    {
         recordstep();
-        if (!done || !syncfolder(folder_)) return failed(error, journalName);
+        if (!syncfolder(folder_)) return failed(error, journalName);
         for (const RecordJournal::Pair& e : journal_.empties)
             RecordSweeper::instance().sweep(absolutefolder(folder_ + e.second));
         return true;
@@ -382,6 +391,31 @@ public:
     }
 
 private:
+    // An empty text, or why appending a row failed.
+    QString appendrows()
+    {
+        for (const RecordJournal::Append& a : journal_.appends) {
+            recordstep();
+            QString problem;
+            if (!appenddurablyat(folder_ + a.path, a.size, a.bytes, &problem)) return problem;
+            step();
+        }
+        return QString();
+    }
+
+    // The folders emptied and the rewrites that land with the mode folder, flushed.
+    bool placefiles(QString* error)
+    {
+        for (const RecordJournal::Pair& e : journal_.empties) {
+            if (!setaside(e.first, e.second)) return failed(error, e.first);
+            step();
+        }
+        for (const RecordJournal::Pair& r : journal_.rewrites)
+            if (!journal_.aftershifts(r) && !rename(r.first, r.second, error)) return false;
+        if (!synctouched()) return failed(error, folder_);
+        return true;
+    }
+
     bool setaside(const QString& folder, const QString& aside)
     {
         touched_.insert(folder_);
@@ -702,60 +736,90 @@ bool RecordTransaction::commit()
     }
     if (stage_ && !stage_(*this)) return false;
     RecordJournal journal;
-    if (!writestandins() || !writetemporaries() || !planjournal(journal) || !writejournal(journal)) {
+    if (!planjournal(journal) || !writenewfiles(journal) || !commitjournal()) {
         removetemporaries();
         return false;
     }
     // Past the commit point: a failure from here on is finished by the next reader or writer.
     Replay replay(folder_, journal, progress_);
     hold.landing(true);
-    const bool landed = replay.land(&error_);
+    const bool placed = replay.place(&error_);
     hold.landing(false);
-    if (!landed) return false;
-    hold.releasewriter();
+    if (!placed) return false;
+    // The files are on the disk: the window may read them while the journal's going is flushed.
     if (landed_) landed_();
+    if (!replay.settle(&error_)) return false;
+    hold.releasewriter();
     if (!journal.shifts.isEmpty()) replay.finishtail(&error_, true);
     return true;
 }
 
 // A copy missing among those to renumber gets its stand-in first, so that the
-// renumbering meets no gap but the one it leaves itself.
-bool RecordTransaction::writestandins()
+// renumbering meets no gap but the one it leaves itself. Each renumbered folder is
+// looked through on a thread of its own (a long ranking's folder takes a while to
+// list). An empty text, or why a stand-in could not be written.
+QString RecordTransaction::writestandins() const
 {
-    for (const Shift& s : std::as_const(shifts_)) {
-        const QString folder = QFileInfo(s.stem).path();
-        const std::vector<qint64> present = rankspresent(s.stem, s.first, s.last);
-        auto next = present.begin();
-        bool wrote = false;
-        for (qint64 rank = s.first; rank <= s.last; ++rank) {
-            if (next != present.end() && *next == rank) {
-                ++next;
-                continue;
-            }
-            recordstep();
-            if (!writedurably(rankedfilename(s.stem, rank), s.standin, &error_)) return false;
-            wrote = true;
-        }
-        recordstep();
-        if (wrote && !syncfolder(folder)) {
-            error_ = fileerror(s.stem, errno);
-            return false;
-        }
-    }
-    return true;
+    std::vector<std::future<QString>> written;
+    for (const Shift& s : shifts_)
+        written.push_back(std::async(std::launch::async, [&s] { return writestandinsof(s); }));
+    QString problem;
+    for (auto& done : written)
+        if (const QString p = done.get(); problem.isEmpty()) problem = p;
+    return problem;
 }
 
-bool RecordTransaction::writetemporaries()
+QString RecordTransaction::writestandinsof(const Shift& s)
+{
+    const QString folder = QFileInfo(s.stem).path();
+    const std::vector<qint64> present = rankspresent(s.stem, s.first, s.last);
+    auto next = present.begin();
+    bool wrote = false;
+    QString problem;
+    for (qint64 rank = s.first; rank <= s.last; ++rank) {
+        if (next != present.end() && *next == rank) {
+            ++next;
+            continue;
+        }
+        recordstep();
+        if (!writedurably(rankedfilename(s.stem, rank), s.standin, &problem)) return problem;
+        wrote = true;
+    }
+    recordstep();
+    if (wrote && !syncfolder(folder)) return fileerror(s.stem, errno);
+    return QString();
+}
+
+// The stand-ins, the new contents and the journal are written side by side: none
+// of them needs another on the disk first, and all are there before the journal
+// is committed.
+bool RecordTransaction::writenewfiles(const RecordJournal& journal)
+{
+    std::future<QString> standins = std::async(std::launch::async, [this] { return writestandins(); });
+    QString temporariesProblem;
+    const bool written = writetemporaries(journal, &temporariesProblem);
+    if (const QString problem = standins.get(); !problem.isEmpty()) {
+        error_ = problem;
+        return false;
+    }
+    error_ = temporariesProblem;
+    return written;
+}
+
+// The new contents and the journal are written and flushed side by side; the
+// journal is not committed before all of them and their names are on the disk.
+bool RecordTransaction::writetemporaries(const RecordJournal& journal, QString* error) const
 {
     std::vector<DurableFile> files;
     for (const Content& content : std::as_const(rewrites_))
         files.push_back({folder_ + temporaryname(relative(content.path)), content.bytes});
     for (const Shift& s : std::as_const(shifts_))
         files.push_back({folder_ + temporaryname(relative(rankedfilename(s.stem, s.first))), s.placed});
-    if (!writedurablytogether(files, &error_)) return false;
+    files.push_back({folder_ + journalName + temporarySuffix, journal.text()});
+    if (!writedurablytogether(files, error)) return false;
     recordstep();
     if (syncfolder(folder_)) return true;
-    error_ = fileerror(folder_, errno);
+    *error = fileerror(folder_, errno);
     return false;
 }
 
@@ -794,13 +858,10 @@ bool RecordTransaction::planjournal(RecordJournal& journal)
 }
 
 // The rename of the whole journal into place, flushed with its folder, is the commit point.
-bool RecordTransaction::writejournal(const RecordJournal& journal)
+bool RecordTransaction::commitjournal()
 {
-    const QString written = folder_ + journalName + temporarySuffix;
     recordstep();
-    if (!writedurably(written, journal.text(), &error_)) return false;
-    recordstep();
-    if (!renamereplacing(written, folder_ + journalName) || !syncfolder(folder_)) {
+    if (!renamereplacing(folder_ + journalName + temporarySuffix, folder_ + journalName) || !syncfolder(folder_)) {
         error_ = fileerror(folder_ + journalName, errno);
         QFile::remove(folder_ + journalName);
         return false;

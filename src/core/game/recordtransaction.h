@@ -16,9 +16,9 @@
 //
 //   RecordAccess read(folder, RecordAccess::mainfiles);    // while the files of the folder are read
 //
-// commit() writes every new content to a temporary file in the mode folder and
-// flushes it to the disk; a failure there removes the temporaries and changes
-// nothing. Then it writes a journal of the planned changes and renames it into
+// commit() writes every new content to a temporary file in the mode folder, and
+// beside them a journal of the planned changes, and flushes them to the disk; a
+// failure there removes them and changes nothing. Then it renames the journal into
 // place: that rename, flushed with its folder, is the commit point. From there
 // on the change is carried out from the journal: first the files of the mode
 // folder itself (readers of them wait meanwhile, so that they see the old set or
@@ -84,10 +84,12 @@ private:
     };
 
     bool touchesrankcopies() const;
-    bool writestandins();
-    bool writetemporaries();
+    QString writestandins() const;
+    static QString writestandinsof(const Shift& s);
     bool planjournal(RecordJournal& journal);
-    bool writejournal(const RecordJournal& journal);
+    bool writenewfiles(const RecordJournal& journal);
+    bool writetemporaries(const RecordJournal& journal, QString* error) const;
+    bool commitjournal();
     void removetemporaries();
     QString relative(const QString& path) const;
 

@@ -28,6 +28,22 @@ HistoryRow rowof(const RirekiRow& r, SpeedUnit unit)
     return shown;
 }
 
+// A page of the history of `games` games; `game(number)` gives the row of a game
+// the page shows.
+template <typename Game>
+std::array<HistoryRow, historyRowsPerPage> pageof(qint64 page, qint64 games, const Game& game, SpeedUnit unit)
+{
+    std::array<HistoryRow, historyRowsPerPage> shown;
+    for (int r = 1; r <= historyRowsPerPage; ++r) {
+        const qint64 position = pagerow(page, historyRowsPerPage, r);
+        // A row is filled when the game at its position has a time; it shows the
+        // game counted back from the newest.
+        if (position > games || !(game(position).segettime > 0)) continue;
+        shown[r - 1] = rowof(game(games - (position - 1)), unit);
+    }
+    return shown;
+}
+
 // The index of the first row that fails its check, or rows.size(). Each row is
 // checked against its own values: in a file the game wrote, a row's game number
 // is its position, so this is the same test as looking the row up by its number,
@@ -88,17 +104,22 @@ PlayHistory::PlayHistory(QList<RirekiRow> rows, int foldernumber)
 
 std::array<HistoryRow, historyRowsPerPage> PlayHistory::page(qint64 page, SpeedUnit unit) const
 {
-    std::array<HistoryRow, historyRowsPerPage> shown;
-    const qint64 n = games();
-    for (int r = 1; r <= historyRowsPerPage; ++r) {
-        const qint64 position = pagerow(page, historyRowsPerPage, r);
-        // A row is filled when the game at its position has a time; it shows the
-        // game counted back from the newest.
-        if (position > n || !(games_.at(position - 1).segettime > 0)) continue;
-        const qint64 k = n - (position - 1);
-        shown[r - 1] = rowof(games_.at(k - 1), unit);
-    }
-    return shown;
+    return pageof(
+        page, games(), [this](qint64 number) -> const RirekiRow& { return games_.at(number - 1); }, unit);
+}
+
+std::optional<std::array<HistoryRow, historyRowsPerPage>> firsthistorypage(
+    const RirekiEnds& ends, qint64 games, int foldernumber, SpeedUnit unit)
+{
+    const auto trusted = [foldernumber](const RirekiRow& row) { return rirekitrusted(row, foldernumber); };
+    if (!ends.read || !std::all_of(ends.oldest.begin(), ends.oldest.end(), trusted)
+        || !std::all_of(ends.newest.begin(), ends.newest.end(), trusted))
+        return std::nullopt;
+    const qint64 firstnewest = games - ends.newest.size() + 1;
+    const auto game = [&](qint64 number) -> const RirekiRow& {
+        return number >= firstnewest ? ends.newest.at(number - firstnewest) : ends.oldest.at(number - 1);
+    };
+    return pageof(0, games, game, unit);
 }
 
 }  // namespace n7v

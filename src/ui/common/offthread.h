@@ -7,6 +7,10 @@
 //
 //   runoffthread<Ranking>(this, [folder, number] { return Ranking::read(folder, number); },
 //       [this](const Ranking& read) { showranking(read); });
+//   runoffthreadinsteps<Step>(this, [](const auto& report) { report(first); report(rest); },
+//       [this](const Step& step) { show(step); });
+#include "core/platform/memory.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPromise>
@@ -15,6 +19,16 @@
 #include <memory>
 
 namespace n7v {
+
+// Ends work on a pooled thread: the results of a receiver that is gone already are
+// freed here rather than after its window gave back its memory, and what the work
+// held goes back to the system.
+template <typename Result> void endoffthread(std::shared_ptr<QPromise<Result>>& promise)
+{
+    promise->finish();
+    promise.reset();
+    givebackfreememory();
+}
 
 template <typename Result, typename Work, typename Done> void runoffthread(QObject* receiver, Work work, Done done)
 {
@@ -28,7 +42,25 @@ template <typename Result, typename Work, typename Done> void runoffthread(QObje
     promise->start();
     QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
         promise->addResult(work());
-        promise->finish();
+        endoffthread(promise);
+    });
+}
+
+// The same for work that hands over what it has in steps: `work(report)` calls
+// report(result) once for each, and `done` gets each on the receiver's thread in turn.
+template <typename Result, typename Work, typename Done>
+void runoffthreadinsteps(QObject* receiver, Work work, Done done)
+{
+    auto* watcher = new QFutureWatcher<Result>(receiver);
+    QObject::connect(watcher, &QFutureWatcherBase::resultReadyAt, receiver,
+        [watcher, done](int index) { done(watcher->resultAt(index)); });
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+    auto promise = std::make_shared<QPromise<Result>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+        work([&promise](Result step) { promise->addResult(std::move(step)); });
+        endoffthread(promise);
     });
 }
 

@@ -7,10 +7,10 @@
 #include "ui/common/controls.h"
 #include "ui/common/frametable.h"
 #include "ui/common/labelclick.h"
+#include "ui/common/offthread.h"
 #include "ui/common/windowframe.h"
 #include "ui/records/historygraphview.h"
 #include "ui/records/kousinframe.h"
-#include "ui/records/recordload.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -144,20 +144,39 @@ void frmrireki::Form_Load()
 
     cmdx10b->hide();  // until the history is in
     cmdx10n->hide();
-    // A long history is read, checked and drawn on a thread of its own.
-    loadrecords<HistoryRecords>(
-        this, recordsreadslowly(mode_.lblfolder), [mode = mode_] { return readhistory(mode); },
-        [this](const HistoryRecords& read) { showhistory(read); });
+    if (!recordsreadslowly(mode_.lblfolder)) {
+        showhistory(readhistory(mode_));
+        return;
+    }
+    // A long history is read, checked and drawn on a thread of its own; its first
+    // page shows as soon as the rows it needs are read.
+    runoffthreadinsteps<HistoryStep>(
+        this,
+        [mode = mode_](const auto& report) {
+            report(readhistory(mode, [&report](FirstPage first) { report(std::move(first)); }));
+        },
+        [this](const HistoryStep& step) {
+            if (const auto* first = std::get_if<FirstPage>(&step))
+                showfirstpage(*first);
+            else
+                showhistory(std::get<HistoryRecords>(step));
+        });
 }
 
-frmrireki::HistoryRecords frmrireki::readhistory(const ModeChoice& mode)
+frmrireki::HistoryRecords frmrireki::readhistory(
+    const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage)
 {
     QStringList problems;
     const RecordSet set = readrecordset(mode.lblfolder, mode.lblfoldernumber.toInt(), 0);
     if (set.damaged) problems << set.message;
     const qint64 count = std::clamp<qint64>(set.records.keiken.keikenkaisuu, 0, viewerRowLimit);
+    RirekiEndsWanted ends;
+    if (firstpage && !set.damaged) {
+        ends.rows = historyRowsPerPage;
+        ends.take = [&firstpage, count](const RirekiEnds& read) { firstpage({read, count}); };
+    }
     Rireki rireki;
-    if (count > 0) rireki = readrireki(mode.lblfolder, count);
+    if (count > 0) rireki = readrireki(mode.lblfolder, count, ends);
     if (rireki.damaged) problems << rireki.message;
     HistoryRecords read;
     read.history = std::make_shared<const PlayHistory>(std::move(rireki.rows), mode.lblfoldernumber.toInt());
@@ -172,7 +191,6 @@ void frmrireki::showhistory(const HistoryRecords& read)
     history_ = read.history;
     growth_ = read.growth;
     lblmessage->setText(read.message);
-    rirekipage_ = 0;
     graph->setsegments(read.curves->history(), read.curves->updates());
     setfittedtext(*lblfunkanmojitop, read.curves->funkanmojitop());
     setfittedtext(*lblfunkanmojibottom, read.curves->funkanmojibottom());
@@ -196,11 +214,24 @@ void frmrireki::showkousinstats()
     setfittedtext(*lblkousinkakuritu, t.kousinkakuritu);
 }
 
+// Shown until the whole history is in; a row there that fails its check leaves
+// the table to the whole reading.
+void frmrireki::showfirstpage(const FirstPage& first)
+{
+    if (history_) return;
+    const auto rows = firsthistorypage(first.ends, first.games, mode_.lblfoldernumber.toInt(), unit_);
+    if (rows) showrows(*rows, historybuttons(0, first.games));
+}
+
 // An edited row leaves the table as it stands and hides what would page it.
 void frmrireki::showrirekipage()
 {
     if (!history_ || history_->fuseiflag()) return;
-    const auto rows = history_->page(rirekipage_, unit_);
+    showrows(history_->page(rirekipage_, unit_), history_->buttons(rirekipage_));
+}
+
+void frmrireki::showrows(const std::array<HistoryRow, historyRowsPerPage>& rows, const PageButtons& buttons)
+{
     for (int e = 0; e < historyRowsPerPage; ++e) {
         const HistoryRow& r = rows[e];
         setfittedtext(*lblrireki[e], r.rireki);
@@ -215,7 +246,6 @@ void frmrireki::showrirekipage()
         setfittedtext(*lblrankrireki[e], r.rankrireki);
         setfittedtext(*lblnowrireki[e], r.nowrireki);
     }
-    const PageButtons buttons = history_->buttons(rirekipage_);
     cmdx10b->setVisible(buttons.previous);
     cmdx10n->setVisible(buttons.next);
 }

@@ -10,7 +10,9 @@
 #include "ui/records/recordwindow.h"
 #include "ui/records/scorewindow.h"
 
+#include <functional>
 #include <memory>
+#include <variant>
 
 class QLabel;
 class QPushButton;
@@ -76,14 +78,23 @@ private:
         std::shared_ptr<const HistoryGraph> curves;
         QString message;  // names damaged record files
     };
-    static HistoryRecords readhistory(const ModeChoice& mode);
+    // The rows a long history's first page shows, read ahead of the rest.
+    struct FirstPage {
+        RirekiEnds ends;
+        qint64 games = 0;
+    };
+    using HistoryStep = std::variant<FirstPage, HistoryRecords>;
+    // `firstpage`, when given, gets the first page's rows once the count of games is known.
+    static HistoryRecords readhistory(const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage = {});
 
     void buildgraphlabels();
     void buildstatistics();
     void buildtable();
     void showhistory(const HistoryRecords& read);
+    void showfirstpage(const FirstPage& first);
     void showkousinstats();
     void showrirekipage();
+    void showrows(const std::array<HistoryRow, historyRowsPerPage>& rows, const PageButtons& buttons);
     void showfusei();
 
     ModeChoice mode_;

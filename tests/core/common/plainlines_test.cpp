@@ -118,6 +118,32 @@ TEST(PlainLines, AHistoryRowSplitsIntoItsElevenValues)
     EXPECT_FALSE(plainfields("3,\"open", fields, 2));
 }
 
+// The lines of a file read in blocks side by side, each line where it belongs:
+// block edges fall everywhere, between a CR and its LF too.
+TEST(PlainLines, BlocksSideBySideSeeTheLinesReadInOneGo)
+{
+    const QByteArray bytes = "a\r\nbb\nc\rd\r\n\r\ne\r\nfff\r\ng\nh";
+    const QList<QByteArray> all{"a", "bb", "c", "d", "", "e", "fff", "g", "h"};
+    for (const qsizetype blockbytes : {1, 2, 3, 5, 1000}) {
+        for (const qsizetype count : {0, 4, 9}) {
+            QList<QByteArray> seen(count);
+            const bool read
+                = parselinesinblocks(bytes, count, blockbytes, [&seen](QByteArrayView line, qsizetype i, PlainTexts&) {
+                      seen[i] = line.toByteArray();
+                      return true;
+                  });
+            EXPECT_TRUE(read) << blockbytes << " " << count;
+            EXPECT_EQ(seen, all.first(count)) << blockbytes << " " << count;
+        }
+        const auto refuses = [](const QByteArray& refused) {
+            return [refused](QByteArrayView line, qsizetype, PlainTexts&) { return line != refused; };
+        };
+        EXPECT_FALSE(parselinesinblocks(bytes, 10, blockbytes, refuses("none"))) << "more lines than the bytes hold";
+        EXPECT_FALSE(parselinesinblocks(bytes, 8, blockbytes, refuses("fff"))) << "a line refused";
+        EXPECT_TRUE(parselinesinblocks(bytes, 6, blockbytes, refuses("fff"))) << "a line after the count";
+    }
+}
+
 // Rows sharing a text share one string; bytes outside the code page are refused.
 TEST(PlainLines, EachDistinctTextIsDecodedOnce)
 {

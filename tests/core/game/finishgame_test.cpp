@@ -111,6 +111,15 @@ TEST_F(FinishGame, LaterGameOfTheSameSpeedRanksAboveAndSlowerGameRanksLast)
     EXPECT_EQ(history.rows.at(2).kaisuu, 3);
     for (const RirekiRow& row : history.rows) EXPECT_TRUE(rirekitrusted(row, 104));
     EXPECT_FALSE(readrecordset(u"data/tango/"_s, 104).fuseiflag);
+    // The rows at both ends, read ahead for a long history's first page.
+    RirekiEnds ends;
+    const auto takeends = [&ends](const RirekiEnds& read) { ends = read; };
+    readrireki(u"data/tango/"_s, 3, {2, takeends});
+    ASSERT_TRUE(ends.read);
+    EXPECT_EQ(ends.oldest, history.rows.first(2));
+    EXPECT_EQ(ends.newest, history.rows.last(2));
+    readrireki(u"data/tango/"_s, 4, {2, takeends});
+    EXPECT_FALSE(ends.read);  // the file holds fewer games
 }
 
 TEST_F(FinishGame, TamperedSetWritesOnlyTheLastGameFilesAndGivesTheNotice)

@@ -148,6 +148,59 @@ TEST(PlayHistory, ARowChangedByHandFailsItsCheck)
     EXPECT_EQ(history.firstfailedgame(), 2);
 }
 
+// The rows at both ends of a history, as readrirekiends gives them.
+RirekiEnds endsof(const QList<RirekiRow>& rows)
+{
+    RirekiEnds ends;
+    ends.oldest = rows.first(std::min<qsizetype>(rows.size(), historyRowsPerPage));
+    ends.newest = rows.last(std::min<qsizetype>(rows.size(), historyRowsPerPage));
+    ends.read = true;
+    return ends;
+}
+
+// The first page made from only the rows at both ends is the whole history's
+// first page, for histories shorter and longer than a page, and with a game
+// without time among the oldest (its row of the page stays empty).
+TEST(PlayHistory, TheFirstPageFromBothEndsIsTheWholeHistorysFirstPage)
+{
+    for (const qint64 games : {1, 9, 10, 11, 19, 25}) {
+        for (const bool untimed : {false, true}) {
+            QList<double> speeds;
+            for (qint64 i = 1; i <= games; ++i) speeds.append(double(100 + i % 7));
+            QList<RirekiRow> rows = historyof(speeds);
+            if (untimed) {
+                rows[0].segettime = 0;
+                rows[0].rirekinumber = rirekinumberof(rows[0], foldernumber);
+            }
+            const PlayHistory history(rows, foldernumber);
+            for (const SpeedUnit unit : {SpeedUnit::KeysPerMinute, SpeedUnit::SecondsPerKey}) {
+                const auto first = firsthistorypage(endsof(rows), games, foldernumber, unit);
+                ASSERT_TRUE(first) << games;
+                for (int r = 0; r < historyRowsPerPage; ++r) {
+                    EXPECT_EQ(first->at(r).rireki, history.page(0, unit)[r].rireki) << games << " row " << r;
+                    EXPECT_EQ(first->at(r).hitkanbyouhrireki, history.page(0, unit)[r].hitkanbyouhrireki);
+                }
+            }
+        }
+    }
+}
+
+// A row of the first page changed by hand leaves the page to the whole reading;
+// a row changed elsewhere is not looked at here.
+TEST(PlayHistory, TheFirstPageIsNotMadeFromAnEditedRow)
+{
+    QList<double> speeds(30, 150);
+    for (const auto& [changed, made] : {std::pair{1, false}, {30, false}, {15, true}}) {
+        QList<RirekiRow> rows = historyof(speeds);
+        rows[changed - 1].score += 1;
+        EXPECT_EQ(firsthistorypage(endsof(rows), 30, foldernumber, SpeedUnit::KeysPerMinute).has_value(), made)
+            << changed;
+    }
+    RirekiEnds unread = endsof(historyof(speeds));
+    unread.read = false;
+    EXPECT_FALSE(firsthistorypage(unread, 30, foldernumber, SpeedUnit::KeysPerMinute));
+}
+
 // A history longer than the blocks it is checked in (8,192 rows): every game is
 // kept, and a row changed by hand is found in whichever block it lies.
 struct LongHistoryCase {
