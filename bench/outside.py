@@ -19,7 +19,8 @@ reference, in the same run. Everything is seen as a player's desktop sees it:
 - CPU and memory: /proc of each process (all threads).
 
 Scenarios (all by default):
-  startup   start to the first window mapped, each program started in turn (--runs x 5)
+  startup   start to the first window mapped, each program started in turn (--runs x 5), and
+            the first start in an empty folder, where the program writes its data tree
   idle      CPU share of a core while the title sits still (--idle-seconds)
   game      at 1,000 and 100,000 saved games in the Japanese-words mode: opening
             the game window (longest freeze), a game that ranks first typed to its
@@ -304,11 +305,15 @@ def startup(desktop, args, root):
     desktop.pinging = False
     programs = measured(args)
     times = {name: [] for name in programs}
+    first_times = {}
     folders = {name: workdir(root, "startup-" + name) for name in programs}
     for name, command in programs.items():  # the first start makes the data tree, as on a fresh installation
+        mapped = len(desktop.maps)
         first = desktop.start(command, folders[name])
-        desktop.run_until(lambda: first.window is not None, 30, f"{name} mapped no window")
+        desktop.run_until(lambda: len(desktop.maps) > mapped, 30, f"{name} mapped no window")
+        first_times[name] = desktop.maps[mapped][0] - first.started
         desktop.forget(first)
+        desktop.pump(0.2)
     for _ in range(args.runs * 5):
         for name, command in programs.items():
             mapped = len(desktop.maps)
@@ -322,6 +327,9 @@ def startup(desktop, args, root):
     for name, t in times.items():
         print(f"  {name:10} {median[name] * 1000:7.0f} / {min(t) * 1000:.0f} / {max(t) * 1000:.0f} ms  "
               f"{median[name] / median['reference']:.2f}x the reference")
+    print("  the first start in an empty folder (the program writes its data tree):")
+    for name, t in first_times.items():
+        print(f"  {name:10} {t * 1000:7.0f} ms  {t / first_times['reference']:.2f}x the reference")
 
 
 def idle(desktop, args, root):
