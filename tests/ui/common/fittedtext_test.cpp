@@ -30,20 +30,20 @@ TEST_P(FittedText, TakesTheSizeOfItsOwnBoxAndType)
 {
     const QString text = QStringLiteral("クリア文字数 累積ロス時間");
     QWidget window;
-    for (const FittedLabel& spec : GetParam().labels) {
+    for (const FittedLabel& box : GetParam().labels) {
         auto* label = new QLabel(&window);
-        label->setGeometry(0, 0, spec.width, spec.height);
-        label->setWordWrap(spec.wraps);
+        label->setGeometry(0, 0, box.width, box.height);
+        label->setWordWrap(box.wraps);
         QFont design(QStringLiteral("ＭＳ Ｐゴシック"));
-        design.setPointSizeF(spec.pointSize);
+        design.setPointSizeF(box.pointSize);
         label->setFont(design);
         setfittedtext(*label, text);
         const int designPixels = QFontInfo(design).pixelSize();
         const int fittedPixels = QFontInfo(label->font()).pixelSize();
-        SCOPED_TRACE(testing::Message() << spec.width << "x" << spec.height << " wraps " << spec.wraps << ", "
-                                        << spec.pointSize << " pt: " << fittedPixels << " px");
+        SCOPED_TRACE(testing::Message() << box.width << "x" << box.height << " wraps " << box.wraps << ", "
+                                        << box.pointSize << " pt: " << fittedPixels << " px");
         EXPECT_EQ(label->text(), text);
-        if (spec.keepsDesignSize)
+        if (box.keepsDesignSize)
             EXPECT_EQ(fittedPixels, designPixels);
         else
             EXPECT_LT(fittedPixels, designPixels);
