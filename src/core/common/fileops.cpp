@@ -91,13 +91,6 @@ bool writefilereplacing(const QString& path, const QByteArray& bytes, QString* e
     return fail(error, path);
 }
 
-bool writenewfile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
-    if (!file.isopen() || !file.writeall(bytes) || !file.close()) return fail(error, path);
-    return true;
-}
-
 bool appendfile(const QString& path, const QByteArray& bytes, QString* error)
 {
     Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);

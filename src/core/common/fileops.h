@@ -30,8 +30,6 @@ bool writefilereplacing(const QString& path, const QByteArray& bytes, QString* e
 QString replacingtemporary(const QString& path);
 bool isreplacingtemporary(const QString& path);
 
-// Writes a file that must not exist yet, without waiting for the disk.
-bool writenewfile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Adds `bytes` at the end of the file, making it if it is missing.
 bool appendfile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Makes the folder and every folder above it that is missing; true when it is there.
