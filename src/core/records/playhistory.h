@@ -60,7 +60,7 @@ private:
 };
 
 // The first page of a history of `games` games, made from only the rows it shows
-// (readrirekiends with a page of rows at each end), as PlayHistory::page(0) makes
+// (the ends readrireki hands ahead, a page of rows at each end), as PlayHistory::page(0) makes
 // it from them all; none when any of these rows fails its check.
 std::optional<std::array<HistoryRow, historyRowsPerPage>> firsthistorypage(
     const RirekiEnds& ends, qint64 games, int foldernumber, SpeedUnit unit);

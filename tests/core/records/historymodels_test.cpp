@@ -148,7 +148,7 @@ TEST(PlayHistory, ARowChangedByHandFailsItsCheck)
     EXPECT_EQ(history.firstfailedgame(), 2);
 }
 
-// The rows at both ends of a history, as readrirekiends gives them.
+// The rows at both ends of a history, as readrireki hands them ahead.
 RirekiEnds endsof(const QList<RirekiRow>& rows)
 {
     RirekiEnds ends;
