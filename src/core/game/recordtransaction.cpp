@@ -268,6 +268,16 @@ private:
 
 namespace {
 
+// Waits for every one of the pending steps; the problem of the first that failed
+// (in their order), or an empty text when none did.
+QString firstproblem(std::vector<std::future<QString>>& pending)
+{
+    QString problem;
+    for (auto& done : pending)
+        if (const QString p = done.get(); problem.isEmpty()) problem = p;
+    return problem;
+}
+
 // A file to write and flush to the disk.
 struct DurableFile {
     QString path;
@@ -290,9 +300,7 @@ bool writedurablytogether(const std::vector<DurableFile>& files, QString* error)
             return writedurably(file.path, file.bytes, &problem) ? QString() : problem;
         }));
     }
-    QString problem;
-    for (auto& done : written)
-        if (const QString p = done.get(); problem.isEmpty()) problem = p;
+    const QString problem = firstproblem(written);
     if (problem.isEmpty()) return true;
     *error = problem;
     return false;
@@ -373,10 +381,7 @@ public:
         std::vector<std::future<QString>> shifted;
         for (const RecordJournal::Shift& s : journal_.shifts)
             shifted.push_back(std::async(std::launch::async, [this, &s, fresh] { return shift(s, fresh); }));
-        QString problem;
-        for (auto& done : shifted)
-            if (const QString p = done.get(); problem.isEmpty()) problem = p;
-        if (!problem.isEmpty()) {
+        if (const QString problem = firstproblem(shifted); !problem.isEmpty()) {
             if (error) *error = problem;
             return false;
         }
@@ -763,10 +768,7 @@ QString RecordTransaction::writestandins() const
     std::vector<std::future<QString>> written;
     for (const Shift& s : shifts_)
         written.push_back(std::async(std::launch::async, [&s] { return writestandinsof(s); }));
-    QString problem;
-    for (auto& done : written)
-        if (const QString p = done.get(); problem.isEmpty()) problem = p;
-    return problem;
+    return firstproblem(written);
 }
 
 QString RecordTransaction::writestandinsof(const Shift& s)
