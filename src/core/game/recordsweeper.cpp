@@ -137,7 +137,8 @@ void RecordSweeper::removefolder(const QString& folder)
 {
     // A name the system cannot be given (a NUL would cut it short) names another
     // folder; a link set aside is left, and what it points at is not ours.
-    if (folder.contains(QChar(u'\0')) || !QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink()) return;
+    if (folder.contains(QChar(u'\0'))) return;
+    if (const QFileInfo info(folder); !info.isDir() || info.isSymLink()) return;
     QStringList files;
     QStringList folders;
     listbelow(folder, files, folders);
