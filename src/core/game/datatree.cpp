@@ -200,13 +200,9 @@ DataTreeReport createmissingdatatree()
     pieces.push_back(piece(std::launch::async, createsettings));
     for (const mode& m : modetable()) {
         const bool missing = !QFileInfo::exists(bare(m.folder));
-        pieces.push_back(piece(
-            missing ? std::launch::async : std::launch::deferred, [folder = m.folder, missing](TreeBuilder& tree) {
-                if (missing)
-                    buildmodefolder(tree, folder);
-                else
-                    completemodefolder(tree, folder);
-            }));
+        const auto build = missing ? buildmodefolder : completemodefolder;
+        pieces.push_back(piece(missing ? std::launch::async : std::launch::deferred,
+            [build, folder = m.folder](TreeBuilder& tree) { build(tree, folder); }));
     }
     pieces.push_back(piece(std::launch::async, createdatafiles));
     DataTreeReport report;
