@@ -19,12 +19,12 @@ QByteArray encodecp932(const QString& text)
 // Stateless: the bytes are a whole text, so a character cut off at their end is not code page 932.
 QStringDecoder cp932decoder() { return QStringDecoder(codePageName, QStringConverter::Flag::Stateless); }
 
+bool iscp932leadbyte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc); }
+
 qsizetype cp932wholelength(QByteArrayView bytes)
 {
-    const auto lead
-        = [](unsigned char byte) { return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc); };
     qsizetype i = 0;
-    while (i < bytes.size()) i += lead(static_cast<unsigned char>(bytes[i])) ? 2 : 1;
+    while (i < bytes.size()) i += iscp932leadbyte(static_cast<unsigned char>(bytes[i])) ? 2 : 1;
     return i > bytes.size() ? bytes.size() - 1 : bytes.size();
 }
 

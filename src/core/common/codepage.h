@@ -18,6 +18,8 @@ namespace n7v {
 
 QByteArray encodecp932(const QString& text);
 QString decodecp932(const QByteArray& bytes, bool* valid = nullptr);
+// The first byte of a two-byte character.
+bool iscp932leadbyte(unsigned char byte);
 // How many of the bytes form whole characters: all of them, or all but a lead
 // byte at the end whose second byte is cut off.
 qsizetype cp932wholelength(QByteArrayView bytes);

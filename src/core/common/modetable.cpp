@@ -200,9 +200,7 @@ QString makefoldernumber(const QString& folder)
     const QByteArray bytes = encodecp932(folder);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const bool doubleByte
-            = ((lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xfc)) && i + 1 < bytes.size();
-        if (doubleByte) {
+        if (iscp932leadbyte(lead) && i + 1 < bytes.size()) {
             sum += lead * 256 + static_cast<unsigned char>(bytes[++i]);
         } else {
             sum += lead;
