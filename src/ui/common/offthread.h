@@ -20,34 +20,8 @@
 
 namespace n7v {
 
-// Ends work on a pooled thread: the results of a receiver that is gone already are
-// freed here rather than after its window gave back its memory, and what the work
-// held goes back to the system.
-template <typename Result> void endoffthread(std::shared_ptr<QPromise<Result>>& promise)
-{
-    promise->finish();
-    promise.reset();
-    givebackfreememory();
-}
-
-template <typename Result, typename Work, typename Done> void runoffthread(QObject* receiver, Work work, Done done)
-{
-    auto* watcher = new QFutureWatcher<Result>(receiver);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, receiver, [watcher, done] {
-        watcher->deleteLater();
-        done(watcher->result());
-    });
-    auto promise = std::make_shared<QPromise<Result>>();
-    watcher->setFuture(promise->future());
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
-        promise->addResult(work());
-        endoffthread(promise);
-    });
-}
-
-// The same for work that hands over what it has in steps: `work(report)` calls
-// report(result) once for each, and `done` gets each on the receiver's thread in turn.
+// Work that hands over what it has in steps: `work(report)` calls report(result) once
+// for each, and `done` gets each on the receiver's thread in turn.
 template <typename Result, typename Work, typename Done>
 void runoffthreadinsteps(QObject* receiver, Work work, Done done)
 {
@@ -60,8 +34,20 @@ void runoffthreadinsteps(QObject* receiver, Work work, Done done)
     promise->start();
     QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
         work([&promise](Result step) { promise->addResult(std::move(step)); });
-        endoffthread(promise);
+        promise->finish();
+        // The results of a receiver that is gone already are freed here rather than
+        // after its window gave back its memory, and what the work held goes back to
+        // the system.
+        promise.reset();
+        givebackfreememory();
     });
+}
+
+// Work with one result: a single step.
+template <typename Result, typename Work, typename Done> void runoffthread(QObject* receiver, Work work, Done done)
+{
+    runoffthreadinsteps<Result>(
+        receiver, [work = std::move(work)](const auto& report) mutable { report(work()); }, std::move(done));
 }
 
 }  // namespace n7v
