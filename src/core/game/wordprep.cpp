@@ -9,8 +9,15 @@ namespace n7v {
 
 namespace {
 
-// Str() of a group length: one blank, then the digits.
-QString lengthfield(qsizetype length) { return QStringLiteral(" ") + QString::number(length); }
+// Appends Str() of a group length: one blank, then the digits.
+void appendlengthfield(QString& fields, qsizetype length)
+{
+    fields += u' ';
+    if (length >= 0 && length <= 9)
+        fields += QChar(u'0' + char16_t(length));  // nearly every group: no number text to make
+    else
+        fields += QString::number(length);
+}
 
 // The digit of field i of a segment stream: the character at 1-based
 // position 2 * (i + 1); 0 once the stream runs out or when it is no digit.
@@ -72,23 +79,26 @@ void splittango(WordLists& words)
 
 void segmenttango(WordLists& words)
 {
-    for (int i = 0; i < words.tangocount; ++i) {
-        ensureslot(words.readinglist, i);
-        ensureslot(words.displaylist, i);
-        ensureslot(words.kanalist, i);
-        ensureslot(words.segmentlist, i);
-        const QString reading = words.readinglist.at(i);
+    const qsizetype count = words.tangocount;
+    if (count <= 0) return;
+    ensureslot(words.readinglist, count - 1);
+    ensureslot(words.displaylist, count - 1);
+    ensureslot(words.kanalist, count - 1);
+    ensureslot(words.segmentlist, count - 1);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& reading = words.readinglist.at(i);
         QString& kana = words.kanalist[i];
         QString& fields = words.segmentlist[i];
+        kana.reserve(kana.size() + reading.size());
         qsizetype groupStart = 0;  // index of the first kana of the current group
         for (qsizetype j = 0; j < reading.size(); ++j) {
             if (reading.at(j) == groupMark) {
-                fields += lengthfield(j - groupStart);
+                appendlengthfield(fields, j - groupStart);
                 groupStart = j + 1;
             } else {
                 kana += reading.at(j);
             }
-            if (j == reading.size() - 1) fields += lengthfield(j + 1 - groupStart);
+            if (j == reading.size() - 1) appendlengthfield(fields, j + 1 - groupStart);
         }
     }
 }

@@ -63,12 +63,19 @@ TEST(RepeatTangoEmpty, RefusesInsteadOfLoopingForever)
 
 TEST(SplitAndSegment, SplitsAtFirstSpaceAndCountsGroups)
 {
-    const WordLists words = prepared(
-        {u"きょう・と　京都"_s, u"ねこ　猫"_s, u"か・な　仮名"_s, u"あ・い　表示に　空白"_s, u"空白なし"_s, u"　空"_s});
-    EXPECT_EQ(words.readinglist, (QStringList{u"きょう・と"_s, u"ねこ"_s, u"か・な"_s, u"あ・い"_s, {}, {}}));
-    EXPECT_EQ(words.displaylist, (QStringList{u"京都"_s, u"猫"_s, u"仮名"_s, u"表示に　空白"_s, {}, u"空"_s}));
-    EXPECT_EQ(words.kanalist, (QStringList{u"きょうと"_s, u"ねこ"_s, u"かな"_s, u"あい"_s, {}, {}}));
-    EXPECT_EQ(words.segmentlist, (QStringList{u" 3 1"_s, u" 2"_s, u" 1 1"_s, u" 1 1"_s, {}, {}}));
+    const WordLists words = prepared({u"きょう・と　京都"_s, u"ねこ　猫"_s, u"か・な　仮名"_s,
+        u"あ・い　表示に　空白"_s, u"空白なし"_s, u"　空"_s, u"あいうえおかきくけこさし・す　長"_s, u"・を　頭"_s});
+    EXPECT_EQ(words.readinglist,
+        (QStringList{u"きょう・と"_s, u"ねこ"_s, u"か・な"_s, u"あ・い"_s, {}, {}, u"あいうえおかきくけこさし・す"_s,
+            u"・を"_s}));
+    EXPECT_EQ(words.displaylist,
+        (QStringList{u"京都"_s, u"猫"_s, u"仮名"_s, u"表示に　空白"_s, {}, u"空"_s, u"長"_s, u"頭"_s}));
+    EXPECT_EQ(words.kanalist,
+        (QStringList{
+            u"きょうと"_s, u"ねこ"_s, u"かな"_s, u"あい"_s, {}, {}, u"あいうえおかきくけこさしす"_s, u"を"_s}));
+    // A group of ten kana or more takes two digits; a mark first opens with an empty group.
+    EXPECT_EQ(
+        words.segmentlist, (QStringList{u" 3 1"_s, u" 2"_s, u" 1 1"_s, u" 1 1"_s, {}, {}, u" 12 1"_s, u" 0 1"_s}));
 }
 
 TEST(Join, WordsAddASeparatorSegmentAfterEveryWord)
