@@ -46,6 +46,7 @@ struct BenchGame {
         window = new frmbase(context, playchoice(*findmode(QStringLiteral("data/jisaku/")), InputMethod::roma));
         window->show();
         bench::waitexposed(*window);
+        bench::waitfor([this] { return window->isready(); });
         window->cmdstart_Click();
         while (window->timestart.isActive()) window->timestart_Timer();
     }

@@ -1,7 +1,6 @@
 #include "ui/game/frmbase.h"
 
 #include "core/common/numbertext.h"
-#include "core/game/gameround.h"
 #include "core/game/linelayout.h"
 #include "core/platform/memory.h"
 #include "platform/twips.h"
@@ -15,16 +14,43 @@
 #include <QKeyEvent>
 
 namespace n7v {
+namespace {
+
+// The game window warmup built for the next opening, and the connection that deletes
+// it with its owner while it is unused.
+struct SpareWindow {
+    QPointer<frmbase> window;
+    QMetaObject::Connection withowner;
+};
+
+SpareWindow& sparewindow()
+{
+    static SpareWindow spare;
+    return spare;
+}
+
+}  // namespace
+
 frmbase::frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* title)
+    : frmbase(context, Unseen{})
+{
+    open(chosen, title);
+}
+
+frmbase::frmbase(WindowContext& context, Unseen)
     : QWidget(nullptr, Qt::Window)
     , context_(context)
-    , title_(title)
-    , chosen_(chosen)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setFocusPolicy(Qt::StrongFocus);
     buildcontrols();
+}
+
+void frmbase::open(const ModeChoice& chosen, QWidget* title)
+{
+    chosen_ = chosen;
+    title_ = title;
+    setAttribute(Qt::WA_DeleteOnClose);
     makefullsize(context_, *this, widthTwips, heightTwips);
     mediajisakumusic = appmediaplayers().make();
     connect(&timestart, &QTimer::timeout, this, &frmbase::timestart_Timer);
@@ -34,20 +60,36 @@ frmbase::frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* titl
     Form_Load();
 }
 
-frmbase::frmbase(WindowContext& context, Unseen)
-    : QWidget(nullptr, Qt::Window)
-    , context_(context)
+void frmbase::warmup(WindowContext& context, QObject& owner)
 {
-    buildcontrols();
-    resize(pxsize(widthTwips, heightTwips));
-    guide_->show(keyhairetu_.keycolor);
+    static bool drawn = false;
+    if (!drawn) {
+        drawn = true;
+        frmbase unseen(context, Unseen{});
+        unseen.resize(pxsize(widthTwips, heightTwips));
+        unseen.guide_->show(unseen.keyhairetu_.keycolor);
+        QImage image(unseen.size(), QImage::Format_ARGB32_Premultiplied);
+        unseen.render(&image);
+    }
+    SpareWindow& spare = sparewindow();
+    if (spare.window) return;
+    spare.window = new frmbase(context, Unseen{});
+    spare.withowner = connect(&owner, &QObject::destroyed, spare.window, [window = spare.window] { delete window; });
 }
 
-void frmbase::warmup(WindowContext& context)
+frmbase* frmbase::make(WindowContext& context, const ModeChoice& chosen, QWidget* title)
 {
-    frmbase unseen(context, Unseen{});
-    QImage image(unseen.size(), QImage::Format_ARGB32_Premultiplied);
-    unseen.render(&image);
+    SpareWindow& spare = sparewindow();
+    frmbase* window = spare.window;
+    spare.window = nullptr;
+    disconnect(spare.withowner);
+    if (window && &window->context_ != &context) {
+        delete window;
+        window = nullptr;
+    }
+    if (!window) return new frmbase(context, chosen, title);
+    window->open(chosen, title);
+    return window;
 }
 
 frmbase::~frmbase()
@@ -69,7 +111,6 @@ void frmbase::Form_Load()
     if (title_) placeonparent(*this, *title_);
     copytitleicon(context_, *this);
 
-    loadrecords(state_);
     readsettings();
     layoutlines();
     applyhaikei(*this, *imghaikei);
@@ -84,15 +125,12 @@ void frmbase::Form_Load()
     lblhits->setText(QStringLiteral("0"));
     lblmiss->setText(QStringLiteral("0"));
     lblseigoritu->setText(QStringLiteral("-"));
-    showtotals();
-    lblkeikenhit->setText(Str(state_.records.keiken.keikenhit) + QStringLiteral("打"));
     if (keyhairetu_.keyguide == 1) {
         guide_->show(keyhairetu_.keycolor);
         guide_->clear();
     }
+    cmdstart->setEnabled(false);
     preparemode();
-    lblclearmojisuu->setText(QString::number(state_.clearmojisuu));
-    if (state_.recordsdamaged) showmessage(state_.recordsmessage);
 }
 
 void frmbase::readsettings()

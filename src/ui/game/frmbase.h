@@ -26,6 +26,7 @@ namespace n7v {
 
 class PlaySurface;
 class WindowContext;
+struct PreparedMode;
 
 class frmbase : public QWidget {
     Q_OBJECT
@@ -34,13 +35,19 @@ public:
     frmbase(WindowContext& context, const ModeChoice& chosen, QWidget* title = nullptr);
     ~frmbase() override;
 
-    // Builds the window's controls once, unseen, and draws them into an image. The first
-    // opening of a run then finds the font engines of every type and size they use loaded,
-    // the keyboard guide's captions fitted and their glyphs drawn: work that otherwise
-    // falls on the click.
-    static void warmup(WindowContext& context);
+    // Readies the next opening while `owner` (the title window) sits idle: the first time
+    // in a run, builds the window's controls unseen and draws them into an image, so that
+    // the font engines of every type and size they use are loaded, the keyboard guide's
+    // captions fitted and their glyphs drawn; then builds the controls of the next game
+    // window, kept unseen until it opens (make) or `owner` goes.
+    static void warmup(WindowContext& context, QObject& owner);
+    // Opens a game window on the chosen mode: the one warmup built, when there is one.
+    static frmbase* make(WindowContext& context, const ModeChoice& chosen, QWidget* title);
 
     const ModeChoice& modechoice() const { return chosen_; }
+    // The mode's records and word lists are in: Start can be pressed, or the message
+    // says why the mode cannot be played. Until then Start is disabled and keys do nothing.
+    bool isready() const { return ready_; }
     // Small-window mode: the window is the strip of four figures.
     bool issmallwindow() const { return mini_.miniari == 1; }
 
@@ -126,6 +133,8 @@ public:
 signals:
     // The window has closed (by its return button, or with the frame).
     void closed();
+    // The mode is prepared (isready).
+    void ready();
 
 protected:
     bool event(QEvent* event) override;
@@ -135,13 +144,16 @@ protected:
 
 private:
     struct Unseen { };
-    // The controls alone, on no mode: what warmup draws.
+    // The controls alone, on no mode: what warmup builds.
     frmbase(WindowContext& context, Unseen);
+    // Opens the window built unseen on the chosen mode.
+    void open(const ModeChoice& chosen, QWidget* title);
 
     void Form_Load();
     void readsettings();
     void layoutlines();
     void preparemode();
+    void showprepared(PreparedMode& prepared);
     void resetgame();
     void startround();
     void startmusic();
@@ -169,7 +181,7 @@ private:
 
     WindowContext& context_;
     QPointer<QWidget> title_;
-    const ModeChoice chosen_;
+    ModeChoice chosen_;
     GameState state_;
     std::unique_ptr<TypingGame> game_;
     WindowsitiSettings windowsiti_;
@@ -180,6 +192,7 @@ private:
     KeyLayout keylayout_ = KeyLayout::PrintedCharacters;
     qint64 countdown_ = 0;
     QString framecaption_;  // the frame's caption while this window is in front
+    bool ready_ = false;
     QPointer<QWidget> resultwindow_;
     std::unique_ptr<RecordSaving> saving_;
     FinishPlan pending_;  // the outcome the save in progress leads to

@@ -2,14 +2,14 @@
 #include "ui/game/frmbase.h"
 
 #include "core/common/numbertext.h"
-#include "core/common/passwords.h"
 #include "core/game/customwords.h"
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
-#include "core/game/modesetup.h"
+#include "core/game/modepreparation.h"
 #include "core/game/playedgame.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
+#include "ui/common/offthread.h"
 #include "ui/records/frmscore.h"
 
 #include <QApplication>
@@ -21,23 +21,32 @@ QString captionof(char16_t character) { return character ? QString(QChar(charact
 
 }  // namespace
 
-// The set-up of the mode; a mode that cannot make a game keeps Start disabled.
+// The mode's records and word lists are read and prepared on another thread, so that
+// the window shows (and answers) at once, whatever the number of saved games.
 void frmbase::preparemode()
 {
-    const SetupResult setup = setupmode(state_);
-    if (!setup.ok) {
-        showmessage(setup.message);
-        cmdstart->setEnabled(false);
-        return;
+    runoffthread<std::shared_ptr<PreparedMode>>(
+        this, [state = state_] { return std::make_shared<PreparedMode>(n7v::preparemode(state)); },
+        [this](const std::shared_ptr<PreparedMode>& prepared) { showprepared(*prepared); });
+}
+
+// A mode that cannot make a game keeps Start disabled and says why.
+void frmbase::showprepared(PreparedMode& prepared)
+{
+    state_ = std::move(prepared.state);
+    showtotals();
+    lblkeikenhit->setText(Str(state_.records.keiken.keikenhit) + QStringLiteral("打"));
+    if (prepared.setup.ok) {
+        keylayout_ = state_.nyuuryoku == InputMethod::kana ? KeyLayout::PhysicalJis : KeyLayout::PrintedCharacters;
+        game_ = std::move(prepared.game);
+        cmdstart->setEnabled(true);
+    } else {
+        showmessage(prepared.setup.message);
     }
-    EngineSettings settings;
-    settings.keyviewflags = KeyViewFlags::fromvalues(readkeyview().keyviewflags);
-    settings.nyuuryoku = state_.nyuuryoku;
-    settings.row = state_.row;
-    settings.pcdemonstration = pcdemonstrationapplies(
-        state_.jisaku.pcdemo == 1, state_.row, passwordentered(readpasswordini(), demonstrationPassword));
-    keylayout_ = settings.nyuuryoku == InputMethod::kana ? KeyLayout::PhysicalJis : KeyLayout::PrintedCharacters;
-    game_ = std::make_unique<TypingGame>(settings);
+    lblclearmojisuu->setText(QString::number(state_.clearmojisuu));
+    if (state_.recordsdamaged) showmessage(state_.recordsmessage);
+    ready_ = true;
+    emit ready();
 }
 
 void frmbase::cmdstart_Click()

@@ -207,7 +207,12 @@ void frmtitle::endintro()
     // the first game window of the run would otherwise do on the click.
     if (gamewindowwarmed_) return;
     gamewindowwarmed_ = true;
-    QTimer::singleShot(0, this, [this] { frmbase::warmup(context_); });
+    warmupgamewindow();
+}
+
+void frmtitle::warmupgamewindow()
+{
+    QTimer::singleShot(0, this, [this] { frmbase::warmup(context_, *this); });
 }
 
 void frmtitle::cmdflash_Click() { endintro(); }
@@ -242,6 +247,7 @@ void frmtitle::gamewindowclosed()
 {
     show();
     timermessage.start();
+    warmupgamewindow();  // the next game window is built while the title sits idle again
 }
 
 // Every window opened from now on, and the frame, show the title window's caption and icon.

@@ -134,6 +134,7 @@ private:
     void buildmodebuttons();
     void buildsettingsbuttons();
     void endintro();
+    void warmupgamewindow();
 };
 
 }  // namespace n7v

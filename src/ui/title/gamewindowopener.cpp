@@ -6,7 +6,7 @@ namespace n7v {
 
 frmbase* opengamewindow(WindowContext& context, const ModeChoice& chosen, QWidget& title)
 {
-    auto* game = new frmbase(context, chosen, &title);
+    frmbase* game = frmbase::make(context, chosen, &title);
     game->show();
     return game;
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QThreadPool>
 
 namespace n7v {
 namespace {
@@ -44,6 +45,39 @@ TEST_P(EveryMode, OpensWithItsCaptionAndClearCount)
 
 INSTANTIATE_TEST_SUITE_P(Modes, EveryMode, ::testing::ValuesIn(modetable()),
     [](const ::testing::TestParamInfo<mode>& info) { return info.param.folder.section(u'/', 1, 1).toStdString(); });
+
+// The records and the words come in from another thread: until then the window is
+// there, but Start, Enter and the keys do nothing.
+TEST_F(GameWindowTest, UntilItsModeIsPreparedTheWindowTakesNoStartAndNoKeys)
+{
+    frmbase& w = openunready("data/alphabet/");
+    EXPECT_FALSE(w.isready());
+    EXPECT_FALSE(w.cmdstart->isEnabled());
+    EXPECT_EQ(w.lblkeikenkaisuu->text(), "");
+    press(Qt::Key_Return);
+    w.cmdstart_Click();
+    type(u'a');
+    EXPECT_FALSE(w.timestart.isActive());
+    EXPECT_EQ(w.typinggame(), nullptr);
+
+    waitforready();
+    EXPECT_TRUE(w.cmdstart->isEnabled());
+    EXPECT_EQ(w.lblkeikenkaisuu->text(), " 0回");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(w.timestart.isActive());
+}
+
+TEST_F(GameWindowTest, AWindowClosedBeforeItsModeIsPreparedLeavesTheTitleAsItWas)
+{
+    openunready("data/tango/").cmdreturn_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();  // the preparation's result, for a window that is gone
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_TRUE(title->isEnabled());
+    EXPECT_TRUE(title->timermessage.isActive());
+}
 
 TEST_F(GameWindowTest, EnterCountsDownFromTheSettingAndStartsTheGame)
 {

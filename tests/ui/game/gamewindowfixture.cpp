@@ -38,6 +38,8 @@ void GameWindowTest::SetUp()
 
 void GameWindowTest::TearDown()
 {
+    // The preparation reads the temporary folder: it ends before the folder goes.
+    waitforready();
     delete window.data();
     frame.reset();
     setappmediaplayers(nullptr);
@@ -48,11 +50,23 @@ void GameWindowTest::TearDown()
 
 frmbase& GameWindowTest::open(const QString& folder)
 {
+    openunready(folder);
+    waitforready();
+    return *window;
+}
+
+frmbase& GameWindowTest::openunready(const QString& folder)
+{
     const mode* row = findmode(folder);
     const InputMethod input = inputmethodof(readromakana().nyuuryoku);
     title->playmode(row ? playchoice(*row, input)
                         : ModeChoice{folder, makefoldernumber(folder), QString(), input, QStringLiteral("8k")});
     return *window;
+}
+
+void GameWindowTest::waitforready()
+{
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window || window->isready(); }, 10000));
 }
 
 void GameWindowTest::usecustomwords(const QString& words, const QString& clearcount, qint64 music)

@@ -28,7 +28,12 @@ protected:
 
     // Opens the window through the title on a mode as a mode button does (any folder:
     // an unknown one gets an empty caption), with the input method of romakana.ini.
+    // Returns once the window is ready (its mode prepared).
     frmbase& open(const QString& folder);
+    // Returns as soon as the window is made: its mode is still being prepared.
+    frmbase& openunready(const QString& folder);
+    // The window prepares its mode on another thread; this waits for it.
+    void waitforready();
     // A custom word file and the custom-word settings that play it.
     void usecustomwords(const QString& words, const QString& clearcount, qint64 music = 0);
     // The same with the file's bytes as they are (any encoding).
