@@ -65,16 +65,21 @@ void frmbase::warmup(WindowContext& context, QObject& owner)
     static bool drawn = false;
     if (!drawn) {
         drawn = true;
-        frmbase unseen(context, Unseen{});
-        unseen.resize(pxsize(widthTwips, heightTwips));
-        unseen.guide_->show(unseen.keyhairetu_.keycolor);
-        QImage image(unseen.size(), QImage::Format_ARGB32_Premultiplied);
-        unseen.render(&image);
+        drawunseen(context);
     }
     SpareWindow& spare = sparewindow();
     if (spare.window) return;
     spare.window = new frmbase(context, Unseen{});
     spare.withowner = connect(&owner, &QObject::destroyed, spare.window, [window = spare.window] { delete window; });
+}
+
+void frmbase::drawunseen(WindowContext& context)
+{
+    frmbase unseen(context, Unseen{});
+    unseen.resize(pxsize(widthTwips, heightTwips));
+    unseen.guide_->show(unseen.keyhairetu_.keycolor);
+    QImage image(unseen.size(), QImage::Format_ARGB32_Premultiplied);
+    unseen.render(&image);
 }
 
 frmbase* frmbase::make(WindowContext& context, const ModeChoice& chosen, QWidget* title)

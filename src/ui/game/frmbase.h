@@ -148,6 +148,8 @@ private:
     frmbase(WindowContext& context, Unseen);
     // Opens the window built unseen on the chosen mode.
     void open(const ModeChoice& chosen, QWidget* title);
+    // Builds the controls with the keyboard guide shown and draws them into an image.
+    static void drawunseen(WindowContext& context);
 
     void Form_Load();
     void readsettings();
