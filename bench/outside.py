@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The figures a player meets, taken from outside the built program on an X display.
 
-    bench/outside.py [--build build] [--runs 3] [--idle-seconds 60] [SCENARIO ...]
+    bench/outside.py [--build build] [--runs 3] [--idle-seconds 60] [--before PROGRAM] [SCENARIO ...]
 
 Starts its own Xvfb and the openbox window manager (scripts/install-deps.sh puts
 them and python3-xlib in place), then runs each scenario with the program
@@ -26,7 +26,8 @@ Scenarios (all by default):
             the game window (longest freeze), a game that ranks first typed to its
             end (last key to the result screen and to its graph on screen), every
             window closed, the history opened from the ranking (click to its rows
-            on screen) and the memory once every window is closed again (--runs games)
+            on screen) and the memory once every window is closed again (--runs games; with
+            --before, that build's games in turn with the program's)
   ending    the password screen's ending: click to the first paint, longest freeze
 
 The load average of the machine is printed with each scenario.
@@ -364,56 +365,63 @@ def spread(values, unit="s"):
 
 def game(desktop, args, root, games):
     desktop.pinging = True
-    figures = {k: [] for k in ("open_freeze", "open_shown", "result", "graph", "result_freeze", "history",
-                               "history_freeze", "closed_mb", "peak_mb", "reference_freeze", "reference_mb")}
+    builds = {"n7v": args.program, **({"before": args.before} if args.before else {})}
+    figures = {name: {k: [] for k in ("open_freeze", "open_shown", "result", "graph", "result_freeze", "history",
+                                      "history_freeze", "closed_mb", "peak_mb", "reference_freeze", "reference_mb")}
+               for name in builds}
     for run in range(args.runs):
-        folder = workdir(root, f"game-{games}-{run}")
-        subprocess.run([args.benchtree, str(games), folder], check=True)
-        reference = desktop.start([args.reference], workdir(root, "reference"))
-        program = desktop.start([args.program], folder, {"LD_PRELOAD": args.driver, "N7V_DRIVE": "rankedgame",
-                                                         "N7V_DRIVE_TIMES": "1"})
-        desktop.run_until(lambda: program.window is not None and reference.window is not None, 30, "no window")
-        desktop.run_until(lambda: "click game window" in program.stamps, 30, "the game window was not opened")
-        click = program.stamps["click game window"][0]
-        desktop.reset_waits()
-        shown = desktop.painted(program, "gamewindow")
-        desktop.pump(0.3)
-        waits = desktop.longest_waits()
-        figures["open_freeze"].append(waits[program])
-        figures["open_shown"].append(shown - click)
-        figures["reference_freeze"].append(waits[reference])
+        for name, build in builds.items():  # the builds in turn, so that each meets the same load
+            game_run(desktop, args, workdir(root, f"game-{games}-{name}-{run}"), games, build, figures[name])
+    for name, f in figures.items():
+        print(f"{games:,} games, {name}, {args.runs} runs (min / median / max), {load()}")
+        print(f"  opening the game window: longest freeze {spread(f['open_freeze'])}; shown {spread(f['open_shown'])}")
+        print(f"  last key to the result screen on screen {spread(f['result'])}; its graph {spread(f['graph'])}; "
+              f"longest freeze {spread(f['result_freeze'])}")
+        print(f"  history: click to its rows on screen {spread(f['history'])}; "
+              f"longest freeze {spread(f['history_freeze'])}")
+        print(f"  memory, every window closed {spread(f['closed_mb'], 'MB')}; highest {spread(f['peak_mb'], 'MB')}")
+        print(f"  reference: longest freeze while the game window opened {spread(f['reference_freeze'])}; "
+              f"memory {spread(f['reference_mb'], 'MB')}")
 
-        desktop.run_until(lambda: "last key" in program.stamps, 120, "the game did not end")
-        lastkey = program.stamps["last key"][0]
-        desktop.reset_waits()
-        figures["result"].append(desktop.painted(program, "result") - lastkey)
-        figures["graph"].append(desktop.painted(program, "graph") - lastkey)
-        figures["result_freeze"].append(desktop.longest_waits()[program])
 
-        desktop.run_until(lambda: "click history" in program.stamps, 120, "the history was not opened")
-        click = program.stamps["click history"][0]
-        desktop.reset_waits()
-        figures["history"].append(desktop.painted(program, "historyrows") - click)
-        figures["history_freeze"].append(desktop.longest_waits()[program])
+def game_run(desktop, args, folder, games, build, figures):
+    subprocess.run([args.benchtree, str(games), folder], check=True)
+    reference = desktop.start([args.reference], workdir(os.path.dirname(folder), "reference"))
+    program = desktop.start([build], folder, {"LD_PRELOAD": args.driver, "N7V_DRIVE": "rankedgame",
+                                              "N7V_DRIVE_TIMES": "1"})
+    desktop.run_until(lambda: program.window is not None and reference.window is not None, 30, "no window")
+    desktop.run_until(lambda: "click game window" in program.stamps, 30, "the game window was not opened")
+    click = program.stamps["click game window"][0]
+    desktop.reset_waits()
+    shown = desktop.painted(program, "gamewindow")
+    desktop.pump(0.3)
+    waits = desktop.longest_waits()
+    figures["open_freeze"].append(waits[program])
+    figures["open_shown"].append(shown - click)
+    figures["reference_freeze"].append(waits[reference])
 
-        desktop.run_until(lambda: program.said("all closed"), 120, "the windows were not closed")
-        desktop.pump(1)
-        closed, peak = memory_mb(program.pid)
-        figures["closed_mb"].append(closed)
-        figures["peak_mb"].append(peak)
-        figures["reference_mb"].append(memory_mb(reference.pid)[0])
-        desktop.forget(program)
-        desktop.forget(reference)
-        shutil.rmtree(folder)
-    f = figures
-    print(f"{games:,} games, {args.runs} runs (min / median / max), {load()}")
-    print(f"  opening the game window: longest freeze {spread(f['open_freeze'])}; shown {spread(f['open_shown'])}")
-    print(f"  last key to the result screen on screen {spread(f['result'])}; its graph {spread(f['graph'])}; "
-          f"longest freeze {spread(f['result_freeze'])}")
-    print(f"  history: click to its rows on screen {spread(f['history'])}; longest freeze {spread(f['history_freeze'])}")
-    print(f"  memory, every window closed {spread(f['closed_mb'], 'MB')}; highest {spread(f['peak_mb'], 'MB')}")
-    print(f"  reference: longest freeze while the game window opened {spread(f['reference_freeze'])}; "
-          f"memory {spread(f['reference_mb'], 'MB')}")
+    desktop.run_until(lambda: "last key" in program.stamps, 120, "the game did not end")
+    lastkey = program.stamps["last key"][0]
+    desktop.reset_waits()
+    figures["result"].append(desktop.painted(program, "result") - lastkey)
+    figures["graph"].append(desktop.painted(program, "graph") - lastkey)
+    figures["result_freeze"].append(desktop.longest_waits()[program])
+
+    desktop.run_until(lambda: "click history" in program.stamps, 120, "the history was not opened")
+    click = program.stamps["click history"][0]
+    desktop.reset_waits()
+    figures["history"].append(desktop.painted(program, "historyrows") - click)
+    figures["history_freeze"].append(desktop.longest_waits()[program])
+
+    desktop.run_until(lambda: program.said("all closed"), 120, "the windows were not closed")
+    desktop.pump(1)
+    closed, peak = memory_mb(program.pid)
+    figures["closed_mb"].append(closed)
+    figures["peak_mb"].append(peak)
+    figures["reference_mb"].append(memory_mb(reference.pid)[0])
+    desktop.forget(program)
+    desktop.forget(reference)
+    shutil.rmtree(folder)
 
 
 def ending(desktop, args, root):
@@ -446,7 +454,8 @@ def main():
     parser.add_argument("scenarios", nargs="*", metavar="SCENARIO", help="startup, idle, game, ending")
     parser.add_argument("--build", default="build")
     parser.add_argument("--program", help="the n7v to measure (default: the build's)")
-    parser.add_argument("--before", metavar="PROGRAM", help="an earlier build of n7v, started and idle beside it")
+    parser.add_argument("--before", metavar="PROGRAM",
+                        help="an earlier build of n7v: started and idle beside it, its games in turn with the program's")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--idle-seconds", type=float, default=60)
     parser.add_argument("--games", type=int, nargs="+", default=[1000, 100000])
