@@ -6,6 +6,20 @@
 
 namespace n7v {
 
+namespace {
+
+// Where the lines of `bytes` known to be whole end: after the last line end, but
+// for a CR at the very end, whose LF may come with the next block.
+qsizetype wholelinesend(QByteArrayView bytes)
+{
+    for (qsizetype k = bytes.size() - 1; k >= 0; --k) {
+        if (bytes[k] == '\n' || (bytes[k] == '\r' && k + 1 < bytes.size())) return k + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 FileLines::FileLines(const QString& path, qsizetype blockbytes)
     : file_(path)
     , blockbytes_(blockbytes)
@@ -16,35 +30,23 @@ FileLines::FileLines(const QString& path, qsizetype blockbytes)
 
 bool FileLines::next(QByteArrayView& line)
 {
-    qsizetype end = position_;
-    QByteArrayView bytes(buffer_);
-    for (;;) {
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-        // A CR at the end of the block may have its LF in the next one.
-        const bool ended = end < bytes.size() && (bytes[end] == '\n' || end + 1 < bytes.size() || atend_);
-        if (ended || atend_) break;
-        end -= position_;  // where the search goes on once the block is in
+    while (!lines_.next(line)) {
+        if (atend_) return false;
         readblock();
-        bytes = buffer_;
     }
-    if (position_ >= bytes.size()) return false;
-    line = bytes.sliced(position_, end - position_);
-    position_ = end;
-    if (end == bytes.size()) return true;
-    ++position_;
-    if (bytes[end] == '\r' && position_ < bytes.size() && bytes[position_] == '\n') ++position_;
     return true;
 }
 
 void FileLines::readblock()
 {
-    buffer_.remove(0, position_);
-    position_ = 0;
+    buffer_.remove(0, whole_);
     const qsizetype kept = buffer_.size();
     buffer_.resize(kept + blockbytes_);
     const qint64 read = file_.read(buffer_.data() + kept, blockbytes_);
     buffer_.resize(kept + std::max<qint64>(read, 0));
     atend_ = read <= 0;
+    whole_ = atend_ ? buffer_.size() : wholelinesend(buffer_);
+    lines_ = PlainLines(QByteArrayView(buffer_).first(whole_));
 }
 
 }  // namespace n7v

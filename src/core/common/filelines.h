@@ -7,6 +7,8 @@
 //   QByteArrayView line;   // valid until the next call of next()
 //   while (lines.next(line)) parse(line);
 //   if (!lines.opened()) ...   // missing, or not a regular file (openregularfile)
+#include "core/common/plainlines.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
@@ -34,7 +36,8 @@ private:
     bool opened_ = false;
     bool atend_ = false;
     QByteArray buffer_;
-    qsizetype position_ = 0;
+    qsizetype whole_ = 0;  // the bytes of the buffer that hold whole lines
+    PlainLines lines_{QByteArrayView()};  // of those
 };
 
 }  // namespace n7v

@@ -181,8 +181,8 @@ bool PlainTexts::text(QByteArrayView bytes, QString& text)
     return true;
 }
 
-bool parselinesinblocks(
-    QByteArrayView bytes, qsizetype count, qsizetype blockbytes, const PlainLineParser& parse, std::stop_token stop)
+bool parselinesinblocks(QByteArrayView bytes, qsizetype count, qsizetype blockbytes, const PlainLineParser& parse,
+    const std::stop_token& stop)
 {
     const std::vector<qsizetype> starts = blockstarts(bytes, blockbytes);
     const auto blockat = [&](std::size_t b) {

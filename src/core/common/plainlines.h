@@ -80,6 +80,6 @@ private:
 // line, and the result is false.
 using PlainLineParser = std::function<bool(QByteArrayView line, qsizetype index, PlainTexts& texts)>;
 bool parselinesinblocks(QByteArrayView bytes, qsizetype count, qsizetype blockbytes, const PlainLineParser& parse,
-    std::stop_token stop = {});
+    const std::stop_token& stop = {});
 
 }  // namespace n7v

@@ -266,7 +266,7 @@ constexpr qsizetype historyBlockBytes = qsizetype(1) << 20;
 
 // The history's empty first line and `count` rows, all in the game's own form;
 // false for any other file, which the general reader then reads.
-bool readplainrireki(QByteArrayView bytes, qint64 count, QList<RirekiRow>& rows, std::stop_token stop)
+bool readplainrireki(QByteArrayView bytes, qint64 count, QList<RirekiRow>& rows, const std::stop_token& stop)
 {
     PlainLines lines(bytes);
     QByteArrayView line;
@@ -418,7 +418,7 @@ bool statusnumbermatches(const QString& folder, const ModeRecords& records, int 
     return reader.ok() && stored == statusnumberof(records, foldernumber);
 }
 
-Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& ends, std::stop_token stop)
+Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& ends, const std::stop_token& stop)
 {
     Rireki rireki;
     Damage damage;

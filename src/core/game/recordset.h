@@ -119,7 +119,8 @@ struct RirekiEndsWanted {
 // Finishes an interrupted save first, as readrecordset does. `ends.take`, when
 // set, gets the rows at both ends as soon as the file is read, before its rows
 // are all read. Once `stop` is asked the read ends early with no rows.
-Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& ends = {}, std::stop_token stop = {});
+Rireki readrireki(
+    const QString& folder, qint64 count, const RirekiEndsWanted& ends = {}, const std::stop_token& stop = {});
 // True when the row's stored rirekinumber is the one computed from it.
 bool rirekitrusted(const RirekiRow& row, int foldernumber);
 

@@ -8,7 +8,10 @@
 //   runoffthread<Ranking>(this, [folder, number] { return Ranking::read(folder, number); },
 //       [this](const Ranking& read) { showranking(read); });
 //   runoffthreadinsteps<Step>(this,
-//       [](const auto& report, std::stop_token stop) { report(first); if (!stop.stop_requested()) report(rest); },
+//       [](const auto& report, const std::stop_token& stop) {
+//           report(first);
+//           if (!stop.stop_requested()) report(rest);
+//       },
 //       [this](const Step& step) { show(step); });
 #include "core/platform/memory.h"
 
@@ -54,7 +57,7 @@ void runoffthreadinsteps(QObject* receiver, Work work, Done done)
 template <typename Result, typename Work, typename Done> void runoffthread(QObject* receiver, Work work, Done done)
 {
     runoffthreadinsteps<Result>(
-        receiver, [work = std::move(work)](const auto& report, std::stop_token) mutable { report(work()); },
+        receiver, [work = std::move(work)](const auto& report, const std::stop_token&) mutable { report(work()); },
         std::move(done));
 }
 

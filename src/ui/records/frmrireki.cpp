@@ -152,7 +152,7 @@ void frmrireki::Form_Load()
     // page shows as soon as the rows it needs are read.
     runoffthreadinsteps<HistoryStep>(
         this,
-        [mode = mode_](const auto& report, std::stop_token stop) {
+        [mode = mode_](const auto& report, const std::stop_token& stop) {
             HistoryRecords read = readhistory(
                 mode, [&report](FirstPage first) { report(std::move(first)); }, stop);
             if (!stop.stop_requested()) report(std::move(read));
@@ -166,7 +166,7 @@ void frmrireki::Form_Load()
 }
 
 frmrireki::HistoryRecords frmrireki::readhistory(
-    const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage, std::stop_token stop)
+    const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage, const std::stop_token& stop)
 {
     QStringList problems;
     const RecordSet set = readrecordset(mode.lblfolder, mode.lblfoldernumber.toInt(), 0);

@@ -88,7 +88,7 @@ private:
     // `firstpage`, when given, gets the first page's rows once the count of games is
     // known. Once `stop` is asked it ends early, with nothing read.
     static HistoryRecords readhistory(
-        const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage = {}, std::stop_token stop = {});
+        const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage = {}, const std::stop_token& stop = {});
 
     void buildgraphlabels();
     void buildstatistics();

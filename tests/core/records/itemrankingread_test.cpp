@@ -2,10 +2,8 @@
 // same lists, the same damage and the same status check as a whole read of the
 // records, for records as saved and edited by hand.
 #include "core/common/datadir_fixture.h"
-#include "core/game/recordset.h"
-#include "core/game/recordtransaction.h"
-#include "core/game/resetstate.h"
 #include "core/records/itemranking.h"
+#include "shared/rankedfolder.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -18,8 +16,8 @@ using namespace n7v;
 
 namespace {
 
-const QString folder = QStringLiteral("data/tango/");
-constexpr int foldernumber = 104;
+const QString folder = fixtures::RankedFolder().folder;
+const int foldernumber = fixtures::RankedFolder().foldernumber;
 // Past the rows the status number guards, and long enough to be read side by side.
 constexpr qint64 games = 4200;
 
@@ -41,14 +39,11 @@ SeisekiRow variedrow(qint64 rank)
 
 void writevariedrecords()
 {
-    resetrecordset(folder);
-    ModeRecords records;
-    records.keiken = {games, games * 25, 2, 3725, 61};
-    for (qint64 r = 1; r <= games; ++r) records.rows.append(variedrow(r));
-    RecordTransaction change(folder);
-    stagerankingfiles(change, folder, records.rows);
-    stagekeiken(change, folder, records, foldernumber);
-    ASSERT_TRUE(change.commit());
+    fixtures::RankedFolder mode;
+    mode.games = games;
+    mode.withCopies = false;
+    mode.rowof = variedrow;
+    mode.write();
 }
 
 // Replaces line `line` (from 0) of a record file, or cuts the file there when `text` is null.

@@ -27,7 +27,7 @@ TEST_P(OffThread, WorkIsAskedToStopOnlyOnceItsReceiverIsGone)
     bool delivered = false;
     runoffthreadinsteps<int>(
         receiver,
-        [settled = receiverSettled.get_future().share(), &stopAsked](const auto& report, std::stop_token stop) {
+        [settled = receiverSettled.get_future().share(), &stopAsked](const auto& report, const std::stop_token& stop) {
             settled.wait();
             stopAsked.set_value(stop.stop_requested());
             report(1);
