@@ -19,6 +19,7 @@ struct RankedFolder {
     int foldernumber = 104;
     qint64 games = 45;
     bool withCopies = true;  // the per-rank copies of every rank
+    SeisekiRow (*rowof)(qint64 rank) = row;  // the ranking row of each rank
 
     static SeisekiRow row(qint64 rank)
     {
@@ -51,7 +52,7 @@ struct RankedFolder {
         resetrecordset(folder);
         ModeRecords records;
         records.keiken = {games, games * 40, 2, 3725, 61};
-        for (qint64 r = 1; r <= games; ++r) records.rows.append(row(r));
+        for (qint64 r = 1; r <= games; ++r) records.rows.append(rowof(r));
         RecordTransaction change(folder);
         stagerankingfiles(change, folder, records.rows);
         stagekeiken(change, folder, records, foldernumber);

@@ -211,21 +211,4 @@ std::optional<QByteArray> readregularfile(const QString& path)
     return file.readAll();
 }
 
-std::optional<QByteArray> readregularlines(const QString& path, qint64 lines)
-{
-    QFile file(path);
-    if (openregularfile(file) != FileOpened::yes) return std::nullopt;
-    if (lines <= 0) return QByteArray();
-    constexpr qint64 piece = qint64(64) * 1024;
-    QByteArray bytes;
-    for (qint64 ends = 0;;) {
-        const QByteArray more = file.read(piece);
-        if (more.isEmpty()) return bytes;
-        for (qsizetype at = more.indexOf('\n'); at >= 0; at = more.indexOf('\n', at + 1)) {
-            if (++ends == lines) return bytes + more.first(at + 1);
-        }
-        bytes += more;
-    }
-}
-
 }  // namespace n7v

@@ -63,8 +63,5 @@ enum class FileOpened { yes, cannotOpen, notRegular };
 FileOpened openregularfile(QFile& file);
 // The whole content of a regular file opened that way; nothing when it cannot be.
 std::optional<QByteArray> readregularfile(const QString& path);
-// The same up to and including its `lines`-th line end (all of it when it has fewer):
-// a reader that wants the first rows of a long file reads only those.
-std::optional<QByteArray> readregularlines(const QString& path, qint64 lines);
 
 }  // namespace n7v

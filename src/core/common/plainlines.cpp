@@ -181,7 +181,8 @@ bool PlainTexts::text(QByteArrayView bytes, QString& text)
     return true;
 }
 
-bool parselinesinblocks(QByteArrayView bytes, qsizetype count, qsizetype blockbytes, const PlainLineParser& parse)
+bool parselinesinblocks(QByteArrayView bytes, qsizetype count, qsizetype blockbytes, const PlainLineParser& parse,
+    const std::stop_token& stop)
 {
     const std::vector<qsizetype> starts = blockstarts(bytes, blockbytes);
     const auto blockat = [&](std::size_t b) {
@@ -207,7 +208,7 @@ bool parselinesinblocks(QByteArrayView bytes, qsizetype count, qsizetype blockby
             PlainTexts texts;
             QByteArrayView line;
             for (qsizetype i = firsts[b]; i < count && block.next(line); ++i)
-                if (!parse(line, i, texts)) return false;
+                if (stop.stop_requested() || !parse(line, i, texts)) return false;
             return true;
         }));
     }

@@ -23,6 +23,7 @@
 #include <QStringDecoder>
 
 #include <functional>
+#include <stop_token>
 
 namespace n7v {
 
@@ -75,8 +76,10 @@ private:
 // `blockbytes` side by side, each block on a thread of its own with texts of its
 // own: `parse` gets a line, its index from 0 and the block's texts, and may run on
 // any thread. False when a line is refused or the bytes hold fewer lines; the lines
-// after `count` are not looked at.
+// after `count` are not looked at. Once `stop` is asked no block reads another
+// line, and the result is false.
 using PlainLineParser = std::function<bool(QByteArrayView line, qsizetype index, PlainTexts& texts)>;
-bool parselinesinblocks(QByteArrayView bytes, qsizetype count, qsizetype blockbytes, const PlainLineParser& parse);
+bool parselinesinblocks(QByteArrayView bytes, qsizetype count, qsizetype blockbytes, const PlainLineParser& parse,
+    const std::stop_token& stop = {});
 
 }  // namespace n7v

@@ -1,6 +1,7 @@
 #include "core/game/recordset.h"
 
 #include "core/common/codepage.h"
+#include "core/common/filelines.h"
 #include "core/common/fileops.h"
 #include "core/common/numbertext.h"
 #include "core/common/plainlines.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <future>
@@ -146,21 +148,54 @@ const RankingColumn rankingColumns[] = {
         [](RecordReader& in, SeisekiRow& r) { r.hitkanbyoubottom = in.readnumber(0); }},
 };
 
-// Rows 1 .. count of one ranking file into its field of the rows; false when the
-// file is damaged. Lines in the game's own form are taken straight from the bytes;
-// a file with any other line is read by the general reader.
-bool readcolumn(const QString& path, const RankingColumn& column, SeisekiRow* rows, qint64 count)
-{
-    if (const std::optional<QByteArray> bytes = readregularlines(path, count)) {
-        PlainLines lines(*bytes);
-        PlainTexts texts;
-        QByteArrayView line;
-        qint64 i = 0;
-        while (i < count && lines.next(line) && column.plain(line, rows[i], texts)) ++i;
-        if (i == count) return true;
+static_assert(std::size(rankingColumns) == std::size_t(RankingFile::hitkanbyoubottom) + 1);
+
+// Where the rows of the ranking files go as they are read: rows 1 .. `kept` into
+// the list the set keeps, any later one into a passing row of each file; `take`,
+// when given, gets each file's field of rows 1 .. `handed` once it is read.
+class RankingRows {
+public:
+    RankingRows(qint64 kept, qint64 handed, const RankingFieldTaker& take)
+        : kept_(kept)
+        , keptrows_(kept_.data())
+        , handed_(handed)
+        , take_(take)
+    {
     }
+
+    SeisekiRow& row(std::size_t file, qint64 index) { return index < kept_.size() ? keptrows_[index] : passing_[file]; }
+    void filled(std::size_t file, qint64 index)
+    {
+        if (take_ && index < handed_) take_(RankingFile(file), index, row(file, index));
+    }
+    QList<SeisekiRow> kept() && { return std::move(kept_); }
+
+private:
+    QList<SeisekiRow> kept_;
+    SeisekiRow* keptrows_;  // each file fills its own field of every row, side by side
+    std::array<SeisekiRow, std::size(rankingColumns)> passing_;
+    qint64 handed_;
+    const RankingFieldTaker& take_;
+};
+
+// Rows 1 .. count of one ranking file into its field of the rows; false when the
+// file is damaged. The file is read a block at a time; lines in the game's own
+// form are taken straight from the bytes, and a file with any other line is read
+// again by the general reader.
+bool readcolumn(const QString& path, std::size_t file, RankingRows& rows, qint64 count)
+{
+    const RankingColumn& column = rankingColumns[file];
+    FileLines lines(path);
+    PlainTexts texts;
+    QByteArrayView line;
+    qint64 i = 0;
+    for (; i < count && lines.next(line) && column.plain(line, rows.row(file, i), texts); ++i) rows.filled(file, i);
+    if (i == count && lines.opened()) return true;
     RecordReader in(path);
-    for (qint64 i = 0; i < count; ++i) column.general(in, rows[i]);
+    for (i = 0; i < count; ++i) {
+        column.general(in, rows.row(file, i));
+        rows.filled(file, i);
+    }
     return in.ok();
 }
 
@@ -168,7 +203,9 @@ bool readcolumn(const QString& path, const RankingColumn& column, SeisekiRow* ro
 // read their nine files side by side.
 constexpr qint64 sideBySideRows = 4096;
 
-QList<SeisekiRow> readranking(const QString& folder, qint64 count, Damage& damage)
+// Rows 1 .. count of the ranking files; rows 1 .. `keep` are returned.
+QList<SeisekiRow> readranking(
+    const QString& folder, qint64 count, qint64 keep, qint64 handed, const RankingFieldTaker& take, Damage& damage)
 {
     for (const RankingColumn& column : rankingColumns) {
         if (const qint64 present = rowsatmost(folder + column.name, count); present < count) {
@@ -176,17 +213,16 @@ QList<SeisekiRow> readranking(const QString& folder, qint64 count, Damage& damag
             count = present;
         }
     }
-    QList<SeisekiRow> rows(count);
-    SeisekiRow* const fields = rows.data();  // each file fills its own field of every row
+    RankingRows rows(std::min(keep, count), handed, take);
     std::vector<std::future<bool>> read;
-    for (const RankingColumn& column : rankingColumns) {
+    for (std::size_t c = 0; c < std::size(rankingColumns); ++c) {
         const auto readOne
-            = [&folder, &column, fields, count] { return readcolumn(folder + column.name, column, fields, count); };
+            = [&folder, &rows, c, count] { return readcolumn(folder + rankingColumns[c].name, c, rows, count); };
         read.push_back(std::async(count > sideBySideRows ? std::launch::async : std::launch::deferred, readOne));
     }
     for (std::size_t c = 0; c < read.size(); ++c)
         if (!read[c].get()) damage.mark(rankingColumns[c].name);
-    return rows;
+    return std::move(rows).kept();
 }
 
 // An interval file in the form the game writes it: s(0) .. s(hits), then the
@@ -230,17 +266,18 @@ constexpr qsizetype historyBlockBytes = qsizetype(1) << 20;
 
 // The history's empty first line and `count` rows, all in the game's own form;
 // false for any other file, which the general reader then reads.
-bool readplainrireki(QByteArrayView bytes, qint64 count, QList<RirekiRow>& rows)
+bool readplainrireki(QByteArrayView bytes, qint64 count, QList<RirekiRow>& rows, const std::stop_token& stop)
 {
     PlainLines lines(bytes);
     QByteArrayView line;
     if (count > bytes.size() || !lines.next(line) || !line.isEmpty()) return false;
     rows.resize(count);
     RirekiRow* const into = rows.data();
-    return parselinesinblocks(bytes.sliced(lines.position()), count, historyBlockBytes,
-        [into](QByteArrayView row, qsizetype index, PlainTexts& texts) {
-            return plainrirekirow(row, into[index], texts);
-        });
+    return parselinesinblocks(
+        bytes.sliced(lines.position()), count, historyBlockBytes,
+        [into](
+            QByteArrayView row, qsizetype index, PlainTexts& texts) { return plainrirekirow(row, into[index], texts); },
+        stop);
 }
 
 // Rows 1 .. min(count, rows) and count - rows + 1 .. count of the history's bytes.
@@ -308,7 +345,10 @@ QString seimituhitkanbyoucopy(const QString& folder, qint64 rank)
 
 QString dakenkeycopy(const QString& folder, qint64 rank) { return rankedfilename(dakenkeystem(folder), rank); }
 
-RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit)
+namespace {
+
+// The rows 1 .. `keep` of the ranking stay in the set; `take` gets the rest as read.
+RecordSet readset(const QString& folder, int foldernumber, qint64 rowLimit, qint64 keep, const RankingFieldTaker& take)
 {
     Damage damage;
     RecordSet set;
@@ -317,7 +357,7 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
     if (!damage.damaged) set.records.keiken = readkeiken(folder, damage);
     // The rows the status number guards are read even when the caller wants fewer.
     const qint64 count = std::min(set.records.keiken.keikenkaisuu, std::max<qint64>(rowLimit, statusRows));
-    if (!damage.damaged) set.records.rows = readranking(folder, count, damage);
+    if (!damage.damaged) set.records.rows = readranking(folder, count, keep, rowLimit, take, damage);
     if (!damage.damaged && set.records.keiken.keikenkaisuu > 0) {
         RecordReader reader(folder + u"statusnumber.dat"_s);
         set.statusnumber = reader.readtext(QString());
@@ -334,6 +374,18 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
     set.message = damage.message();
     set.damagedfile = damage.file;
     return set;
+}
+
+}  // namespace
+
+RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit)
+{
+    return readset(folder, foldernumber, rowLimit, allRows, {});
+}
+
+RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit, const RankingFieldTaker& take)
+{
+    return readset(folder, foldernumber, rowLimit, statusRows, take);
 }
 
 bool recordsreadslowly(const QString& folder, bool rankcopies)
@@ -366,7 +418,7 @@ bool statusnumbermatches(const QString& folder, const ModeRecords& records, int 
     return reader.ok() && stored == statusnumberof(records, foldernumber);
 }
 
-Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& ends)
+Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& ends, const std::stop_token& stop)
 {
     Rireki rireki;
     Damage damage;
@@ -380,8 +432,9 @@ Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& e
     const QString path = folder + u"allrireki.dat"_s;
     if (const std::optional<QByteArray> bytes = readregularfile(path)) {
         if (ends.take) ends.take(rirekiendsof(*bytes, count, ends.rows));
-        if (readplainrireki(*bytes, count, rireki.rows)) return rireki;
+        if (readplainrireki(*bytes, count, rireki.rows, stop)) return rireki;
     }
+    if (stop.stop_requested()) return {};
     rireki.rows.clear();
     RecordReader in(path);
     in.readvalue();  // the empty first line

@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <limits>
+#include <stop_token>
 
 namespace n7v {
 
@@ -62,6 +63,24 @@ inline constexpr qint64 allRows = std::numeric_limits<qint64>::max();
 // Lines in the form the game writes are read straight from their bytes. Use
 // rowLimit 99999 in the viewers.
 RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit = allRows);
+
+// The nine ranking files, in the order they are read and their damage named.
+enum class RankingFile { segettime, score, level, miss, now, seigoritu, hiraganahit, hitkanbyoutop, hitkanbyoubottom };
+
+// Takes a ranking's rows as its files are read: `row` holds the field of `file`
+// at rank index + 1 (its other fields are left as they were). A long ranking's
+// files are read side by side, so calls for different files come at once from
+// different threads; those of one file come in order of index, and come again
+// from index 0 when the file is not in the game's own form and is read by the
+// general reader.
+using RankingFieldTaker = std::function<void(RankingFile file, qint64 index, const SeisekiRow& row)>;
+
+// readrecordset for a reader that keeps only a few fields of a long ranking: the
+// rows 1 .. min(keikenkaisuu, rowLimit) go to `take` as they are read instead of
+// into the set, whose `records.rows` holds only the rows the status number
+// guards (at most rowLimit). What it says of damage and of the status number is
+// what readrecordset says.
+RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit, const RankingFieldTaker& take);
 
 // True when reading the mode's ranking or history could take long enough to be
 // felt (some thousands of games), or, for a reader of the per-rank copies
@@ -99,8 +118,9 @@ struct RirekiEndsWanted {
 };
 // Finishes an interrupted save first, as readrecordset does. `ends.take`, when
 // set, gets the rows at both ends as soon as the file is read, before its rows
-// are all read.
-Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& ends = {});
+// are all read. Once `stop` is asked the read ends early with no rows.
+Rireki readrireki(
+    const QString& folder, qint64 count, const RirekiEndsWanted& ends = {}, const std::stop_token& stop = {});
 // True when the row's stored rirekinumber is the one computed from it.
 bool rirekitrusted(const RirekiRow& row, int foldernumber);
 

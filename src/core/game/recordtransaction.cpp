@@ -746,6 +746,9 @@ bool RecordTransaction::commit()
         return false;
     }
     // Past the commit point: a failure from here on is finished by the next reader or writer.
+    // The new contents are on the disk under their temporary names, and a long
+    // ranking's files are megabytes the renumbering behind them has no use for.
+    for (Content& content : rewrites_) content.bytes = QByteArray();
     Replay replay(folder_, journal, progress_);
     hold.landing(true);
     const bool placed = replay.place(&error_);

@@ -1,5 +1,7 @@
 #include "core/records/itemranking.h"
 
+#include "core/game/recordset.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,21 +19,68 @@ void sortfastestfirst(QList<double>& list)
     });
 }
 
+// The mean seconds per keystroke of a game; not a number for a game of none.
+double meanseconds(double segettime, qint64 score) { return score != 0 ? segettime / score : std::nan(""); }
+
+// Puts the value of row `index` into its place: each file hands its rows in order,
+// and again from the first when it is read a second time.
+template <typename T> void putat(QList<T>& list, qint64 index, T value)
+{
+    if (index < list.size())
+        list[index] = value;
+    else
+        list.append(value);
+}
+
+template <typename Item> QList<double> eachof(const QList<SeisekiRow>& rows, Item item)
+{
+    QList<double> items;
+    items.reserve(rows.size());
+    for (const SeisekiRow& row : rows) items.append(item(row));
+    return items;
+}
+
 }  // namespace
 
 ItemRanking::ItemRanking(const QList<SeisekiRow>& rows)
+    : ItemRanking(eachof(rows, [](const SeisekiRow& r) { return meanseconds(r.segettime, r.score); }),
+        eachof(rows, [](const SeisekiRow& r) { return r.hitkanbyoutop; }),
+        eachof(rows, [](const SeisekiRow& r) { return r.hitkanbyoubottom; }))
 {
-    avg_.reserve(rows.size());
-    top_.reserve(rows.size());
-    bottom_.reserve(rows.size());
-    for (const SeisekiRow& row : rows) {
-        avg_.append(row.score != 0 ? row.segettime / row.score : std::nan(""));
-        top_.append(row.hitkanbyoutop);
-        bottom_.append(row.hitkanbyoubottom);
-    }
+}
+
+ItemRanking::ItemRanking(QList<double> averages, QList<double> tops, QList<double> bottoms)
+    : avg_(std::move(averages))
+    , top_(std::move(tops))
+    , bottom_(std::move(bottoms))
+{
     sortfastestfirst(avg_);
     sortfastestfirst(top_);
     sortfastestfirst(bottom_);
+}
+
+ItemRanking ItemRanking::read(const QString& folder, int foldernumber, qint64 rowLimit)
+{
+    QList<double> seconds, tops, bottoms;
+    QList<qint64> scores;
+    const RecordSet set
+        = readrecordset(folder, foldernumber, rowLimit, [&](RankingFile file, qint64 index, const SeisekiRow& row) {
+              switch (file) {
+              case RankingFile::segettime: return putat(seconds, index, row.segettime);
+              case RankingFile::score: return putat(scores, index, row.score);
+              case RankingFile::hitkanbyoutop: return putat(tops, index, row.hitkanbyoutop);
+              case RankingFile::hitkanbyoubottom: return putat(bottoms, index, row.hitkanbyoubottom);
+              default: return;
+              }
+          });
+    QList<double> averages(std::min(seconds.size(), scores.size()));
+    for (qsizetype i = 0; i < averages.size(); ++i) averages[i] = meanseconds(seconds.at(i), scores.at(i));
+    seconds = {};
+    scores = {};
+    ItemRanking ranking(std::move(averages), std::move(tops), std::move(bottoms));
+    ranking.fuseiflag_ = set.fuseiflag;
+    ranking.message_ = set.message;
+    return ranking;
 }
 
 std::array<ItemRankingRow, itemRankingRowsPerPage> ItemRanking::page(qint64 page) const

@@ -27,6 +27,9 @@ class ItemRanking {
 public:
     // `rows` are the ranking rows as read (rank 1 first).
     explicit ItemRanking(const QList<SeisekiRow>& rows);
+    // The lists of a mode folder's first `rowLimit` games, read from its ranking
+    // files without holding their rows, and what its records say of themselves.
+    static ItemRanking read(const QString& folder, int foldernumber, qint64 rowLimit);
 
     qint64 rows() const { return avg_.size(); }
     const QList<double>& averages() const { return avg_; }
@@ -37,10 +40,19 @@ public:
     std::array<ItemRankingRow, itemRankingRowsPerPage> page(qint64 page) const;
     PageButtons buttons(qint64 page) const { return pagebuttons(page, rows(), itemRankingRowsPerPage); }
 
+    // The status number does not vouch for the rows.
+    bool fuseiflag() const { return fuseiflag_; }
+    // Names the damaged record file; "" when none is.
+    const QString& message() const { return message_; }
+
 private:
+    ItemRanking(QList<double> averages, QList<double> tops, QList<double> bottoms);
+
     QList<double> avg_;
     QList<double> top_;
     QList<double> bottom_;
+    bool fuseiflag_ = false;
+    QString message_;
 };
 
 }  // namespace n7v

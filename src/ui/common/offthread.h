@@ -7,7 +7,11 @@
 //
 //   runoffthread<Ranking>(this, [folder, number] { return Ranking::read(folder, number); },
 //       [this](const Ranking& read) { showranking(read); });
-//   runoffthreadinsteps<Step>(this, [](const auto& report) { report(first); report(rest); },
+//   runoffthreadinsteps<Step>(this,
+//       [](const auto& report, const std::stop_token& stop) {
+//           report(first);
+//           if (!stop.stop_requested()) report(rest);
+//       },
 //       [this](const Step& step) { show(step); });
 #include "core/platform/memory.h"
 
@@ -17,11 +21,14 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <stop_token>
 
 namespace n7v {
 
-// Work that hands over what it has in steps: `work(report)` calls report(result) once
-// for each, and `done` gets each on the receiver's thread in turn.
+// Work that hands over what it has in steps: `work(report, stop)` calls report(result)
+// once for each, and `done` gets each on the receiver's thread in turn. Once the
+// receiver is gone nothing it asked for is wanted: `stop` says so, and long work
+// looks at it now and then to end early and let go of what it holds.
 template <typename Result, typename Work, typename Done>
 void runoffthreadinsteps(QObject* receiver, Work work, Done done)
 {
@@ -29,11 +36,14 @@ void runoffthreadinsteps(QObject* receiver, Work work, Done done)
     QObject::connect(watcher, &QFutureWatcherBase::resultReadyAt, receiver,
         [watcher, done](int index) { done(watcher->resultAt(index)); });
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+    // The watcher goes with its receiver.
+    std::stop_source stop;
+    QObject::connect(watcher, &QObject::destroyed, [stop]() mutable { stop.request_stop(); });
     auto promise = std::make_shared<QPromise<Result>>();
     watcher->setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
-        work([&promise](Result step) { promise->addResult(std::move(step)); });
+    QThreadPool::globalInstance()->start([promise, work = std::move(work), stop = stop.get_token()]() mutable {
+        work([&promise](Result step) { promise->addResult(std::move(step)); }, stop);
         promise->finish();
         // The results of a receiver that is gone already are freed here rather than
         // after its window gave back its memory, and what the work held goes back to
@@ -47,7 +57,8 @@ void runoffthreadinsteps(QObject* receiver, Work work, Done done)
 template <typename Result, typename Work, typename Done> void runoffthread(QObject* receiver, Work work, Done done)
 {
     runoffthreadinsteps<Result>(
-        receiver, [work = std::move(work)](const auto& report) mutable { report(work()); }, std::move(done));
+        receiver, [work = std::move(work)](const auto& report, const std::stop_token&) mutable { report(work()); },
+        std::move(done));
 }
 
 }  // namespace n7v

@@ -73,21 +73,19 @@ void frmrankother::Form_Load()
     // The three lists are read and sorted on a thread of their own when they are long.
     const QString folder = mode_.lblfolder;
     const int foldernumber = mode_.lblfoldernumber.toInt();
-    loadrecords<ItemRecords>(
+    loadrecords<std::shared_ptr<const ItemRanking>>(
         this, recordsreadslowly(folder),
         [folder, foldernumber] {
-            const RecordSet set = readrecordset(folder, foldernumber, viewerRowLimit);
-            return ItemRecords{std::make_shared<const ItemRanking>(set.records.rows),
-                set.damaged ? set.message : QString(), set.fuseiflag};
+            return std::make_shared<const ItemRanking>(ItemRanking::read(folder, foldernumber, viewerRowLimit));
         },
-        [this](const ItemRecords& read) { showitems(read); });
+        [this](const std::shared_ptr<const ItemRanking>& read) { showitems(read); });
 }
 
-void frmrankother::showitems(const ItemRecords& read)
+void frmrankother::showitems(const std::shared_ptr<const ItemRanking>& read)
 {
-    items_ = read.items;
-    lblmessage->setText(read.message);
-    fuseiflag_ = read.fuseiflag;
+    items_ = read;
+    lblmessage->setText(read->message());
+    fuseiflag_ = read->fuseiflag();
     loaded_ = true;
     if (!fuseiflag_) return showitempage();
     movetwips(*lblfusei, 0, 0);

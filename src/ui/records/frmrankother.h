@@ -42,15 +42,8 @@ public:
     QLabel* lblfusei;
 
 private:
-    // What the window reads: the three sorted lists and what the records say of themselves.
-    struct ItemRecords {
-        std::shared_ptr<const ItemRanking> items;
-        QString message;  // names damaged record files
-        bool fuseiflag = false;
-    };
-
     void buildheaders();
-    void showitems(const ItemRecords& read);
+    void showitems(const std::shared_ptr<const ItemRanking>& read);
     void showitempage();
 
     ModeChoice mode_;

@@ -152,8 +152,10 @@ void frmrireki::Form_Load()
     // page shows as soon as the rows it needs are read.
     runoffthreadinsteps<HistoryStep>(
         this,
-        [mode = mode_](const auto& report) {
-            report(readhistory(mode, [&report](FirstPage first) { report(std::move(first)); }));
+        [mode = mode_](const auto& report, const std::stop_token& stop) {
+            HistoryRecords read = readhistory(
+                mode, [&report](FirstPage first) { report(std::move(first)); }, stop);
+            if (!stop.stop_requested()) report(std::move(read));
         },
         [this](const HistoryStep& step) {
             if (const auto* first = std::get_if<FirstPage>(&step))
@@ -164,7 +166,7 @@ void frmrireki::Form_Load()
 }
 
 frmrireki::HistoryRecords frmrireki::readhistory(
-    const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage)
+    const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage, const std::stop_token& stop)
 {
     QStringList problems;
     const RecordSet set = readrecordset(mode.lblfolder, mode.lblfoldernumber.toInt(), 0);
@@ -176,10 +178,12 @@ frmrireki::HistoryRecords frmrireki::readhistory(
         ends.take = [&firstpage, count](const RirekiEnds& read) { firstpage({read, count}); };
     }
     Rireki rireki;
-    if (count > 0) rireki = readrireki(mode.lblfolder, count, ends);
+    if (count > 0) rireki = readrireki(mode.lblfolder, count, ends, stop);
+    if (stop.stop_requested()) return {};
     if (rireki.damaged) problems << rireki.message;
     HistoryRecords read;
     read.history = std::make_shared<const PlayHistory>(std::move(rireki.rows), mode.lblfoldernumber.toInt());
+    if (stop.stop_requested()) return {};
     read.growth = std::make_shared<const Growth>(*read.history);
     read.curves = std::make_shared<const HistoryGraph>(*read.history, *read.growth);
     read.message = problems.join(u'\n');

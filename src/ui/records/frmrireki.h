@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <variant>
 
 class QLabel;
@@ -84,8 +85,10 @@ private:
         qint64 games = 0;
     };
     using HistoryStep = std::variant<FirstPage, HistoryRecords>;
-    // `firstpage`, when given, gets the first page's rows once the count of games is known.
-    static HistoryRecords readhistory(const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage = {});
+    // `firstpage`, when given, gets the first page's rows once the count of games is
+    // known. Once `stop` is asked it ends early, with nothing read.
+    static HistoryRecords readhistory(
+        const ModeChoice& mode, const std::function<void(FirstPage)>& firstpage = {}, const std::stop_token& stop = {});
 
     void buildgraphlabels();
     void buildstatistics();

@@ -115,6 +115,19 @@ TEST_F(RecordCheck, AHistoryCutShortStopsAtItsLastWholeRow)
     }
 }
 
+// A window closed while its history is read: the reader ends with nothing, not a
+// history cut short and not a damaged one.
+TEST_F(RecordCheck, AHistoryReadAskedToStopEndsWithNoRows)
+{
+    std::stop_source stop;
+    const RirekiEndsWanted closedOnTheFirstPage{1, [&stop](const RirekiEnds&) { stop.request_stop(); }};
+    const Rireki stopped = readrireki(u"data/tango/"_s, 2, closedOnTheFirstPage, stop.get_token());
+    EXPECT_TRUE(stopped.rows.isEmpty());
+    EXPECT_FALSE(stopped.damaged);
+    EXPECT_TRUE(stopped.message.isEmpty());
+    EXPECT_EQ(readrireki(u"data/tango/"_s, 2, {1, [](const RirekiEnds&) {}}).rows.size(), 2);
+}
+
 TEST_F(RecordCheck, ViewersMayReadFewerRowsAndStillVerify)
 {
     const RecordSet set = readrecordset(u"data/tango/"_s, 104, 1);
