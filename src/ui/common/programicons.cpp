@@ -1,12 +1,12 @@
 #include "ui/common/programicons.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 
+#include <array>
 #include <functional>
 
 namespace n7v {
@@ -47,21 +47,23 @@ void paintbase(QPainter& painter)
     painter.drawRoundedRect(QRectF(1, 1, 62, 62), 12, 12);
 }
 
-// The figure is filled as an outline taken at the design size, centred as a text
-// is in its box: every size of the icon uses the one font engine of that size,
-// where drawn as text each scale would load an engine of its own, and the title
-// window's first texts wait while another thread loads fonts.
-void paintseven(QPainter& painter, const QRectF& box)
+// The figure 7 as DejaVu Sans Bold outlines it at the two sizes the icons draw it
+// (30 and 10 pixels, centred in its box as a text is), from the box's top left
+// corner. The icons are painted before the title window first shows, and as text
+// each would load a font engine of its own while the title loads its first fonts.
+using Outline = std::array<QPointF, 7>;
+constexpr Outline sevenOnKeyCap{{{11.5625, 8.5}, {28.046875, 8.5}, {28.046875, 11.6875}, {19.53125, 30.375},
+    {14.03125, 30.375}, {22.109375, 12.65625}, {11.5625, 12.65625}}};
+constexpr Outline sevenOnStrip{{{4.1875, 3.15625}, {9.671875, 3.15625}, {9.671875, 4.21875}, {6.84375, 10.453125},
+    {5, 10.453125}, {7.703125, 4.546875}, {4.1875, 4.546875}}};
+
+void paintseven(QPainter& painter, const QPointF& corner, const Outline& seven)
 {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setBold(true);
-    font.setPixelSize(static_cast<int>(box.height() * 0.75));
-    const QString seven = QStringLiteral("7");
-    const QFontMetricsF metrics(font);
-    const QPointF baseline(box.left() + (box.width() - metrics.horizontalAdvance(seven)) / 2,
-        box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent());
+    QPolygonF figure;
+    for (const QPointF& point : seven) figure.append(corner + point);
+    figure.append(figure.first());
     QPainterPath outline;
-    outline.addText(baseline, font, seven);
+    outline.addPolygon(figure);
     painter.fillPath(outline, deepBlue);
 }
 
@@ -82,7 +84,7 @@ QList<QImage> programiconimages()
         painter.drawRoundedRect(QRectF(12, 15, 40, 40), 7, 7);
         painter.setBrush(capWhite);
         painter.drawRoundedRect(QRectF(12, 11, 40, 40), 7, 7);
-        paintseven(painter, QRectF(12, 11, 40, 40));
+        paintseven(painter, QPointF(12, 11), sevenOnKeyCap);
     });
 }
 
@@ -96,7 +98,7 @@ QIcon miniicon()
         painter.drawRoundedRect(QRectF(6, 22, 52, 20), 4, 4);
         painter.setBrush(capWhite);
         painter.drawRoundedRect(QRectF(9, 25, 46, 14), 3, 3);
-        paintseven(painter, QRectF(9, 25, 14, 14));
+        paintseven(painter, QPointF(9, 25), sevenOnStrip);
     }));
 }
 
