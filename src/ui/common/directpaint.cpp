@@ -10,7 +10,7 @@ namespace {
 
 // No part of `widget` is cut off by a parent or covered by a widget above it,
 // opaque or not.
-bool wholyinview(const QWidget& widget)
+bool whollyinview(const QWidget& widget)
 {
     QRect area = widget.rect();
     for (const QWidget* inner = &widget; !inner->isWindow(); inner = inner->parentWidget()) {
@@ -35,7 +35,7 @@ bool paintdirectly(QWidget& widget, const std::function<void(QImage&, const QRec
     QWidget* top = widget.window();
     QBackingStore* store = top->backingStore();
     const QWindow* shown = top->windowHandle();
-    if (!store || !shown || !shown->isExposed() || !wholyinview(widget)) return false;
+    if (!store || !shown || !shown->isExposed() || !whollyinview(widget)) return false;
     const QRect place(widget.mapTo(top, QPoint()), widget.size());
     store->beginPaint(place);
     QPaintDevice* device = store->paintDevice();

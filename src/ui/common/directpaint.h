@@ -22,6 +22,8 @@ namespace n7v {
 // shown on an exposed window, whole, under no other widget, and the window's
 // backing store is an image of one device pixel a pixel and whole bytes a pixel.
 // Otherwise false, with nothing written: the widget is to be repainted instead.
+// `write` must write what the widget's paint event would paint, as any later
+// repaint of the window paints that.
 bool paintdirectly(QWidget& widget, const std::function<void(QImage&, const QRect&)>& write);
 
 }  // namespace n7v
