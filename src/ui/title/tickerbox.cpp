@@ -1,5 +1,7 @@
 #include "ui/title/tickerbox.h"
 
+#include "ui/common/directpaint.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QtMath>
@@ -9,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <cstring>
 #include <vector>
 
 namespace n7v {
@@ -37,7 +40,8 @@ public:
         const qsizetype shown = std::min<qsizetype>(text.size(), viewlength_);
         // A ticker step: the text shown before, less its first character.
         const QStringView scrolled = QStringView(laidout_).mid(std::min(offset_ + 1, laidout_.size()));
-        if (offset_ < laidout_.size() && scrolled.size() >= shown && scrolled.left(shown) == text.left(shown)) {
+        if (offset_ < laidout_.size() && scrolled.size() >= shown
+            && scrolled.left(shown) == QStringView(text).left(shown)) {
             ++offset_;
         } else {
             laidout_ = text;
@@ -47,8 +51,11 @@ public:
         shown_ = shown;
         keependinview();
         // Painted at once, in the step that woke the program, rather than in a
-        // second pass of the event loop that a posted update would take.
-        repaint();
+        // second pass of the event loop that a posted update would take; where it
+        // can, the step copies the strip's rows straight into the window.
+        const bool copied = stripaligned()
+            && paintdirectly(*this, [this](QImage& window, const QRect& place) { copyrows(window, place); });
+        if (!copied) repaint();
     }
 
     QString text() const { return laidout_.mid(offset_, shown_); }
@@ -73,7 +80,11 @@ public:
         layout_.beginLayout();
         layout_.createLine();
         layout_.endLayout();
-        positions_.assign(laidout_.size() + 1, unknownposition);
+        // Every character boundary's x, worked out while the layout is at hand:
+        // a step only looks them up.
+        positions_.resize(laidout_.size() + 1);
+        const QTextLine line = layout_.lineAt(0);
+        for (qsizetype at = 0; at < qsizetype(positions_.size()); ++at) positions_[at] = line.cursorToX(int(at));
         strip_ = QImage();
     }
 
@@ -81,36 +92,87 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const QPoint left = line_.topLeft() - pos() - QPoint(hscroll_, 0);
-        // The characters after the view are laid out too, but not shown.
-        const int end = shown_ == 0 ? 0 : std::max(0, left.x() + qRound(xof(offset_ + shown_) - xof(offset_)));
-        const qreal start = xof(offset_);
-        if (shown_ == 0 || start != qRound(start) || !paintstrip(painter, left.y())) {
-            painter.fillRect(rect(), palette().base());
-            if (shown_ == 0) return;
-            painter.setClipRect(QRect(0, 0, end, height()));
-            drawtext(painter, QPointF(left.x() - start, left.y()));
+        const auto* device = dynamic_cast<const QImage*>(painter.paintEngine()->paintDevice());
+        if (!stripaligned() || !device) {
+            drawline(painter);
             return;
         }
         // The text was drawn once into the strip: a step copies the part in view.
-        const QPoint fromstrip(stripmargin() + qRound(start) - left.x(), 0);
-        const QRect copied = QRect(0, 0, end, height()) & QRect(-fromstrip, stripsize());
-        painter.drawImage(copied, strip_, copied.translated(fromstrip));
-        painter.fillRect(QRect(0, 0, copied.left(), height()), palette().base());
-        painter.fillRect(QRect(copied.right() + 1, 0, width() - copied.right() - 1, height()), palette().base());
+        preparestrip(*device);
+        const StripCopy copy = stripcopy();
+        painter.drawImage(copy.copied, strip_, copy.copied.translated(copy.fromstrip));
+        painter.fillRect(QRect(0, 0, copy.copied.left(), height()), palette().base());
+        const int after = copy.copied.left() + copy.copied.width();
+        painter.fillRect(QRect(after, 0, width() - after, height()), palette().base());
     }
 
 private:
-    static constexpr qreal unknownposition = -1;
-
-    // The x of a character boundary of the layout, worked out once.
+    // The x of a character boundary of the layout.
     qreal xof(qsizetype position) const
     {
-        if (positions_.empty()) return 0;
-        const qsizetype at = std::clamp<qsizetype>(position, 0, qsizetype(positions_.size()) - 1);
-        qreal& x = positions_[at];
-        if (x == unknownposition) x = layout_.lineAt(0).cursorToX(int(at));
-        return x;
+        return positions_[std::clamp<qsizetype>(position, 0, qsizetype(positions_.size()) - 1)];
+    }
+
+    // The left end of the view's text in the widget, at the top of its line.
+    QPoint textleft() const { return line_.topLeft() - pos() - QPoint(hscroll_, 0); }
+
+    // The right end of the view's text in the widget: the characters after the
+    // view are laid out too, but not shown.
+    int textend() const
+    {
+        return shown_ == 0 ? 0 : std::max(0, textleft().x() + qRound(xof(offset_ + shown_) - xof(offset_)));
+    }
+
+    // The view starts on a whole pixel of the laid-out text, so that the strip's
+    // pixels are the line's.
+    bool stripaligned() const
+    {
+        const qreal start = xof(offset_);
+        return start == qRound(start);
+    }
+
+    // The line drawn from the layout, without the strip.
+    void drawline(QPainter& painter)
+    {
+        painter.fillRect(rect(), palette().base());
+        if (shown_ == 0) return;
+        painter.setClipRect(QRect(0, 0, textend(), height()));
+        const QPoint left = textleft();
+        drawtext(painter, QPointF(left.x() - xof(offset_), left.y()));
+    }
+
+    // The line's part shown from the strip: `copied` in the widget takes the
+    // strip's pixels at `copied.translated(fromstrip)`; the rest of the line is
+    // the base.
+    struct StripCopy {
+        QRect copied;
+        QPoint fromstrip;
+    };
+    StripCopy stripcopy() const
+    {
+        const QPoint fromstrip(stripmargin() + qRound(xof(offset_)) - textleft().x(), 0);
+        return {QRect(0, 0, textend(), height()) & QRect(-fromstrip, stripsize()), fromstrip};
+    }
+
+    // The line written into the window's image at `place`, row by row, as the
+    // strip path of paintEvent draws it.
+    void copyrows(QImage& window, const QRect& place)
+    {
+        preparestrip(window);
+        const StripCopy copy = stripcopy();
+        const qsizetype pixel = window.depth() / 8;
+        const qsizetype before = copy.copied.left() * pixel;
+        const qsizetype copied = copy.copied.width() * pixel;
+        const qsizetype after = (width() - copy.copied.left() - copy.copied.width()) * pixel;
+        const uchar* base = baserow_.constBits();
+        uchar* first = window.bits() + place.y() * window.bytesPerLine() + place.x() * pixel;
+        for (int y = 0; y < height(); ++y) {
+            uchar* row = first + y * window.bytesPerLine();
+            std::memcpy(row, base, before);
+            std::memcpy(
+                row + before, strip_.constScanLine(y) + (copy.copied.left() + copy.fromstrip.x()) * pixel, copied);
+            std::memcpy(row + before + copied, base, after);
+        }
     }
 
     // The laid-out text, its left end at `at` (the top of its line).
@@ -126,24 +188,24 @@ private:
     int stripmargin() const { return height(); }
     QSize stripsize() const { return QSize(qCeil(xof(laidout_.size())) + 2 * stripmargin(), height()); }
 
-    // The whole laid-out text drawn once over the base, as the line shows it;
-    // each step copies from it. False where it cannot stand in for drawing the
-    // text: on a device that is not an image.
-    bool paintstrip(QPainter& painter, int top)
+    // The whole laid-out text drawn once over the base, as the line shows it, in
+    // the format of the image the line is painted in; each step copies from it.
+    // Beside it a row of the base as wide as the line.
+    void preparestrip(const QImage& device)
     {
-        const auto* device = dynamic_cast<const QImage*>(painter.paintEngine()->paintDevice());
-        if (!device) return false;
-        const qreal ratio = device->devicePixelRatio();
-        if (strip_.isNull() || strip_.format() != device->format() || strip_.devicePixelRatio() != ratio
-            || striptop_ != top) {
-            strip_ = QImage(stripsize() * ratio, device->format());
-            strip_.setDevicePixelRatio(ratio);
-            striptop_ = top;
-            QPainter strip(&strip_);
-            strip.fillRect(QRect(QPoint(), stripsize()), palette().base());
-            drawtext(strip, QPointF(stripmargin(), top));
-        }
-        return true;
+        const qreal ratio = device.devicePixelRatio();
+        const int top = textleft().y();
+        if (!strip_.isNull() && strip_.format() == device.format() && strip_.devicePixelRatio() == ratio
+            && striptop_ == top && baserow_.width() == width())
+            return;
+        strip_ = QImage(stripsize() * ratio, device.format());
+        strip_.setDevicePixelRatio(ratio);
+        striptop_ = top;
+        QPainter strip(&strip_);
+        strip.fillRect(QRect(QPoint(), stripsize()), palette().base());
+        drawtext(strip, QPointF(stripmargin(), top));
+        baserow_ = QImage(width(), 1, device.format());
+        baserow_.fill(palette().base().color());
     }
 
     // The view's end stays in view, within a pixel of the right edge.
@@ -165,8 +227,9 @@ private:
     qsizetype offset_ = 0;
     qsizetype shown_ = 0;
     QTextLayout layout_;
-    mutable std::vector<qreal> positions_;  // the x of each character boundary of the layout, once known
+    std::vector<qreal> positions_;  // the x of each character boundary of the layout
     QImage strip_;  // the laid-out text drawn once, for the steps that follow
+    QImage baserow_;  // a row of the base, as wide as the line
     int striptop_ = 0;
     QRect line_;  // the text line, in the box
     int hscroll_ = 0;  // pixels of the view scrolled out at the left

@@ -1,9 +1,10 @@
 #pragma once
 // The text box of the tip ticker: a one-line text box to look at, built for
-// scrolling. The text is laid out once and each step of the ticker moves the
-// laid-out text on by a character, so a step neither shapes the text again nor
-// repaints more than the box's text line, which is opaque: nothing behind it
-// is painted again either. It draws like a QLineEdit that is given each step's
+// scrolling. The text is laid out and drawn into an image once, and each step of
+// the ticker moves it on by a character, so a step neither shapes nor draws the
+// text again: it copies the rows of the box's text line from that image straight
+// into the window (a repaint where another widget lies over the line), and
+// nothing behind the line is painted again. It draws like a QLineEdit that is given each step's
 // text (frame, margins, and the end of a text too long for the box kept in
 // view, as a line edit keeps its cursor in view), but it takes no typing: the
 // ticker would overwrite anything typed within 300 ms anyway.

@@ -80,14 +80,14 @@ void TipTicker::makemessages()
     while (messagelist.size() < listSize) messagelist.append(QString());
 }
 
-QString TipTicker::step(RandomSource& random)
+QStringView TipTicker::step(RandomSource& random)
 {
     if (tickertext.size() <= viewLength) {
         const int index = static_cast<int>(random.next() * messagecount);
         tickertext += tickerseparator() + messagelist.value(index);
     }
     tickertext.remove(0, 1);
-    return tickertext.left(viewLength);
+    return QStringView(tickertext).left(viewLength);
 }
 
 }  // namespace n7v

@@ -19,8 +19,9 @@ struct TipTicker {
     // Greeting as the start text and the 44 tips; indexes 44 onwards stay empty.
     void makemessages();
     // One step: tops the text up with a separator and a drawn tip when 50 characters
-    // or fewer remain, drops the first character and returns the 50 now in view.
-    QString step(RandomSource& random);
+    // or fewer remain, drops the first character and returns the 50 now in view
+    // (a view of `tickertext`, good until it changes: a step allocates nothing).
+    QStringView step(RandomSource& random);
 };
 
 // "　／　", put before every appended tip.

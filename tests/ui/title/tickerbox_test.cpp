@@ -7,6 +7,7 @@
 #include "ui/title/tipticker.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -30,7 +31,7 @@ protected:
     // One ticker step shown in both boxes.
     void step(RandomSource& random)
     {
-        edit.setText(ticker.step(random));
+        edit.setText(ticker.step(random).toString());
         box.showtext(ticker.tickertext);
     }
 
@@ -76,12 +77,78 @@ TEST_F(TickerBoxTest, ShownWindowHoldsALineEditsPixelsAfterEveryStep)
     };
     FixedRandom random({0.02, 0.5, 0.97, 0.3, 0.75});
     for (int steps = 1; steps <= 400; ++steps) {
-        shownedit->setText(ticker.step(random));
+        shownedit->setText(ticker.step(random).toString());
         shownbox->showtext(ticker.tickertext);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         ASSERT_EQ(pixelsof(shownbox), pixelsof(shownedit))
             << "step " << steps << ": " << shownedit->text().toStdString();
     }
+}
+
+// Where the line sits in a shown window, beside or under another widget.
+struct PlaceCase {
+    const char* name;
+    bool covered;  // a label lies over part of the line
+    bool opaque;  // the label fills its background
+};
+
+class TickerBoxInWindow : public TickerBoxTest, public testing::WithParamInterface<PlaceCase> { };
+
+// After every step the window holds what its widgets paint: a step in plain view
+// writes the line straight into the window, and one under another widget,
+// opaque or not, leaves that widget on top.
+TEST_P(TickerBoxInWindow, HoldsWhatItsWidgetsPaintAfterEveryStep)
+{
+    QWidget window;
+    window.resize(700, 560);
+    auto* shownbox = new TickerBox(TipTicker::viewLength, &window);
+    shownbox->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    placetwips(*shownbox, 600, 7080, 8655, 270);
+    auto* label = new QLabel(QStringLiteral("Ｎ７Ｖ"), &window);
+    label->setGeometry(shownbox->x() + 100, shownbox->y() + (GetParam().covered ? -4 : 40), 60, 30);
+    QPalette red = label->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    label->setPalette(red);
+    label->setAutoFillBackground(GetParam().opaque);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto rgb = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    FixedRandom random({0.02, 0.5, 0.97});
+    for (int steps = 1; steps <= 40; ++steps) {
+        shownbox->showtext(ticker.step(random).toString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        ASSERT_EQ(rgb(window.screen()->grabWindow(window.winId()).toImage()), rgb(window.grab().toImage()))
+            << "step " << steps;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TickerBoxInWindow,
+    testing::Values(PlaceCase{"InPlainView", false, true}, PlaceCase{"UnderAnOpaqueLabel", true, true},
+        PlaceCase{"UnderAClearLabel", true, false}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+// A step in plain view costs no paint event, of the box or of anything behind it.
+TEST_F(TickerBoxTest, AStepInPlainViewPaintsNoWidget)
+{
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    FixedRandom random({0.5});
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);  // the first paint of the shown box
+    QCoreApplication::instance()->installEventFilter(&counter);
+    for (int steps = 1; steps <= 10; ++steps) {
+        box.showtext(ticker.step(random).toString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    EXPECT_EQ(counter.paints, 0);
 }
 
 // The title starts its tips again in the same box while a long text scrolls in it:

@@ -33,7 +33,7 @@ TEST(TipTicker, FirstStepAppendsATipDropsOneSpaceAndShowsFifty)
 {
     TipTicker ticker = startedticker();
     FixedRandom random({0.0});  // tip 0
-    const QString shown = ticker.step(random);
+    const QString shown = ticker.step(random).toString();
     const QString expectedText = QString(17, ideographicSpace)
         + QStringLiteral("Ｎ７Ｖを起動頂き有難う御座います　開発状況：９０％完成") + tickerseparator()
         + ticker.messagelist[0];
@@ -61,7 +61,7 @@ TEST_P(TipTickerTopUp, AppendsOnlyAtFiftyOrFewer)
     TipTicker ticker = startedticker();
     ticker.tickertext = QString(GetParam().length, QLatin1Char('x'));
     FixedRandom random({7.0 / 44});  // tip 7
-    const QString shown = ticker.step(random);
+    const QString shown = ticker.step(random).toString();
     const int expectedLength = GetParam().length - 1
         + (GetParam().toppedUp ? int(tickerseparator().size() + ticker.messagelist[7].size()) : 0);
     EXPECT_EQ(ticker.tickertext.size(), expectedLength);
