@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -46,10 +45,6 @@ int main(int argc, char** argv)
     n7v::installqttranslations(app);
     n7v::applyfontsubstitutions();
     fontconfig.wait();
-    // Qt lists every installed font before the first text is measured. The list is made
-    // on a thread of its own while the frame and the title window's first controls are
-    // built, and the title's first text finds it ready.
-    std::future<QStringList> fontdatabase = std::async(std::launch::async, [] { return QFontDatabase::families(); });
 
     if (const n7v::DataTreeReport report = tree.get(); !report.ok())
         QMessageBox::warning(nullptr, QStringLiteral("N7V"), report.summary());
