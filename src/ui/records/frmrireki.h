@@ -30,8 +30,6 @@ public:
     frmrireki(WindowContext& context, const ModeChoice& mode, QWidget* placeon);
     ~frmrireki() override;
 
-    static constexpr int heightTwips = 8295;
-
     void Form_Load();
     void lblsokudo_Click();
     void cmdx10n_Click();
