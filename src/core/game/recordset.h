@@ -78,8 +78,8 @@ using RankingFieldTaker = std::function<void(RankingFile file, qint64 index, con
 // readrecordset for a reader that keeps only a few fields of a long ranking: the
 // rows 1 .. min(keikenkaisuu, rowLimit) go to `take` as they are read instead of
 // into the set, whose `records.rows` holds only the rows the status number
-// guards (at most rowLimit). What it says of damage and of the status number is
-// what readrecordset says.
+// guards (the first statusRows, or every game when there are fewer). What it says
+// of damage and of the status number is what readrecordset says.
 RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit, const RankingFieldTaker& take);
 
 // True when reading the mode's ranking or history could take long enough to be
