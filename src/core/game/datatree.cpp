@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <future>
@@ -40,10 +41,11 @@ public:
     }
 
     // Written whole under a temporary name and renamed into place, so a kill
-    // leaves no file or the whole one; an existing file is never touched.
-    void file(const QString& path, const QByteArray& bytes)
+    // leaves no file or the whole one; an existing file is never touched. The
+    // bytes are made only for a missing file: every start passes here.
+    void file(const QString& path, const std::function<QByteArray()>& bytes)
     {
-        file(path, [&](QString* error) { return writefilereplacing(path, bytes, error); });
+        file(path, [&](QString* error) { return writefilereplacing(path, bytes(), error); });
     }
 
     // The same for a file `write` writes (a settings file with its defaults).
@@ -108,12 +110,23 @@ void buildmodefolder(TreeBuilder& tree, const QString& folder)
     tree.report.created << folder;
 }
 
+// Whether a record file is missing or shorter than its empty state: without
+// one, the folder is no start cut short, whatever its files hold. Told from the
+// sizes alone, since every start looks at every mode folder.
+bool somerecordfilemissingorshort(const QString& folder)
+{
+    return std::ranges::any_of(resetstatefiles(), [&folder](const ResetFile& file) {
+        const QFileInfo present(folder + file.name);
+        return !present.exists() || present.size() < file.bytes.size();
+    });
+}
+
 // What a fresh start cut short may have left: record files that are each
 // missing or a beginning of their empty state, and no save under way. A folder
 // holding anything else holds real records.
 bool onlyanunfinishedfreshstart(const QString& folder)
 {
-    if (recordsawaitrecovery(folder)) return false;
+    if (recordsawaitrecovery(folder) || !somerecordfilemissingorshort(folder)) return false;
     bool unfinished = false;
     for (const ResetFile& file : resetstatefiles()) {
         QFile present(folder + file.name);
@@ -163,9 +176,9 @@ void removestaletemporaries()
 void createdatafiles(TreeBuilder& tree)
 {
     tree.folder(QStringLiteral("data/data/"));
-    tree.file(dataFilePath::titlePicture, resource(QStringLiteral("title.gif")));
-    tree.file(dataFilePath::endingTune, resource(QStringLiteral("gekkou.mid")));
-    tree.file(sampleWordFilePath, samplewordfile());
+    tree.file(dataFilePath::titlePicture, [] { return resource(QStringLiteral("title.gif")); });
+    tree.file(dataFilePath::endingTune, [] { return resource(QStringLiteral("gekkou.mid")); });
+    tree.file(sampleWordFilePath, samplewordfile);
 }
 
 // One piece of the tree, built with a report of its own, on a thread of its own when `how` says so.

@@ -107,6 +107,16 @@ TEST_F(DataTree, AModeFolderLeftByAKilledStartIsCompletedOneWithRecordsIsNot)
             }(),
             true},
         {"a game's totals", {{"allkeiken.ini", "1\r\n"}}, false},
+        // The sizes alone say a whole folder is no start cut short; a short file still has the others read.
+        {"every file whole, the totals edited to their own length",
+            [] {
+                QMap<QString, QByteArray> files = fixtures::expectedresetfolder();
+                files["allkeiken.ini"] = "1\r\n0\r\n0\r\n0\r\n0\r\n";
+                return files;
+            }(),
+            false},
+        {"the totals edited to their own length beside a file cut short",
+            {{"allkeiken.ini", "1\r\n0\r\n0\r\n0\r\n0\r\n"}, {"score.dat", ""}}, false},
         {"an unfinished save", {{"allkeiken.ini", "0\r\n"}, {"records.journal", "n7v"}}, false},
     };
     for (const auto& c : cases) {
