@@ -181,6 +181,13 @@ void createdatafiles(TreeBuilder& tree)
     tree.file(sampleWordFilePath, samplewordfile);
 }
 
+// A piece whose folder is missing writes and flushes, beside the other pieces; one whose
+// folder exists is only looked over, in turn, as at every start after the first.
+std::launch launchfor(const QString& folder)
+{
+    return QFileInfo::exists(bare(folder)) ? std::launch::deferred : std::launch::async;
+}
+
 // One piece of the tree, built with a report of its own, on a thread of its own when `how` says so.
 std::future<DataTreeReport> piece(std::launch how, std::function<void(TreeBuilder&)> build)
 {
@@ -207,17 +214,16 @@ DataTreeReport createmissingdatatree()
     removestaletemporaries();
     // Each piece waits for the disk many times, one flush after another; built side by
     // side, their flushes share the disk's commits, so that a first start waits about as
-    // long as for one mode folder. Mode folders that exist are completed in turn. The
+    // long as for one mode folder. Folders that exist are looked over in turn. The
     // report keeps the order below whatever order the pieces end in.
     std::vector<std::future<DataTreeReport>> pieces;
-    pieces.push_back(piece(std::launch::async, createsettings));
+    pieces.push_back(piece(launchfor(settingsPath::folder), createsettings));
     for (const mode& m : modetable()) {
-        const bool missing = !QFileInfo::exists(bare(m.folder));
-        const auto build = missing ? buildmodefolder : completemodefolder;
-        pieces.push_back(piece(missing ? std::launch::async : std::launch::deferred,
-            [build, folder = m.folder](TreeBuilder& tree) { build(tree, folder); }));
+        const auto build = QFileInfo::exists(bare(m.folder)) ? completemodefolder : buildmodefolder;
+        pieces.push_back(
+            piece(launchfor(m.folder), [build, folder = m.folder](TreeBuilder& tree) { build(tree, folder); }));
     }
-    pieces.push_back(piece(std::launch::async, createdatafiles));
+    pieces.push_back(piece(launchfor(QStringLiteral("data/data/")), createdatafiles));
     DataTreeReport report;
     for (auto& built : pieces) {
         const DataTreeReport own = built.get();
