@@ -1,6 +1,7 @@
 #include "ui/game/frmbase.h"
 
 #include "core/common/numbertext.h"
+#include "core/common/settings.h"
 #include "core/game/linelayout.h"
 #include "core/platform/memory.h"
 #include "platform/twips.h"
@@ -70,6 +71,7 @@ void frmbase::warmup(WindowContext& context, QObject& owner)
     SpareWindow& spare = sparewindow();
     if (spare.window) return;
     spare.window = new frmbase(context, Unseen{});
+    spare.window->dressunseen();
     spare.withowner = connect(&owner, &QObject::destroyed, spare.window, [window = spare.window] { delete window; });
 }
 
@@ -80,6 +82,17 @@ void frmbase::drawunseen(WindowContext& context)
     unseen.guide_->show(unseen.keyhairetu_.keycolor);
     QImage image(unseen.size(), QImage::Format_ARGB32_Premultiplied);
     unseen.render(&image);
+}
+
+// Opening sets the same again and finds each already so, unless a setting changed in
+// between: handed to every control, the colours were most of the opening's own work.
+void frmbase::dressunseen()
+{
+    setBackgroundRole(QPalette::Window);
+    applyhaikei(*this, *imghaikei);
+    setbackcolour(palette().color(QPalette::Window));
+    guide_->colourkeys(readkeyhairetu().keycolor);
+    ensurePolished();
 }
 
 frmbase* frmbase::make(WindowContext& context, const ModeChoice& chosen, QWidget* title)

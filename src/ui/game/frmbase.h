@@ -150,6 +150,8 @@ private:
     void open(const ModeChoice& chosen, QWidget* title);
     // Builds the controls with the keyboard guide shown and draws them into an image.
     static void drawunseen(WindowContext& context);
+    // Gives the unseen window the colours opening gives it and polishes its controls.
+    void dressunseen();
 
     void Form_Load();
     void readsettings();
