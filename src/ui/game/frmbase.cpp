@@ -59,6 +59,14 @@ void frmbase::open(const ModeChoice& chosen, QWidget* title)
     connect(cmdbreak, &QPushButton::clicked, this, &frmbase::cmdbreak_Click);
     connect(cmdreturn, &QPushButton::clicked, this, &frmbase::cmdreturn_Click);
     Form_Load();
+    // The first paint waits for the event loop's next turn, so that a ping or a key
+    // that came in behind the click is answered between the opening and the paint
+    // rather than after both. A timer of its own: a zero single shot would be a posted
+    // call, run with the paint already posted.
+    setUpdatesEnabled(false);
+    firstpaint_.setSingleShot(true);
+    firstpaint_.callOnTimeout(this, [this] { setUpdatesEnabled(true); });
+    firstpaint_.start(0);
 }
 
 void frmbase::warmup(WindowContext& context, QObject& owner)
