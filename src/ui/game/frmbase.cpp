@@ -59,27 +59,14 @@ void frmbase::open(const ModeChoice& chosen, QWidget* title)
     connect(cmdbreak, &QPushButton::clicked, this, &frmbase::cmdbreak_Click);
     connect(cmdreturn, &QPushButton::clicked, this, &frmbase::cmdreturn_Click);
     Form_Load();
-    holdfirstpaint();
-}
-
-// The first paint waits for the event loop's next turn, so that a ping or a key that
-// came in behind the click is answered between the opening and the paint rather than
-// after both. The whole frame holds its paint meanwhile: held alone, this window
-// would let a repaint of the title beneath it show through for that turn. A timer,
-// because a zero single shot is a posted call, run with the paint already posted;
-// the frame's own, so that it lets go even if this window is gone by then.
-void frmbase::holdfirstpaint()
-{
-    QWidget* frame = window();
-    if (!frame->updatesEnabled()) return;
-    frame->setUpdatesEnabled(false);
-    auto* turn = new QTimer(frame);
-    turn->setSingleShot(true);
-    connect(turn, &QTimer::timeout, frame, [frame, turn] {
-        frame->setUpdatesEnabled(true);
-        turn->deleteLater();
-    });
-    turn->start(0);
+    // The first paint waits for the event loop's next turn, so that a ping or a key
+    // that came in behind the click is answered between the opening and the paint
+    // rather than after both. A timer of its own: a zero single shot would be a posted
+    // call, run with the paint already posted.
+    setUpdatesEnabled(false);
+    firstpaint_.setSingleShot(true);
+    firstpaint_.callOnTimeout(this, [this] { setUpdatesEnabled(true); });
+    firstpaint_.start(0);
 }
 
 void frmbase::warmup(WindowContext& context, QObject& owner)

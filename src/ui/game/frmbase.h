@@ -153,7 +153,6 @@ private:
     // Gives the unseen window the colours opening gives it and polishes its controls.
     void dressunseen();
 
-    void holdfirstpaint();
     void Form_Load();
     void readsettings();
     void layoutlines();
@@ -203,6 +202,7 @@ private:
     FinishPlan pending_;  // the outcome the save in progress leads to
     std::shared_ptr<SavedGame> saved_;  // what the save in progress works out
 
+    QTimer firstpaint_;  // lets the first paint follow the opening a turn of the event loop later
     std::unique_ptr<QuestionLines> lines_;
     std::unique_ptr<KeyboardGuide> guide_;
     PlaySurface* surface_;
