@@ -96,7 +96,7 @@ void frmbase::drawunseen(WindowContext& context)
 // between: handed to every control, the colours were most of the opening's own work.
 void frmbase::dressunseen()
 {
-    setBackgroundRole(QPalette::Window);
+    setBackgroundRole(QPalette::Window);  // the role makefullsize gives a full-size window
     applyhaikei(*this, *imghaikei);
     setbackcolour(palette().color(QPalette::Window));
     guide_->colourkeys(readkeyhairetu().keycolor);
