@@ -379,6 +379,11 @@ def game_run(desktop, args, root, games, run, name, command, f):
     f["open_freeze"].append(waits[program])
     f["open_shown"].append(shown - click)
     f["reference_freeze"].append(waits[reference])
+    if args.opening_only:
+        desktop.forget(program)
+        desktop.forget(reference)
+        shutil.rmtree(folder)
+        return
 
     desktop.run_until(lambda: "last key" in program.stamps, 120, "the game did not end")
     lastkey = program.stamps["last key"][0]
@@ -418,6 +423,9 @@ def game(desktop, args, root, games):
         if len(figures) > 1:
             print(f" {name}:")
         print(f"  opening the game window: longest freeze {spread(f['open_freeze'])}; shown {spread(f['open_shown'])}")
+        if args.opening_only:
+            print(f"  reference: longest freeze while the game window opened {spread(f['reference_freeze'])}")
+            continue
         print(f"  last key to the result screen on screen {spread(f['result'])}; its graph {spread(f['graph'])}; "
               f"longest freeze {spread(f['result_freeze'])}")
         print(f"  history: click to its rows on screen {spread(f['history'])}; "
@@ -454,7 +462,7 @@ def ending(desktop, args, root):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("scenarios", nargs="*", metavar="SCENARIO", help="startup, idle, game, ending")
+    parser.add_argument("scenarios", nargs="*", metavar="SCENARIO", help="startup, idle, game, opening, ending")
     parser.add_argument("--build", default="build")
     parser.add_argument("--program", help="the n7v to measure (default: the build's)")
     parser.add_argument("--before", metavar="PROGRAM", help="an earlier build of n7v: started and idle beside it, its games in turn with it")
@@ -462,7 +470,7 @@ def main():
     parser.add_argument("--idle-seconds", type=float, default=60)
     parser.add_argument("--games", type=int, nargs="+", default=[1000, 100000])
     args = parser.parse_args()
-    scenarios = {"startup": startup, "idle": idle, "game": game, "ending": ending}
+    scenarios = {"startup": startup, "idle": idle, "game": game, "opening": game, "ending": ending}
     args.scenarios = args.scenarios or list(scenarios)
     if unknown := set(args.scenarios) - set(scenarios):
         parser.error(f"no scenario {', '.join(unknown)}")
@@ -481,7 +489,8 @@ def main():
     try:
         with tempfile.TemporaryDirectory() as root:
             for scenario in args.scenarios:
-                if scenario == "game":
+                if scenarios[scenario] is game:
+                    args.opening_only = scenario == "opening"
                     for games in args.games:
                         game(desktop, args, root, games)
                 else:

@@ -178,10 +178,8 @@ void KeyboardGuide::setboundaryx(int row, int xTwips)
 
 void KeyboardGuide::show(const std::array<qint64, 301>& keyColours)
 {
-    for (int code : typingkeycodes()) {
-        keys_[code]->show();
-        keys_[code]->setbackcolour(colourfromnumber(keyColours[code]));
-    }
+    colourkeys(keyColours);
+    for (int code : typingkeycodes()) keys_[code]->show();
     for (int code = 1; code <= 26; ++code) keys_[code]->show();
     for (int k = 1; k <= 9; ++k) lines_[k].translate(0, -60);
     for (int k = 1; k <= 4; ++k) {
@@ -189,6 +187,11 @@ void KeyboardGuide::show(const std::array<qint64, 301>& keyColours)
         lines_[k + 5].setP2(QPoint(lines_[k + 1].x1(), lines_[k + 5].y2()));
     }
     shown_ = true;
+}
+
+void KeyboardGuide::colourkeys(const std::array<qint64, 301>& keyColours)
+{
+    for (int code : typingkeycodes()) keys_[code]->setbackcolour(colourfromnumber(keyColours[code]));
 }
 
 void KeyboardGuide::clear()

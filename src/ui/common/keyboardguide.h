@@ -33,6 +33,8 @@ public:
     void setboundaryx(int row, int xTwips);
     // Shows and colours the keys (finger colour by key-label code) and the boundary.
     void show(const std::array<qint64, 301>& keyColours);
+    // Colours the typing keys alone, shown or not.
+    void colourkeys(const std::array<qint64, 301>& keyColours);
     // Takes the fill off every typing key.
     void clear();
     void setfilled(int code, bool filled);

@@ -93,8 +93,9 @@ void makefullsize(const WindowContext& context, QWidget& window, int widthTwips,
     // is still a window of its own: it becomes a plain child too.
     if (clientArea && (window.parentWidget() != clientArea || window.isWindow()))
         window.setParent(clientArea, Qt::Widget);
-    // Not the frame's workspace role, which would also turn the labels' text light.
-    window.setBackgroundRole(QPalette::Window);
+    // Not the frame's workspace role, which would also turn the labels' text light. Set
+    // only where it changes something: setting it hands the palette to every control again.
+    if (window.backgroundRole() != QPalette::Window) window.setBackgroundRole(QPalette::Window);
     window.setFixedSize(pxsize(widthTwips, heightTwips));
     window.raise();
     joinwindowstack(window);

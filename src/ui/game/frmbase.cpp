@@ -1,6 +1,7 @@
 #include "ui/game/frmbase.h"
 
 #include "core/common/numbertext.h"
+#include "core/common/settings.h"
 #include "core/game/linelayout.h"
 #include "core/platform/memory.h"
 #include "platform/twips.h"
@@ -58,6 +59,14 @@ void frmbase::open(const ModeChoice& chosen, QWidget* title)
     connect(cmdbreak, &QPushButton::clicked, this, &frmbase::cmdbreak_Click);
     connect(cmdreturn, &QPushButton::clicked, this, &frmbase::cmdreturn_Click);
     Form_Load();
+    // The first paint waits for the event loop's next turn, so that a ping or a key
+    // that came in behind the click is answered between the opening and the paint
+    // rather than after both. A timer of its own: a zero single shot would be a posted
+    // call, run with the paint already posted.
+    setUpdatesEnabled(false);
+    firstpaint_.setSingleShot(true);
+    firstpaint_.callOnTimeout(this, [this] { setUpdatesEnabled(true); });
+    firstpaint_.start(0);
 }
 
 void frmbase::warmup(WindowContext& context, QObject& owner)
@@ -70,6 +79,7 @@ void frmbase::warmup(WindowContext& context, QObject& owner)
     SpareWindow& spare = sparewindow();
     if (spare.window) return;
     spare.window = new frmbase(context, Unseen{});
+    spare.window->dressunseen();
     spare.withowner = connect(&owner, &QObject::destroyed, spare.window, [window = spare.window] { delete window; });
 }
 
@@ -80,6 +90,17 @@ void frmbase::drawunseen(WindowContext& context)
     unseen.guide_->show(unseen.keyhairetu_.keycolor);
     QImage image(unseen.size(), QImage::Format_ARGB32_Premultiplied);
     unseen.render(&image);
+}
+
+// Opening sets the same again and finds each already so, unless a setting changed in
+// between: handed to every control, the colours were most of the opening's own work.
+void frmbase::dressunseen()
+{
+    setBackgroundRole(QPalette::Window);  // the role makefullsize gives a full-size window
+    applyhaikei(*this, *imghaikei);
+    setbackcolour(palette().color(QPalette::Window));
+    guide_->colourkeys(readkeyhairetu().keycolor);
+    ensurePolished();
 }
 
 frmbase* frmbase::make(WindowContext& context, const ModeChoice& chosen, QWidget* title)

@@ -150,6 +150,8 @@ private:
     void open(const ModeChoice& chosen, QWidget* title);
     // Builds the controls with the keyboard guide shown and draws them into an image.
     static void drawunseen(WindowContext& context);
+    // Gives the unseen window the colours opening gives it and polishes its controls.
+    void dressunseen();
 
     void Form_Load();
     void readsettings();
@@ -200,6 +202,7 @@ private:
     FinishPlan pending_;  // the outcome the save in progress leads to
     std::shared_ptr<SavedGame> saved_;  // what the save in progress works out
 
+    QTimer firstpaint_;  // lets the first paint follow the opening a turn of the event loop later
     std::unique_ptr<QuestionLines> lines_;
     std::unique_ptr<KeyboardGuide> guide_;
     PlaySurface* surface_;

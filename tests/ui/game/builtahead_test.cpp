@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QImage>
 
+#include <functional>
+
 namespace n7v {
 namespace {
 
@@ -16,7 +18,7 @@ struct AheadRow {
     qint64 miniari;  // mini.ini: small-window mode
 };
 
-class BuiltAhead : public GameWindowTest, public ::testing::WithParamInterface<AheadRow> {
+class AheadTest : public GameWindowTest {
 protected:
     // The game window built ahead and not yet opened.
     static frmbase* unopened()
@@ -33,6 +35,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
+
+class BuiltAhead : public AheadTest, public ::testing::WithParamInterface<AheadRow> { };
 
 TEST_P(BuiltAhead, OpensAsTheWindowBuiltOnTheClick)
 {
@@ -53,6 +57,56 @@ TEST_P(BuiltAhead, OpensAsTheWindowBuiltOnTheClick)
     EXPECT_EQ(window.data(), ahead);
     EXPECT_EQ(opened, onclick);
 }
+
+// A colour setting changed after the window was built ahead: it opens in the new
+// colours, as the window built on the click does.
+struct ChangeRow {
+    const char* name;
+    std::function<bool()> change;
+};
+
+class ChangedAfterBuilt : public AheadTest, public ::testing::WithParamInterface<ChangeRow> {
+protected:
+    // The window with every typing key filled, as keys are while they wait to be typed.
+    QImage filledpicture()
+    {
+        frmbase& opened = open(QStringLiteral("data/tango/"));
+        for (int code : KeyboardGuide::typingkeycodes()) opened.keyguide().setfilled(code, true);
+        return opened.grab().toImage();
+    }
+};
+
+TEST_P(ChangedAfterBuilt, OpensInTheNewColours)
+{
+    const QImage unchanged = filledpicture();
+    closewindow();
+    frmbase::warmup(context, *title);
+    frmbase* ahead = unopened();
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_TRUE(GetParam().change());
+
+    const QImage opened = filledpicture();
+    EXPECT_EQ(window.data(), ahead);
+    closewindow();
+    const QImage onclick = filledpicture();
+    EXPECT_NE(opened, unchanged);
+    EXPECT_EQ(opened, onclick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ChangedAfterBuilt,
+    ::testing::Values(ChangeRow{"BackColour",
+                          [] {
+                              HaikeiSettings haikei;
+                              haikei.backcolor = 0x00C0FF;
+                              return writehaikei(haikei);
+                          }},
+        ChangeRow{"KeyColours",
+            [] {
+                KeyhairetuSettings keys;
+                keys.keycolor.fill(0x0000FF);
+                return writekeyhairetu(keys);
+            }}),
+    [](const ::testing::TestParamInfo<ChangeRow>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Settings, BuiltAhead,
     ::testing::Values(AheadRow{"GuideShown", 1, 0}, AheadRow{"GuideHidden", 0, 0}, AheadRow{"SmallWindow", 1, 1}),
