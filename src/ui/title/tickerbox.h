@@ -4,10 +4,10 @@
 // the ticker moves it on by a character, so a step neither shapes nor draws the
 // text again: it copies the rows of the box's text line from that image straight
 // into the window (a repaint where another widget lies over the line), and
-// nothing behind the line is painted again. It draws like a QLineEdit that is given each step's
-// text (frame, margins, and the end of a text too long for the box kept in
-// view, as a line edit keeps its cursor in view), but it takes no typing: the
-// ticker would overwrite anything typed within 300 ms anyway.
+// nothing behind the line is painted again. It draws like a QLineEdit that is
+// given each step's text (frame, margins, and the end of a text too long for the
+// box kept in view, as a line edit keeps its cursor in view), but it takes no
+// typing: the ticker would overwrite anything typed within 300 ms anyway.
 //
 //   TickerBox box(50, parent);         // shows at most 50 characters
 //   box.showtext(tickertext);          // the first 50 characters of the text
