@@ -448,7 +448,7 @@ private:
 
     bool setaside(const QString& folder, const QString& aside)
     {
-        touched_.insert(folder_);
+        touched_.insert(modefolder());
         if (!QFileInfo::exists(folder_ + aside) && QFileInfo(folder_ + folder).isDir()) {
             recordstep();
             if (!renamereplacing(folder_ + folder, folder_ + aside)) return false;
@@ -503,10 +503,13 @@ private:
         return true;
     }
 
+    // The mode folder named as a rename into it names its folder, so that it is flushed once.
+    QString modefolder() const { return QDir::cleanPath(folder_); }
+
     // The folders touched since the last flush, and `files`, flushed side by side.
     bool flushtouched(const QStringList& files, QString* error)
     {
-        touched_.insert(folder_);
+        touched_.insert(modefolder());
         const QString problem = flushtogether(touched_, files);
         touched_.clear();
         if (problem.isEmpty()) return true;
