@@ -1,8 +1,9 @@
 // The order in which a save reaches the disk, seen in its file calls: a power
 // cut at any instant must leave the old records or the new ones, so every new
 // content is flushed before it is renamed into place, the journal becomes
-// visible only whole and flushed, and nothing of the records changes before
-// the journal's rename has itself been flushed.
+// visible only whole and flushed, nothing of the records changes before the
+// journal's rename has itself been flushed, and the journal goes only once
+// everything it carried out is on the disk.
 #include "core/game/gamefixture.h"
 #include "filecalls.h"
 
@@ -96,6 +97,58 @@ TEST_F(SaveOnDisk, CommitsByAFlushedRenameOfTheWholeJournalBeforeAnyRecordChange
         const bool recordChange = (calls[i].kind == FileCall::Rename && i != commit)
             || (calls[i].kind != FileCall::Sync && !istemporary(path) && !isbookkeeping(path));
         EXPECT_FALSE(recordChange) << path.toStdString() << " changed before the commit point was on the disk";
+    }
+}
+
+// The index of the journal's rename into place.
+std::size_t commitof(const std::vector<FileCall>& calls)
+{
+    const auto committed = std::find_if(calls.begin(), calls.end(),
+        [](const FileCall& c) { return c.kind == FileCall::Rename && pathof(c.target) == journal; });
+    EXPECT_NE(committed, calls.end()) << "the journal was not renamed into place";
+    return std::size_t(committed - calls.begin());
+}
+
+// The journal's rename must not reach the disk before what it names: every
+// temporary's content and its name in the folder are flushed before it.
+TEST_F(SaveOnDisk, FlushesEveryTemporaryAndItsNameBeforeTheCommit)
+{
+    const std::vector<FileCall> calls = recordsave();
+    const std::size_t commit = commitof(calls);
+    int temporaries = 0;
+    for (std::size_t i = 0; i < commit; ++i) {
+        const QString path = pathof(calls[i].path);
+        if (calls[i].kind != FileCall::Open || !(calls[i].flags & O_CREAT) || !istemporary(path)) continue;
+        ++temporaries;
+        const qsizetype content = syncof(calls, path, i);
+        const qsizetype name = syncof(calls, folderof(calls[i].path), i + 1);
+        EXPECT_TRUE(content >= 0 && std::size_t(content) < commit) << path.toStdString() << ": content not flushed";
+        EXPECT_TRUE(name >= 0 && std::size_t(name) < commit) << path.toStdString() << ": name not flushed";
+    }
+    EXPECT_GT(temporaries, 1);
+}
+
+// After a power cut the journal carries the change out again: it may go only
+// once the appended history and the folders of every rename are flushed.
+TEST_F(SaveOnDisk, TheJournalGoesOnlyOnceWhatItCarriedOutIsFlushed)
+{
+    const std::vector<FileCall> calls = recordsave();
+    const std::size_t commit = commitof(calls);
+    const auto gone = std::find_if(calls.begin() + qsizetype(commit) + 1, calls.end(), [](const FileCall& c) {
+        return (c.kind == FileCall::Rename || c.kind == FileCall::Remove) && pathof(c.path) == journal;
+    });
+    ASSERT_NE(gone, calls.end()) << "the journal never went";
+    const std::size_t end = std::size_t(gone - calls.begin());
+    for (std::size_t i = commit + 1; i < end; ++i) {
+        const QString path = pathof(calls[i].path);
+        qsizetype synced = -1;
+        if (calls[i].kind == FileCall::Write && path.endsWith(u"allrireki.dat"_s))
+            synced = syncof(calls, path, i);
+        else if (calls[i].kind == FileCall::Rename)
+            synced = syncof(calls, folderof(calls[i].target), i + 1);
+        else
+            continue;
+        EXPECT_TRUE(synced >= 0 && std::size_t(synced) < end) << path.toStdString() << ": not flushed before";
     }
 }
 

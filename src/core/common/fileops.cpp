@@ -107,20 +107,31 @@ bool makefolders(const QString& path, QString* error)
     return false;
 }
 
-bool writedurably(const QString& path, const QByteArray& bytes, QString* error)
+bool writedurably(const QString& path, const QByteArray& bytes, QString* error, const std::function<void()>& named)
 {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (named) {
+        const int cause = errno;
+        named();
+        errno = cause;
+    }
     if (!file.isopen() || !file.writeall(bytes) || ::fsync(file.fd()) != 0) return fail(error, path);
     return true;
 }
 
-bool appenddurablyat(const QString& path, qint64 size, const QByteArray& bytes, QString* error)
+bool appendat(const QString& path, qint64 size, const QByteArray& bytes, QString* error)
 {
-    const Descriptor file(path, O_WRONLY);
+    Descriptor file(path, O_WRONLY);
     if (!file.isopen() || ::ftruncate(file.fd(), off_t(size)) != 0 || ::lseek(file.fd(), off_t(size), SEEK_SET) < 0
-        || !file.writeall(bytes) || ::fsync(file.fd()) != 0)
+        || !file.writeall(bytes) || !file.close())
         return fail(error, path);
     return true;
+}
+
+bool syncfile(const QString& path)
+{
+    const Descriptor file(path, O_WRONLY);
+    return file.isopen() && ::fsync(file.fd()) == 0;
 }
 
 bool syncfolder(const QString& folder)

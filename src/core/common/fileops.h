@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QFile;
@@ -35,10 +36,16 @@ bool appendfile(const QString& path, const QByteArray& bytes, QString* error = n
 // Makes the folder and every folder above it that is missing; true when it is there.
 bool makefolders(const QString& path, QString* error = nullptr);
 // Writes the whole file and flushes it to the disk (fsync) before returning.
-bool writedurably(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-// Cuts the file back to `size` bytes, appends `bytes` and flushes it to the
-// disk: doing it twice gives the same file as doing it once.
-bool appenddurablyat(const QString& path, qint64 size, const QByteArray& bytes, QString* error = nullptr);
+// `named` is called once the file has been opened (or has failed to open), before
+// its bytes are written: from then on its name is in its folder, and a flush of
+// the folder may go on beside the writing.
+bool writedurably(
+    const QString& path, const QByteArray& bytes, QString* error = nullptr, const std::function<void()>& named = {});
+// Cuts the file back to `size` bytes and appends `bytes`: doing it twice gives
+// the same file as doing it once. The bytes are not flushed (syncfile does that).
+bool appendat(const QString& path, qint64 size, const QByteArray& bytes, QString* error = nullptr);
+// Flushes the file's content to the disk.
+bool syncfile(const QString& path);
 // Flushes the folder's entries (new, renamed and removed names) to the disk.
 bool syncfolder(const QString& folder);
 // POSIX rename, which replaces an existing target in one step (QFile::rename does not).

@@ -51,7 +51,9 @@ FinishResult finishgame(GameState& state, const GameFigures& figures);
 //   FinishResult result = completefinish(state, std::move(plan), written, error);
 //
 // `landed` runs on the writing thread as soon as the files the result screen reads
-// hold the game; write() returns once the per-rank copies are renumbered too. A
+// hold the game for any reader, while they are still being flushed to the disk (a
+// kill from then on finishes the save at the next start); write() returns once
+// they are on the disk and the per-rank copies are renumbered too. A
 // window may complete the finish at `landed`. While a save is being written the
 // state must not start another game.
 

@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <dirent.h>
 #include <future>
+#include <latch>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -284,42 +285,58 @@ struct DurableFile {
     QByteArray bytes;
 };
 
-// Writes every file and flushes each to the disk, each on a thread of its own:
-// flushes that wait side by side are committed by the disk together, where one
-// after another each waits for a commit of its own, and on a busy disk those
-// waits are most of a save. True once every file is on the disk; otherwise
-// false with the message of the first that failed.
-bool writedurablytogether(const std::vector<DurableFile>& files, QString* error)
+// The folder flushed to the disk: an empty text, or why it was not.
+QString flushfolder(const QString& folder)
 {
+    recordstep();
+    return syncfolder(folder) ? QString() : fileerror(folder, errno);
+}
+
+// Writes every file of `folder` and flushes each to the disk, each on a thread of
+// its own, and beside them the folder, once every file has its name there: flushes
+// that wait side by side are committed by the disk together, where one after
+// another each waits for a commit of its own, and on a busy disk those waits are
+// most of a save. True once every file and its name are on the disk; otherwise
+// false with the message of the first that failed.
+bool writedurablytogether(const std::vector<DurableFile>& files, const QString& folder, QString* error)
+{
+    std::latch named(std::ptrdiff_t(files.size()));
     std::vector<std::future<QString>> written;
-    written.reserve(files.size());
+    written.reserve(files.size() + 1);
     for (const DurableFile& file : files) {
-        written.push_back(std::async(std::launch::async, [&file] {
+        written.push_back(std::async(std::launch::async, [&file, &named] {
             recordstep();
             QString problem;
-            return writedurably(file.path, file.bytes, &problem) ? QString() : problem;
+            const bool durable = writedurably(file.path, file.bytes, &problem, [&named] { named.count_down(); });
+            return durable ? QString() : problem;
         }));
     }
+    // Started last: had a file's thread failed to start, nothing would wait for its name.
+    written.push_back(std::async(std::launch::async, [&folder, &named] {
+        named.wait();
+        return flushfolder(folder);
+    }));
     const QString problem = firstproblem(written);
     if (problem.isEmpty()) return true;
     *error = problem;
     return false;
 }
 
-// Flushes every folder to the disk side by side, as above. True when all were.
-bool syncfolderstogether(const QSet<QString>& folders)
+// Flushes every folder and every file to the disk side by side, as above: an
+// empty text, or the message of the first that failed.
+QString flushtogether(const QSet<QString>& folders, const QStringList& files)
 {
-    std::vector<std::future<bool>> synced;
-    synced.reserve(folders.size());
-    for (const QString& folder : folders) {
-        synced.push_back(std::async(std::launch::async, [&folder] {
+    std::vector<std::future<QString>> flushed;
+    flushed.reserve(folders.size() + files.size());
+    for (const QString& folder : folders)
+        flushed.push_back(std::async(std::launch::async, [&folder] { return flushfolder(folder); }));
+    for (const QString& file : files) {
+        flushed.push_back(std::async(std::launch::async, [&file] {
             recordstep();
-            return syncfolder(folder);
+            return syncfile(file) ? QString() : fileerror(file, errno);
         }));
     }
-    bool all = true;
-    for (auto& done : synced) all = done.get() && all;
-    return all;
+    return firstproblem(flushed);
 }
 
 // Carries out a committed journal. Every step can be done again after an
@@ -340,33 +357,42 @@ public:
     }
 
     // The files of the mode folder itself, the folders emptied and every rewrite
-    // that does not wait for a renumbering; then the journal becomes the tail, or goes.
-    bool land(QString* error) { return place(error) && settle(error); }
+    // that does not wait for a renumbering, on the disk; then the journal becomes
+    // the tail, or goes.
+    bool land(QString* error) { return place(error) && flush(error) && settle(error); }
 
-    // All of land() but the flush of its last step: the mode folder's files then
-    // hold the new set on the disk, and may be read while settle() flushes it.
-    // The appended rows are flushed while the files are renamed: every step past
-    // the commit point is done again after an interruption, so these need no order
+    // The history rows appended, the folders emptied and the rewrites that land
+    // with the mode folder renamed into place, none of it flushed yet: a reader of
+    // the mode folder's files then finds the new set, and the journal, still in
+    // place, carries it out again after a kill or a power cut. Every step past the
+    // commit point is done again after an interruption, so these need no order
     // among them.
     bool place(QString* error)
     {
-        std::future<QString> appended = std::async(std::launch::async, [this] { return appendrows(); });
-        const bool placed = placefiles(error);
-        if (const QString problem = appended.get(); !problem.isEmpty()) {
+        if (const QString problem = appendrows(); !problem.isEmpty()) {
             if (error) *error = problem;
             return false;
         }
-        if (!placed) return false;
+        return placefiles(error);
+    }
+
+    // Puts what place() did on the disk: the folders it touched and the files it
+    // appended to, flushed side by side.
+    bool flush(QString* error)
+    {
+        QStringList appended;
+        for (const RecordJournal::Append& a : journal_.appends) appended.append(folder_ + a.path);
+        return flushtouched(appended, error);
+    }
+
+    // With the new set on the disk the journal goes (or becomes the tail), and that
+    // is flushed; then the folders set aside are swept.
+    bool settle(QString* error)
+    {
         recordstep();
         const bool done = journal_.shifts.isEmpty() ? QFile::remove(folder_ + journalName)
                                                     : renamereplacing(folder_ + journalName, folder_ + tailName);
         if (!done) return failed(error, journalName);
-        return true;
-    }
-
-    // Flushes the journal's going (or its becoming the tail), then sweeps the folders set aside.
-    bool settle(QString* error)
-    {
         recordstep();
         if (!syncfolder(folder_)) return failed(error, journalName);
         for (const RecordJournal::Pair& e : journal_.empties)
@@ -387,7 +413,7 @@ public:
         }
         for (const RecordJournal::Pair& r : journal_.rewrites)
             if (journal_.aftershifts(r) && !rename(r.first, r.second, error)) return false;
-        if (!synctouched()) return failed(error, folder_);
+        if (!flushtouched({}, error)) return false;
         recordstep();
         if (!QFile::remove(folder_ + tailName)) return failed(error, tailName);
         recordstep();
@@ -402,13 +428,13 @@ private:
         for (const RecordJournal::Append& a : journal_.appends) {
             recordstep();
             QString problem;
-            if (!appenddurablyat(folder_ + a.path, a.size, a.bytes, &problem)) return problem;
+            if (!appendat(folder_ + a.path, a.size, a.bytes, &problem)) return problem;
             step();
         }
         return QString();
     }
 
-    // The folders emptied and the rewrites that land with the mode folder, flushed.
+    // The folders emptied and the rewrites that land with the mode folder.
     bool placefiles(QString* error)
     {
         for (const RecordJournal::Pair& e : journal_.empties) {
@@ -417,13 +443,12 @@ private:
         }
         for (const RecordJournal::Pair& r : journal_.rewrites)
             if (!journal_.aftershifts(r) && !rename(r.first, r.second, error)) return false;
-        if (!synctouched()) return failed(error, folder_);
         return true;
     }
 
     bool setaside(const QString& folder, const QString& aside)
     {
-        touched_.insert(folder_);
+        touched_.insert(modefolder());
         if (!QFileInfo::exists(folder_ + aside) && QFileInfo(folder_ + folder).isDir()) {
             recordstep();
             if (!renamereplacing(folder_ + folder, folder_ + aside)) return false;
@@ -478,12 +503,18 @@ private:
         return true;
     }
 
-    bool synctouched()
+    // The mode folder named as a rename into it names its folder, so that it is flushed once.
+    QString modefolder() const { return QDir::cleanPath(folder_); }
+
+    // The folders touched since the last flush, and `files`, flushed side by side.
+    bool flushtouched(const QStringList& files, QString* error)
     {
-        touched_.insert(folder_);
-        const bool synced = syncfolderstogether(touched_);
+        touched_.insert(modefolder());
+        const QString problem = flushtogether(touched_, files);
         touched_.clear();
-        return synced;
+        if (problem.isEmpty()) return true;
+        if (error && error->isEmpty()) *error = problem;
+        return false;
     }
 
     void step()
@@ -754,9 +785,10 @@ bool RecordTransaction::commit()
     const bool placed = replay.place(&error_);
     hold.landing(false);
     if (!placed) return false;
-    // The files are on the disk: the window may read them while the journal's going is flushed.
+    // The files hold the new set for any reader, and the journal finishes it after a
+    // kill or a power cut: the window may read them while they are flushed.
     if (landed_) landed_();
-    if (!replay.settle(&error_)) return false;
+    if (!replay.flush(&error_) || !replay.settle(&error_)) return false;
     hold.releasewriter();
     if (!journal.shifts.isEmpty()) replay.finishtail(&error_, true);
     return true;
@@ -811,8 +843,9 @@ bool RecordTransaction::writenewfiles(const RecordJournal& journal)
     return written;
 }
 
-// The new contents and the journal are written and flushed side by side; the
-// journal is not committed before all of them and their names are on the disk.
+// The new contents and the journal are written and flushed side by side with
+// their folder; the journal is not committed before all of them and their names
+// are on the disk.
 bool RecordTransaction::writetemporaries(const RecordJournal& journal, QString* error) const
 {
     std::vector<DurableFile> files;
@@ -821,11 +854,7 @@ bool RecordTransaction::writetemporaries(const RecordJournal& journal, QString* 
     for (const Shift& s : std::as_const(shifts_))
         files.push_back({folder_ + temporaryname(relative(rankedfilename(s.stem, s.first))), s.placed});
     files.push_back({folder_ + journalName + temporarySuffix, journal.text()});
-    if (!writedurablytogether(files, error)) return false;
-    recordstep();
-    if (syncfolder(folder_)) return true;
-    *error = fileerror(folder_, errno);
-    return false;
+    return writedurablytogether(files, folder_, error);
 }
 
 bool RecordTransaction::planjournal(RecordJournal& journal)

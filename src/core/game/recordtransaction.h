@@ -17,14 +17,16 @@
 //   RecordAccess read(folder, RecordAccess::mainfiles);    // while the files of the folder are read
 //
 // commit() writes every new content to a temporary file in the mode folder, and
-// beside them a journal of the planned changes, and flushes them to the disk; a
-// failure there removes them and changes nothing. Then it renames the journal into
-// place: that rename, flushed with its folder, is the commit point. From there
-// on the change is carried out from the journal: first the files of the mode
-// folder itself (readers of them wait meanwhile, so that they see the old set or
-// the new one), then onlanded runs, then the per-rank copies are renumbered
-// (shiftup), with the rest of the journal under the name records.tail; a reader
-// of the copies waits for that or finishes it. A folder emptied is set aside under
+// beside them a journal of the planned changes, and flushes them and their folder
+// to the disk side by side; a failure there removes them and changes nothing. Then
+// it renames the journal into place: that rename, flushed with its folder, is the
+// commit point. From there on the change is carried out from the journal: first
+// the files of the mode folder itself are renamed into place and the history row
+// appended (readers of them wait meanwhile, so that they see the old set or the
+// new one); then onlanded runs while those are flushed, and only once they are on
+// the disk does the journal go; then the per-rank copies are renumbered (shiftup),
+// with the rest of the journal under the name records.tail; a reader of the copies
+// waits for that or finishes it. A folder emptied is set aside under
 // a name of the journal's and removed behind the change (recordsweeper.h). A change
 // cut short by a kill is finished by the next reader or writer of the folder, and
 // that may itself be cut short and run again any number of times.
@@ -63,7 +65,9 @@ public:
     // out, from the thread doing it (or from a thread of its own).
     void onprogress(std::function<void(qint64 done, qint64 total)> progress) { progress_ = std::move(progress); }
     // Called on the committing thread once the files of the mode folder itself hold
-    // the new set, before the per-rank copies are renumbered.
+    // the new set for any reader, before they are flushed to the disk (the journal
+    // finishes them after a kill or a power cut) and before the per-rank copies are
+    // renumbered.
     void onlanded(std::function<void()> landed) { landed_ = std::move(landed); }
 
     // True once the new set is committed and the mode folder's files hold it.

@@ -3,11 +3,10 @@
 // drawing: the writing of a finished game, or the rolling forward of a save that
 // was interrupted, before the window that reads the records opens. A progress bar
 // stands over the window while the player waits. The work can say when the files
-// the window waits for are in place (landed), before it ends: a save that places
-// its game in a long ranking lands once the result screen's files hold the game,
-// and renumbers the per-rank copies of the games below it after that. The journal
-// of the save keeps the records whole if the program is ended before the thread
-// is done.
+// the window waits for are in place (landed), before it ends: a save lands once
+// the result screen's files hold the game, and then flushes them to the disk and
+// renumbers the per-rank copies of the games below it. The journal of the save
+// keeps the records whole if the program is ended before the thread is done.
 //
 //   saved_ = std::make_shared<SavedGame>();
 //   saving_ = std::make_unique<RecordSaving>(writing(plan.save, saved_), this);

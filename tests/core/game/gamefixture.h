@@ -110,6 +110,14 @@ protected:
 
     FinishResult play(const Play& p)
     {
+        const FinishResult result = finishgame(state_, playedfigures(p));
+        clock_.advance(5000);  // time passes before the next game
+        return result;
+    }
+
+    // A game started and typed to its end, as the engine hands it over.
+    GameFigures playedfigures(const Play& p)
+    {
         startgame();
         clock_.advance(p.milliseconds);
         clock_.shifttimeofday(p.timeOfDayShiftMs);
@@ -129,9 +137,7 @@ protected:
         figures.kanapos = 4;
         figures.displaystream = state_.text.displaystream;
         figures.segmentpos = 2;
-        const FinishResult result = finishgame(state_, figures);
-        clock_.advance(5000);  // time passes before the next game
-        return result;
+        return figures;
     }
 
     QString file(const QString& name) const { return readtext(state_.folder + name); }

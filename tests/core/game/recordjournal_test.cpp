@@ -7,9 +7,11 @@
 #include "core/game/recordset.h"
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
+#include "core/records/resultrecords.h"
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <sys/stat.h>
 #include <thread>
 
@@ -112,6 +114,8 @@ void moveddownto(int rank)
 
 INSTANTIATE_TEST_SUITE_P(Points, JournalRecovery,
     ::testing::Values(Interruption{"AtTheCommitPoint", [] {}},
+        Interruption{"HistoryAppendedJournalStillInPlace",
+            [] { writetext(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\n"_s); }},
         Interruption{"HistoryAppendedTwiceOver",
             [] { writetext(tango + u"allrireki.dat"_s, u"\r\nrow1\r\nrow2\r\nrow2\r\n"_s); }},
         Interruption{"ModeFolderLanded", landed}, Interruption{"FirstCopyMoved", [] { moveddownto(3); }},
@@ -170,6 +174,57 @@ TEST_F(ConcurrentReaders, SeeTheOldSetOrTheNewOneNeverAMix)
     EXPECT_GT(reads, 0);
     EXPECT_GT(copyReads, 0);
 }
+
+// A save lands for the result screen before its files are flushed: from inside
+// the callback, a reader on another thread finds the game in the files the result
+// screen and the history read, whether the copies below it are still to be
+// renumbered or not.
+struct LandingCase {
+    const char* name;
+    qint64 milliseconds;  // after games of 50, 60 and 70 s
+    qint64 rank;
+};
+
+class SaveLanding : public GameFixture, public ::testing::WithParamInterface<LandingCase> { };
+
+TEST_P(SaveLanding, AReaderAtLandedFindsTheNewGame)
+{
+    for (const qint64 ms : {50000, 60000, 70000}) {
+        Play earlier;
+        earlier.milliseconds = ms;
+        ASSERT_EQ(play(earlier).outcome, FinishResult::saved);
+    }
+    Play p;
+    p.hits = 80;
+    p.milliseconds = GetParam().milliseconds;
+    FinishPlan plan = planfinish(state_, playedfigures(p));
+    ASSERT_TRUE(plan.writes);
+    ResultRecords result;
+    Rireki history;
+    bool landed = false;
+    const auto read = [&] {
+        landed = true;
+        std::async(std::launch::async, [&] {
+            result = readresultrecords(tango);
+            history = readrireki(tango, 4);
+        }).get();
+    };
+    QString error;
+    ASSERT_TRUE(plan.save.write(plan.after, &error, {}, read)) << error.toStdString();
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(result.damagedFiles, QStringList());
+    EXPECT_EQ(result.totals.keikenkaisuu, 4);
+    EXPECT_EQ(result.game.rank, GetParam().rank);
+    EXPECT_EQ(result.game.score, p.hits);
+    EXPECT_EQ(result.intervals.size(), p.hits + 1);
+    EXPECT_FALSE(history.damaged) << history.message.toStdString();
+    ASSERT_EQ(history.rows.size(), 4);
+    EXPECT_EQ(history.rows.last().score, p.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SaveLanding,
+    ::testing::Values(LandingCase{"FirstWithCopiesToRenumber", 40000, 1}, LandingCase{"Last", 80000, 4}),
+    [](const ::testing::TestParamInfo<LandingCase>& info) { return std::string(info.param.name); });
 
 // A save's progress, for the bar over the window: the total it reports is the
 // number of steps the save takes, so that done reaches it with the last step (the

@@ -27,6 +27,7 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,8 +108,10 @@ GameState opentango()
 }
 
 // One game of `ms` milliseconds; its number of keystrokes is the number of games
-// saved after it, so that its copies tell it apart.
-FinishResult::Outcome playonegame(GameState& state, ManualClock& clock, qint64 ms)
+// saved after it, so that its copies tell it apart. `landed` runs when its save
+// says the files the result screen reads hold it.
+FinishResult::Outcome playonegame(
+    GameState& state, ManualClock& clock, qint64 ms, const std::function<void()>& landed = {})
 {
     FixedRandom words({0.5});
     startround(state, words);
@@ -121,8 +124,15 @@ FinishResult::Outcome playonegame(GameState& state, ManualClock& clock, qint64 m
     figures.segettime = double(ms) / 1000;
     figures.romaline = u"abc"_s;
     figures.kanapos = 1;
-    return finishgame(state, figures).outcome;
+    FinishPlan plan = planfinish(state, figures);
+    QString error;
+    const bool written = !plan.writes || plan.save.write(plan.after, &error, {}, landed);
+    return completefinish(state, std::move(plan), written, error).outcome;
 }
+
+// Left by a child whose save said its game had landed: from then on a kill must
+// not lose the game, however much of the save is still to do.
+const QString landedMark = u"landed.mark"_s;
 
 // The file operations of record changes in this process, counted by the records'
 // step hook, and a kill just before the one `stepsBeforeKill` steps on (0: none).
@@ -415,15 +425,17 @@ TEST_F(KilledAtAStep, AFirstRankedSaveLeavesTheOldSetOrTheNewOne)
 {
     killateverystep(
         [] {
+            QFile::remove(landedMark);
             ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
             setappclock(&clock);
             GameState state = opentango();
-            playonegame(state, clock, 1000);
+            playonegame(state, clock, 1000, [] { writefile(landedMark, "landed"); });
         },
         [](qint64 step, bool finished) {
             const qint64 n = checkconsistent();
             EXPECT_TRUE(n == smallGames || n == smallGames + 1) << "step " << step << ": " << n << " games";
             EXPECT_TRUE(!finished || n == smallGames + 1) << "step " << step;
+            EXPECT_TRUE(!QFile::exists(landedMark) || n == smallGames + 1) << "step " << step << ": lost once landed";
             if (n == smallGames + 1) {
                 // The new game (of smallGames + 1 keystrokes) at rank 1, every other a rank lower.
                 EXPECT_EQ(countlines(bytesof(seimituhitkanbyoucopy(folder, 1))), smallGames + 3) << "step " << step;
