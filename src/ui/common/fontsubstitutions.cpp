@@ -1,6 +1,9 @@
 #include "ui/common/fontsubstitutions.h"
 
+#include "platform/fontfamilies.h"
+
 #include <QFont>
+#include <QHash>
 
 namespace n7v {
 
@@ -36,10 +39,42 @@ QStringList fontsubstitutes(const QString& windowsName)
     return {};
 }
 
-QFont windowsfont(const QString& windowsName, int pointSize)
+namespace {
+
+// Each Windows name's first installed face, looked up once a run.
+const QHash<QString, QString>& installedfaces()
 {
-    QFont font(windowsName, pointSize);
-    if (const QStringList faces = fontsubstitutes(windowsName); !faces.isEmpty()) font.setFamilies(faces);
+    static const QHash<QString, QString> first = [] {
+        QHash<QString, QString> faces;
+        for (const Substitution& s : substitutions) {
+            const QString name = QString::fromUtf16(s.windowsName);
+            for (const QString& face : fontsubstitutes(name)) {
+                if (fontfamilyinstalled(face)) {
+                    faces.insert(name, face);
+                    break;
+                }
+            }
+        }
+        return faces;
+    }();
+    return first;
+}
+
+}  // namespace
+
+// A font of two or more faces has Qt ask fontconfig for the system's fallback faces
+// of every script in its text as each engine loads (a sort of every installed face,
+// most of what the title's first texts cost), where a font of one face asks only when
+// a character is missing from it. So the font names the first installed face alone,
+// and every face only when none is installed.
+QFont windowsfont(const QString& windowsName, qreal pointSize)
+{
+    QFont font(windowsName);
+    font.setPointSizeF(pointSize);
+    if (const QString face = installedfaces().value(windowsName); !face.isEmpty())
+        font.setFamilies({face});
+    else if (const QStringList faces = fontsubstitutes(windowsName); !faces.isEmpty())
+        font.setFamilies(faces);
     return font;
 }
 

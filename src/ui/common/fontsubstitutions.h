@@ -14,9 +14,9 @@ namespace n7v {
 void applyfontsubstitutions();
 // The faces a Windows font name stands for, first choice first; empty for other names.
 QStringList fontsubstitutes(const QString& windowsName);
-// A font asking for the faces a Windows font name stands for, so the font
-// database does not first look for a name no installed face carries (a costly
-// miss at start-up). Other names are asked for as they are.
-QFont windowsfont(const QString& windowsName, int pointSize);
+// A font asking for the first installed face a Windows font name stands for, so
+// the font database does not first look for a name no installed face carries (a
+// costly miss at start-up). Other names are asked for as they are.
+QFont windowsfont(const QString& windowsName, qreal pointSize);
 
 }  // namespace n7v

@@ -1,6 +1,7 @@
 #include "ui/common/framedwindow.h"
 
 #include "core/common/recordfile.h"
+#include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowframe.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ FramedWindow::FramedWindow(WindowContext& context, const NamedFrame& frame, QWid
 {
     setObjectName(frame.name);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     imghaikei = new QLabel(this);
     imghaikei->lower();
     lblwriteerror = new QLabel(this);

@@ -6,6 +6,7 @@
 #include "platform/colours.h"
 #include "platform/twips.h"
 #include "ui/common/controls.h"
+#include "ui/common/fontsubstitutions.h"
 
 namespace n7v {
 namespace {
@@ -83,9 +84,7 @@ FillLabel* makekeylabel(QWidget* window, const GuideKey& key, int topShift)
     // also keeps the two parts of Enter clear of the seam piece between them.
     label->setIndent(0);
     if (key.code != 26) label->setMargin(1);
-    QFont font(keyFontName);
-    font.setPointSizeF(captionpointsize(key.code));
-    label->setFont(font);
+    label->setFont(windowsfont(keyFontName, captionpointsize(key.code)));
     setfittedtext(*label, key.caption);
     return label;
 }

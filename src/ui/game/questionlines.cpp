@@ -2,6 +2,7 @@
 
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "ui/common/fontsubstitutions.h"
 
 #include <QPainter>
 #include <cmath>
@@ -24,8 +25,7 @@ const QString scrollMarker = QStringLiteral("＞");
 
 QFont questionfont(const QString& name, bool bold)
 {
-    QFont font(name);
-    font.setPointSizeF(questionPointSize);
+    QFont font = windowsfont(name, questionPointSize);
     font.setBold(bold);
     return font;
 }

@@ -1,6 +1,7 @@
 #include "ui/records/recordwindow.h"
 
 #include "core/platform/memory.h"
+#include "ui/common/fontsubstitutions.h"
 #include "ui/common/windowframe.h"
 
 #include <QCloseEvent>
@@ -16,7 +17,7 @@ RecordWindow::RecordWindow(WindowContext& context, const NamedFrame& frame, QWid
 {
     setObjectName(frame.name);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
 
 RecordWindow::~RecordWindow() { givebackfreememorylater(); }

@@ -75,8 +75,7 @@ void frmtitle::buildcontrols()
     connect(cmdflash, &QPushButton::clicked, this, &frmtitle::cmdflash_Click);
 
     lblnyuuryoku = makelabel(this, QStringLiteral("入力方式"), 360, 120, 3500, 420);
-    QFont bold = windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 15);
-    bold.setPointSizeF(15.75);
+    QFont bold = windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 15.75);
     bold.setBold(true);
     lblnyuuryoku->setFont(bold);
     Label1 = makelabel(this, QStringLiteral("起動開始時間"), 6960, 0);

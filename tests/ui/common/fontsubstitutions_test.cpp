@@ -28,6 +28,8 @@ TEST(FontSubstitutions, WindowsFontUsesTheFaceTheWindowsNameWould)
         const QFontInfo direct(windowsfont(name, 9));
         EXPECT_EQ(direct.family(), byName.family()) << name.toStdString();
         EXPECT_EQ(direct.pointSize(), 9);
+        // One face: a font of several has the system's fallback faces looked up as it loads.
+        EXPECT_EQ(windowsfont(name, 9).families(), QStringList{fontsubstitutes(name).first()}) << name.toStdString();
     }
     EXPECT_EQ(windowsfont("Arial", 12).family(), "Arial");  // other names are asked for as they are
 }
