@@ -64,9 +64,9 @@ const QHash<QString, QString>& installedfaces()
 
 // A font of two or more faces has Qt ask fontconfig for the system's fallback faces
 // of every script in its text as each engine loads (a sort of every installed face,
-// most of what the title's first texts cost), where a font of one face asks only when
-// a character is missing from it. So the font names the first installed face alone,
-// and every face only when none is installed.
+// five of them before the title first shows), where a font of one face asks only
+// when a character is missing from it. So the font names the first installed face
+// alone, and every face only when none is installed.
 QFont windowsfont(const QString& windowsName, qreal pointSize)
 {
     QFont font(windowsName);
