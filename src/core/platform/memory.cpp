@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__GLIBC__)
@@ -36,16 +37,20 @@ void givebackfreememorylater()
 void mapbeforefilling(void* begin, std::size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    // A call to the system costs more than the faults of a small block would.
-    constexpr std::size_t worthwhile = std::size_t(1) << 20;
+    // A call to the system costs more than the faults of a smaller block would; and
+    // while a call maps its pages, no other thread of the program can map or free
+    // memory, so the window's thread waits for at most one step.
+    constexpr std::uintptr_t step = std::uintptr_t(1) << 20;
     constexpr std::uintptr_t page = 4096;
-    if (bytes < worthwhile) return;
+    if (bytes < step) return;
     const auto start = reinterpret_cast<std::uintptr_t>(begin);
-    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
     const std::uintptr_t end = (start + bytes) & ~(page - 1);
     // Only the pages wholly inside the block. A system older than Linux 5.14 does not
     // know the advice; the pages then come as they are written, as before.
-    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);  // NOLINT(performance-no-int-to-ptr)
+    for (std::uintptr_t first = (start + page - 1) & ~(page - 1); first < end; first += step) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the address of a page of the block
+        if (::madvise(reinterpret_cast<void*>(first), std::min(step, end - first), MADV_POPULATE_WRITE) != 0) return;
+    }
 #else
     (void)begin;
     (void)bytes;

@@ -21,9 +21,9 @@ void givebackfreememory();
 // The same once the events queued so far have run.
 void givebackfreememorylater();
 
-// Memory about to be written whole gets its pages in one call to the system,
-// rather than one fault for each page as it is first written: under a virtual
-// machine a fault can cost ten microseconds, and a long ranking's rows take
+// Memory about to be written whole gets its pages from the system a megabyte at a
+// time, rather than by one fault for each page as it is first written: under a
+// virtual machine a fault can cost ten microseconds, and a long ranking's rows take
 // thousands of pages. Blocks under a megabyte are left alone.
 void mapbeforefilling(void* begin, std::size_t bytes);
 
