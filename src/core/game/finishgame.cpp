@@ -9,6 +9,7 @@
 #include "core/game/recordtransaction.h"
 #include "core/platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace n7v {
@@ -93,7 +94,10 @@ bool stagegame(RecordTransaction& change, const RecordSave& save, SavedGame& aft
     const SeisekiRow& row = save.row;
     const qint64 n = records.keiken.keikenkaisuu;
     const qsizetype index = insertionindex(records.rows, row.speed());
-    records.rows.insert(index, row);
+    // Into the room the reader left at the end, then rotated to its rank: an insert
+    // at the front would move every row of a long ranking to a new block of memory.
+    records.rows.append(row);
+    std::rotate(records.rows.begin() + index, records.rows.end() - 1, records.rows.end());
     const qint64 newrank = index + 1;
     Keiken& keiken = records.keiken;
     keiken.keikensec += qint64(Int(row.segettime));

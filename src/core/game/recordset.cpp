@@ -8,13 +8,14 @@
 #include "core/common/recordfile.h"
 #include "core/game/checknumber.h"
 #include "core/game/recordtransaction.h"
+#include "core/platform/memory.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <functional>
 #include <future>
 #include <optional>
@@ -156,7 +157,7 @@ static_assert(std::size(rankingColumns) == std::size_t(RankingFile::hitkanbyoubo
 class RankingRows {
 public:
     RankingRows(qint64 kept, qint64 handed, const RankingFieldTaker& take)
-        : kept_(kept)
+        : kept_(withroomforone(kept))
         , keptrows_(kept_.data())
         , handed_(handed)
         , take_(take)
@@ -171,6 +172,18 @@ public:
     QList<SeisekiRow> kept() && { return std::move(kept_); }
 
 private:
+    // `count` rows with room for one more: the save of a finished game puts its row
+    // into the ranking it reads, and a long ranking's rows are megabytes to move to
+    // a new block of memory.
+    static QList<SeisekiRow> withroomforone(qint64 count)
+    {
+        QList<SeisekiRow> rows;
+        rows.reserve(count + 1);
+        mapbeforefilling(rows.data(), std::size_t(count + 1) * sizeof(SeisekiRow));
+        rows.resize(count);
+        return rows;
+    }
+
     QList<SeisekiRow> kept_;
     SeisekiRow* keptrows_;  // each file fills its own field of every row, side by side
     std::array<SeisekiRow, std::size(rankingColumns)> passing_;
@@ -301,31 +314,84 @@ RirekiEnds rirekiendsof(QByteArrayView bytes, qint64 count, qint64 rows)
     return ends;
 }
 
+// The digits of 0 <= number < 10^width, zero-padded to `width`, as "%0*d" writes them.
+char* paddeddigits(char* at, int number, int width)
+{
+    for (int i = width - 1; i >= 0; --i, number /= 10) at[i] = char('0' + number % 10);
+    return at + width;
+}
+
+// A date as the general writer writes it, "#2024-05-06 07:08:09#", into `into`
+// (dateTextSize bytes); false for a date it writes otherwise: an invalid one, or
+// one whose year takes more than four digits. A ranking writes a date a row, and a
+// formatted print of each made its file the slowest of a save's to build.
+constexpr qsizetype dateTextSize = 21;
+bool plaindateinto(const QDateTime& date, char* into)
+{
+    if (!date.isValid()) return false;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.date().getDate(&year, &month, &day);
+    if (year < 0 || year > 9999) return false;
+    const QTime time = date.time();
+    char* at = into;
+    *at++ = '#';
+    at = paddeddigits(at, year, 4);
+    *at++ = '-';
+    at = paddeddigits(at, month, 2);
+    *at++ = '-';
+    at = paddeddigits(at, day, 2);
+    *at++ = ' ';
+    at = paddeddigits(at, time.hour(), 2);
+    *at++ = ':';
+    at = paddeddigits(at, time.minute(), 2);
+    *at++ = ':';
+    at = paddeddigits(at, time.second(), 2);
+    *at = '#';
+    return true;
+}
+
 // The bytes of one ranking file, as RecordWriter writes its lines, built without
 // the general writer: numbers and dates are plain ASCII, and each distinct text is
 // encoded once.
 QByteArray columnbytes(const QList<SeisekiRow>& rows, value (*field)(const SeisekiRow&))
 {
+    // Room for the longest line the game writes (a date's, 23 bytes with its line
+    // end): a long ranking's file would otherwise be copied as it grows. Room never
+    // written takes no memory.
+    constexpr qsizetype lineBytes = 24;
     QByteArray out;
-    out.reserve(rows.size() * 16);
+    out.reserve(rows.size() * lineBytes);
     QHash<QString, QByteArray> texts;
     for (const SeisekiRow& row : rows) {
         const value v = field(row);
-        if (v.istext()) {
+        switch (v.type()) {
+        case value::kind::text: {
             auto known = texts.constFind(v.totext());
             if (known == texts.constEnd()) known = texts.insert(v.totext(), encodecp932(writestyletext({v})));
             out += known.value();
-        } else if (v.isdate()) {
-            const QDateTime date = v.todate();
-            char written[32];
-            std::snprintf(written, sizeof written, "#%04d-%02d-%02d %02d:%02d:%02d#", date.date().year(),
-                date.date().month(), date.date().day(), date.time().hour(), date.time().minute(), date.time().second());
-            out += written;
-        } else if (v.type() == value::kind::floating) {
+            break;
+        }
+        case value::kind::date: {
+            char written[dateTextSize];
+            if (plaindateinto(v.todate(), written))
+                out.append(written, dateTextSize);
+            else
+                out += encodecp932(writestyletext({v}));
+            break;
+        }
+        case value::kind::floating: {
             char written[plainTextCapacity];
             out.append(written, plaintextinto(v.todouble(), written));
-        } else {
-            out += v.totext().toLatin1();  // a whole number, or nothing for an empty value
+            break;
+        }
+        case value::kind::integer: {
+            char written[24];
+            out.append(written, std::to_chars(std::begin(written), std::end(written), v.tointeger()).ptr - written);
+            break;
+        }
+        case value::kind::empty: break;
         }
         out += "\r\n";
     }

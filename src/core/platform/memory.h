@@ -7,6 +7,9 @@
 //   keepfreememoryreturnable();   // once, at start-up
 //   givebackfreememory();         // after a save's rows are gone
 //   givebackfreememorylater();    // in a window's destructor: once it has let go of everything
+//   mapbeforefilling(rows.data(), bytes);   // a long list about to be written whole
+#include <cstddef>
+
 namespace n7v {
 
 // One heap for every thread, as the C library can give back the free pages of its
@@ -17,5 +20,11 @@ void keepfreememoryreturnable();
 void givebackfreememory();
 // The same once the events queued so far have run.
 void givebackfreememorylater();
+
+// Memory about to be written whole gets its pages from the system a megabyte at a
+// time, rather than by one fault for each page as it is first written: under a
+// virtual machine a fault can cost ten microseconds, and a long ranking's rows take
+// thousands of pages. Blocks under a megabyte are left alone.
+void mapbeforefilling(void* begin, std::size_t bytes);
 
 }  // namespace n7v

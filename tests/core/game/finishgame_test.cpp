@@ -2,10 +2,13 @@
 
 #include "core/game/resetstate.h"
 
+#include "core/common/recordfile.h"
 #include "core/game/checknumber.h"
 #include "core/game/recordset.h"
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
+
+#include <limits>
 
 namespace n7v::testing_game {
 namespace {
@@ -220,6 +223,34 @@ TEST_F(FinishGame, RankingInAnyOrderLosesNoGame)
     EXPECT_EQ(file(u"seimituhitkanbyourank/seimituhitkanbyou 2.dat"_s), u"slow\r\n"_s);
     EXPECT_EQ(file(u"seimituhitkanbyourank/seimituhitkanbyou 3.dat"_s), crlf);
     EXPECT_EQ(file(u"seimituhitkanbyourank/seimituhitkanbyou 4.dat"_s), crlf);
+}
+
+// The ranking files are built a value at a time without the general writer; each
+// line must still be what that writer writes for the value, dates and whole numbers
+// of every width included.
+TEST_F(FinishGame, RankingFilesHoldWhatTheGeneralWriterWrites)
+{
+    const QList<value> nows
+        = {value(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))), value(QDateTime(QDate(999, 12, 31), QTime(23, 59, 59))),
+            value(QDateTime(QDate(12345, 1, 2), QTime(3, 4, 5))), value(QDateTime()), value(u"2024/05/06"_s), value()};
+    const QList<qint64> scores = {0, 7, -12, 1234567890123, std::numeric_limits<qint64>::min(), 42};
+    QList<SeisekiRow> rows;
+    QStringList nowlines;
+    QStringList scorelines;
+    for (qsizetype i = 0; i < nows.size(); ++i) {
+        SeisekiRow row;
+        row.now = nows[i];
+        row.score = scores[i];
+        rows.append(row);
+        nowlines.append(writestyletext({nows[i]}));
+        scorelines.append(writestyletext({value(scores[i])}));
+    }
+    RecordTransaction change(state_.folder);
+    stagerankingfiles(change, state_.folder, rows);
+    ASSERT_TRUE(change.commit());
+    EXPECT_EQ(file(u"allnow.dat"_s), lines(nowlines));
+    EXPECT_EQ(file(u"score.dat"_s), lines(scorelines));
+    EXPECT_EQ(nowlines.first(), u"#2024-05-06 07:08:09#"_s);
 }
 
 // The copies of the slowest game and the empty one after it were removed by hand:
