@@ -1,8 +1,9 @@
 #pragma once
-// The memory the program has freed goes back to the system. The C library keeps
-// freed memory for later allocations; after a long ranking or history has been read
-// and dropped (a window closed, a save done) that can be tens of megabytes the
-// program no longer needs.
+// The program's memory and the system's pages. Memory the program has freed goes
+// back to the system: the C library keeps freed memory for later allocations, and
+// after a long ranking or history has been read and dropped (a window closed, a
+// save done) that can be tens of megabytes the program no longer needs. A long list
+// about to be filled gets its pages ahead, in few calls.
 //
 //   keepfreememoryreturnable();   // once, at start-up
 //   givebackfreememory();         // after a save's rows are gone
