@@ -19,8 +19,10 @@ reference, in the same run. Everything is seen as a player's desktop sees it:
 - CPU and memory: /proc of each process (all threads).
 
 Scenarios (all by default):
-  startup   start to the first window mapped, each program started in turn (--runs x 5), and
-            the first start in an empty folder, where the program writes its data tree
+  startup   start to the first window mapped, each program started in turn (--runs x 5), with
+            the CPU time of all its threads until then (beside other busy programs, the
+            start takes about as long as its CPU time allows), and the first start in an
+            empty folder, where the program writes its data tree
   idle      CPU share of a core while the title sits still (--idle-seconds)
   game      at 1,000 and 100,000 saved games in the Japanese-words mode: opening
             the game window (longest freeze), a game that ranks first typed to its
@@ -83,6 +85,13 @@ class Program:
                 _, ns, what = line.split(" ", 2)
                 key = " ".join(what.split(" ")[:2]) if what.startswith("painted ") else what  # painted NAME ...
                 self.stamps.setdefault(key, (int(ns) / 1e9, what))
+
+    def kill_for_cpu(self):
+        """Ends the program at once; the CPU seconds of all its threads until then."""
+        os.kill(self.pid, signal.SIGKILL)
+        _, _, usage = os.wait4(self.pid, 0)
+        self.process.returncode = -signal.SIGKILL
+        return usage.ru_utime + usage.ru_stime
 
     def said(self, text):
         return any(line == text for _, line in self.lines)
@@ -305,6 +314,7 @@ def startup(desktop, args, root):
     desktop.pinging = False
     programs = measured(args)
     times = {name: [] for name in programs}
+    cpu = {name: [] for name in programs}
     first_times = {}
     folders = {name: workdir(root, "startup-" + name) for name in programs}
     for name, command in programs.items():  # the first start makes the data tree, as on a fresh installation
@@ -320,13 +330,16 @@ def startup(desktop, args, root):
             program = desktop.start(command, folders[name])
             desktop.run_until(lambda: len(desktop.maps) > mapped, 30, f"{name} mapped no window")
             times[name].append(desktop.maps[mapped][0] - program.started)
+            cpu[name].append(program.kill_for_cpu())
             desktop.forget(program)
             desktop.pump(0.2)
     median = {name: statistics.median(t) for name, t in times.items()}
+    median_cpu = {name: statistics.median(c) for name, c in cpu.items()}
     print(f"start to first window mapped ({args.runs * 5} starts each, median / min / max), {load()}")
     for name, t in times.items():
         print(f"  {name:10} {median[name] * 1000:7.0f} / {min(t) * 1000:.0f} / {max(t) * 1000:.0f} ms  "
-              f"{median[name] / median['reference']:.2f}x the reference")
+              f"{median[name] / median['reference']:.2f}x the reference;  CPU until then "
+              f"{median_cpu[name] * 1000:.0f} ms, {median_cpu[name] / median_cpu['reference']:.2f}x")
     print("  the first start in an empty folder (the program writes its data tree):")
     for name, t in first_times.items():
         print(f"  {name:10} {t * 1000:7.0f} ms  {t / first_times['reference']:.2f}x the reference")

@@ -30,6 +30,9 @@ namespace {
 
 const QString windowCaption = QStringLiteral("N7V v1.0β15.2");
 constexpr int introMs = 2500;
+// When the title picture is read: the title is on screen by then, and the intro
+// still has two seconds to run.
+constexpr int titlePictureReadMs = 500;
 constexpr int tickerMs = 300;
 constexpr int outOfViewTop = 20000;
 
@@ -39,7 +42,6 @@ frmtitle::frmtitle(WindowContext& context, GameWindowOpener opener, QWidget* par
     : QWidget(parent)
     , context_(context)
     , opener_(std::move(opener))
-    , titlepicture(std::async(std::launch::async, [] { return readpicture(dataFilePath::titlePicture); }))
     , programiconpictures(std::async(std::launch::async, programiconimages))
 {
     joinwindowstack(*this);
@@ -154,8 +156,7 @@ void frmtitle::Form_Load()
     readromakana();
     inputmethodsaved(nyuuryoku);
 
-    // A missing or unreadable title picture leaves the window without one.
-    imghaikei->setPixmap(QPixmap::fromImage(titlepicture.get()));
+    QTimer::singleShot(titlePictureReadMs, this, &frmtitle::readtitlepicture);
     placetwips(*imghaikei, 0, 0, haikeiWidthTwips, haikeiHeightTwips);
 
     setfittedtext(*lbltimestart, appclock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
@@ -197,9 +198,25 @@ void frmtitle::timermessage_Timer()
     txtmessage->showtext(ticker.tickertext);
 }
 
+void frmtitle::readtitlepicture()
+{
+    if (titlepictureshown_ || titlepicture.valid()) return;
+    titlepicture = std::async(std::launch::async, [] { return readpicture(dataFilePath::titlePicture); });
+}
+
+void frmtitle::showtitlepicture()
+{
+    if (titlepictureshown_) return;
+    titlepictureshown_ = true;
+    // A missing or unreadable title picture leaves the window without one.
+    const QImage picture = titlepicture.valid() ? titlepicture.get() : readpicture(dataFilePath::titlePicture);
+    imghaikei->setPixmap(QPixmap::fromImage(picture));
+}
+
 void frmtitle::endintro()
 {
     ShockwaveFlash1->setplaying(false);
+    showtitlepicture();
     movetwips(*ShockwaveFlash1, 0, outOfViewTop);
     timerflash.stop();
     // Once the title has drawn itself without the intro and sits idle, it prepares what

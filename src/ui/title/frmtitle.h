@@ -122,9 +122,11 @@ private:
     QPointer<frmbase> game_;  // the game window opened last, while it is there
     // The mode buttons and the rows that placed them, in the tab order.
     QList<std::pair<QPushButton*, const mode*>> modebuttons_;
-    // The title picture is decoded on a thread of its own while the controls are
-    // built, which takes longer; Form_Load puts it in place.
+    // The title picture lies under the intro until the intro ends. It is decoded on a
+    // thread once the title is on screen, so that the start does not spend on it,
+    // and put in place when the intro ends (and read then, when the intro ends sooner).
     std::future<QImage> titlepicture;
+    bool titlepictureshown_ = false;
     // The same for the program icon's pictures; applytheme makes the icon of them.
     std::future<QList<QImage>> programiconpictures;
     bool gamewindowwarmed_ = false;
@@ -134,6 +136,8 @@ private:
     void buildmodebuttons();
     void buildsettingsbuttons();
     void endintro();
+    void readtitlepicture();
+    void showtitlepicture();
     void warmupgamewindow();
 };
 

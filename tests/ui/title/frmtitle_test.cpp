@@ -42,7 +42,6 @@ TEST_F(TitleWindow, StartsWithCaptionIconTimeAndRunningTicker)
     EXPECT_EQ(t.lbl8k->text(), QStringLiteral("1"));
     EXPECT_EQ(t.lbl2ch->text(), QStringLiteral("0"));
     EXPECT_EQ(t.lbltimestart->text(), QStringLiteral("2026/01/01 12:00:00"));
-    EXPECT_FALSE(t.imghaikei->pixmap().isNull());
     EXPECT_EQ(t.imghaikei->size(), pxsize(9975, 7695));
     EXPECT_TRUE(t.timermessage.isActive());
     EXPECT_EQ(t.timermessage.interval(), 300);
@@ -54,8 +53,32 @@ TEST_F(TitleWindow, MissingTitlePictureLeavesTheWindowWithoutOne)
 {
     QFile::remove("data/data/title.gif");
     frmtitle& t = opentitle();
+    t.timerflash_Timer();
     EXPECT_TRUE(t.imghaikei->pixmap().isNull());
 }
+
+// The title picture lies under the intro, which covers it whole, and is in place when
+// the intro ends: whether the intro ends before the picture's read has begun on its
+// thread, or after.
+class TitlePicture : public TitleWindowTest, public testing::WithParamInterface<bool> { };
+
+TEST_P(TitlePicture, IsInPlaceWhenTheIntroEnds)
+{
+    frmtitle& t = opentitle();
+    frame->show();
+    const QRect picture = t.imghaikei->geometry() & t.rect();
+    const auto shown = [](QWidget& widget, const QRect& area) {
+        return widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_GT(picture.width() * picture.height(), 600 * 500);
+    EXPECT_EQ(shown(t, picture), shown(*t.ShockwaveFlash1, picture.translated(-t.ShockwaveFlash1->pos())));
+    if (GetParam()) QTest::qWait(1000);  // the read has begun behind the intro
+    t.timerflash_Timer();
+    EXPECT_EQ(t.imghaikei->pixmap().toImage(), QImage("data/data/title.gif"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadBehindTheIntro, TitlePicture, testing::Bool(),
+    [](const auto& info) { return std::string(info.param ? "Begun" : "NotBegun"); });
 
 struct PasswordCase {
     const char* name;
