@@ -200,7 +200,7 @@ void frmtitle::timermessage_Timer()
 
 void frmtitle::readtitlepicture()
 {
-    if (titlepictureshown_ || titlepicture.valid()) return;
+    if (titlepictureshown_) return;  // the intro ended first, and read it there
     titlepicture = std::async(std::launch::async, [] { return readpicture(dataFilePath::titlePicture); });
 }
 
