@@ -1,6 +1,7 @@
 // Starts the game: Qt's own dialogs in Japanese, Japanese fonts for the Windows
-// font names, the data tree of a fresh start under the current directory, then
-// the main frame with the title window inside.
+// font names, then the main frame with the title window inside, which goes on
+// screen with its intro alone; behind the intro, the data tree of a fresh start
+// is put in place under the current directory and the title loads the rest.
 #include "core/common/modetable.h"
 #include "core/game/datatree.h"
 #include "core/game/recordsweeper.h"
@@ -19,11 +20,31 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QTimer>
-
-#include <fontconfig/fontconfig.h>
 
 #include <future>
+
+namespace {
+
+// The title loads what lies under its intro once the data tree is there: the tree
+// is checked first, as the title reads its settings from it, on a thread of its own
+// so that the intro plays on while a fresh start writes it, flush after flush.
+std::future<void> loadundertheintro(n7v::frmtitle& title)
+{
+    return std::async(std::launch::async, [&title] {
+        const n7v::DataTreeReport report = n7v::createmissingdatatree();
+        QMetaObject::invokeMethod(&title, [&title, report] {
+            if (!report.ok()) QMessageBox::warning(nullptr, QStringLiteral("N7V"), report.summary());
+            title.Form_Load();
+            // What a deletion or a save cut short by the last exit left is cleared away
+            // behind the windows, once they are up: the title does not wait for it.
+            QStringList modeFolders;
+            for (const n7v::mode& row : n7v::modetable()) modeFolders.append(QDir(row.folder).absolutePath() + u'/');
+            n7v::RecordSweeper::instance().sweepleftovers(modeFolders);
+        });
+    });
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,33 +52,26 @@ int main(int argc, char** argv)
     n7v::keepfreememoryreturnable();
     // Set before any thread starts: the environment is not safe to change beside readers.
     n7v::sendimagesoverconnection();
-    // Fontconfig reads its configuration and font cache on first use, which takes
-    // longer than setting up the application; the title window's first text needs
-    // it, so it loads on a thread of its own meanwhile.
-    std::future<FcBool> fontconfig = std::async(std::launch::async, FcInit);
-    // The data tree needs QtCore only: it is checked (and on a fresh start written)
-    // on a thread of its own while the application connects to the display.
-    std::future<n7v::DataTreeReport> tree = std::async(std::launch::async, n7v::createmissingdatatree);
     QApplication app(argc, argv);
     // Asked to end by the system, the program ends as from its windows: every event loop
     // returns, and a save or renumbering under way is finished below.
     n7v::quitonsignals(app, [] { QCoreApplication::exit(0); });
     n7v::installqttranslations(app);
     n7v::applyfontsubstitutions();
-    fontconfig.wait();
-
-    if (const n7v::DataTreeReport report = tree.get(); !report.ok())
-        QMessageBox::warning(nullptr, QStringLiteral("N7V"), report.summary());
-    // What a deletion or a save cut short by the last exit left is cleared away behind
-    // the windows, once they are up: the title does not wait for it.
-    QStringList modeFolders;
-    for (const n7v::mode& row : n7v::modetable()) modeFolders.append(QDir(row.folder).absolutePath() + u'/');
-    QTimer::singleShot(0, &app, [modeFolders] { n7v::RecordSweeper::instance().sweepleftovers(modeFolders); });
 
     // The context outlives the frame and so every window.
     n7v::WindowContext context;
     n7v::mdi frame(context);
-    frame.settitlewindow(new n7v::frmtitle(context, n7v::opengamewindow, &frame));
+    auto* title = new n7v::frmtitle(context, n7v::opengamewindow, &frame);
+    frame.settitlewindow(title);
+    // The intro covers the whole title window: the window goes on screen with it
+    // alone, and the rest is done once its first frame is there. Beside other busy
+    // programs a start takes as long as its CPU time allows, and work on threads
+    // beside the window's, done before, cost the start more CPU than it saved time.
+    std::future<void> loading;  // ends before the title: a program closed at once waits for the tree
+    QObject::connect(
+        title, &n7v::frmtitle::introonscreen, title, [&loading, title] { loading = loadundertheintro(*title); },
+        Qt::QueuedConnection);
     frame.show();
     const int exitCode = app.exec();
     // Removal goes on at the next start; the thread must not outlive the program's objects.

@@ -74,6 +74,7 @@ void MoviePlayer::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), movie_->currentPixmap());
     else
         painttitleanimation(painter, rect(), frame_);
+    emit framepainted();
 }
 
 void MoviePlayer::advanceanimation()

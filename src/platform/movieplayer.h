@@ -35,6 +35,8 @@ public:
 
 signals:
     void gotfocus();
+    // A frame was painted; the title waits for its intro's first before it loads the rest.
+    void framepainted();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

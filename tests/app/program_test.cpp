@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Tunes, BuiltProgram,
     [](const ::testing::TestParamInfo<Play>& info) { return std::string(info.param.name); });
 
 // A first start in an empty folder: the program puts the whole data tree in place
-// (while it connects to the display) before its title window opens a settings
+// (behind the title's intro) before its title window opens a settings
 // window, which then saves into it; a later start has nothing left to create.
 class FreshStart : public testing::InTemporaryDirectory { };
 

@@ -1,5 +1,6 @@
 #include "ui/common/programicons.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,10 +21,9 @@ const QColor leafGreen(0x3c, 0xb3, 0x71);
 
 using IconPainter = std::function<void(QPainter&)>;
 
-// Painted on images rather than pixmaps, so that any thread can paint them.
-QList<QImage> drawiconimages(const IconPainter& paint)
+QIcon drawicon(const IconPainter& paint)
 {
-    QList<QImage> images;
+    QIcon icon;
     for (int side : {16, 24, 32, 48, 64, 128}) {
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -32,9 +32,9 @@ QList<QImage> drawiconimages(const IconPainter& paint)
         painter.scale(side / 64.0, side / 64.0);
         paint(painter);
         painter.end();
-        images.append(image);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
-    return images;
+    return icon;
 }
 
 void paintbase(QPainter& painter)
@@ -69,16 +69,9 @@ void paintseven(QPainter& painter, const QPointF& corner, const Outline& seven)
 
 }  // namespace
 
-QIcon iconfromimages(const QList<QImage>& images)
+QIcon programicon()
 {
-    QIcon icon;
-    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
-}
-
-QList<QImage> programiconimages()
-{
-    return drawiconimages([](QPainter& painter) {
+    return drawicon([](QPainter& painter) {
         paintbase(painter);
         painter.setBrush(QColor(0, 0, 0, 80));
         painter.drawRoundedRect(QRectF(12, 15, 40, 40), 7, 7);
@@ -88,18 +81,16 @@ QList<QImage> programiconimages()
     });
 }
 
-QIcon programicon() { return iconfromimages(programiconimages()); }
-
 QIcon miniicon()
 {
-    return iconfromimages(drawiconimages([](QPainter& painter) {
+    return drawicon([](QPainter& painter) {
         paintbase(painter);
         painter.setBrush(leafGreen);
         painter.drawRoundedRect(QRectF(6, 22, 52, 20), 4, 4);
         painter.setBrush(capWhite);
         painter.drawRoundedRect(QRectF(9, 25, 46, 14), 3, 3);
         paintseven(painter, QPointF(9, 25), sevenOnStrip);
-    }));
+    });
 }
 
 }  // namespace n7v

@@ -42,7 +42,6 @@ frmtitle::frmtitle(WindowContext& context, GameWindowOpener opener, QWidget* par
     : QWidget(parent)
     , context_(context)
     , opener_(std::move(opener))
-    , programiconpictures(std::async(std::launch::async, programiconimages))
 {
     joinwindowstack(*this);
     setObjectName(QStringLiteral("frmtitle"));
@@ -54,16 +53,16 @@ frmtitle::frmtitle(WindowContext& context, GameWindowOpener opener, QWidget* par
     back.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     setPalette(back);
     setFont(windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
-    buildcontrols();
+    buildintro();
     timermessage.setInterval(tickerMs);
     connect(&timermessage, &QTimer::timeout, this, &frmtitle::timermessage_Timer);
-    timermessage.start();
-    Form_Load();
+    showface();
+    startintro();
 }
 
 frmtitle::~frmtitle() = default;
 
-void frmtitle::buildcontrols()
+void frmtitle::buildintro()
 {
     imghaikei = new QLabel(this);
     imghaikei->setScaledContents(true);
@@ -76,6 +75,34 @@ void frmtitle::buildcontrols()
             2520, 8000, 5055, 375);
     connect(cmdflash, &QPushButton::clicked, this, &frmtitle::cmdflash_Click);
 
+    ShockwaveFlash1 = new MoviePlayer(this);
+    ShockwaveFlash1->setmovie(QStringLiteral("data\\data\\titleflash.swf"));
+    placetwips(*ShockwaveFlash1, 0, 8040, haikeiWidthTwips, 7635);
+    connect(ShockwaveFlash1, &MoviePlayer::gotfocus, this, &frmtitle::ShockwaveFlash1_GotFocus);
+    connect(ShockwaveFlash1, &MoviePlayer::framepainted, this, &frmtitle::reportintroonscreen);
+
+    timerflash.setInterval(introMs);
+    connect(&timerflash, &QTimer::timeout, this, &frmtitle::timerflash_Timer);
+}
+
+void frmtitle::startintro()
+{
+    ShockwaveFlash1->setmovie(QDir::currentPath() + QStringLiteral("\\data\\data\\titleflash.swf"));
+    movetwips(*ShockwaveFlash1, 0, 0);
+    timerflash.start();
+    ShockwaveFlash1->setplaying(true);
+    cmdflash->setFocus();
+}
+
+void frmtitle::reportintroonscreen()
+{
+    if (introonscreen_) return;
+    introonscreen_ = true;
+    emit introonscreen();
+}
+
+void frmtitle::buildcontrols()
+{
     lblnyuuryoku = makelabel(this, QStringLiteral("入力方式"), 360, 120, 3500, 420);
     QFont bold = windowsfont(QStringLiteral("ＭＳ Ｐゴシック"), 15.75);
     bold.setBold(true);
@@ -106,16 +133,22 @@ void frmtitle::buildcontrols()
     lbl8k = makehiddenlabel(this, QStringLiteral("lbl8k"));
     lbl2ch = makehiddenlabel(this, QStringLiteral("lbl2ch"));
 
-    ShockwaveFlash1 = new MoviePlayer(this);
-    ShockwaveFlash1->setmovie(QStringLiteral("data\\data\\titleflash.swf"));
-    placetwips(*ShockwaveFlash1, 0, 8040, haikeiWidthTwips, 7635);
-    connect(ShockwaveFlash1, &MoviePlayer::gotfocus, this, &frmtitle::ShockwaveFlash1_GotFocus);
-
-    timerflash.setInterval(introMs);
-    connect(&timerflash, &QTimer::timeout, this, &frmtitle::timerflash_Timer);
-
-    imghaikei->lower();
+    showlayout();
+    // Made after the intro, the controls would lie over it.
     ShockwaveFlash1->raise();
+}
+
+// The controls are made once the window may be on screen, and a control made then
+// shows only when told to: each control of the layout is shown but those it keeps
+// hidden (the value holders, the mode buttons hidden at design, the custom-word
+// settings button).
+void frmtitle::showlayout()
+{
+    QList<QWidget*> hidden{lbl8k, lbl2ch, cmdjisakusetting};
+    for (const auto& [button, row] : modebuttons_)
+        if (row->titlehiddenatdesign) hidden.append(button);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow()) control->setVisible(!hidden.contains(control));
 }
 
 // What each button opens and which password enables it come from its row too.
@@ -125,7 +158,6 @@ void frmtitle::buildmodebuttons()
         QPushButton* button = makebutton(this, row->titlecaption, row->titleleft, row->titletop);
         button->setObjectName(row->titlebutton);
         button->setEnabled(row->passwordentry == 0);
-        button->setVisible(!row->titlehiddenatdesign);
         const QString name = row->titlebutton;
         connect(button, &QPushButton::clicked, this, [this, name] { handover(name); });
         modebuttons_.append({button, row});
@@ -143,11 +175,7 @@ QPushButton* frmtitle::modebutton(QStringView name) const { return buttonnamed(m
 
 void frmtitle::Form_Load()
 {
-    ShockwaveFlash1->setmovie(QDir::currentPath() + QStringLiteral("\\data\\data\\titleflash.swf"));
-    movetwips(*ShockwaveFlash1, 0, 0);
-    timerflash.start();
-    ShockwaveFlash1->setplaying(true);
-
+    buildcontrols();
     lbl8k->setText(QStringLiteral("1"));
     lbl2ch->setText(QStringLiteral("0"));
     applytheme();
@@ -160,18 +188,22 @@ void frmtitle::Form_Load()
     placetwips(*imghaikei, 0, 0, haikeiWidthTwips, haikeiHeightTwips);
 
     setfittedtext(*lbltimestart, appclock().now().toString(QStringLiteral("yyyy/MM/dd H:mm:ss")));
-    cmdflash->setFocus();
+    timermessage.start();
 }
 
 void frmtitle::applytheme()
 {
     for (QPushButton* button : modebuttons()) button->show();
     cmdjisakusetting->show();
-    if (programiconpictures.valid()) icon8k = iconfromimages(programiconpictures.get());
+    makemessages();
+}
+
+void frmtitle::showface()
+{
+    icon8k = programicon();
     setWindowIcon(icon8k);
     setWindowTitle(windowCaption);
     showonframe();
-    makemessages();
 }
 
 // The password entry that enables the mode button of a row, or 0 when none does.
@@ -216,6 +248,8 @@ void frmtitle::showtitlepicture()
 void frmtitle::endintro()
 {
     ShockwaveFlash1->setplaying(false);
+    // An intro ended unseen (the window covered or minimised all along) still lets the rest load.
+    reportintroonscreen();
     showtitlepicture();
     movetwips(*ShockwaveFlash1, 0, outOfViewTop);
     timerflash.stop();

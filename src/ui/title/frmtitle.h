@@ -40,6 +40,8 @@ class frmtitle : public QWidget {
     Q_OBJECT
 public:
     // `opener` shows the game window of a mode button (ui/title/gamewindowopener.h).
+    // Makes the intro, which covers the whole window, and starts it, with the window's
+    // caption and icon: all the window shows at first. Form_Load makes the rest.
     frmtitle(WindowContext& context, GameWindowOpener opener, QWidget* parent = nullptr);
     ~frmtitle() override;
 
@@ -75,6 +77,7 @@ public:
     std::optional<InputMethod> nyuuryoku;
     TipTicker ticker;
 
+    // Makes the controls under the intro and reads the settings they show.
     void Form_Load();
     void applytheme();
     void applypassword();
@@ -116,6 +119,10 @@ public:
     void minisaved(const MiniSettings& mini);
     void cmdscorechoose_Click();
 
+signals:
+    // Once: the intro's first frame is on screen, or the intro ended without one.
+    void introonscreen();
+
 private:
     WindowContext& context_;
     GameWindowOpener opener_;
@@ -127,12 +134,16 @@ private:
     // and put in place when the intro ends (and read then, when the intro ends sooner).
     std::future<QImage> titlepicture;
     bool titlepictureshown_ = false;
-    // The same for the program icon's pictures; applytheme makes the icon of them.
-    std::future<QList<QImage>> programiconpictures;
+    bool introonscreen_ = false;
     bool gamewindowwarmed_ = false;
 
     void showonframe();
+    void showface();
+    void buildintro();
+    void startintro();
+    void reportintroonscreen();
     void buildcontrols();
+    void showlayout();
     void buildmodebuttons();
     void buildsettingsbuttons();
     void endintro();

@@ -58,7 +58,6 @@ void frmtitle::buildsettingsbuttons()
         this->*b.member = button;
         connect(button, &QPushButton::clicked, this, b.handler);
     }
-    cmdjisakusetting->hide();
 }
 
 void frmtitle::cmdnyuuryokusetting_Click()

@@ -33,6 +33,7 @@ void GameWindowTest::SetUp()
         },
         frame.get());
     frame->settitlewindow(title);
+    title->Form_Load();
     frame->show();
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace n7v {
@@ -79,6 +80,55 @@ TEST_P(TitlePicture, IsInPlaceWhenTheIntroEnds)
 
 INSTANTIATE_TEST_SUITE_P(ReadBehindTheIntro, TitlePicture, testing::Bool(),
     [](const auto& info) { return std::string(info.param ? "Begun" : "NotBegun"); });
+
+// The title goes on screen with its intro alone and loads the rest under it: the
+// player sees the same pixels before the load as after it, and every control of
+// the layout shows once the intro ends, whether it ends before the load or after.
+QImage shownwhole(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Each control the layout shows is on top where it lies once the intro has ended.
+void expectlayoutshown(frmtitle& t)
+{
+    for (QWidget* control : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool holdsavalue = control == t.lbl8k || control == t.lbl2ch;
+        EXPECT_NE(control->isVisibleTo(&t), holdsavalue) << control->objectName().toStdString();
+    }
+    for (QWidget* control : QList<QWidget*>{t.modebutton(u"cmdtango"), t.cmdjisakusetting, t.txtmessage, t.Label4}) {
+        QWidget* ontop = t.childAt(control->geometry().center());
+        EXPECT_TRUE(ontop == control || control->isAncestorOf(ontop)) << control->objectName().toStdString();
+    }
+}
+
+TEST_F(TitleWindowTest, GoesOnScreenWithTheIntroAloneAndLoadsUnderIt)
+{
+    frmtitle& t = openintro();
+    QSignalSpy onscreen(&t, &frmtitle::introonscreen);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onscreen.count() == 1; }, 5000));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("N7V v1.0β15.2"));
+    EXPECT_EQ(frame->windowIcon().cacheKey(), t.icon8k.cacheKey());
+    EXPECT_TRUE(t.modebuttons().isEmpty());
+    EXPECT_TRUE(t.ShockwaveFlash1->isplaying());
+    const QImage intro = shownwhole(t);
+
+    t.Form_Load();
+    EXPECT_EQ(shownwhole(t), intro);
+    EXPECT_TRUE(t.timermessage.isActive());
+    t.timerflash_Timer();
+    expectlayoutshown(t);
+    EXPECT_EQ(onscreen.count(), 1);
+}
+
+TEST_F(TitleWindowTest, IntroEndedBeforeTheLoadStillLetsTheTitleLoadWhole)
+{
+    frmtitle& t = openintro();
+    QSignalSpy onscreen(&t, &frmtitle::introonscreen);
+    t.cmdflash->click();  // never painted: the window was covered all along
+    EXPECT_EQ(onscreen.count(), 1);
+    t.Form_Load();
+    frame->show();
+    expectlayoutshown(t);
+}
 
 struct PasswordCase {
     const char* name;

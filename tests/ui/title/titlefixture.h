@@ -55,8 +55,16 @@ protected:
         QDir::setCurrent(previousDir);
     }
 
-    // Builds the frame and the title window as the program starts.
+    // Builds the frame and the title window, loaded, as the program starts.
     frmtitle& opentitle()
+    {
+        frmtitle& opened = openintro();
+        opened.Form_Load();
+        return opened;
+    }
+
+    // The same before the title has loaded: the intro alone.
+    frmtitle& openintro()
     {
         frame = std::make_unique<mdi>(context);
         title = new frmtitle(context, opener, frame.get());
