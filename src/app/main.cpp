@@ -68,7 +68,9 @@ int main(int argc, char** argv)
     // alone, and the rest is done once its first frame is there. Beside other busy
     // programs a start takes as long as its CPU time allows, and work on threads
     // beside the window's, done before, cost the start more CPU than it saved time.
-    std::future<void> loading;  // ends before the title: a program closed at once waits for the tree
+    // Made after the frame, so gone before it: a program closed before the data tree
+    // is in place waits here for the tree's thread.
+    std::future<void> loading;
     QObject::connect(
         title, &n7v::frmtitle::introonscreen, title, [&loading, title] { loading = loadundertheintro(*title); },
         Qt::QueuedConnection);
