@@ -76,7 +76,6 @@ void frmtitle::buildintro()
     connect(cmdflash, &QPushButton::clicked, this, &frmtitle::cmdflash_Click);
 
     ShockwaveFlash1 = new MoviePlayer(this);
-    ShockwaveFlash1->setmovie(QStringLiteral("data\\data\\titleflash.swf"));
     placetwips(*ShockwaveFlash1, 0, 8040, haikeiWidthTwips, 7635);
     connect(ShockwaveFlash1, &MoviePlayer::gotfocus, this, &frmtitle::ShockwaveFlash1_GotFocus);
     connect(ShockwaveFlash1, &MoviePlayer::framepainted, this, &frmtitle::reportintroonscreen);

@@ -63,14 +63,17 @@ TEST_F(TitleWindow, MissingTitlePictureLeavesTheWindowWithoutOne)
 // thread, or after.
 class TitlePicture : public TitleWindowTest, public testing::WithParamInterface<bool> { };
 
+// What `widget` shows of `area`, as the screen would show it.
+QImage shown(QWidget& widget, const QRect& area)
+{
+    return widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 TEST_P(TitlePicture, IsInPlaceWhenTheIntroEnds)
 {
     frmtitle& t = opentitle();
     frame->show();
     const QRect picture = t.imghaikei->geometry() & t.rect();
-    const auto shown = [](QWidget& widget, const QRect& area) {
-        return widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    };
     ASSERT_GT(picture.width() * picture.height(), 600 * 500);
     EXPECT_EQ(shown(t, picture), shown(*t.ShockwaveFlash1, picture.translated(-t.ShockwaveFlash1->pos())));
     if (GetParam()) QTest::qWait(1000);  // the read has begun behind the intro
@@ -84,8 +87,6 @@ INSTANTIATE_TEST_SUITE_P(ReadBehindTheIntro, TitlePicture, testing::Bool(),
 // The title goes on screen with its intro alone and loads the rest under it: the
 // player sees the same pixels before the load as after it, and every control of
 // the layout shows once the intro ends, whether it ends before the load or after.
-QImage shownwhole(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
 // Each control the layout shows is on top where it lies once the intro has ended.
 void expectlayoutshown(frmtitle& t)
 {
@@ -109,10 +110,10 @@ TEST_F(TitleWindowTest, GoesOnScreenWithTheIntroAloneAndLoadsUnderIt)
     EXPECT_EQ(frame->windowIcon().cacheKey(), t.icon8k.cacheKey());
     EXPECT_TRUE(t.modebuttons().isEmpty());
     EXPECT_TRUE(t.ShockwaveFlash1->isplaying());
-    const QImage intro = shownwhole(t);
+    const QImage intro = shown(t, t.rect());
 
     t.Form_Load();
-    EXPECT_EQ(shownwhole(t), intro);
+    EXPECT_EQ(shown(t, t.rect()), intro);
     EXPECT_TRUE(t.timermessage.isActive());
     t.timerflash_Timer();
     expectlayoutshown(t);
