@@ -23,7 +23,8 @@ Scenarios (all by default):
             the CPU time of all its threads until then (beside other busy programs, the
             start takes about as long as its CPU time allows), and the first start in an
             empty folder, where the program writes its data tree
-  idle      CPU share of a core while the title sits still (--idle-seconds)
+  idle      CPU share of a core while the title sits still (--idle-seconds), beside the
+            reference and the reference woken every 300 ms as the title's ticker is (ticking)
   game      at 1,000 and 100,000 saved games in the Japanese-words mode: opening
             the game window (longest freeze), a game that ranks first typed to its
             end (last key to the result screen and to its graph on screen), every
@@ -348,8 +349,10 @@ def startup(desktop, args, root):
 def idle(desktop, args, root):
     desktop.pinging = False
     print(f"idle, {args.idle_seconds:.0f} s after the intro, {load()}")
-    programs = {name: desktop.start(command, workdir(root, "idle-" + name))
-                for name, command in measured(args).items()}
+    # Beside the plain window, the same window waking at the ticker's rate: the
+    # floor under the title's figure that any Qt ticker of that rate stands on.
+    commands = dict(measured(args), ticking=[args.reference, "--ticking"])
+    programs = {name: desktop.start(command, workdir(root, "idle-" + name)) for name, command in commands.items()}
     desktop.run_until(lambda: all(p.window for p in programs.values()), 30, "no window mapped")
     desktop.pump(5)  # the title's intro ends after 2.5 s
     before = {name: (cpu_seconds(p.pid), switches(p.pid)) for name, p in programs.items()}
