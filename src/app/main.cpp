@@ -76,9 +76,12 @@ int main(int argc, char** argv)
         Qt::QueuedConnection);
     frame.show();
     const int exitCode = app.exec();
+    // A save may still be renumbering its per-rank copies on a thread of its own, or
+    // the sweeper rolling forward what the last exit left: a few seconds are given to
+    // finish, then what the next start can resume is left to it, so that closing the
+    // game, a logout or a shutdown never waits long on the records.
+    n7v::endrecordwork(std::chrono::seconds(3));
     // Removal goes on at the next start; the thread must not outlive the program's objects.
     n7v::RecordSweeper::instance().stop();
-    // A save may still be renumbering its per-rank copies on a thread of its own.
-    n7v::waitforrecordchanges();
     return exitCode;
 }

@@ -19,7 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An open file descriptor that closes itself.
+// An open file descriptor that closes itself. A file is opened for writing with
+// O_NOFOLLOW: a link where a record or a temporary belongs is refused, never
+// written through to what it points at, which may lie outside the data folder.
 class Descriptor {
 public:
     Descriptor(const QString& path, int flags)
@@ -93,7 +95,7 @@ bool writefilereplacing(const QString& path, const QByteArray& bytes, QString* e
 
 bool appendfile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
     if (!file.isopen() || !file.writeall(bytes) || !file.close()) return fail(error, path);
     return true;
 }
@@ -109,7 +111,7 @@ bool makefolders(const QString& path, QString* error)
 
 bool writedurably(const QString& path, const QByteArray& bytes, QString* error, const std::function<void()>& named)
 {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (named) {
         const int cause = errno;
         named();
@@ -121,7 +123,7 @@ bool writedurably(const QString& path, const QByteArray& bytes, QString* error, 
 
 bool appendat(const QString& path, qint64 size, const QByteArray& bytes, QString* error)
 {
-    Descriptor file(path, O_WRONLY);
+    Descriptor file(path, O_WRONLY | O_NOFOLLOW);
     if (!file.isopen() || ::ftruncate(file.fd(), off_t(size)) != 0 || ::lseek(file.fd(), off_t(size), SEEK_SET) < 0
         || !file.writeall(bytes) || !file.close())
         return fail(error, path);
@@ -130,7 +132,7 @@ bool appendat(const QString& path, qint64 size, const QByteArray& bytes, QString
 
 bool syncfile(const QString& path)
 {
-    const Descriptor file(path, O_WRONLY);
+    const Descriptor file(path, O_WRONLY | O_NOFOLLOW);
     return file.isopen() && ::fsync(file.fd()) == 0;
 }
 
@@ -168,6 +170,34 @@ QString fileerrortext(int errorNumber)
 }
 
 QString fileerror(const QString& path, int errorNumber) { return path + u": "_s + fileerrortext(errorNumber); }
+
+Entry entryat(const QString& path)
+{
+    struct stat info { };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return Entry::missing;
+    if (S_ISLNK(info.st_mode)) return Entry::link;
+    if (S_ISREG(info.st_mode)) return Entry::file;
+    return S_ISDIR(info.st_mode) ? Entry::folder : Entry::other;
+}
+
+QString entryerror(const QString& path, Entry found)
+{
+    switch (found) {
+    case Entry::missing: return fileerror(path, ENOENT);
+    case Entry::file: return path + u": フォルダではなくファイルです"_s;
+    case Entry::folder: return fileerror(path, EISDIR);
+    case Entry::link: return path + u": リンクです。記録はリンクの先には書き込みません"_s;
+    case Entry::other: break;
+    }
+    return path + u": ファイルでもフォルダでもありません（パイプや装置）"_s;
+}
+
+bool removetree(const QString& path)
+{
+    std::error_code failure;
+    std::filesystem::remove_all(QFile::encodeName(path).toStdString(), failure);
+    return !failure;
+}
 
 namespace {
 

@@ -5,6 +5,8 @@
 //   if (!writedurably(path, bytes, &error)) show(error);   // on the disk when it returns true
 //   syncfolder(folder);                                     // names created or renamed there too
 //   if (const QString why = notregularfile(picturePath); !why.isEmpty()) refuse(why);
+//   if (entryat(path) == Entry::link) ...                  // the name itself, never what it points at
+//   removetree(u"data/tango.building"_s);                  // a link in the tree is unlinked, never followed
 //   QFile file(path);
 //   if (openregularfile(file) != FileOpened::yes) ...      // every reader opens this way
 //   if (const auto bytes = readregularfile(path)) parse(*bytes);
@@ -56,6 +58,18 @@ bool renamereplacing(const QString& from, const QString& to);
 QString fileerrortext(int errorNumber);
 // The path and why an operation on it failed: "data/tango/score.dat: ...".
 QString fileerror(const QString& path, int errorNumber);
+
+// What the name itself is, a link never followed: a save writes only into real
+// folders and real files, never through a link to what it points at.
+enum class Entry { missing, file, folder, link, other };
+Entry entryat(const QString& path);
+// The path and why it is not what a save expected there (`found` is what is).
+QString entryerror(const QString& path, Entry found);
+
+// Removes the entry at `path` and, for a folder, everything below it. A link is
+// removed itself, never followed, wherever it lies in the tree: what it points at
+// is not ours to remove. False when something could not be removed.
+bool removetree(const QString& path);
 
 // "" for a regular file (or a link to one); otherwise why the path cannot be
 // used as a picture, a tune or a word file: missing, a folder, a FIFO, a

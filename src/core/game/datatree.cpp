@@ -96,7 +96,7 @@ QString bare(const QString& folder) { return folder.chopped(1); }
 void buildmodefolder(TreeBuilder& tree, const QString& folder)
 {
     const QString building = bare(folder) + buildingSuffix + u'/';
-    QDir(building).removeRecursively();
+    removetree(bare(building));
     QString error;  // it names the folder or file of the mode that failed
     for (const QString& rankFolder : rankFolders)
         if (!makefolders(building + rankFolder, &error)) return tree.failed(error);
@@ -168,9 +168,10 @@ void removestaletemporaries()
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
             if (isreplacingtemporary(name) || earlierTemporary.match(name).hasMatch()) dir.remove(name);
     }
+    // A link among them is unlinked: what it points at is not ours.
     QDir data(QStringLiteral("data"));
     for (const QString& name : data.entryList({u'*' + buildingSuffix}, QDir::Dirs | QDir::NoDotAndDotDot))
-        QDir(data.filePath(name)).removeRecursively();
+        removetree(data.filePath(name));
 }
 
 void createdatafiles(TreeBuilder& tree)

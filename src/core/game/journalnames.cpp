@@ -24,6 +24,9 @@ bool alldigits(QStringView text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// A rank as Str writes it: 1 or more, no leading zero, no sign.
+bool isrank(QStringView digits) { return alldigits(digits) && digits.front() != u'0'; }
+
 }  // namespace
 
 QString temporaryname(QStringView relative) { return relative.toString().replace(u'/', u' ').append(temporarySuffix); }
@@ -37,12 +40,22 @@ bool isrankfolder(QStringView relative) { return rankFolders.contains(relative);
 
 bool isrecordfilename(QStringView relative)
 {
-    const qsizetype slash = relative.indexOf(u'/');
-    if (slash < 0) return plainname(relative) && !isrankfolder(relative.toString().append(u'/'));
-    return isrankfolder(relative.first(slash + 1)) && plainname(relative.sliced(slash + 1));
+    const QList<ResetFile>& files = resetstatefiles();
+    if (!relative.contains(u'/'))
+        return std::any_of(
+            files.begin(), files.end(), [relative](const ResetFile& file) { return file.name == relative; });
+    for (const QString& stem : {seimituhitkanbyouRankStem, dakenkeyRankStem}) {
+        const QString start = stem + u' ';
+        if (relative.startsWith(start) && relative.endsWith(u".dat"))
+            return isrank(relative.sliced(start.size()).chopped(4));
+    }
+    return false;
 }
 
-bool isrankfilestem(QStringView relative) { return relative.contains(u'/') && isrecordfilename(relative); }
+bool isrankfilestem(QStringView relative)
+{
+    return relative == seimituhitkanbyouRankStem || relative == dakenkeyRankStem;
+}
 
 QString asidename(QStringView rankfolder, qint64 milliseconds, qint64 count)
 {

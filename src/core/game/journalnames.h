@@ -8,6 +8,7 @@
 //
 //   isrecordfilename(u"allrireki.dat")                      // true
 //   isrecordfilename(u"dakenkeyrank/dakenkey 3.dat")        // true
+//   isrecordfilename(u"notes.txt")                          // false: no save writes it
 //   isrankfilestem(u"dakenkeyrank/dakenkey")                // true: the stem of the per-rank copies
 //   istemporaryname(temporaryname(u"dakenkeyrank/dakenkey 3.dat"))   // "dakenkeyrank dakenkey 3.dat.writing"
 //   isrankfolder(u"dakenkeyrank/")                          // true
@@ -27,11 +28,15 @@ inline const QString temporarySuffix = QStringLiteral(".writing");
 QString temporaryname(QStringView relative);
 bool istemporaryname(QStringView name);
 
+// The one file a save appends to: the history.
+inline const QString historyName = QStringLiteral("allrireki.dat");
+
 // One of the mode folder's rank folders, with its trailing slash.
 bool isrankfolder(QStringView relative);
-// A file of the mode folder itself or of one of its rank folders.
+// A file a save or a deletion writes: one of the record files of the mode folder
+// itself, or a per-rank copy, stem + Str(rank) + ".dat" ("dakenkeyrank/dakenkey 3.dat").
 bool isrecordfilename(QStringView relative);
-// The stem of numbered files in a rank folder ("dakenkeyrank/dakenkey").
+// The stem of one of the two sets of per-rank copies ("dakenkeyrank/dakenkey").
 bool isrankfilestem(QStringView relative);
 
 // The name under which a rank folder (given with its trailing slash) is set

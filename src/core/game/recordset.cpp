@@ -8,6 +8,7 @@
 #include "core/common/recordfile.h"
 #include "core/game/checknumber.h"
 #include "core/game/recordtransaction.h"
+#include "core/game/resetstate.h"
 #include "core/platform/memory.h"
 
 #include <QFile>
@@ -58,7 +59,7 @@ struct Damage {
     {
         if (access.ok()) return;
         recovery = access.error();
-        mark(u"records.journal"_s);
+        mark(access.damagedfile());
     }
 };
 
@@ -400,9 +401,9 @@ QByteArray columnbytes(const QList<SeisekiRow>& rows, value (*field)(const Seise
 
 }  // namespace
 
-QString seimituhitkanbyoustem(const QString& folder) { return folder + u"seimituhitkanbyourank/seimituhitkanbyou"_s; }
+QString seimituhitkanbyoustem(const QString& folder) { return folder + seimituhitkanbyouRankStem; }
 
-QString dakenkeystem(const QString& folder) { return folder + u"dakenkeyrank/dakenkey"_s; }
+QString dakenkeystem(const QString& folder) { return folder + dakenkeyRankStem; }
 
 QString seimituhitkanbyoucopy(const QString& folder, qint64 rank)
 {
@@ -478,7 +479,9 @@ bool statusnumbermatches(const QString& folder, const ModeRecords& records, int 
 {
     if (records.keiken.keikenkaisuu <= 0) return true;
     const RecordAccess access(folder, RecordAccess::mainfiles);
-    if (!access.ok()) return false;
+    // A change cut short that cannot be carried out leaves the set damaged, not
+    // edited: its readers and its next save say so, and there is nothing to compare.
+    if (!access.ok()) return true;
     RecordReader reader(folder + u"statusnumber.dat"_s);
     const QString stored = reader.readtext(QString());
     return reader.ok() && stored == statusnumberof(records, foldernumber);

@@ -93,8 +93,9 @@ bool recordsreadslowly(const QString& folder, bool rankcopies = false);
 void checkrirekiready(RecordSet& set, const QString& folder);
 
 // Compares line 1 of statusnumber.dat with the status number of the records
-// in memory; true when they match or when no game is saved (nothing to compare).
-// A missing or unreadable file does not match.
+// in memory; true when they match, when no game is saved or when a change cut
+// short cannot be carried out (nothing to compare; the set reads damaged). A
+// missing or unreadable file does not match.
 bool statusnumbermatches(const QString& folder, const ModeRecords& records, int foldernumber);
 
 // The history: rows 1 .. count after the empty first line.

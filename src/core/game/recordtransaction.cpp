@@ -5,6 +5,7 @@
 #include "core/game/journalnames.h"
 #include "core/game/recordsweeper.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,11 +18,14 @@
 #include <charconv>
 #include <condition_variable>
 #include <dirent.h>
+#include <fcntl.h>
 #include <future>
 #include <latch>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stop_token>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -33,7 +37,10 @@ namespace {
 
 const QString journalName = u"records.journal"_s;
 const QString tailName = u"records.tail"_s;  // a committed change whose per-rank copies are still to renumber
-const QByteArray journalHeader = "n7v record journal 2";
+const QByteArray journalHeader = "n7v record journal 3";
+// Journals of the format before, without a checksum, may still be left by a save
+// of an earlier version cut short: they are carried out under the same name rules.
+const QByteArray previousJournalHeader = "n7v record journal 2";
 // A save's journal names some twenty files and holds one history row; a file far
 // larger than that was not written by a save.
 constexpr qint64 journalSizeLimit = 1 << 20;
@@ -41,6 +48,11 @@ constexpr qint64 journalSizeLimit = 1 << 20;
 constexpr qint64 rankLimit = qint64(1) << 40;
 
 std::atomic<void (*)()> stepHook = nullptr;
+
+// Set once the program is ending: what the next start resumes from a journal or a
+// tail stops after the step at hand (endrecordwork).
+std::atomic<bool> programEnding = false;
+const QString leftForNextStart = u"終了するため、記録の整理は次の起動で続けます"_s;
 
 QByteArray encodepath(const QString& path) { return QUrl::toPercentEncoding(path); }
 QString decodepath(const QByteArray& text) { return QUrl::fromPercentEncoding(text); }
@@ -63,10 +75,19 @@ QString asidenamefor(const QString& folder, const QString& rankfolder)
     }
 }
 
+// Whether a listed entry is a file itself, not a link, a folder or anything else.
+bool isplainfile(DIR* dir, const dirent& entry)
+{
+    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_REG;
+    struct stat info { };
+    return ::fstatat(::dirfd(dir), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+}
+
 // The ranks from first to last whose numbered files stem + Str(rank) + ".dat"
 // exist, in order, from one listing of their folder: asking for each file of a
-// long ranking apart takes a call to the system per rank.
-std::vector<qint64> rankspresent(const QString& stem, qint64 first, qint64 last)
+// long ranking apart takes a call to the system per rank. `notfile`, when given,
+// gets the path of one of them that is not a file of its own (a link, a folder).
+std::vector<qint64> rankspresent(const QString& stem, qint64 first, qint64 last, QString* notfile = nullptr)
 {
     std::vector<qint64> present;
     const QByteArray prefix = QFile::encodeName(QFileInfo(stem).fileName()) + ' ';
@@ -80,8 +101,10 @@ std::vector<qint64> rankspresent(const QString& stem, qint64 first, qint64 last)
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rank);
         const bool plain = !digits.isEmpty() && digits.front() >= '0' && digits.front() <= '9'
             && (digits.size() == 1 || digits.front() != '0');  // as Str writes it
-        if (plain && error == std::errc() && end == digits.data() + digits.size() && rank >= first && rank <= last)
-            present.push_back(rank);
+        if (!plain || error != std::errc() || end != digits.data() + digits.size() || rank < first || rank > last)
+            continue;
+        present.push_back(rank);
+        if (notfile && !isplainfile(dir, *entry)) *notfile = rankedfilename(stem, rank);
     }
     ::closedir(dir);
     std::sort(present.begin(), present.end());
@@ -212,58 +235,83 @@ struct RecordJournal {
         for (const Shift& s : shifts)
             out += "shift\t" + encodepath(s.stem) + '\t' + QByteArray::number(s.first) + '\t'
                 + QByteArray::number(s.last) + '\t' + encodepath(s.placed) + '\n';
-        out += "end\t" + QByteArray::number(entries()) + '\n';
+        out += "end\t" + QByteArray::number(entries()) + '\t' + checksum(out) + '\n';
         return out;
     }
 
-    // False for a journal that is not whole: it was then never committed.
+    // False for a journal that a save did not write whole: one cut short was never
+    // committed, and one whose checksum does not match its entries was damaged on
+    // the disk, where a changed digit of a rank could overwrite a game's copies.
+    // A journal is a header, entries and an end line, each ending with a line feed;
+    // anything after the end line was not written by a save.
     bool parse(const QByteArray& text)
     {
         const QList<QByteArray> lines = text.split('\n');
-        if (lines.isEmpty() || lines.first() != journalHeader) return false;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QList<QByteArray> f = lines.at(i).split('\t');
-            const QByteArray& kind = f.first();
-            if (kind == "end") return f.size() == 2 && f.at(1) == QByteArray::number(entries());
-            if (!parseentry(kind, f)) return false;
-        }
-        return false;
+        if (lines.size() < 3 || !lines.last().isEmpty()) return false;
+        const bool current = lines.first() == journalHeader;
+        if (!current && lines.first() != previousJournalHeader) return false;
+        const QByteArray& endline = lines.at(lines.size() - 2);
+        const QList<QByteArray> end = endline.split('\t');
+        if (end.first() != "end" || end.size() != (current ? 3 : 2)) return false;
+        if (current && end.at(2) != checksum(QByteArrayView(text).chopped(endline.size() + 1))) return false;
+        for (qsizetype i = 1; i < lines.size() - 2; ++i)
+            if (!parseentry(lines.at(i).split('\t'))) return false;
+        return end.at(1) == QByteArray::number(entries());
     }
 
 private:
-    // Each entry names only what a save writes (journalnames.h).
-    bool parseentry(const QByteArray& kind, const QList<QByteArray>& f)
+    static QByteArray checksum(QByteArrayView written)
     {
-        if (kind == "append" && f.size() == 4) {
-            Append a{decodepath(f.at(1)), 0, {}};
-            const auto bytes = QByteArray::fromBase64Encoding(f.at(3), QByteArray::AbortOnBase64DecodingErrors);
-            if (!isrecordfilename(a.path) || !journalnumber(f.at(2), a.size) || !bytes) return false;
-            a.bytes = *bytes;
-            appends.append(a);
-            return true;
-        }
-        if (kind == "shift" && f.size() == 5) {
-            Shift s{decodepath(f.at(1)), 0, 0, decodepath(f.at(4))};
-            if (!isrankfilestem(s.stem) || !istemporaryname(s.placed) || !journalnumber(f.at(2), s.first)
-                || !journalnumber(f.at(3), s.last) || s.first < 1 || s.first > s.last || s.last > rankLimit)
-                return false;
-            // A second renumbering of the same copies would move each of them twice.
-            for (const Shift& other : std::as_const(shifts))
-                if (other.stem == s.stem) return false;
-            shifts.append(s);
-            return true;
-        }
+        return QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex();
+    }
+
+    // Each entry names only what a save or a deletion writes (journalnames.h), and
+    // no more of it than one writes: the history row once, each folder set aside
+    // once, each file rewritten once, each set of copies renumbered once.
+    bool parseentry(const QList<QByteArray>& f)
+    {
+        const QByteArray& kind = f.first();
+        if (kind == "append" && f.size() == 4) return parseappend(f);
+        if (kind == "shift" && f.size() == 5) return parseshift(f);
         if (f.size() != 3) return false;
         const Pair pair{decodepath(f.at(1)), decodepath(f.at(2))};
         if (kind == "empty" && isasidename(pair.first, pair.second)) {
+            if (std::any_of(empties.begin(), empties.end(), [&](const Pair& e) { return e.first == pair.first; }))
+                return false;
             empties.append(pair);
             return true;
         }
-        if (kind == "rewrite" && istemporaryname(pair.first) && isrecordfilename(pair.second)) {
+        if (kind == "rewrite" && isrecordfilename(pair.second) && pair.first == temporaryname(pair.second)) {
+            if (std::any_of(rewrites.begin(), rewrites.end(), [&](const Pair& r) { return r.second == pair.second; }))
+                return false;
             rewrites.append(pair);
             return true;
         }
         return false;
+    }
+
+    bool parseappend(const QList<QByteArray>& f)
+    {
+        Append a{decodepath(f.at(1)), 0, {}};
+        const auto bytes = QByteArray::fromBase64Encoding(f.at(3), QByteArray::AbortOnBase64DecodingErrors);
+        if (!appends.isEmpty() || a.path != historyName || !journalnumber(f.at(2), a.size) || !bytes) return false;
+        a.bytes = *bytes;
+        appends.append(a);
+        return true;
+    }
+
+    bool parseshift(const QList<QByteArray>& f)
+    {
+        Shift s{decodepath(f.at(1)), 0, 0, decodepath(f.at(4))};
+        if (!isrankfilestem(s.stem) || !journalnumber(f.at(2), s.first) || !journalnumber(f.at(3), s.last)
+            || s.first < 1 || s.first > s.last || s.last > rankLimit
+            || s.placed != temporaryname(rankedfilename(s.stem, s.first)))
+            return false;
+        // A second renumbering of the same copies would move each of them twice.
+        if (std::any_of(shifts.begin(), shifts.end(), [&](const Shift& other) { return other.stem == s.stem; }))
+            return false;
+        shifts.append(s);
+        return true;
     }
 };
 
@@ -347,12 +395,21 @@ QString flushtogether(const QSet<QString>& folders, const QStringList& files)
 // its successor left, so that an interrupted run leaves exactly one gap, at the
 // copy moved last, and the next run goes on below it; the new game's copy takes
 // the lowest name once every move is done.
+//
+// Once the program is ending (or `stop` is asked), a journal or a tail that a
+// change cut short left (`leftover`) stops after the step at hand, and so does any
+// renumbering: each stays in place, and the next start goes on from where it
+// stopped. A change just committed lands in full: it is short, and its window is
+// told the truth.
 class Replay {
 public:
-    Replay(const QString& folder, const RecordJournal& journal, const std::function<void(qint64, qint64)>& progress)
+    Replay(const QString& folder, const RecordJournal& journal, const std::function<void(qint64, qint64)>& progress,
+        bool leftover, std::stop_token stop = {})
         : folder_(folder)
         , journal_(journal)
         , progress_(progress)
+        , leftover_(leftover)
+        , stop_(std::move(stop))
     {
     }
 
@@ -426,6 +483,7 @@ private:
     QString appendrows()
     {
         for (const RecordJournal::Append& a : journal_.appends) {
+            if (leftover_ && stopping()) return leftForNextStart;
             recordstep();
             QString problem;
             if (!appendat(folder_ + a.path, a.size, a.bytes, &problem)) return problem;
@@ -438,11 +496,22 @@ private:
     bool placefiles(QString* error)
     {
         for (const RecordJournal::Pair& e : journal_.empties) {
-            if (!setaside(e.first, e.second)) return failed(error, e.first);
+            if (leftfornextstart(error) || !setaside(e.first, e.second)) return failed(error, e.first);
             step();
         }
         for (const RecordJournal::Pair& r : journal_.rewrites)
-            if (!journal_.aftershifts(r) && !rename(r.first, r.second, error)) return false;
+            if (!journal_.aftershifts(r) && (leftfornextstart(error) || !rename(r.first, r.second, error)))
+                return false;
+        return true;
+    }
+
+    bool stopping() const { return programEnding || stop_.stop_requested(); }
+
+    // True (with its reason) once the program is ending, for a change cut short.
+    bool leftfornextstart(QString* error) const
+    {
+        if (!leftover_ || !stopping()) return false;
+        if (error && error->isEmpty()) *error = leftForNextStart;
         return true;
     }
 
@@ -467,6 +536,7 @@ private:
         qint64 from = s.last;
         if (!fresh) from = std::min(from, firstgap(s) - 1);
         for (qint64 rank = from; rank >= s.first; --rank) {
+            if (stopping()) return leftForNextStart;
             const QString source = folder_ + rankedfilename(s.stem, rank);
             recordstep();
             if (!renamereplacing(source, folder_ + rankedfilename(s.stem, rank + 1)) && errno != ENOENT)
@@ -532,6 +602,8 @@ private:
     QString folder_;
     const RecordJournal& journal_;
     const std::function<void(qint64, qint64)>& progress_;
+    bool leftover_;
+    std::stop_token stop_;
     std::mutex touchedLock_;
     QSet<QString> touched_;
     std::atomic<qint64> done_ = 0;
@@ -559,14 +631,18 @@ bool readjournal(const QString& path, RecordJournal& journal, QString* error)
 // short may have written part of it, or all of it more than once. Anything else
 // past that point was not written by this journal, and cutting the file back
 // would remove records.
+// What lies past that point is compared a block at a time: it may be anything.
 bool appendfits(const QString& path, const RecordJournal::Append& append)
 {
     QFile file(path);
     if (openregularfile(file) != FileOpened::yes || file.size() < append.size || !file.seek(append.size)) return false;
-    const QByteArray written = file.readAll();
-    if (append.bytes.isEmpty()) return written.isEmpty();
-    for (qsizetype i = 0; i < written.size(); ++i)
-        if (written[i] != append.bytes[i % append.bytes.size()]) return false;
+    if (append.bytes.isEmpty()) return file.size() == append.size;
+    constexpr qint64 blockBytes = 64 * 1024;
+    qint64 compared = 0;
+    for (QByteArray block; !(block = file.read(blockBytes)).isEmpty();) {
+        for (const char c : std::as_const(block))
+            if (c != append.bytes[compared++ % append.bytes.size()]) return false;
+    }
     return true;
 }
 
@@ -585,7 +661,8 @@ QString unfinished(const QString& detail)
 using Progress = std::function<void(qint64, qint64)>;
 
 // Lands a journal a change cut short left in the folder. True when there is none.
-bool landleftover(const QString& folder, QString* error, const Progress& progress = {})
+bool landleftover(
+    const QString& folder, QString* error, const Progress& progress = {}, const std::stop_token& stop = {})
 {
     RecordJournal journal;
     if (!readjournal(folder + journalName, journal, error)) return !QFileInfo::exists(folder + journalName);
@@ -594,18 +671,28 @@ bool landleftover(const QString& folder, QString* error, const Progress& progres
         return false;
     }
     QString detail;
-    if (Replay(folder, journal, progress).land(&detail)) return true;
+    if (Replay(folder, journal, progress, true, stop).land(&detail)) return true;
     if (error) *error = unfinished(detail);
     return false;
 }
 
+// The message for a tail left in the folder that cannot be carried out; empty when
+// there is none, or it is whole.
+QString damagedtail(const QString& folder)
+{
+    RecordJournal tail;
+    QString error;
+    readjournal(folder + tailName, tail, &error);
+    return error;
+}
+
 // Finishes the renumbering a change cut short left in the folder. True when there is none.
-bool finishleftovertail(const QString& folder, QString* error, const Progress& progress)
+bool finishleftovertail(const QString& folder, QString* error, const Progress& progress, const std::stop_token& stop)
 {
     RecordJournal journal;
     if (!readjournal(folder + tailName, journal, error)) return !QFileInfo::exists(folder + tailName);
     QString detail;
-    if (Replay(folder, journal, progress).finishtail(&detail, false)) return true;
+    if (Replay(folder, journal, progress, true, stop).finishtail(&detail, false)) return true;
     if (error) *error = unfinished(detail);
     return false;
 }
@@ -625,7 +712,9 @@ void dropuncommitted(const QString& folder)
         return;  // a damaged tail may still need any of them: its message stands until it is looked at
     }
     QDir dir(folder);
-    for (const QString& name : dir.entryList({u"*"_s + temporarySuffix}, QDir::Files))
+    // A link left under a temporary's name goes too, even one that points nowhere:
+    // the temporary is written afresh, never through it.
+    for (const QString& name : dir.entryList({u"*"_s + temporarySuffix}, QDir::Files | QDir::System))
         if (!pending.contains(name)) dir.remove(name);
     dir.remove(u"records.journal.moved"_s);
     for (const QString& name : dir.entryList({u"*.previous"_s}, QDir::Files)) {
@@ -645,7 +734,9 @@ void dropuncommitted(const QString& folder)
 class RecordHold {
 public:
     // `progress` follows the rolling forward of what a change cut short left.
-    RecordHold(const QString& folder, bool rankcopies, const std::function<void(qint64, qint64)>& progress = {})
+    // `stop` leaves it for the next start.
+    RecordHold(const QString& folder, bool rankcopies, const std::function<void(qint64, qint64)>& progress = {},
+        const std::stop_token& stop = {})
         : folder_(folder)
         , gate_(gateof(folder))
         , rankcopies_(rankcopies)
@@ -665,15 +756,18 @@ public:
         if (QFileInfo::exists(folder_ + journalName)) {
             gate_.beginlanding(guard);
             guard.unlock();
-            const bool landed = landleftover(folder_, &error_, progress);
+            const bool landed = landleftover(folder_, &error_, progress, stop);
             guard.lock();
             gate_.endlanding();
-            if (!landed) return;
+            if (!landed) {
+                damagedfile_ = journalName;
+                return;
+            }
         } else {
             dropuncommitted(folder_);
         }
         guard.unlock();
-        if (rankcopies_) finishleftovertail(folder_, &error_, progress);
+        if (rankcopies_ && !finishleftovertail(folder_, &error_, progress, stop)) damagedfile_ = tailName;
     }
     ~RecordHold()
     {
@@ -690,6 +784,7 @@ public:
 
     bool ok() const { return error_.isEmpty(); }
     const QString& error() const { return error_; }
+    const QString& damagedfile() const { return damagedfile_; }
 
     // While the mode folder's files are replaced: no reader reads them.
     void landing(bool on)
@@ -717,6 +812,7 @@ private:
     bool ownstail_ = false;  // took the copies (and gives them back)
     bool writer_ = false;
     QString error_;
+    QString damagedfile_;  // the journal or the tail that could not be carried out
 };
 
 QString rankedfilename(const QString& stem, qint64 rank) { return stem + Str(rank) + u".dat"_s; }
@@ -780,7 +876,7 @@ bool RecordTransaction::commit()
     // The new contents are on the disk under their temporary names, and a long
     // ranking's files are megabytes the renumbering behind them has no use for.
     for (Content& content : rewrites_) content.bytes = QByteArray();
-    Replay replay(folder_, journal, progress_);
+    Replay replay(folder_, journal, progress_, false);
     hold.landing(true);
     const bool placed = replay.place(&error_);
     hold.landing(false);
@@ -806,10 +902,15 @@ QString RecordTransaction::writestandins() const
     return firstproblem(written);
 }
 
+// The copies the renumbering moves, and the one it replaces after the last, must
+// be files: a rename of a folder or onto one would stop the renumbering half way,
+// past the commit point, with the change never to be carried out.
 QString RecordTransaction::writestandinsof(const Shift& s)
 {
     const QString folder = QFileInfo(s.stem).path();
-    const std::vector<qint64> present = rankspresent(s.stem, s.first, s.last);
+    QString notfile;
+    const std::vector<qint64> present = rankspresent(s.stem, s.first, s.last + 1, &notfile);
+    if (!notfile.isEmpty()) return entryerror(notfile, entryat(notfile));
     auto next = present.begin();
     bool wrote = false;
     QString problem;
@@ -857,28 +958,39 @@ bool RecordTransaction::writetemporaries(const RecordJournal& journal, QString* 
     return writedurablytogether(files, folder_, error);
 }
 
+// Everything the change touches is looked at before its commit point, so that
+// nothing stops it half way once committed: a rename into a folder that is gone
+// would look like one already done, and a link where a record folder or file
+// belongs would take the change out of the mode folder (or fail it there). The
+// names themselves are looked at, never what a link points at.
+QString RecordTransaction::notasexpected() const
+{
+    const auto problem = [](const QString& path, std::initializer_list<Entry> expected) {
+        const Entry found = entryat(path);
+        return std::find(expected.begin(), expected.end(), found) == expected.end() ? entryerror(path, found)
+                                                                                    : QString();
+    };
+    QStringList problems;
+    for (const Content& content : appends_) problems << problem(content.path, {Entry::file});
+    QSet<QString> folders;
+    for (const Shift& s : shifts_) folders.insert(QFileInfo(s.stem).path());
+    for (const Content& content : rewrites_) {
+        problems << problem(content.path, {Entry::missing, Entry::file});
+        if (!empties_.contains(QFileInfo(content.path).path() + u'/')) folders.insert(QFileInfo(content.path).path());
+    }
+    folders.remove(folder_.chopped(1));  // the mode folder itself lies where the player put it
+    for (const QString& folder : folders) problems << problem(folder, {Entry::folder});
+    for (const QString& folder : empties_) problems << problem(folder.chopped(1), {Entry::missing, Entry::folder});
+    problems.removeAll(QString());
+    return problems.isEmpty() ? QString() : problems.first();
+}
+
 bool RecordTransaction::planjournal(RecordJournal& journal)
 {
-    for (const Content& content : std::as_const(appends_)) {
-        const QFileInfo file(content.path);
-        if (!file.isFile()) {
-            error_ = fileerror(content.path, ENOENT);
-            return false;
-        }
-        journal.appends.append({relative(content.path), file.size(), content.bytes});
-    }
-    // A rename into a folder that is gone would look like one already done, so
-    // every folder is checked before the change is committed.
-    QSet<QString> folders;
-    for (const Shift& s : std::as_const(shifts_)) folders.insert(QFileInfo(s.stem).path());
-    for (const Content& content : std::as_const(rewrites_))
-        if (!empties_.contains(QFileInfo(content.path).path() + u'/')) folders.insert(QFileInfo(content.path).path());
-    for (const QString& folder : std::as_const(folders)) {
-        if (!QFileInfo(folder).isDir()) {
-            error_ = fileerror(folder + u'/', ENOENT);
-            return false;
-        }
-    }
+    error_ = notasexpected();
+    if (!error_.isEmpty()) return false;
+    for (const Content& content : std::as_const(appends_))
+        journal.appends.append({relative(content.path), QFileInfo(content.path).size(), content.bytes});
     for (const QString& folder : std::as_const(empties_)) {
         const QString emptied = relative(folder);
         journal.empties.append({emptied, asidenamefor(folder_, emptied)});
@@ -919,6 +1031,7 @@ RecordAccess::RecordAccess(const QString& folder, Scope scope)
         // The copies stay held until the read is done; changes of the other files may go on.
         hold_ = std::make_unique<RecordHold>(folder_, true);
         error_ = hold_->error();
+        damagedfile_ = hold_->damagedfile();
         hold_->releasewriter();
         return;
     }
@@ -937,7 +1050,10 @@ RecordAccess::RecordAccess(const QString& folder, Scope scope)
             guard.lock();
             gate.writer = std::thread::id();
             gate.endlanding();
-            if (!landed) return;
+            if (!landed) {
+                damagedfile_ = journalName;
+                return;
+            }
             continue;
         }
         dropuncommitted(folder_);  // no writer is at work: what one began and left is dropped
@@ -945,6 +1061,13 @@ RecordAccess::RecordAccess(const QString& folder, Scope scope)
     }
     ++gate.readers;
     counted_ = true;
+    guard.unlock();
+    // The per-rank copies are not read here, but a damaged tail would refuse the next
+    // save: the player hears of it now, as of a damaged journal, not after a game.
+    if (const QString problem = damagedtail(folder_); !problem.isEmpty()) {
+        error_ = problem;
+        damagedfile_ = tailName;
+    }
 }
 
 RecordAccess::~RecordAccess()
@@ -956,9 +1079,10 @@ RecordAccess::~RecordAccess()
     gate.changed.notify_all();
 }
 
-bool recoverrecords(const QString& folder, QString* error, const std::function<void(qint64, qint64)>& progress)
+bool recoverrecords(const QString& folder, QString* error, const std::function<void(qint64, qint64)>& progress,
+    const std::stop_token& stop)
 {
-    const RecordHold hold(folder, true, progress);
+    const RecordHold hold(folder, true, progress, stop);
     if (!hold.ok() && error) *error = hold.error();
     return hold.ok();
 }
@@ -978,11 +1102,14 @@ bool rankcopiespending(const QString& folder)
         || QFileInfo::exists(folder + journalName);
 }
 
-void waitforrecordchanges()
+void endrecordwork(std::chrono::milliseconds patience)
 {
     AtWork& atwork = AtWork::instance();
     std::unique_lock guard(atwork.lock);
-    atwork.ended.wait(guard, [&atwork] { return atwork.changes == 0; });
+    const auto nonelefttodo = [&atwork] { return atwork.changes == 0; };
+    atwork.ended.wait_for(guard, patience, nonelefttodo);
+    programEnding = true;
+    atwork.ended.wait(guard, nonelefttodo);
 }
 
 QStringList setasidefolders(const QString& folder)

@@ -34,8 +34,10 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 namespace n7v {
 
@@ -88,6 +90,7 @@ private:
     };
 
     bool touchesrankcopies() const;
+    QString notasexpected() const;
     QString writestandins() const;
     static QString writestandinsof(const Shift& s);
     bool planjournal(RecordJournal& journal);
@@ -124,25 +127,30 @@ public:
     RecordAccess(const RecordAccess&) = delete;
     RecordAccess& operator=(const RecordAccess&) = delete;
 
-    // False (with a message) when an unfinished change could not be finished: the
-    // folder's records must then not be used.
+    // False (with a message) when an unfinished change could not be finished, or its
+    // tail could not be: the folder's records must then not be used.
     bool ok() const { return error_.isEmpty(); }
     const QString& error() const { return error_; }
+    // "records.journal" or "records.tail": the one that could not be carried out.
+    const QString& damagedfile() const { return damagedfile_; }
 
 private:
     QString folder_;
     bool counted_ = false;  // among the readers of the mode folder's files
     std::unique_ptr<RecordHold> hold_;  // of the whole set
     QString error_;
+    QString damagedfile_;
 };
 
 // Finishes or undoes a change of the mode folder that was interrupted, per-rank
 // copies included: rolls it forward when its journal was committed, otherwise
 // removes what it had begun to write. Cheap when there is nothing to do. False
 // (with a message) when the journal cannot be carried out. `progress` is called
-// as the rolling forward goes, like a commit's.
+// as the rolling forward goes, like a commit's. Once `stop` is asked the rolling
+// forward stops after the step at hand (false), and the next reader, writer or
+// start goes on from there.
 bool recoverrecords(const QString& folder, QString* error = nullptr,
-    const std::function<void(qint64 done, qint64 total)>& progress = {});
+    const std::function<void(qint64 done, qint64 total)>& progress = {}, const std::stop_token& stop = {});
 // True when a change cut short by a kill left its journal: the one case in which
 // a window about to read the folder is better off letting recoverrecords() roll
 // it forward, with its progress, before it opens.
@@ -152,10 +160,15 @@ bool recordsawaitrecovery(const QString& folder);
 // left so by a change cut short: a reader of the copies would wait for them.
 bool rankcopiespending(const QString& folder);
 
-// Waits until no change of the records is at work in this process: no save or
-// renumbering on another thread, no recovery. The program waits so before it
-// ends, so that it never stops in the middle of one.
-void waitforrecordchanges();
+// Ends the work on the records of this process as the program ends, so that it
+// never stops in the middle of a step: waits up to `patience` for the saves,
+// renumberings and recoveries at work on other threads to end. Past it, what the
+// next start resumes where it stopped (the carrying out of a journal or a tail
+// that a change cut short left, the renumbering of per-rank copies) stops after
+// the step at hand, and is waited for; a save before its commit point always
+// ends, and so does the landing of one just committed: they are short. From then
+// on, such work stops as soon as it starts.
+void endrecordwork(std::chrono::milliseconds patience);
 
 // The folders a deletion set aside in a mode folder that are still there
 // (removed in the background, or left by a kill).

@@ -20,6 +20,9 @@ struct ResetFile {
 };
 
 inline const QStringList rankFolders = {QStringLiteral("seimituhitkanbyourank/"), QStringLiteral("dakenkeyrank/")};
+// The per-rank copies of each rank folder are named stem + Str(rank) + ".dat".
+inline const QString seimituhitkanbyouRankStem = QStringLiteral("seimituhitkanbyourank/seimituhitkanbyou");
+inline const QString dakenkeyRankStem = QStringLiteral("dakenkeyrank/dakenkey");
 
 // In the order the deletion writes them.
 const QList<ResetFile>& resetstatefiles();

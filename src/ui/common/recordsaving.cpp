@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <stop_token>
+
 namespace n7v {
 
 RecordSaving::RecordSaving(Work work, QWidget* window)
@@ -63,11 +65,21 @@ void finishinterruptedsave(const QString& folder, QWidget& window)
     const bool wasEnabled = window.isEnabled();
     window.setEnabled(false);
     QEventLoop waiting;
-    RecordSaving rollingforward([folder](QString* error, const RecordSaving::Progress& progress,
-                                    const RecordSaving::Landed&) { return recoverrecords(folder, error, progress); },
+    std::stop_source stopping;
+    RecordSaving rollingforward(
+        [folder, stop = stopping.get_token()](QString* error, const RecordSaving::Progress& progress,
+            const RecordSaving::Landed&) { return recoverrecords(folder, error, progress, stop); },
         &window);
-    QObject::connect(&rollingforward, &RecordSaving::finished, &waiting, &QEventLoop::quit);
+    bool finished = false;
+    QObject::connect(&rollingforward, &RecordSaving::finished, &waiting, [&finished, &waiting] {
+        finished = true;
+        waiting.quit();
+    });
     waiting.exec();
+    // Left before the end only when the program is ending: the rest of the rolling
+    // forward is left to the next start, where its journal still is, rather than
+    // waited for here.
+    if (!finished) stopping.request_stop();
     window.setEnabled(wasEnabled);
 }
 

@@ -69,7 +69,9 @@ RecordSaving::Work writing(RecordSave save, std::shared_ptr<SavedGame> saved);
 // Rolls forward a save of the mode folder that was interrupted, if there is one,
 // before the caller opens a window that reads the folder: the same progress as
 // a long save stands over `window`, which takes no input until it is done.
-// A failure is left to the readers, which report the records as damaged.
+// A failure is left to the readers, which report the records as damaged. The
+// program ending meanwhile stops it after the step at hand: the journal stays,
+// and the next start goes on from there.
 void finishinterruptedsave(const QString& folder, QWidget& window);
 
 }  // namespace n7v

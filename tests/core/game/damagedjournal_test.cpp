@@ -1,14 +1,15 @@
 // A journal (or the tail of one) that a save did not write, left in a mode folder
 // of thirty games: a start and the next save carry none of it out. The player gets
-// the damaged-journal message, no file or folder of the data tree changes, the
-// background removal comes to an end, and the records read whole once the
-// journal is gone.
+// the damaged-journal message as soon as the mode is opened, before a game is
+// played; no file or folder of the data tree changes, the background removal
+// comes to an end, and the records read whole once the journal is gone.
 #include "gamefixture.h"
 
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
 #include "shared/rankedfolder.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 
 namespace n7v::testing_game {
@@ -42,10 +43,21 @@ struct DamagedJournal {
 
 void PrintTo(const DamagedJournal& journal, std::ostream* os) { *os << journal.name; }
 
+// In the format before the checksum, which a save of an earlier version may have left.
 QByteArray journal(const QByteArray& entries, int count)
 {
     return "n7v record journal 2\n" + entries + "end\t" + QByteArray::number(count) + '\n';
 }
+
+// In today's format: the end line closes with the checksum of all before it.
+QByteArray checkedjournal(const QByteArray& entries, int count)
+{
+    const QByteArray written = "n7v record journal 3\n" + entries;
+    return written + "end\t" + QByteArray::number(count) + '\t'
+        + QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex() + '\n';
+}
+
+const QByteArray shiftOfThirty = "shift\tdakenkeyrank/dakenkey\t1\t30\tdakenkeyrank%20dakenkey%201.dat.writing\n";
 
 const QByteArray row = base64("999,1.5,\"x\",0,0,1,0,1,#2026-01-01 12:00:00#,1,\"1\"\r\n");
 
@@ -96,13 +108,46 @@ const DamagedJournal damagedJournals[] = {
     {"CutInAnEntry", "records.journal", "n7v record journal 2\nempty\tdakenkeyrank/\tdake"},
     {"EndCountingTooMany", "records.journal", journal("empty\tdakenkeyrank/\tdakenkeyrank.deleted-1-1\n", 2)},
     {"UnknownEntry", "records.journal", journal("remove\tdakenkeyrank/\n", 1)},
-    {"OtherVersion", "records.journal", "n7v record journal 3\nempty\tnosuchfolder\t.\nend\t1\n"},
+    {"OtherVersion", "records.journal", "n7v record journal 4\nempty\tnosuchfolder\t.\nend\t1\n"},
     {"NumberWithABlank", "records.journal",
         journal("shift\tdakenkeyrank/dakenkey\t 1\t30\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1)},
     {"ByteFlippedInAName", "records.journal", journal("empty\tdakenkeyrank/\tdakenkeyrank.deleted-1-1\xff\n", 1)},
     {"NothingButBinary", "records.journal", QByteArray("\x00\x01\xfe\xff\n\t\t\n", 8)},
     {"FarLargerThanASaveWrites", "records.journal",
         journal(QByteArray("rewrite\ta.writing\tscore.dat\n").repeated(60000), 60000)},
+    // More than one save or one deletion writes.
+    {"ThousandsOfHistoryRows", "records.journal",
+        journal(("append\tallrireki.dat\t152\t" + row + '\n').repeated(5000), 5000)},
+    {"TwoHistoryRows", "records.journal",
+        journal("append\tallrireki.dat\t152\t" + row + "\nappend\tallrireki.dat\t152\t" + row + '\n', 2)},
+    {"AppendToAFileButTheHistory", "records.journal", journal("append\tscore.dat\t4\t" + row + '\n', 1)},
+    {"EntriesAfterTheEndLine", "records.journal",
+        journal("rewrite\ttemp.dat.writing\ttemp.dat\n", 1) + "empty\tdakenkeyrank/\tdakenkeyrank.deleted-1-1\n"},
+    {"SecondEndLine", "records.journal", journal("rewrite\ttemp.dat.writing\ttemp.dat\n", 1) + "end\t1\n"},
+    {"SameFileRewrittenTwice", "records.journal",
+        journal("rewrite\ttemp.dat.writing\ttemp.dat\nrewrite\ttemp.dat.writing\ttemp.dat\n", 2)},
+    {"RewriteFromAnotherFilesTemporary", "records.journal", journal("rewrite\tscore.dat.writing\ttemp.dat\n", 1)},
+    {"RewriteOfAFileNoSaveWrites", "records.journal", journal("rewrite\tnotes.txt.writing\tnotes.txt\n", 1)},
+    {"RewriteOfTheJournalItself", "records.journal", journal("rewrite\trecords.tail.writing\trecords.tail\n", 1)},
+    {"CopyWithALeadingZero", "records.journal",
+        journal("rewrite\tdakenkeyrank%20dakenkey%20031.dat.writing\tdakenkeyrank/dakenkey 031.dat\n", 1)},
+    {"SameFolderSetAsideTwice", "records.journal",
+        journal("empty\tdakenkeyrank/\tdakenkeyrank.deleted-1-1\nempty\tdakenkeyrank/\tdakenkeyrank.deleted-1-2\n", 2)},
+    {"ShiftOfAnotherStem", "records.journal",
+        journal("shift\tdakenkeyrank/notes\t1\t30\tdakenkeyrank%20notes%201.dat.writing\n", 1)},
+    {"ShiftPlacingAnotherRanksTemporary", "records.journal",
+        journal("shift\tdakenkeyrank/dakenkey\t1\t30\tdakenkeyrank%20dakenkey%205.dat.writing\n", 1)},
+    // Today's format, whose checksum finds what a flipped byte changed.
+    {"RanksChangedUnderTheirChecksum", "records.journal",
+        QByteArray(checkedjournal(shiftOfThirty, 1)).replace("\t1\t30\t", "\t1\t20\t")},
+    {"ChecksumChanged", "records.journal",
+        QByteArray(checkedjournal(shiftOfThirty, 1))
+            .replace("\t1\t30\t", "\t1\t20\t")
+            .replace("end\t1\t", "end\t1\t0")},
+    {"ChecksumLeftOut", "records.journal", "n7v record journal 3\n" + shiftOfThirty + "end\t1\n"},
+    {"TailRanksChangedUnderTheirChecksum", "records.tail",
+        QByteArray(checkedjournal(shiftOfThirty, 1)).replace("\t1\t30\t", "\t2\t30\t")},
+    {"EmptyTail", "records.tail", QByteArray()},
 };
 
 class DamagedJournals : public GameFixture, public ::testing::WithParamInterface<DamagedJournal> {
@@ -132,15 +177,23 @@ TEST_P(DamagedJournals, AreReportedAndChangeNothing)
     file.write(damaged.text);
     file.close();
     const auto before = tree(u"data"_s);
+    const QString message = u"記録の保存が途中で止まり、その記録「%1」も壊れています"_s.arg(path);
 
     // A start: what changes cut short left is cleared away behind the windows.
     RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
     RecordSweeper::instance().waitidle();
     const FinishResult saved = play({});
     EXPECT_EQ(saved.outcome, FinishResult::notsaved);
-    EXPECT_TRUE(saved.message.contains(u"記録の保存が途中で止まり、その記録「%1」も壊れています"_s.arg(path)))
-        << saved.message.toStdString();
+    EXPECT_TRUE(saved.message.contains(message)) << saved.message.toStdString();
     RecordSweeper::instance().waitidle();
+    EXPECT_EQ(tree(u"data"_s), before);
+
+    // The game window opened again tells the player before a game is played, and
+    // the ranking reads the same.
+    openmode(tango, 104);
+    EXPECT_TRUE(state_.recordsdamaged);
+    EXPECT_TRUE(state_.recordsmessage.contains(message)) << state_.recordsmessage.toStdString();
+    EXPECT_EQ(readrecordset(tango, 104).damagedfile, QLatin1String(damaged.file));
     EXPECT_EQ(tree(u"data"_s), before);
 
     ASSERT_TRUE(QFile::remove(path));

@@ -70,6 +70,17 @@ struct Play {
     QString romaline = u"nihonnekosakura"_s;
 };
 
+// Sixty keystrokes in six seconds: faster than every game of a ranked folder's set
+// (tests/shared/rankedfolder.h), so it takes rank 1 and every copy moves down.
+inline Play rankonegame()
+{
+    Play game;
+    game.hits = 60;
+    game.miss = 0;
+    game.milliseconds = 6000;
+    return game;
+}
+
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override

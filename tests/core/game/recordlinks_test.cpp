@@ -1,0 +1,158 @@
+// Links and other entries where a mode's records belong, put there between two
+// runs: no start, save or deletion reaches through one to what it points at (a
+// folder of the player's files outside data/), and a change that would meet one
+// part of the way is refused before its commit point, with its message, the
+// records as they were.
+#include "gamefixture.h"
+
+#include "core/common/fileops.h"
+#include "core/game/datatree.h"
+#include "core/game/recordset.h"
+#include "core/game/recordsweeper.h"
+#include "core/game/recordtransaction.h"
+#include "shared/rankedfolder.h"
+
+#include <functional>
+
+namespace n7v::testing_game {
+namespace {
+
+const QString tango = u"data/tango/"_s;
+const QString outside = u"outside/"_s;  // the player's own files, beside data/
+constexpr qint64 games = 30;
+
+void link(const QString& target, const QString& name)
+{
+    ASSERT_TRUE(QFile::link(QDir(target).absolutePath(), name)) << name.toStdString();
+}
+
+void replacebylink(const QString& entry, const QString& target)
+{
+    QFileInfo(entry).isDir() ? QDir(entry).removeRecursively() : QFile::remove(entry);
+    link(target, entry);
+}
+
+enum class Action { start, save, deletion };
+
+struct Hostile {
+    const char* name;
+    std::function<void()> plant;
+    Action action;
+    const char* message;  // in the refusal; nullptr when the action goes ahead
+};
+
+void PrintTo(const Hostile& hostile, std::ostream* os) { *os << hostile.name; }
+
+const Hostile hostiles[] = {
+    // Left by a first start cut short, as far as a start can tell.
+    {"BuildingFolderLinkedOutside", [] { link(outside, u"data/scores.building"_s); }, Action::start, nullptr},
+    {"HalfBuiltModeFolderLinkedOutside",
+        [] {
+            QDir(tango).removeRecursively();
+            link(outside, u"data/tango.building"_s);
+        },
+        Action::start, nullptr},
+    // A rank folder, or a file of the set, that is a link or a folder.
+    {"RankFolderLinkedOutsideOnADeletion", [] { replacebylink(tango + u"dakenkeyrank"_s, outside); }, Action::deletion,
+        "リンクです"},
+    {"RankFolderLinkedOutsideOnASave", [] { replacebylink(tango + u"seimituhitkanbyourank"_s, outside); }, Action::save,
+        "リンクです"},
+    {"RankFolderLinkedToTheOtherOnASave",
+        [] { replacebylink(tango + u"dakenkeyrank"_s, tango + u"seimituhitkanbyourank"_s); }, Action::save,
+        "リンクです"},
+    {"HistoryLinkedOutside", [] { replacebylink(tango + u"allrireki.dat"_s, outside + u"mine.txt"_s); }, Action::save,
+        "リンクです"},
+    {"RankingFileLinkedOutsideToACopy",
+        [] {
+            QFile::remove(outside + u"mine.txt"_s);
+            QFile::copy(tango + u"score.dat"_s, outside + u"mine.txt"_s);
+            replacebylink(tango + u"score.dat"_s, outside + u"mine.txt"_s);
+        },
+        Action::save, "リンクです"},
+    {"CopyToMoveIsAFolder",
+        [] {
+            QFile::remove(dakenkeycopy(tango, 3));
+            QDir().mkdir(dakenkeycopy(tango, 3));
+        },
+        Action::save, "フォルダです"},
+    {"CopyAfterTheLastIsALink", [] { replacebylink(dakenkeycopy(tango, games + 1), outside + u"mine.txt"_s); },
+        Action::save, "リンクです"},
+    // A temporary's name taken by a link: the temporary is written afresh, not through it.
+    {"TemporaryLinkedOutside",
+        [] { ASSERT_TRUE(QFile::link(QDir(outside).absoluteFilePath(u"mine.txt"_s), tango + u"temp.dat.writing"_s)); },
+        Action::save, nullptr},
+    {"TemporaryLinkedToNothingOutside",
+        [] { ASSERT_TRUE(QFile::link(QDir(outside).absoluteFilePath(u"new.txt"_s), tango + u"score.dat.writing"_s)); },
+        Action::save, nullptr},
+};
+
+class RecordLinks : public GameFixture, public ::testing::WithParamInterface<Hostile> {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        ASSERT_TRUE(createmissingdatatree().ok());
+        fixtures::RankedFolder set;
+        set.games = games;
+        set.write();
+        RecordSweeper::instance().waitidle();
+        ASSERT_TRUE(QDir().mkpath(outside + u"deeper"_s));
+        writetext(outside + u"mine.txt"_s, u"mine"_s);
+        writetext(outside + u"deeper/dakenkey 1.dat"_s, u"mine too"_s);
+        openmode(tango, set.foldernumber);
+        ASSERT_EQ(state_.records.keiken.keikenkaisuu, games);
+    }
+
+    // The message of a refused change; empty when it went ahead.
+    QString act(Action action)
+    {
+        switch (action) {
+        case Action::start: {
+            const DataTreeReport report = createmissingdatatree();
+            RecordSweeper::instance().sweepleftovers({QDir(tango).absolutePath() + u'/'});
+            RecordSweeper::instance().waitidle();
+            return report.summary();
+        }
+        case Action::save: {
+            const FinishResult saved = play(rankonegame());
+            return saved.outcome == FinishResult::saved ? QString() : saved.message;
+        }
+        case Action::deletion: {
+            QString error;
+            return resetrecordset(tango, &error) ? QString() : error;
+        }
+        }
+        return QString();
+    }
+};
+
+TEST_P(RecordLinks, NothingOutsideIsTouchedAndARefusedChangeChangesNothing)
+{
+    const Hostile& hostile = GetParam();
+    hostile.plant();
+    const auto records = snapshot(tango);
+    const auto mine = snapshot(outside);
+    ASSERT_EQ(mine.size(), 2);
+
+    const QString message = act(hostile.action);
+    RecordSweeper::instance().waitidle();
+
+    EXPECT_EQ(snapshot(outside), mine);
+    EXPECT_FALSE(QFileInfo::exists(outside + u"new.txt"_s));
+    if (!hostile.message) {
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        const RecordSet set = readrecordset(tango, 104);
+        EXPECT_FALSE(set.damaged) << set.message.toStdString();
+        EXPECT_TRUE(QDir(u"data"_s).entryList({u"*.building"_s}, QDir::AllEntries | QDir::System).isEmpty());
+        return;
+    }
+    EXPECT_TRUE(message.contains(QString::fromUtf8(hostile.message))) << message.toStdString();
+    EXPECT_EQ(snapshot(tango), records);
+    EXPECT_EQ(QDir(tango).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, RecordLinks, ::testing::ValuesIn(hostiles),
+    [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace n7v::testing_game
