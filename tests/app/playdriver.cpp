@@ -8,6 +8,9 @@
 //   N7V_DRIVE=save         the title's button N7V_DRIVE_OPEN, then the button captioned
 //                          N7V_DRIVE_SAVE in the window it opened; reports whether that
 //                          window stayed open and its message of a failed save
+//   N7V_DRIVE=ranking      the record chooser, the Japanese-words mode's ranking; reports
+//                          the ranking's message about damaged records ("ranking message: ...",
+//                          empty when it has none) and stays there until the program is ended
 //   N7V_DRIVE=rankedgame   the Japanese-words mode, a game typed key by key as the game
 //                          window shows the next key (a few milliseconds a key), the
 //                          result screen, every window closed again; then the ranking,
@@ -25,6 +28,10 @@
 // With N7V_DRIVE_SIGNAL set to a signal's number, the program sends itself that
 // signal, once, as it renames its first per-rank copy: in the middle of the
 // renumbering behind a save, as a logout or a `kill` could; it reports "signal sent".
+// The ranking drive sends it once the message is reported, if no rename did before.
+// With N7V_DRIVE_SLOW_RENAMES set to a number of milliseconds, every rename of a
+// per-rank copy takes that long, as on a slow disk: a renumbering of some thousand
+// copies then lasts far longer than any wait for it could.
 //
 // After its last stage it reports whether the media library is loaded and ends
 // the program with status 0; a program that ends any other way never got there.
@@ -49,6 +56,7 @@
 #include <dlfcn.h>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -192,6 +200,39 @@ Stage waitfor(const char* windowClass, const char* done, const QString& button =
         if (!window || (!button.isEmpty() && !enabledbutton(window, button))) return false;
         report(done);
         return true;
+    };
+}
+
+// Sends N7V_DRIVE_SIGNAL to the program, the first time only.
+void sendsignalonce()
+{
+    static const char* const signal = std::getenv("N7V_DRIVE_SIGNAL");
+    static std::atomic<bool> sent = false;
+    if (!signal || sent.exchange(true)) return;
+    std::printf("signal sent\n");
+    std::fflush(stdout);
+    ::kill(::getpid(), std::atoi(signal));
+}
+
+// Reports the message the ranking window shows about damaged records, once it has
+// read them (a second after it shows, or as soon as the message shows), then sends
+// the signal and stays: only the signal ends the program.
+Stage reportrankingmessage()
+{
+    auto since = std::make_shared<QElapsedTimer>();
+    auto reported = std::make_shared<bool>(false);
+    return [=] {
+        QWidget* ranking = shownwindow("n7v::frmscore2");
+        if (*reported || !ranking) return false;
+        if (!since->isValid()) since->start();
+        QString message;
+        for (const QLabel* label : ranking->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains(u"壊れています"_s)) message = label->text();
+        if (message.isEmpty() && !since->hasExpired(1000)) return false;
+        report("ranking message: " + message.toUtf8());
+        *reported = true;
+        sendsignalonce();
+        return false;
     };
 }
 
@@ -355,6 +396,9 @@ QList<Stage> stages(const QByteArray& drive)
             clickin("n7v::frmrireki", back, "history closed"), clickin("n7v::frmscore2", back, "ranking closed"),
             clickin("n7v::frmscorechoose", back, "chooser closed"), staywithtitle()};
     }
+    if (drive == "ranking")
+        return {pause(3000), clickin("n7v::frmtitle", u"cmdscorechoose"_s, "chooser"),
+            clickin("n7v::frmscorechoose", u"cmdtango"_s, "ranking"), reportrankingmessage()};
     if (drive == "save")
         return {clickin("n7v::frmtitle", qEnvironmentVariable("N7V_DRIVE_OPEN"), "window opened"),
             saveandreport(qEnvironmentVariable("N7V_DRIVE_SAVE"))};
@@ -389,12 +433,11 @@ Q_COREAPP_STARTUP_FUNCTION(driveoncestarted)
 extern "C" int rename(const char* from, const char* to)
 {
     static const auto next = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    static const char* const signal = std::getenv("N7V_DRIVE_SIGNAL");
-    static std::atomic<bool> sent = false;
-    if (signal && std::strstr(to, "rank/") && !sent.exchange(true)) {
-        std::printf("signal sent\n");
-        std::fflush(stdout);
-        ::kill(::getpid(), std::atoi(signal));
+    static const int slow
+        = std::atoi(std::getenv("N7V_DRIVE_SLOW_RENAMES") ? std::getenv("N7V_DRIVE_SLOW_RENAMES") : "0");
+    if (std::strstr(to, "rank/")) {
+        sendsignalonce();
+        if (slow > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slow));
     }
     return next(from, to);
 }

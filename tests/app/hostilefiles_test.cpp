@@ -1,0 +1,168 @@
+// The built program on a data folder that holds what a save never leaves there,
+// put in place between two runs: it shows the ranking with the message of damaged
+// records (or none where nothing is damaged), and when the system asks it to end
+// (SIGTERM, as at a logout) it ends by itself, promptly, with the records byte for
+// byte as they were and nothing outside data/ touched. A recovery that would take
+// minutes is left to the next start, which finishes it.
+#include "app/programrun.h"
+#include "core/game/recordset.h"
+#include "core/game/recordtransaction.h"
+#include "shared/rankedfolder.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+
+#include <csignal>
+#include <functional>
+
+namespace n7v::testing {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString tango = u"data/tango/"_s;
+const QString outside = u"outside/"_s;  // the player's own files, beside data/
+
+// Every file below `folder` with its bytes; links are listed, never followed.
+QMap<QString, QByteArray> filesbelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not read>"));
+    }
+    return files;
+}
+
+void writefile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray checkedjournal(const QByteArray& entries, int count)
+{
+    const QByteArray written = "n7v record journal 3\n" + entries;
+    return written + "end\t" + QByteArray::number(count) + '\t'
+        + QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex() + '\n';
+}
+
+// An 8 MiB history and a journal of thirty thousand history rows over it, each a
+// line a save could write, together under the journal's size limit. Carrying it
+// out would read the whole history once a row.
+void thousandsofrows()
+{
+    writefile(tango + u"allrireki.dat"_s, "\r\n" + QByteArray("row\r\n").repeated(8 * 1024 * 1024 / 5));
+    const QByteArray size = QByteArray::number(QFileInfo(tango + u"allrireki.dat"_s).size());
+    constexpr int rows = 30'000;
+    writefile(tango + u"records.journal"_s,
+        "n7v record journal 2\n" + ("append\tallrireki.dat\t" + size + "\tAA==\n").repeated(rows) + "end\t"
+            + QByteArray::number(rows) + '\n');
+}
+
+void damagedtail()
+{
+    writefile(tango + u"records.tail"_s,
+        checkedjournal("shift\tdakenkeyrank/dakenkey\t1\t30\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1)
+            .replace("\t1\t30\t", "\t1\t20\t"));
+}
+
+void buildingfolderlinkedoutside()
+{
+    ASSERT_TRUE(QFile::link(QDir(outside).absolutePath(), u"data/scores.building"_s));
+}
+
+struct Hostile {
+    const char* name;
+    std::function<void()> plant;
+    const char* message;  // in the ranking; "" for none
+};
+
+void PrintTo(const Hostile& hostile, std::ostream* os) { *os << hostile.name; }
+
+class HostileDataFolder : public PlayFolder, public ::testing::WithParamInterface<Hostile> {
+protected:
+    void SetUp() override
+    {
+        PlayFolder::SetUp();
+        fixtures::RankedFolder set;
+        set.games = 30;
+        set.write();
+        ASSERT_TRUE(QDir().mkpath(outside + u"deeper"_s));
+        writefile(outside + u"mine.txt"_s, "mine");
+        writefile(outside + u"deeper/dakenkey 1.dat"_s, "mine too");
+    }
+};
+
+TEST_P(HostileDataFolder, ShowsItsMessageEndsPromptlyAndChangesNothing)
+{
+    GetParam().plant();
+    if (HasFatalFailure()) return;
+    const auto records = filesbelow(u"data"_s);
+    const auto mine = filesbelow(outside);
+
+    const ProgramRun run = rundriven(QStringLiteral(N7V_PROGRAM), {},
+        {{u"N7V_DRIVE"_s, u"ranking"_s}, {u"N7V_DRIVE_SIGNAL"_s, QString::number(SIGTERM)}});
+
+    EXPECT_TRUE(run.ended) << run.errors.toStdString();
+    const QString message = u"ranking message: "_s;
+    const auto shown = std::find_if(
+        run.reported.begin(), run.reported.end(), [&](const QString& line) { return line.startsWith(message); });
+    ASSERT_NE(shown, run.reported.end()) << run.reported.join(u" | ").toStdString();
+    if (*GetParam().message)
+        EXPECT_TRUE(shown->contains(QString::fromUtf8(GetParam().message))) << shown->toStdString();
+    else
+        EXPECT_EQ(*shown, message);
+    EXPECT_TRUE(run.reported.contains(u"signal sent"_s));
+    EXPECT_EQ(filesbelow(u"data"_s), records);
+    EXPECT_EQ(filesbelow(outside), mine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileDataFolder,
+    ::testing::Values(Hostile{"JournalOfThousandsOfHistoryRows", thousandsofrows, "記録の保存が途中で止まり"},
+        Hostile{"DamagedTail", damagedtail, "その記録「data/tango/records.tail」も壊れています"},
+        Hostile{"BuildingFolderLinkedOutside", buildingfolderlinkedoutside, ""}),
+    [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
+
+// Left by a save cut short: the copies of two thousand games still to move one
+// rank down, on a disk so slow that moving them would take minutes. Asked to end as
+// the start's sweeper moves the first of them, the program ends within seconds and
+// leaves the rest to the next start, which puts every copy in its place.
+class SlowRenumbering : public PlayFolder {
+protected:
+    static constexpr qint64 games = 2000;
+
+    void SetUp() override
+    {
+        PlayFolder::SetUp();
+        set.games = games;
+        set.write();
+        writefile(tango + u"dakenkeyrank dakenkey 1.dat.writing"_s, "the new game's");
+        writefile(tango + u"records.tail"_s,
+            checkedjournal("shift\tdakenkeyrank/dakenkey\t1\t2000\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1));
+    }
+
+    fixtures::RankedFolder set;
+};
+
+TEST_F(SlowRenumbering, EndsWithinSecondsAndTheNextStartFinishesIt)
+{
+    const ProgramRun run = rundriven(QStringLiteral(N7V_PROGRAM), {},
+        {{u"N7V_DRIVE_SIGNAL"_s, QString::number(SIGTERM)}, {u"N7V_DRIVE_SLOW_RENAMES"_s, u"100"_s}});
+    ASSERT_TRUE(run.reported.contains(u"signal sent"_s)) << run.reported.join(u" | ").toStdString();
+    EXPECT_TRUE(run.ended) << run.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(tango + u"records.tail"_s));
+
+    ASSERT_TRUE(recoverrecords(tango));
+    EXPECT_EQ(QDir(tango).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
+    EXPECT_EQ(bytesof(dakenkeycopy(tango, 1)), "the new game's");
+    for (qint64 r = 1; r <= games; ++r)
+        ASSERT_EQ(bytesof(dakenkeycopy(tango, r + 1)), dakenkeybytes(fixtures::RankedFolder::dakenkeylines(r)))
+            << "rank " << r + 1;
+}
+
+}  // namespace
+}  // namespace n7v::testing
