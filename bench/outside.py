@@ -31,10 +31,16 @@ Scenarios (all by default):
             window closed, the history opened from the ranking (click to its rows
             on screen) and the memory once every window is closed again (--runs games)
   ending    the password screen's ending: click to the first paint, longest freeze
+  hostile   data folders of 1,000 games holding what a save never leaves (a journal of
+            thousands of history rows, a damaged tail, a gigabyte of zero bytes as
+            score.dat or romakana.ini, copies left to renumber on a slow disk): the
+            ranking opened (click to its message, longest freeze, CPU, peak memory),
+            then SIGTERM to the program's end (the earlier build with --before, in turn)
 
 The load average of the machine is printed with each scenario.
 """
 import argparse
+import hashlib
 import os
 import select
 import shutil
@@ -476,9 +482,106 @@ def ending(desktop, args, root):
     print(f"  reference: longest freeze meanwhile {spread(reference_freezes)}")
 
 
+def plant_thousands_of_rows(folder):
+    """An 8 MiB history and a journal of 30,000 history rows over it, under the journal's size limit."""
+    tango = os.path.join(folder, "data/tango")
+    with open(os.path.join(tango, "allrireki.dat"), "wb") as f:
+        f.write(b"\r\n" + b"row\r\n" * (8 * 1024 * 1024 // 5))
+    size = str(os.path.getsize(os.path.join(tango, "allrireki.dat"))).encode()
+    with open(os.path.join(tango, "records.journal"), "wb") as f:
+        f.write(b"n7v record journal 2\n" + (b"append\tallrireki.dat\t" + size + b"\tAA==\n") * 30000
+                + b"end\t30000\n")
+
+
+def checked_journal(entries, count):
+    written = b"n7v record journal 3\n" + entries
+    return written + b"end\t%d\t" % count + hashlib.sha256(written).hexdigest().encode() + b"\n"
+
+
+def plant_damaged_tail(folder):
+    entry = b"shift\tdakenkeyrank/dakenkey\t1\t1000\tdakenkeyrank%20dakenkey%201.dat.writing\n"
+    with open(os.path.join(folder, "data/tango/records.tail"), "wb") as f:
+        f.write(checked_journal(entry, 1).replace(b"\t1\t1000\t", b"\t1\t100\t"))
+
+
+def plant_sparse(name, size):
+    def plant(folder):
+        path = os.path.join(folder, name)
+        with open(path, "wb"):
+            pass
+        os.truncate(path, size)
+    return plant
+
+
+def plant_slow_renumbering(folder):
+    """The copies of the thousand games left to move one rank down (moved at the start, 100 ms a move),
+    in the journal format before the checksum, which both builds carry out."""
+    tango = os.path.join(folder, "data/tango")
+    with open(os.path.join(tango, "dakenkeyrank dakenkey 1.dat.writing"), "wb") as f:
+        f.write(b"\r\n")
+    with open(os.path.join(tango, "records.tail"), "wb") as f:
+        f.write(b"n7v record journal 2\nshift\tdakenkeyrank/dakenkey\t1\t1000\t"
+                b"dakenkeyrank%20dakenkey%201.dat.writing\nend\t1\n")
+
+
+HOSTILE = [
+    ("a journal of 30,000 history rows", plant_thousands_of_rows, {}),
+    ("a damaged tail", plant_damaged_tail, {}),
+    ("score.dat: 256 MB of zero bytes", plant_sparse("data/tango/score.dat", 256 << 20), {}),
+    ("score.dat: 1 GiB of zero bytes", plant_sparse("data/tango/score.dat", 1 << 30), {}),
+    ("romakana.ini: 1 GiB of zero bytes", plant_sparse("data/setting/romakana.ini", 1 << 30), {}),
+    ("copies to renumber, 100 ms a move", plant_slow_renumbering, {"N7V_DRIVE_SLOW_RENAMES": "100"}),
+]
+
+
+def hostile_run(desktop, args, root, plant, environment, command):
+    """One build on one hostile folder: what it shows and how long each step takes."""
+    folder = workdir(root, "hostile")
+    subprocess.run([args.benchtree, "1000", folder], check=True, stdout=subprocess.DEVNULL)
+    plant(folder)
+    program = desktop.start([command], folder, dict(environment, LD_PRELOAD=args.driver, N7V_DRIVE="ranking",
+                                                    N7V_DRIVE_TIMES="1"))
+    figures = {}
+    desktop.run_until(lambda: "click ranking" in program.stamps, 60, "the ranking was not opened")
+    click = program.stamps["click ranking"][0]
+    desktop.reset_waits()
+    shown = desktop.run_until(lambda: any(line.startswith("ranking message") for _, line in program.lines), 60)
+    figures["message"] = next((line[len("ranking message: "):] for _, line in program.lines
+                               if line.startswith("ranking message")), "(none after 60 s)")
+    figures["shown"] = next(when for when, line in program.lines if line.startswith("ranking message")) - click \
+        if shown else None
+    figures["freeze"] = desktop.longest_waits()[program]
+    figures["cpu"] = cpu_seconds(program.pid)
+    figures["peak"] = memory_mb(program.pid)[1]
+    asked = time.monotonic()
+    program.process.send_signal(signal.SIGTERM)
+    ended = desktop.run_until(lambda: program.process.poll() is not None, 60)
+    figures["end"] = time.monotonic() - asked if ended else None
+    desktop.forget(program)
+    shutil.rmtree(folder)
+    return figures
+
+
+def hostile(desktop, args, root):
+    desktop.pinging = True
+    builds = {"n7v": args.program}
+    if args.before:
+        builds["before"] = args.before
+    print(f"hostile data folders, the ranking opened then SIGTERM, {load()}")
+    seconds = lambda value: "over 60 s" if value is None else f"{value:.2f} s"
+    for name, plant, environment in HOSTILE:
+        print(f" {name}:")
+        for build, command in builds.items():
+            f = hostile_run(desktop, args, root, plant, environment, command)
+            print(f"  {build:7} click to the ranking's message {seconds(f['shown'])}, longest freeze "
+                  f"{f['freeze']:.2f} s, CPU {f['cpu']:.2f} s, peak {f['peak']:.0f} MB; SIGTERM to its end "
+                  f"{seconds(f['end'])}; message: {f['message'][:60] or '(none)'}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("scenarios", nargs="*", metavar="SCENARIO", help="startup, idle, game, opening, ending")
+    parser.add_argument("scenarios", nargs="*", metavar="SCENARIO",
+                        help="startup, idle, game, opening, ending, hostile")
     parser.add_argument("--build", default="build")
     parser.add_argument("--program", help="the n7v to measure (default: the build's)")
     parser.add_argument("--before", metavar="PROGRAM", help="an earlier build of n7v: started and idle beside it, its games in turn with it")
@@ -486,7 +589,7 @@ def main():
     parser.add_argument("--idle-seconds", type=float, default=60)
     parser.add_argument("--games", type=int, nargs="+", default=[1000, 100000])
     args = parser.parse_args()
-    scenarios = {"startup": startup, "idle": idle, "game": game, "opening": game, "ending": ending}
+    scenarios = {"startup": startup, "idle": idle, "game": game, "opening": game, "ending": ending, "hostile": hostile}
     args.scenarios = args.scenarios or list(scenarios)
     if unknown := set(args.scenarios) - set(scenarios):
         parser.error(f"no scenario {', '.join(unknown)}")
