@@ -8,6 +8,7 @@
 #include "core/common/settings.h"
 #include "core/game/datatree.h"
 #include "core/game/recordset.h"
+#include "core/records/resultrecords.h"
 #include "shared/rankedfolder.h"
 #include "shared/savedgames.h"
 
@@ -83,6 +84,9 @@ struct ProgramRun {
     QString errors;  // the end of the standard error
 };
 
+// Guards against a hang only: a run takes a few seconds.
+constexpr int runLimitMs = 120'000;
+
 // Starts `command` (the program, or a script that starts it) in the play folder,
 // with the driver loaded into the program and the variables it is steered by.
 ProgramRun rundriven(const QString& command, const QStringList& arguments, const QMap<QString, QString>& drive)
@@ -97,8 +101,7 @@ ProgramRun rundriven(const QString& command, const QStringList& arguments, const
     program.setProcessEnvironment(environment);
     program.start(command, arguments);
     ProgramRun run;
-    // Guards against a hang only: a run takes a few seconds.
-    const bool finished = program.waitForStarted() && program.waitForFinished(120'000);
+    const bool finished = program.waitForStarted() && program.waitForFinished(runLimitMs);
     if (!finished) program.kill(), program.waitForFinished();
     run.ended = finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
     run.reported = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -178,7 +181,18 @@ protected:
     static constexpr qint64 games = 2000;
     const QString folder = u"data/jisaku/"_s;
 
-    // The ranked games with their copies; no game of theirs is as fast as the one played.
+    // Each game of the set took over an hour for its 30 kana, slower than the two
+    // kana of the game played in the longest a run may last (runLimitMs): that game
+    // takes rank 1 however busy the machine that drives it, and every copy of the
+    // set moves one rank down behind it.
+    static SeisekiRow slowerthananyrun(qint64 rank)
+    {
+        SeisekiRow row = fixtures::RankedFolder::row(rank);
+        row.segettime += 3600;
+        return row;
+    }
+
+    // The ranked games with their copies.
     void SetUp() override
     {
         PlayFolder::SetUp();
@@ -186,6 +200,7 @@ protected:
         set.folder = folder;
         set.foldernumber = makefoldernumber(folder).toInt();
         set.games = games;
+        set.rowof = slowerthananyrun;
         set.withCopies = false;
         set.write();
         for (qint64 r = 1; r <= games; ++r) {
@@ -209,6 +224,7 @@ TEST_P(EndedBySignal, FinishesTheRenumberingAndLeavesTheFolderWhole)
     ASSERT_FALSE(after.damaged) << after.message.toStdString();
     EXPECT_FALSE(after.fuseiflag);
     ASSERT_EQ(after.records.keiken.keikenkaisuu, games + 1);
+    ASSERT_EQ(readresultrecords(folder).game.rank, 1);
     EXPECT_TRUE(intervalfiletrusted(
         readintervalfile(seimituhitkanbyoucopy(folder, 1), after.records.rows.first().score), set.foldernumber));
     // Each game of the set stands one rank lower, with its own copies.

@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace n7v {
 
@@ -52,6 +55,72 @@ void applyhaikei(QWidget& window, QLabel& imghaikei)
     showhaikeipicture(imghaikei, picture, haikei.haikeiautosize == 1, haikei.haikeitop, haikei.haikeileft);
 }
 
+namespace {
+
+// Qt refuses a picture whose pixels would take more memory than its allocation
+// limit (counting at least 32 bits a pixel, the depth it is drawn at) and then says
+// no more than that the read failed. The size in the file's header tells beforehand.
+QString toolargemessage(const QImageReader& reader, const QString& path)
+{
+    const QSize size = reader.size();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (!size.isValid() || limit == 0) return {};
+    const QImage::Format format = reader.imageFormat();
+    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 mostPixels = limit / (std::max(bits, 32) / 8);
+    if (qint64(size.width()) * size.height() <= mostPixels) return {};
+    return QStringLiteral(
+        "「%1」は大きすぎて読み込めません（%2×%3 ピクセル。読み込めるのは全部で %4 ピクセルまでです）。")
+        .arg(path, QString::number(size.width()), QString::number(size.height()),
+            QLocale(QLocale::Japanese).toString(mostPixels));
+}
+
+// Where the JPEG marker at `at` (0xFF and its code) ends, with its segment when it
+// has one: a segment is passed over by its length, as its bytes may be anything.
+qsizetype jpegmarkerend(const QByteArray& bytes, qsizetype at)
+{
+    const auto code = uchar(bytes.at(at + 1));
+    if (code == 0xFF) return at + 1;  // a fill byte: the marker follows
+    // A stuffed 0 or a restart marker in a scan's coded data, or a marker without a segment.
+    const bool standalone = code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD8);
+    if (standalone) return at + 2;
+    if (at + 3 >= bytes.size()) return bytes.size();
+    return at + 2 + (uchar(bytes.at(at + 2)) << 8 | uchar(bytes.at(at + 3)));
+}
+
+// libjpeg reads a JPEG cut short up to where it stops and leaves the rest of the
+// picture grey with no more than a warning, so Qt's reader reports a success. A
+// whole JPEG reaches its end-of-image marker, which no scan's coded data can hold:
+// there a 0xFF byte comes before a stuffed 0 or a restart marker only.
+bool jpegreachesitsend(const QByteArray& bytes)
+{
+    constexpr uchar endOfImage = 0xD9;
+    for (qsizetype at = bytes.indexOf('\xFF', 2); at >= 0 && at + 1 < bytes.size();
+         at = bytes.indexOf('\xFF', jpegmarkerend(bytes, at))) {
+        if (uchar(bytes.at(at + 1)) == endOfImage) return true;
+    }
+    return false;
+}
+
+// Why the picture of an open file cannot be shown, or "" when `picture` holds it.
+QString readopenpicture(QFile& file, QImage& picture)
+{
+    const QString path = file.fileName();
+    QImageReader reader(&file);
+    if (QString toolarge = toolargemessage(reader, path); !toolarge.isEmpty()) return toolarge;
+    const bool jpeg = reader.format() == "jpeg";  // told no more once read
+    picture = reader.read();
+    if (picture.isNull() && reader.error() == QImageReader::UnsupportedFormatError)
+        return QStringLiteral(
+            "「%1」はこのゲームでは読み込めない種類の画像です（JPEG・PNG・GIF・BMP などが使えます）。")
+            .arg(path);
+    const bool whole = !picture.isNull() && (!jpeg || (file.seek(0) && jpegreachesitsend(file.readAll())));
+    if (whole) return QString();
+    return QStringLiteral("「%1」は画像として読み込めません。ファイルが壊れているかもしれません。").arg(path);
+}
+
+}  // namespace
+
 // A path naming a FIFO or a device is never opened, where reading would block.
 QImage readpicture(const QString& path, QString* problem)
 {
@@ -64,14 +133,11 @@ QImage readpicture(const QString& path, QString* problem)
         }
         return QImage();
     }
-    QImageReader reader(&file);
-    QImage picture = reader.read();
-    if (picture.isNull() && problem)
-        *problem = reader.error() == QImageReader::UnsupportedFormatError
-            ? QStringLiteral("「%1」はこのゲームでは読み込めない種類の画像です（JPEG・PNG・GIF・BMP などが使えます）。")
-                  .arg(path)
-            : QStringLiteral("「%1」は画像として読み込めません。ファイルが壊れているかもしれません。").arg(path);
-    return picture;
+    QImage picture;
+    const QString why = readopenpicture(file, picture);
+    if (why.isEmpty()) return picture;
+    if (problem) *problem = why;
+    return QImage();
 }
 
 QPixmap haikeipicture(const QString& path) { return QPixmap::fromImage(readpicture(path)); }

@@ -72,8 +72,9 @@ void makecaption(const WindowContext& context, QWidget& window, const QString& o
 void applyhaikei(QWidget& window, QLabel& imghaikei);
 
 // The picture of a path, or a null picture when the path names no file that Qt
-// can read as a picture (missing, a folder, a metafile, a damaged file); `problem`
-// then says why, in words for the window. Safe on any thread.
+// can read as a picture (missing, a folder, a metafile, a damaged file, a JPEG cut
+// short, a picture larger than Qt's reader holds); `problem` then says why, in
+// words for the window. Safe on any thread.
 QImage readpicture(const QString& path, QString* problem = nullptr);
 // The background picture of a path, as readpicture.
 QPixmap haikeipicture(const QString& path);

@@ -2,16 +2,22 @@
 #include "platform/twips.h"
 #include "ui/common/windowframe.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace n7v {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class ApplyHaikei : public testing::Test {
 protected:
@@ -71,6 +77,64 @@ TEST_F(ApplyHaikei, PictureThatCannotBeLoadedIsLeftOut)
     applyhaikei(window, *img);
     EXPECT_TRUE(img->pixmap().isNull());
 }
+
+// The bytes of a JPEG of a 64 x 48 picture with some detail, as Qt writes it.
+QByteArray jpegbytes(bool progressive, const QString& comment = QString())
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixelColor(x, y, QColor(4 * x, 5 * y, (x * y) % 256));
+    if (!comment.isEmpty()) picture.setText(QStringLiteral("Description"), comment);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(picture);
+    return buffer.data();
+}
+
+// The first bytes of `whole` up to `into` bytes into its last scan, whose coded data
+// is then cut short.
+QByteArray cutinlastscan(const QByteArray& whole, qsizetype into)
+{
+    return whole.left(whole.lastIndexOf("\xFF\xDA") + into);
+}
+
+struct JpegCase {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    bool shown;
+};
+
+void PrintTo(const JpegCase& c, std::ostream* os) { *os << c.name; }
+
+class JpegPicture : public ApplyHaikei, public testing::WithParamInterface<JpegCase> { };
+
+// A JPEG cut short reads without an error, the part that is missing grey: only a
+// whole one is shown.
+TEST_P(JpegPicture, IsShownOnlyWhenWhole)
+{
+    QFile file("back.jpg");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().bytes());
+    file.close();
+    writehaikeifile(" 0 \r\nback.jpg\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    applyhaikei(window, *img);
+    EXPECT_EQ(img->pixmap().isNull(), !GetParam().shown);
+    EXPECT_EQ(img->isHidden(), !GetParam().shown);
+    if (GetParam().shown) {
+        EXPECT_EQ(img->size(), QSize(64, 48));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JpegPicture,
+    testing::Values(JpegCase{"Baseline", [] { return jpegbytes(false); }, true},
+        JpegCase{"Progressive", [] { return jpegbytes(true); }, true},
+        JpegCase{"WithACommentAndBytesAfterItsEnd",
+            [] { return jpegbytes(false, u"朝の空"_s) + QByteArray("\0\0trailer", 9); }, true},
+        JpegCase{"CutShortInItsScan", [] { return cutinlastscan(jpegbytes(false), 40); }, false},
+        JpegCase{"ProgressiveCutShortInItsLastScan", [] { return cutinlastscan(jpegbytes(true), 20); }, false}),
+    [](const testing::TestParamInfo<JpegCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ApplyHaikei, MissingFileGivesTheDefaultColour)
 {

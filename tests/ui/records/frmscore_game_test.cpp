@@ -150,7 +150,9 @@ TEST_F(GameWindowTest, ResultScreenFiguresFitTheirLabelsAndTheWholeWidthStaysInV
 
     ASSERT_EQ(screen->window(), frame.get());
     EXPECT_TRUE(frame->rect().contains(screen->geometry()));
-    EXPECT_TRUE(screen->scrollarea->verticalScrollBar()->isVisible());
+    // The scroll area shows its bar on a queued call once its range is set: when the
+    // save ends in the same turn of the event loop as it lands, the bar is still to come.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->scrollarea->verticalScrollBar()->isVisible(); }));
     EXPECT_FALSE(screen->scrollarea->horizontalScrollBar()->isVisible());
     const QWidget* viewport = screen->scrollarea->viewport();
     EXPECT_GE(viewport->width(), px(frmscore::widthTwips));

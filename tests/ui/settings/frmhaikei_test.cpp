@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QtEndian>
 
 #include <functional>
 
@@ -216,6 +217,42 @@ QByteArray picturebytes(const char* format)
     return buffer.data();
 }
 
+// A JPEG cut short in its coded data, which Qt's reader takes for a whole picture.
+QByteArray cutjpegbytes()
+{
+    const QByteArray whole = picturebytes("JPEG");
+    return whole.left(whole.indexOf("\xFF\xDA") + 40);  // the start of its scan
+}
+
+quint32 crc32of(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0U - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// The start of a PNG of 20000 x 20000 one-bit pixels, which Qt would hold in 1.6 GB:
+// its header and first row, all that the reader may look at before it refuses the size.
+QByteArray hugepngstart()
+{
+    const auto bigendian = [](quint32 v) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(v, bytes.data());
+        return bytes;
+    };
+    const auto chunk = [&bigendian](const QByteArray& type, const QByteArray& data) {
+        return bigendian(data.size()) + type + data + bigendian(crc32of(type + data));
+    };
+    constexpr quint32 side = 20000;
+    const QByteArray header = bigendian(side) + bigendian(side) + QByteArray("\x01\0\0\0\0", 5);  // 1-bit grey
+    const QByteArray firstRow(1 + side / 8, '\0');
+    // qCompress puts the length of the data before the zlib stream that a PNG holds.
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) + chunk("IDAT", qCompress(firstRow).mid(4));
+}
+
 struct UnreadablePicture {
     const char* name;
     const char* file;
@@ -268,6 +305,8 @@ const UnreadablePicture unreadablePictures[] = {
         "壊れているかもしれません"},
     {"JpegWithoutItsFrame", "damaged.jpg", [] { return picturebytes("JPEG").left(24) + QByteArray(200, '\x55'); },
         "壊れているかもしれません"},
+    {"JpegCutShortInItsScan", "cut.jpg", cutjpegbytes, "壊れているかもしれません"},
+    {"PngTooLargeToHold", "huge.png", hugepngstart, "大きすぎて読み込めません（20000×20000 ピクセル。"},
     {"TextNamedAsAPicture", "notes.jpg", [] { return QByteArray("not a picture"); }, "読み込めない種類の画像です"},
     {"MissingFile", "gone.png", nullptr, "見つかりません"},
     {"Folder", "data", nullptr, "フォルダです"},
