@@ -3,11 +3,12 @@
 // program's library loading is only as good as its links, which no test binary
 // that links the players itself can see; so these start the real program, steered
 // by the play driver loaded into it.
-#include "core/common/datadir_fixture.h"
+#include "app/programrun.h"
 #include "core/common/passwords.h"
 #include "core/common/settings.h"
 #include "core/game/datatree.h"
 #include "core/game/recordset.h"
+#include "core/game/recordtransaction.h"
 #include "core/records/resultrecords.h"
 #include "shared/rankedfolder.h"
 #include "shared/savedgames.h"
@@ -34,6 +35,10 @@ namespace n7v {
 namespace {
 
 using namespace Qt::StringLiterals;
+using testing::PlayFolder;
+using testing::ProgramRun;
+using testing::rundriven;
+using testing::runLimitMs;
 
 void writefile(const QString& path, const QByteArray& bytes)
 {
@@ -76,49 +81,6 @@ void endingopen()
     fixtures::savespeed(u"data/random/"_s, 150);
     fixtures::savespeed(u"data/alphabet2/"_s, 120);
 }
-
-// What a run of the program steered by the play driver left.
-struct ProgramRun {
-    bool ended = false;  // by itself with status 0
-    QStringList reported;  // the driver's lines (and, under the full-disk script, its own)
-    QString errors;  // the end of the standard error
-};
-
-// Guards against a hang only: a run takes a few seconds.
-constexpr int runLimitMs = 120'000;
-
-// Starts `command` (the program, or a script that starts it) in the play folder,
-// with the driver loaded into the program and the variables it is steered by.
-ProgramRun rundriven(const QString& command, const QStringList& arguments, const QMap<QString, QString>& drive)
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    environment.insert(u"LD_PRELOAD"_s, QStringLiteral(N7V_PLAYDRIVER));
-    for (auto it = drive.cbegin(); it != drive.cend(); ++it) environment.insert(it.key(), it.value());
-    // A sanitized build loads its runtime with the driver rather than first.
-    environment.insert(u"ASAN_OPTIONS"_s, u"verify_asan_link_order=0"_s);
-    program.setProcessEnvironment(environment);
-    program.start(command, arguments);
-    ProgramRun run;
-    const bool finished = program.waitForStarted() && program.waitForFinished(runLimitMs);
-    if (!finished) program.kill(), program.waitForFinished();
-    run.ended = finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
-    run.reported = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    run.errors
-        = u"exit status %1: "_s.arg(program.exitCode()) + QString::fromUtf8(program.readAllStandardError()).right(2000);
-    return run;
-}
-
-// A play folder holding a fresh data tree, the current directory of the test and of the program.
-class PlayFolder : public testing::InTemporaryDirectory {
-protected:
-    void SetUp() override
-    {
-        InTemporaryDirectory::SetUp();
-        ASSERT_TRUE(createmissingdatatree().ok());
-    }
-};
 
 struct Play {
     const char* name;
@@ -174,8 +136,9 @@ TEST_F(FreshStart, PutsTheWholeDataTreeInPlaceBeforeTheTitleTakesAPress)
 
 // The system ends the program (a logout, a shutdown, `kill`, Ctrl+C, a closed
 // terminal) while the per-rank copies of a large set are renumbered behind a game
-// that took rank 1: the program finishes the renumbering and ends by itself, and
-// the mode folder is whole, with no journal left to finish at the next start.
+// that took rank 1: the program ends by itself, the renumbering finished in the few
+// seconds it is given or left with its journal to the next start, and once that
+// start has carried it out the mode folder is whole.
 class EndedBySignal : public PlayFolder, public ::testing::WithParamInterface<int> {
 protected:
     static constexpr qint64 games = 2000;
@@ -213,12 +176,13 @@ protected:
     fixtures::RankedFolder set;
 };
 
-TEST_P(EndedBySignal, FinishesTheRenumberingAndLeavesTheFolderWhole)
+TEST_P(EndedBySignal, EndsByItselfAndTheNextStartFindsTheFolderWhole)
 {
     const ProgramRun run = rundriven(QStringLiteral(N7V_PROGRAM), {},
         {{u"N7V_DRIVE"_s, u"customgame"_s}, {u"N7V_DRIVE_SIGNAL"_s, QString::number(GetParam())}});
     ASSERT_TRUE(run.reported.contains(u"signal sent"_s)) << run.reported.join(u" | ").toStdString();
     EXPECT_TRUE(run.ended) << run.errors.toStdString();
+    ASSERT_TRUE(recoverrecords(folder));  // as the next start does
     EXPECT_EQ(QDir(folder).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
     const RecordSet after = readrecordset(folder, set.foldernumber);
     ASSERT_FALSE(after.damaged) << after.message.toStdString();

@@ -23,6 +23,9 @@ struct ProgramRun {
     QString errors;  // the end of the standard error
 };
 
+// Guards against a hang only: a run takes a few seconds.
+constexpr int runLimitMs = 120'000;
+
 // Starts `command` (the program, or a script that starts it) in the play folder,
 // with the driver loaded into the program and the variables it is steered by.
 inline ProgramRun rundriven(const QString& command, const QStringList& arguments, const QMap<QString, QString>& drive)
@@ -37,8 +40,7 @@ inline ProgramRun rundriven(const QString& command, const QStringList& arguments
     program.setProcessEnvironment(environment);
     program.start(command, arguments);
     ProgramRun run;
-    // Guards against a hang only: a run takes a few seconds.
-    const bool finished = program.waitForStarted() && program.waitForFinished(120'000);
+    const bool finished = program.waitForStarted() && program.waitForFinished(runLimitMs);
     if (!finished) program.kill(), program.waitForFinished();
     run.ended = finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
     run.reported = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
