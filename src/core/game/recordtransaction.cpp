@@ -637,7 +637,7 @@ bool appendfits(const QString& path, const RecordJournal::Append& append)
     QFile file(path);
     if (openregularfile(file) != FileOpened::yes || file.size() < append.size || !file.seek(append.size)) return false;
     if (append.bytes.isEmpty()) return file.size() == append.size;
-    constexpr qint64 blockBytes = 64 * 1024;
+    constexpr qint64 blockBytes = qint64(64) * 1024;
     qint64 compared = 0;
     for (QByteArray block; !(block = file.read(blockBytes)).isEmpty();) {
         for (const char c : std::as_const(block))
