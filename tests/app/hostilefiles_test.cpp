@@ -7,10 +7,10 @@
 #include "app/programrun.h"
 #include "core/game/recordset.h"
 #include "core/game/recordtransaction.h"
+#include "shared/entriesbelow.h"
 #include "shared/rankedfolder.h"
 
 #include <QCryptographicHash>
-#include <QDirIterator>
 
 #include <csignal>
 #include <functional>
@@ -22,19 +22,6 @@ using namespace Qt::StringLiterals;
 
 const QString tango = u"data/tango/"_s;
 const QString outside = u"outside/"_s;  // the player's own files, beside data/
-
-// Every file below `folder` with its bytes; links are listed, never followed.
-QMap<QString, QByteArray> filesbelow(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not read>"));
-    }
-    return files;
-}
 
 void writefile(const QString& path, const QByteArray& bytes)
 {
@@ -79,6 +66,7 @@ struct Hostile {
     const char* name;
     std::function<void()> plant;
     const char* message;  // in the ranking; "" for none
+    const char* cleared = "";  // what the start clears away, the rest staying as it was
 };
 
 void PrintTo(const Hostile& hostile, std::ostream* os) { *os << hostile.name; }
@@ -101,8 +89,12 @@ TEST_P(HostileDataFolder, ShowsItsMessageEndsPromptlyAndChangesNothing)
 {
     GetParam().plant();
     if (HasFatalFailure()) return;
-    const auto records = filesbelow(u"data"_s);
-    const auto mine = filesbelow(outside);
+    auto records = fixtures::entriesbelow(u"data"_s);
+    const QString cleared = QString::fromUtf8(GetParam().cleared);
+    if (!cleared.isEmpty()) {
+        ASSERT_EQ(records.remove(cleared + u'/'), 1);
+    }
+    const auto mine = fixtures::entriesbelow(outside);
 
     const ProgramRun run = rundriven(QStringLiteral(N7V_PROGRAM), {},
         {{u"N7V_DRIVE"_s, u"ranking"_s}, {u"N7V_DRIVE_SIGNAL"_s, QString::number(SIGTERM)}});
@@ -117,14 +109,14 @@ TEST_P(HostileDataFolder, ShowsItsMessageEndsPromptlyAndChangesNothing)
     else
         EXPECT_EQ(*shown, message);
     EXPECT_TRUE(run.reported.contains(u"signal sent"_s));
-    EXPECT_EQ(filesbelow(u"data"_s), records);
-    EXPECT_EQ(filesbelow(outside), mine);
+    EXPECT_EQ(fixtures::entriesbelow(u"data"_s), records);
+    EXPECT_EQ(fixtures::entriesbelow(outside), mine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileDataFolder,
     ::testing::Values(Hostile{"JournalOfThousandsOfHistoryRows", thousandsofrows, "記録の保存が途中で止まり"},
         Hostile{"DamagedTail", damagedtail, "その記録「data/tango/records.tail」も壊れています"},
-        Hostile{"BuildingFolderLinkedOutside", buildingfolderlinkedoutside, ""}),
+        Hostile{"BuildingFolderLinkedOutside", buildingfolderlinkedoutside, "", "data/scores.building"}),
     [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 
 // Left by a save cut short: the copies of two thousand games still to move one

@@ -7,31 +7,15 @@
 
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
-#include "shared/rankedfolder.h"
+#include "shared/entriesbelow.h"
 
 #include <QCryptographicHash>
-#include <QDirIterator>
 
 namespace n7v::testing_game {
 namespace {
 
 const QString tango = u"data/tango/"_s;
 constexpr qint64 games = 30;
-
-// Every entry below `folder`, folders included, with the bytes of each file.
-QMap<QString, QByteArray> tree(const QString& folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(
-        folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        entries.insert(
-            path, it.fileInfo().isDir() ? QByteArray("<folder>") : (file.open(QIODevice::ReadOnly), file.readAll()));
-    }
-    return entries;
-}
 
 QByteArray base64(const QByteArray& bytes) { return bytes.toBase64(); }
 
@@ -155,16 +139,8 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        fixtures::RankedFolder set;
-        set.games = games;
-        set.write();
-        QFile history(tango + u"allrireki.dat"_s);
-        ASSERT_TRUE(history.open(QIODevice::WriteOnly));
-        history.write("\r\n" + QByteArray("row\r\n").repeated(games));  // 152 bytes
-        history.close();
-        RecordSweeper::instance().waitidle();
-        openmode(tango, set.foldernumber);
-        ASSERT_EQ(state_.records.keiken.keikenkaisuu, games);
+        openrankedset(games);
+        writebytes(tango + u"allrireki.dat"_s, "\r\n" + QByteArray("row\r\n").repeated(games));  // 152 bytes
     }
 };
 
@@ -172,11 +148,8 @@ TEST_P(DamagedJournals, AreReportedAndChangeNothing)
 {
     const DamagedJournal& damaged = GetParam();
     const QString path = tango + QLatin1String(damaged.file);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(damaged.text);
-    file.close();
-    const auto before = tree(u"data"_s);
+    writebytes(path, damaged.text);
+    const auto before = fixtures::entriesbelow(u"data"_s);
     const QString message = u"記録の保存が途中で止まり、その記録「%1」も壊れています"_s.arg(path);
 
     // A start: what changes cut short left is cleared away behind the windows.
@@ -186,7 +159,7 @@ TEST_P(DamagedJournals, AreReportedAndChangeNothing)
     EXPECT_EQ(saved.outcome, FinishResult::notsaved);
     EXPECT_TRUE(saved.message.contains(message)) << saved.message.toStdString();
     RecordSweeper::instance().waitidle();
-    EXPECT_EQ(tree(u"data"_s), before);
+    EXPECT_EQ(fixtures::entriesbelow(u"data"_s), before);
 
     // The game window opened again tells the player before a game is played, and
     // the ranking reads the same.
@@ -194,7 +167,7 @@ TEST_P(DamagedJournals, AreReportedAndChangeNothing)
     EXPECT_TRUE(state_.recordsdamaged);
     EXPECT_TRUE(state_.recordsmessage.contains(message)) << state_.recordsmessage.toStdString();
     EXPECT_EQ(readrecordset(tango, 104).damagedfile, QLatin1String(damaged.file));
-    EXPECT_EQ(tree(u"data"_s), before);
+    EXPECT_EQ(fixtures::entriesbelow(u"data"_s), before);
 
     ASSERT_TRUE(QFile::remove(path));
     const RecordSet set = readrecordset(tango, 104);

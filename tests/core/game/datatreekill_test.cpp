@@ -8,9 +8,9 @@
 #include "core/game/datatree.h"
 #include "core/game/forkalone.h"
 #include "core/game/recordset.h"
+#include "shared/entriesbelow.h"
 #include "shared/resetfolder.h"
 
-#include <QDirIterator>
 #include <QMap>
 
 #include <csignal>
@@ -124,22 +124,6 @@ qint64 firststartkilledat(qint64 killAt)
     }
 }
 
-// Every file (path and bytes) and every folder (path ending in "/") below `folder`.
-QMap<QString, QByteArray> entriesbelow(const QString& folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (it.fileInfo().isDir())
-            entries.insert(path + u'/', QByteArray());
-        else if (file.open(QIODevice::ReadOnly))
-            entries.insert(path, file.readAll());
-    }
-    return entries;
-}
-
 // The pieces that must each be absent or whole: mode folders, settings files, data files.
 QStringList pieces()
 {
@@ -175,18 +159,18 @@ class FreshStartKilled : public n7v::testing::InTemporaryDirectory { };
 TEST_F(FreshStartKilled, LeavesEachPieceAbsentOrWholeAndTheNextStartCompletesIt)
 {
     ASSERT_TRUE(createmissingdatatree().ok());
-    const QMap<QString, QByteArray> whole = entriesbelow(u"data"_s);
+    const QMap<QString, QByteArray> whole = fixtures::entriesbelow(u"data"_s);
     const QStringList wholePieces = pieces();
     ASSERT_TRUE(QDir(u"data"_s).removeRecursively());
     const qint64 operations = firststartkilledat(0);
     ASSERT_GT(operations, killPoints) << "the first start could not be traced";
-    ASSERT_TRUE(differing(entriesbelow(u"data"_s), whole).isEmpty());
+    ASSERT_TRUE(differing(fixtures::entriesbelow(u"data"_s), whole).isEmpty());
 
     for (int point = 0; point < killPoints; ++point) {
         const qint64 killAt = 1 + point * (operations - 1) / (killPoints - 1);
         ASSERT_TRUE(QDir(u"data"_s).removeRecursively());
         firststartkilledat(killAt);
-        const QMap<QString, QByteArray> left = entriesbelow(u"data"_s);
+        const QMap<QString, QByteArray> left = fixtures::entriesbelow(u"data"_s);
         for (const QString& piece : wholePieces) {
             const QMap<QString, QByteArray> found = piecein(left, piece);
             EXPECT_TRUE(found.isEmpty() || found == piecein(whole, piece))
@@ -194,7 +178,7 @@ TEST_F(FreshStartKilled, LeavesEachPieceAbsentOrWholeAndTheNextStartCompletesIt)
         }
         const DataTreeReport next = createmissingdatatree();
         EXPECT_TRUE(next.ok()) << next.summary().toStdString();
-        const QStringList wrong = differing(entriesbelow(u"data"_s), whole);
+        const QStringList wrong = differing(fixtures::entriesbelow(u"data"_s), whole);
         EXPECT_TRUE(wrong.isEmpty()) << "after a kill at operation " << killAt << ": "
                                      << wrong.join(u", ").toStdString();
         for (const mode& m : modetable())

@@ -6,9 +6,11 @@
 #include "core/game/finishgame.h"
 #include "core/game/gameround.h"
 #include "core/game/modesetup.h"
+#include "core/game/recordsweeper.h"
 #include "core/game/resetstate.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
+#include "shared/rankedfolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +36,19 @@ inline void writetext(const QString& path, const QString& text)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(encodecp932(text));
+}
+
+inline QByteArray readbytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void writebytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // Every file below a folder with its content, to compare a tree before and after.
@@ -109,6 +124,18 @@ protected:
         state_.foldernumber = foldernumber;
         loadrecords(state_);
         ASSERT_TRUE(setupmode(state_).ok);
+    }
+
+    // The Japanese-words mode holding `games` ranked games with their copies
+    // (tests/shared/rankedfolder.h), opened on them.
+    void openrankedset(qint64 games)
+    {
+        fixtures::RankedFolder set;
+        set.games = games;
+        set.write();
+        RecordSweeper::instance().waitidle();  // the copies of the empty set it replaced are gone
+        openmode(set.folder, set.foldernumber);
+        ASSERT_EQ(state_.records.keiken.keikenkaisuu, games);
     }
 
     void startgame()

@@ -9,7 +9,6 @@
 #include "core/game/recordset.h"
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
-#include "shared/rankedfolder.h"
 
 #include <atomic>
 #include <csignal>
@@ -25,31 +24,14 @@ const QString tango = u"data/tango/"_s;
 const QString journalPath = tango + u"records.journal"_s;
 constexpr qint64 games = 30;
 
-QByteArray bytesof(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writebytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 class CommittedJournal : public GameFixture {
 protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        fixtures::RankedFolder set;
-        set.games = games;
-        set.write();
-        openmode(tango, set.foldernumber);
-        ASSERT_EQ(state_.records.keiken.keikenkaisuu, games);
+        openrankedset(games);
         killedpastthecommitpoint();
-        journal_ = bytesof(journalPath);
+        journal_ = readbytes(journalPath);
         ASSERT_TRUE(journal_.startsWith("n7v record journal 3\n")) << journal_.toStdString();
         before_ = everythingbutthejournal();
     }

@@ -10,7 +10,6 @@
 #include "core/game/recordset.h"
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
-#include "shared/rankedfolder.h"
 
 #include <functional>
 
@@ -92,15 +91,10 @@ protected:
     {
         GameFixture::SetUp();
         ASSERT_TRUE(createmissingdatatree().ok());
-        fixtures::RankedFolder set;
-        set.games = games;
-        set.write();
-        RecordSweeper::instance().waitidle();
+        openrankedset(games);
         ASSERT_TRUE(QDir().mkpath(outside + u"deeper"_s));
         writetext(outside + u"mine.txt"_s, u"mine"_s);
         writetext(outside + u"deeper/dakenkey 1.dat"_s, u"mine too"_s);
-        openmode(tango, set.foldernumber);
-        ASSERT_EQ(state_.records.keiken.keikenkaisuu, games);
     }
 
     // The message of a refused change; empty when it went ahead.
