@@ -65,11 +65,15 @@ QString writestyleitem(const value& v)
 
 QString printstyleitem(const value& v) { return v.isnumber() ? Str(v) + u' ' : v.totext(); }
 
+// The most bytes one value can take of a file whose lines keep within `linebytes`:
+// three lines' worth of characters and a line end, two bytes a character.
+qint64 valuebytes(qsizetype linebytes) { return 2 * (3 * qint64(linebytes) + 4); }
+
 }  // namespace
 
 // ---- reading ----
 
-RecordReader::RecordReader(const QString& path, FileLimits limits)
+RecordReader::RecordReader(const QString& path, FileLimits limits, qint64 values)
     : path_(path)
     , linelimit_(limits.linebytes)
 {
@@ -78,8 +82,10 @@ RecordReader::RecordReader(const QString& path, FileLimits limits)
     case FileOpened::yes:
         if (file.size() > limits.filebytes)
             problems_ |= tooLarge;
-        else
+        else if (const qint64 each = valuebytes(limits.linebytes); values > file.size() / each)
             load(file.readAll());
+        else
+            load(file.read(values * each));
         return;
     case FileOpened::cannotOpen: problems_ |= missingFile; return;
     case FileOpened::notRegular: problems_ |= notAFile; return;

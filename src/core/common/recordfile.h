@@ -75,7 +75,13 @@ public:
         tooLarge = 256,  // larger than the reader's limit: refused without being read
     };
 
-    explicit RecordReader(const QString& path, FileLimits limits = smallFileLimits);
+    // A reader that takes no more than `values` values reads no more of the file than
+    // they can span while its lines keep within their limit: the blanks before a
+    // value, the value and what follows it up to its delimiter, each at most a line.
+    // What lies beyond could only be read as damage, and a file far longer than the
+    // rows asked of it is not read through.
+    static constexpr qint64 allValues = std::numeric_limits<qint64>::max();
+    explicit RecordReader(const QString& path, FileLimits limits = smallFileLimits, qint64 values = allValues);
     static RecordReader frombytes(const QByteArray& bytes);
 
     value readvalue();

@@ -217,7 +217,7 @@ bool readcolumn(const QString& path, std::size_t file, RankingRows& rows, qint64
     for (; i < count && lines.next(line) && column.plain(line, rows.row(file, i), texts); ++i) rows.filled(file, i);
     if (i == count && lines.opened()) return true;
     if (lines.toolong() || !linesfit(path, count, rankingFileLimits)) return false;
-    RecordReader in(path, rankingFileLimits);
+    RecordReader in(path, rankingFileLimits, count);
     for (i = 0; i < count; ++i) {
         column.general(in, rows.row(file, i));
         rows.filled(file, i);
@@ -311,7 +311,8 @@ bool readplainrireki(QByteArrayView bytes, qint64 count, QList<RirekiRow>& rows,
 bool readgeneralrireki(const QString& path, qint64 count, QList<RirekiRow>& rows)
 {
     if (!linesfit(path, count + 1, historyFileLimits)) return false;
-    RecordReader in(path, historyFileLimits);
+    constexpr qint64 rowValues = 11;
+    RecordReader in(path, historyFileLimits, 1 + rowValues * count);
     in.readvalue();  // the empty first line
     rows.reserve(rowsatmost(path, count));
     for (qint64 i = 0; i < count && in.ok(); ++i) {
@@ -558,9 +559,10 @@ IntervalFile readintervalfile(const QString& path, qint64 hits)
     IntervalFile file;
     if (readplainintervals(path, hits, file)) return file;
     file = IntervalFile{};
-    file.damaged = !linesfit(path, hits + 2, intervalFileLimits);
+    const qint64 values = std::max<qint64>(hits, -1) + 2;  // the intervals and the check number, a line each
+    file.damaged = !linesfit(path, values, intervalFileLimits);
     if (file.damaged) return file;
-    RecordReader in(path, intervalFileLimits);
+    RecordReader in(path, intervalFileLimits, values);
     file.intervals.reserve(rowsatmost(path, hits + 1));
     for (qint64 k = 0; k <= hits && in.ok(); ++k) file.intervals.append(in.readnumber(0));
     file.seimitunumber = in.readtext(QString());

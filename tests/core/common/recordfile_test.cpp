@@ -1,5 +1,6 @@
 #include "core/common/codepage.h"
 #include "core/common/recordfile.h"
+#include "shared/hugefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,6 +259,22 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReadWithinLimits,
         LimitRow{"unclosed_quote_over_the_limit", "\"abcde", {100, 4}, {value()}, RecordReader::tooLong},
         LimitRow{"short_values_of_a_long_line_read", "1,2,3,4,5\r\n", {100, 2}, {1, 2, 3, 4, 5}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A reader of three values reads three values' worth of a gigabyte, as long as the
+// longest any value can take within the limit of a line: blanks before it, a quoted
+// text running over line ends, and what follows it to its line end.
+TEST_F(RecordFiles, AReaderOfFewValuesReadsNoFurtherThanTheyCanSpan)
+{
+    const QByteArray longest = encodecp932(u"    \"ああああ\"ああああ\r\n"_qs);  // 3 x 4 characters and 4 more
+    fixtures::makehuge(path("a.dat"), qint64(1) << 30, "1\r\n" + longest + "3\r\n");
+    const qint64 before = fixtures::bytesread();
+    RecordReader in(path("a.dat"), {qint64(2) << 30, 4}, 3);
+    EXPECT_EQ(in.readvalue().tointeger(), 1);
+    EXPECT_EQ(in.readvalue().totext(), u"ああああ"_qs);
+    EXPECT_EQ(in.readvalue().tointeger(), 3);
+    EXPECT_TRUE(in.ok()) << in.problems();
+    EXPECT_LT(fixtures::bytesread() - before, qint64(1) << 20);
+}
 
 TEST_F(RecordFiles, ALineOverItsLimitLeavesTheReadIncomplete)
 {

@@ -128,18 +128,24 @@ INSTANTIATE_TEST_SUITE_P(Files, HugeRecordFile, ::testing::ValuesIn(hugeFiles),
     [](const ::testing::TestParamInfo<HugeFile>& info) { return std::string(info.param.name); });
 
 // A reader of the first rows never looks at what comes after them: thirty rows
-// before a gigabyte of zero bytes read as they did, and the status number over
-// them still holds.
+// before a gigabyte of zero bytes read as they did, in the game's own form and in
+// another the general reader reads, and the status number over them still holds.
 TEST_F(HugeRecordFiles, RowsBeforeAHugeTailStillRead)
 {
-    fixtures::makehuge(tango + u"score.dat"_s, gigabyte, bytesof(tango + u"score.dat"_s));
-    const qint64 read = fixtures::bytesread();
-    openmode(tango, 104);
-    EXPECT_LT(fixtures::bytesread() - read, megabyte);
-    EXPECT_FALSE(state_.recordsdamaged) << state_.recordsmessage.toStdString();
-    EXPECT_FALSE(state_.fuseiflag);
-    ASSERT_EQ(state_.records.rows.size(), games);
-    EXPECT_EQ(state_.records.rows.last().score, fixtures::RankedFolder::row(games).score);
+    const QString scores = tango + u"score.dat"_s;
+    QByteArray anotherform;  // "21.0": a whole number with a fraction, which only the general reader takes
+    for (qint64 r = 1; r <= games; ++r)
+        anotherform += QByteArray::number(fixtures::RankedFolder::row(r).score) + ".0\r\n";
+    for (const QByteArray& rows : {bytesof(scores), anotherform}) {
+        fixtures::makehuge(scores, gigabyte, rows);
+        const qint64 read = fixtures::bytesread();
+        openmode(tango, 104);
+        EXPECT_LT(fixtures::bytesread() - read, megabyte);
+        EXPECT_FALSE(state_.recordsdamaged) << state_.recordsmessage.toStdString();
+        EXPECT_FALSE(state_.fuseiflag);
+        ASSERT_EQ(state_.records.rows.size(), games);
+        EXPECT_EQ(state_.records.rows.last().score, fixtures::RankedFolder::row(games).score);
+    }
 }
 
 // The longest line a ranking file may hold, in the game's own form, reads; a byte
