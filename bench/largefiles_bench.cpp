@@ -6,17 +6,26 @@
 // Each read runs in a child process of its own, so that its memory is its own and a
 // read that never ends, or runs out of memory, ends only the child. The time is the
 // read's wall time in the child; "cpu_s" is its CPU over all its threads and
-// "peak_MB" how far its resident memory rose above what it started with.
+// "peak_MB" how far its resident memory rose above what it started with. A size of
+// 0 reads the file as the game wrote it, for reference.
+//
+// The ranking window opened on such a score.dat gives the longest freeze of the
+// window's thread ("freeze_s", freezemeter.h) until the window has read its files.
 //
 //   build/bench/n7v_bench --benchmark_filter=SparseFile
 #include "core/common/settings.h"
+#include "core/game/datatree.h"
 #include "core/game/recordset.h"
 #include "core/game/recordsweeper.h"
+#include "freezemeter.h"
+#include "qtbench.h"
 #include "shared/rankedfolder.h"
+#include "ui/records/frmscore2.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -86,27 +95,32 @@ bool readinchild(const std::function<void()>& read, ChildRead& figures, std::str
 }
 
 // A data tree of one mode of 45 ranked games in a folder of its own, with `file`
-// (a path under it) replaced by a sparse file of `megabytes` zero bytes.
+// (a path under it) replaced by `start` and zero bytes after it up to `megabytes`, a
+// sparse file (none: kept as the game wrote it).
 struct SparseTree {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
     fixtures::RankedFolder mode;
 
-    SparseTree(const QString& file, qint64 megabytes)
+    SparseTree(const QString& file, qint64 megabytes, const QByteArray& start = {})
     {
         QDir::setCurrent(dir.path());
-        QDir().mkpath(settingsPath::folder);
+        createmissingdatatree();
         mode.write();
+        if (megabytes == 0) return;
         QFile::remove(file);
         QFile sparse(file);
-        if (!sparse.open(QIODevice::WriteOnly) || !sparse.resize(megabytes * 1024 * 1024)) std::abort();
+        if (!sparse.open(QIODevice::WriteOnly) || sparse.write(start) != start.size()
+            || !sparse.resize(megabytes * 1024 * 1024))
+            std::abort();
     }
     ~SparseTree() { QDir::setCurrent(previous); }
 };
 
-void readsparse(benchmark::State& bench, const QString& file, const std::function<void()>& read)
+void readsparse(
+    benchmark::State& bench, const QString& file, const std::function<void()>& read, const QByteArray& start = {})
 {
-    const SparseTree tree(file, bench.range(0));
+    const SparseTree tree(file, bench.range(0), start);
     for (auto _ : bench) {
         ChildRead figures;
         std::string why;
@@ -127,6 +141,16 @@ void BM_SparseFileScoreDat(benchmark::State& bench)
     readsparse(bench, u"data/tango/score.dat"_s, [] { readrankingof(u"data/tango/"_s); });
 }
 
+// The same after the ranking's 45 rows written in a form only the general reader
+// takes ("21.0" for 21).
+void BM_SparseFileScoreDatAfterRowsInAnotherForm(benchmark::State& bench)
+{
+    QByteArray rows;
+    for (qint64 r = 1; r <= 45; ++r) rows += QByteArray::number(fixtures::RankedFolder::row(r).score) + ".0\r\n";
+    readsparse(
+        bench, u"data/tango/score.dat"_s, [] { readrankingof(u"data/tango/"_s); }, rows);
+}
+
 void BM_SparseFileAllkeikenIni(benchmark::State& bench)
 {
     readsparse(bench, u"data/tango/allkeiken.ini"_s, [] { readrankingof(u"data/tango/"_s); });
@@ -140,14 +164,38 @@ void BM_SparseFileRomakanaIni(benchmark::State& bench)
     });
 }
 
-// 16 MiB, 256 MiB and 1 GiB.
+void BM_SparseFileScoreDatInTheRankingWindow(benchmark::State& bench)
+{
+    bench::application();
+    const SparseTree tree(u"data/tango/score.dat"_s, bench.range(0));
+    const ModeChoice tango{u"data/tango/"_s, u"104"_s, u"日本語ローマ字"_s, InputMethod::roma, u"8k"_s};
+    WindowContext context;  // no frame: the window is a window of its own
+    QWidget chooser;
+    for (auto _ : bench) {
+        bench::FreezeMeter meter;
+        meter.start();
+        frmscore2 window(context, tango, &chooser);
+        window.show();
+        if (!meter.rununtil([&window] { return window.loaded(); }, givenSeconds)) {
+            bench.SkipWithError("the ranking was not read");
+            return;
+        }
+        bench.SetIterationTime(meter.elapsed());
+        bench.counters["freeze_s"] = meter.longest();
+        if (bench.range(0) > 0 && !window.lbldamaged->isVisible()) bench.SkipWithError("no damage shown");
+    }
+}
+
+// The file as written, 16 MiB, 256 MiB and 1 GiB.
 void sizes(benchmark::internal::Benchmark* bench)
 {
-    bench->Arg(16)->Arg(256)->Arg(1024)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    bench->Arg(0)->Arg(16)->Arg(256)->Arg(1024)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_SparseFileScoreDat)->Apply(sizes);
+BENCHMARK(BM_SparseFileScoreDatAfterRowsInAnotherForm)->Apply(sizes);
 BENCHMARK(BM_SparseFileAllkeikenIni)->Apply(sizes);
 BENCHMARK(BM_SparseFileRomakanaIni)->Apply(sizes);
+BENCHMARK(BM_SparseFileScoreDatInTheRankingWindow)->Apply(sizes);
 
 }  // namespace
