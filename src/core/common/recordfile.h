@@ -22,8 +22,9 @@
 // with nothing between them; a number as its Str text and one trailing blank;
 // a text raw.
 //
-// Reading (the whole file is read when the reader is made; reading never fails,
-// it returns what it can and records the problems):
+// Reading (the file, or as much of it as the values asked for can span, is read
+// when the reader is made; reading never fails, it returns what it can and records
+// the problems):
 //
 //   RecordReader in("data/setting/windowsiti.ini");   // within smallFileLimits
 //   RecordReader rows(path, rankingFileLimits);       // a file that grows with play
@@ -70,7 +71,7 @@ public:
         wrongKind = 8,  // a typed read met another kind of value (the fallback was returned)
         unclosedQuote = 16,  // a quoted text without its closing quote (read to the end)
         notAFile = 32,  // a folder, a FIFO or a device: refused without being opened
-        tooLong = 64,  // a text longer than its field allows (the caller took its fallback)
+        tooLong = 64,  // a text longer than its field allows (the caller took its fallback) or a line (reading stopped)
         outOfRange = 128,  // a number beyond what its field allows (the caller took its fallback)
         tooLarge = 256,  // larger than the reader's limit: refused without being read
     };
