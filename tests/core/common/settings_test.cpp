@@ -390,7 +390,7 @@ TEST_F(Settings, ATextLongerThanItsFieldReadsAsDamagedAndTakesItsDefault)
 // is refused before it is read: its reader says so and gives the defaults.
 TEST_F(Settings, AFileFarLargerThanTheGameWritesIsRefusedUnreadAndGivesTheDefaults)
 {
-    foreachsettingsfile([this](const auto& file) {
+    foreachsettingsfile([](const auto& file) {
         using Read = typename std::decay_t<decltype(file)>::settings;
         const std::string name = QFileInfo(file.path).fileName().toStdString();
         ASSERT_TRUE(file.write(Read{}, nullptr)) << name;
