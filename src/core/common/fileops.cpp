@@ -245,10 +245,10 @@ FileOpened openregularfile(QFile& file)
     return regular ? FileOpened::cannotOpen : FileOpened::notRegular;
 }
 
-std::optional<QByteArray> readregularfile(const QString& path)
+std::optional<QByteArray> readregularfile(const QString& path, qint64 sizelimit)
 {
     QFile file(path);
-    if (openregularfile(file) != FileOpened::yes) return std::nullopt;
+    if (openregularfile(file) != FileOpened::yes || file.size() > sizelimit) return std::nullopt;
     return file.readAll();
 }
 

@@ -9,7 +9,7 @@
 //   removetree(u"data/tango.building"_s);                  // a link in the tree is unlinked, never followed
 //   QFile file(path);
 //   if (openregularfile(file) != FileOpened::yes) ...      // every reader opens this way
-//   if (const auto bytes = readregularfile(path)) parse(*bytes);
+//   if (const auto bytes = readregularfile(path, limits.filebytes)) parse(*bytes);
 //
 // A whole-file write replaces its target through a temporary file and a rename,
 // so the target is either the old file or the whole new one. Every writer of a
@@ -76,13 +76,25 @@ bool removetree(const QString& path);
 // device. Never opens the path, so a FIFO cannot block.
 QString notregularfile(const QString& path);
 
+// How much of a file its reader takes: a file larger than `filebytes` is refused
+// before a byte of it is read, and a line longer than `linebytes` stops the reading
+// there; either way the file is damaged. Each file's limits lie far above what the
+// game writes into it, so that only a damaged or foreign file meets them; without
+// them a file of a gigabyte with no line end in it kept a window busy for minutes,
+// or ended the program when its text did not fit in memory.
+struct FileLimits {
+    qint64 filebytes;
+    qsizetype linebytes;
+};
+
 enum class FileOpened { yes, cannotOpen, notRegular };
 // Opens the file named by `file` for reading: the one way every reader opens a
 // file that the player or a damaged data tree can name. Anything but a regular
 // file (or a link to one) is refused without being opened: a FIFO would wait
 // for a writer for ever, a device could hand out bytes for ever.
 FileOpened openregularfile(QFile& file);
-// The whole content of a regular file opened that way; nothing when it cannot be.
-std::optional<QByteArray> readregularfile(const QString& path);
+// The whole content of a regular file opened that way; nothing when it cannot be,
+// or when it is larger than `sizelimit` (known from the open file, before reading).
+std::optional<QByteArray> readregularfile(const QString& path, qint64 sizelimit);
 
 }  // namespace n7v

@@ -65,16 +65,28 @@ QString writestyleitem(const value& v)
 
 QString printstyleitem(const value& v) { return v.isnumber() ? Str(v) + u' ' : v.totext(); }
 
+// The most bytes one value can take of a file whose lines keep within `linebytes`:
+// three lines' worth of characters and a line end, two bytes a character.
+qint64 valuebytes(qsizetype linebytes) { return 2 * (3 * qint64(linebytes) + 4); }
+
 }  // namespace
 
 // ---- reading ----
 
-RecordReader::RecordReader(const QString& path)
+RecordReader::RecordReader(const QString& path, FileLimits limits, qint64 values)
     : path_(path)
+    , linelimit_(limits.linebytes)
 {
     QFile file(path);
     switch (openregularfile(file)) {
-    case FileOpened::yes: load(file.readAll()); return;
+    case FileOpened::yes:
+        if (file.size() > limits.filebytes)
+            problems_ |= tooLarge;
+        else if (const qint64 each = valuebytes(limits.linebytes); values > file.size() / each)
+            load(file.readAll());
+        else
+            load(file.read(values * each));
+        return;
     case FileOpened::cannotOpen: problems_ |= missingFile; return;
     case FileOpened::notRegular: problems_ |= notAFile; return;
     }
@@ -151,10 +163,24 @@ value RecordReader::readvalue()
     return readunquoted();
 }
 
+bool RecordReader::isdelimiter(qsizetype at) const
+{
+    return text_.at(at) == u',' || text_.at(at) == u'\r' || text_.at(at) == u'\n';
+}
+
+bool RecordReader::fitsline(qsizetype start, qsizetype end)
+{
+    if (end - start <= linelimit_) return true;
+    problems_ |= tooLong;
+    position_ = text_.size();
+    return false;
+}
+
 value RecordReader::readquoted()
 {
     const qsizetype start = position_ + 1;
     const qsizetype close = text_.indexOf(quote, start);
+    if (!fitsline(start, close < 0 ? text_.size() : close)) return value();
     if (close < 0) {
         problems_ |= unclosedQuote;
         position_ = text_.size();
@@ -181,17 +207,23 @@ value RecordReader::readdate()
 value RecordReader::readunquoted()
 {
     qsizetype end = position_;
-    while (end < text_.size() && text_.at(end) != u',' && text_.at(end) != u'\r' && text_.at(end) != u'\n') ++end;
-    const QString field = text_.mid(position_, end - position_);
-    const qsizetype blank = field.indexOf(u' ');
-    const QString head = blank < 0 ? field : field.left(blank);
-    if (blank >= 0 && readsasnumber(head) && !readsasnumber(field)) {
-        // A number ends at a blank: the next value may follow on the same line.
-        position_ += head.size();
-        skipblanks();
-        if (!atend() && (text_.at(position_) == u',' || atlineend())) skiptodelimiter();
-        return numberfromtext(head.trimmed());
+    while (end < text_.size() && !isdelimiter(end) && text_.at(end) != u' ') ++end;
+    if (!fitsline(position_, end)) return value();
+    if (end < text_.size() && text_.at(end) == u' ') {
+        const QString head = text_.mid(position_, end - position_);
+        if (readsasnumber(head)) {
+            // A number ends at a blank: the next value may follow on the same line.
+            // Only blanks after it make the whole field that number. Nothing after
+            // the blank is looked at twice, so a long line of numbers reads in one pass.
+            position_ = end;
+            skipblanks();
+            if (atend() || isdelimiter(position_)) skiptodelimiter();
+            return numberfromtext(head.trimmed());
+        }
+        while (end < text_.size() && !isdelimiter(end)) ++end;
+        if (!fitsline(position_, end)) return value();
     }
+    const QString field = text_.mid(position_, end - position_);
     position_ = end;
     skiptodelimiter();
     const QString trimmed = field.trimmed();
@@ -209,6 +241,7 @@ QString RecordReader::readline()
     }
     const qsizetype start = position_;
     while (!atend() && !atlineend()) ++position_;
+    if (!fitsline(start, position_)) return QString();
     QString line = text_.mid(start, position_ - start);
     skiplineend();
     return line;

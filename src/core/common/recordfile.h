@@ -22,10 +22,12 @@
 // with nothing between them; a number as its Str text and one trailing blank;
 // a text raw.
 //
-// Reading (the whole file is read when the reader is made; reading never fails,
-// it returns what it can and records the problems):
+// Reading (the file, or as much of it as the values asked for can span, is read
+// when the reader is made; reading never fails, it returns what it can and records
+// the problems):
 //
-//   RecordReader in("data/setting/windowsiti.ini");
+//   RecordReader in("data/setting/windowsiti.ini");   // within smallFileLimits
+//   RecordReader rows(path, rankingFileLimits);       // a file that grows with play
 //   double top = in.readnumber(0);          // fallback when missing or not a number
 //   value any = in.readvalue();
 //   QString line = in.readline();
@@ -36,14 +38,29 @@
 // skipped; a quoted text runs to the next quote; another value ends at a comma or
 // line end, and an unquoted number also at a blank (so " 1  2  3 " gives three
 // numbers); an empty line or field is the empty value; #...# is a date.
+//
+// A file larger than its limit is refused unread (tooLarge); a value, or a line read
+// whole, longer than the limit of a line stops the reading there (tooLong), so that
+// no text of a damaged file reaches a window however long it is.
+#include "core/common/fileops.h"
 #include "core/common/value.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <initializer_list>
+#include <limits>
 
 namespace n7v {
+
+// The small files the game rewrites whole: the settings files, the password file,
+// a mode's totals, status numbers and last game (allkeiken.ini, statusnumber.dat,
+// temp.dat). The largest a window writes, the custom-word settings with both paths
+// and all sixty level names at their longest (settingsPathLimit, settingsTextLimit),
+// is some 41 KB; the totals some 90 bytes. 8 MB is far above any of them. A line is
+// held to no less: a settings field longer than its own limit reads as damaged and
+// takes its default while the fields after it are still read.
+inline constexpr FileLimits smallFileLimits{qint64(8) << 20, qsizetype(8) << 20};
 
 class RecordReader {
 public:
@@ -54,11 +71,18 @@ public:
         wrongKind = 8,  // a typed read met another kind of value (the fallback was returned)
         unclosedQuote = 16,  // a quoted text without its closing quote (read to the end)
         notAFile = 32,  // a folder, a FIFO or a device: refused without being opened
-        tooLong = 64,  // a text longer than its field allows (the caller took its fallback)
+        tooLong = 64,  // a text longer than its field allows (the caller took its fallback) or a line (reading stopped)
         outOfRange = 128,  // a number beyond what its field allows (the caller took its fallback)
+        tooLarge = 256,  // larger than the reader's limit: refused without being read
     };
 
-    explicit RecordReader(const QString& path);
+    // A reader that takes no more than `values` values reads no more of the file than
+    // they can span while its lines keep within their limit: the blanks before a
+    // value, the value and what follows it up to its delimiter, each at most a line.
+    // What lies beyond could only be read as damage, and a file far longer than the
+    // rows asked of it is not read through.
+    static constexpr qint64 allValues = std::numeric_limits<qint64>::max();
+    explicit RecordReader(const QString& path, FileLimits limits = smallFileLimits, qint64 values = allValues);
     static RecordReader frombytes(const QByteArray& bytes);
 
     value readvalue();
@@ -70,9 +94,12 @@ public:
 
     bool atend() const { return position_ >= text_.size(); }
     bool ok() const { return problems_ == 0; }
-    // False when nothing could be read: the file is missing or not a file.
-    bool opened() const { return !(problems_ & (missingFile | notAFile)); }
+    // False when nothing could be read: the file is missing, not a file or too large.
+    bool opened() const { return !(problems_ & (missingFile | notAFile | tooLarge)); }
     bool wasshort() const { return problems_ & shortFile; }
+    // Every read found its value: the file was there, was read whole and did not end
+    // early. What a reader that takes odd values as they come still needs.
+    bool complete() const { return opened() && !(problems_ & (shortFile | tooLong)); }
     int problems() const { return problems_; }
     const QString& path() const { return path_; }
     // Readers that check what they read note what they refused.
@@ -85,11 +112,17 @@ private:
     void skiplineend();
     void skipblanks();
     void skiptodelimiter();
+    bool isdelimiter(qsizetype at) const;
+    // False, and the reading stopped, for a text from `start` to `end` longer than a line may be.
+    bool fitsline(qsizetype start, qsizetype end);
     value readquoted();
     value readdate();
     value readunquoted();
 
     QString path_;
+    // A line of so many bytes decodes to as many characters at most, so the limit
+    // counted in characters refuses no line that the limit in bytes allows.
+    qsizetype linelimit_ = std::numeric_limits<qsizetype>::max();
     QString text_;
     qsizetype position_ = 0;
     int problems_ = 0;

@@ -69,6 +69,18 @@ constexpr qint64 maxTotal = 999'999'999'999'999;
 // most as many rows as it has bytes: a count from a file sizes nothing beyond that.
 qint64 rowsatmost(const QString& path, qint64 count) { return std::min(count, QFileInfo(path).size()); }
 
+// Whether the file and its first `count` lines keep within `limits`. The general
+// reader reads a file whole: it is given none that a size or a line far beyond what
+// the game writes marks as damaged whatever its form, and the reading of such a
+// file stops at its first long line.
+bool linesfit(const QString& path, qint64 count, FileLimits limits)
+{
+    FileLines lines(path, limits);
+    QByteArrayView line;
+    for (qint64 i = 0; i < count && lines.next(line); ++i) { }
+    return !lines.toolong();
+}
+
 // The history opens with an empty line; a file without it was not written by a save.
 bool startswithemptyline(const QString& path)
 {
@@ -199,13 +211,14 @@ private:
 bool readcolumn(const QString& path, std::size_t file, RankingRows& rows, qint64 count)
 {
     const RankingColumn& column = rankingColumns[file];
-    FileLines lines(path);
+    FileLines lines(path, rankingFileLimits);
     PlainTexts texts;
     QByteArrayView line;
     qint64 i = 0;
     for (; i < count && lines.next(line) && column.plain(line, rows.row(file, i), texts); ++i) rows.filled(file, i);
     if (i == count && lines.opened()) return true;
-    RecordReader in(path);
+    if (lines.toolong() || !linesfit(path, count, rankingFileLimits)) return false;
+    RecordReader in(path, rankingFileLimits, count);
     for (i = 0; i < count; ++i) {
         column.general(in, rows.row(file, i));
         rows.filled(file, i);
@@ -243,7 +256,8 @@ QList<SeisekiRow> readranking(
 // quoted check number.
 bool readplainintervals(const QString& path, qint64 hits, IntervalFile& intervals)
 {
-    const std::optional<QByteArray> bytes = hits < 0 ? std::nullopt : readregularfile(path);
+    const std::optional<QByteArray> bytes
+        = hits < 0 ? std::nullopt : readregularfile(path, intervalFileLimits.filebytes);
     if (!bytes || hits + 1 > bytes->size()) return false;  // too short to hold them
     PlainLines lines(*bytes);
     QByteArrayView line;
@@ -292,6 +306,33 @@ bool readplainrireki(QByteArrayView bytes, qint64 count, QList<RirekiRow>& rows,
         [into](
             QByteArrayView row, qsizetype index, PlainTexts& texts) { return plainrirekirow(row, into[index], texts); },
         stop);
+}
+
+// The history's rows in any form the runtime took; false when it is damaged.
+bool readgeneralrireki(const QString& path, qint64 count, QList<RirekiRow>& rows)
+{
+    if (!linesfit(path, count + 1, historyFileLimits)) return false;
+    constexpr qint64 rowValues = 11;
+    RecordReader in(path, historyFileLimits, 1 + rowValues * count);
+    in.readvalue();  // the empty first line
+    rows.reserve(rowsatmost(path, count));
+    for (qint64 i = 0; i < count && in.ok(); ++i) {
+        RirekiRow row;
+        row.kaisuu = in.readinteger(0);
+        row.segettime = in.readnumber(0);
+        row.level = in.readtext(QString());
+        row.hitkanbyoutop = in.readnumber(0);
+        row.hitkanbyoubottom = in.readnumber(0);
+        row.score = in.readinteger(0);
+        row.miss = in.readinteger(0);
+        row.hiraganahit = in.readinteger(0);
+        row.now = in.readvalue();
+        row.rank = in.readinteger(0);
+        row.rirekinumber = in.readtext(QString());
+        if (in.wasshort()) break;  // the file ends before this row does: there is no such game
+        rows.append(row);
+    }
+    return in.ok();
 }
 
 // Rows 1 .. min(count, rows) and count - rows + 1 .. count of the history's bytes.
@@ -430,8 +471,8 @@ RecordSet readset(const QString& folder, int foldernumber, qint64 rowLimit, qint
         set.statusnumber = reader.readtext(QString());
         set.rank1number = reader.readtext(QString());
         set.fuseiflag = !reader.ok() || set.statusnumber != statusnumberof(set.records, foldernumber);
-        // Not a file at all is damage, not an edit.
-        if (reader.problems() & RecordReader::notAFile) {
+        // Not a file at all, or one far larger than the game writes, is damage, not an edit.
+        if (reader.problems() & (RecordReader::notAFile | RecordReader::tooLarge)) {
             damage.mark(u"statusnumber.dat"_s);
             set.fuseiflag = false;
         }
@@ -499,32 +540,13 @@ Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& e
         return rireki;
     }
     const QString path = folder + u"allrireki.dat"_s;
-    if (const std::optional<QByteArray> bytes = readregularfile(path)) {
+    if (const std::optional<QByteArray> bytes = readregularfile(path, historyFileLimits.filebytes)) {
         if (ends.take) ends.take(rirekiendsof(*bytes, count, ends.rows));
         if (readplainrireki(*bytes, count, rireki.rows, stop)) return rireki;
     }
     if (stop.stop_requested()) return {};
     rireki.rows.clear();
-    RecordReader in(path);
-    in.readvalue();  // the empty first line
-    rireki.rows.reserve(rowsatmost(path, count));
-    for (qint64 i = 0; i < count && in.ok(); ++i) {
-        RirekiRow row;
-        row.kaisuu = in.readinteger(0);
-        row.segettime = in.readnumber(0);
-        row.level = in.readtext(QString());
-        row.hitkanbyoutop = in.readnumber(0);
-        row.hitkanbyoubottom = in.readnumber(0);
-        row.score = in.readinteger(0);
-        row.miss = in.readinteger(0);
-        row.hiraganahit = in.readinteger(0);
-        row.now = in.readvalue();
-        row.rank = in.readinteger(0);
-        row.rirekinumber = in.readtext(QString());
-        if (in.wasshort()) break;  // the file ends before this row does: there is no such game
-        rireki.rows.append(row);
-    }
-    damage.check(in, u"allrireki.dat"_s);
+    if (!readgeneralrireki(path, count, rireki.rows)) damage.mark(u"allrireki.dat"_s);
     rireki.damaged = damage.damaged;
     rireki.message = damage.message();
     return rireki;
@@ -540,7 +562,10 @@ IntervalFile readintervalfile(const QString& path, qint64 hits)
     IntervalFile file;
     if (readplainintervals(path, hits, file)) return file;
     file = IntervalFile{};
-    RecordReader in(path);
+    const qint64 values = std::max<qint64>(hits, -1) + 2;  // the intervals and the check number, a line each
+    file.damaged = !linesfit(path, values, intervalFileLimits);
+    if (file.damaged) return file;
+    RecordReader in(path, intervalFileLimits, values);
     file.intervals.reserve(rowsatmost(path, hits + 1));
     for (qint64 k = 0; k <= hits && in.ok(); ++k) file.intervals.append(in.readnumber(0));
     file.seimitunumber = in.readtext(QString());

@@ -20,6 +20,7 @@
 //
 // Reading never fails: a missing, short or unreadable file marks the result
 // damaged with a message for the window, and a damaged set is never written.
+#include "core/common/fileops.h"
 #include "core/game/records.h"
 
 #include <QByteArray>
@@ -33,6 +34,28 @@
 namespace n7v {
 
 class RecordTransaction;
+
+// How large the files that grow with play may be, and how long their lines; the
+// others are read within smallFileLimits. The game puts no cap on games or
+// keystrokes, so each limit lies far above what play writes: a larger file or a
+// longer line is damage, and is refused before it is read whole.
+//
+// The longest line of a ranking, history or interval file is a history row: some
+// 110 bytes, 600 at most with a custom level name of settingsTextLimit characters.
+inline constexpr qsizetype recordLineBytes = 4096;
+// A line a game: 23 bytes at most in every file but the levels' (a date's line). A
+// gigabyte is some forty million games.
+inline constexpr FileLimits rankingFileLimits{qint64(1) << 30, recordLineBytes};
+// A row of some 110 bytes a game: a gigabyte is about ten million games, five
+// centuries of fifty games a day.
+inline constexpr FileLimits historyFileLimits{qint64(1) << 30, recordLineBytes};
+// A line a keystroke of one game, 24 bytes at most: 256 MB is some ten million
+// keystrokes, where a game of the longest clear count (32,767 kana) types some 130,000.
+inline constexpr FileLimits intervalFileLimits{qint64(256) << 20, recordLineBytes};
+// Three lines, the keys, the kana and the display text a game typed: some 130,000
+// bytes at most in a game of the longest clear count, its display text a few bytes
+// a kana. A line of 16 MB is over a hundred times that.
+inline constexpr FileLimits dakenkeyFileLimits{qint64(64) << 20, qsizetype(16) << 20};
 
 // Paths of the per-rank copies; the rank follows one blank ("seimituhitkanbyou 1.dat").
 QString seimituhitkanbyoucopy(const QString& folder, qint64 rank);

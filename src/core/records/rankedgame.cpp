@@ -30,10 +30,9 @@ RankedGame readrankedgame(const QString& folder, int foldernumber, const Ranking
     else if (!intervalfiletrusted(intervals, foldernumber))
         game.fuseiflag = true;
 
-    RecordReader typed(folder + RankedGame::dakenkeyfilename(rank));
+    RecordReader typed(folder + RankedGame::dakenkeyfilename(rank), dakenkeyFileLimits);
     for (QString& line : game.dakenkeylines) line = typed.readline();
-    if (typed.problems() & (RecordReader::missingFile | RecordReader::shortFile))
-        game.damagedFiles.append(RankedGame::dakenkeyfilename(rank));
+    if (!typed.complete()) game.damagedFiles.append(RankedGame::dakenkeyfilename(rank));
 
     if (game.drawable()) {
         game.input.intervals = intervals.intervals;

@@ -10,13 +10,13 @@ namespace n7v {
 namespace {
 
 // Opens one file of the folder, lets `read` take its values, and names the file
-// when it was missing or ended early.
-void readfile(
-    const QString& folder, const QString& name, QStringList& damaged, const std::function<void(RecordReader&)>& read)
+// when it was missing, refused or ended early.
+void readfile(const QString& folder, const QString& name, FileLimits limits, QStringList& damaged,
+    const std::function<void(RecordReader&)>& read)
 {
-    RecordReader in(folder + name);
+    RecordReader in(folder + name, limits);
     read(in);
-    if (in.problems() & (RecordReader::missingFile | RecordReader::shortFile)) damaged.append(name);
+    if (!in.complete()) damaged.append(name);
 }
 
 void readgame(RecordReader& in, ResultGame& g)
@@ -44,14 +44,15 @@ ResultRecords readresultrecords(const QString& folder)
     r.rows = set.records.rows;
     if (set.damaged) damaged.append(set.damagedfile);
 
-    readfile(folder, QStringLiteral("temp.dat"), damaged, [&](RecordReader& in) { readgame(in, r.game); });
+    readfile(
+        folder, QStringLiteral("temp.dat"), smallFileLimits, damaged, [&](RecordReader& in) { readgame(in, r.game); });
     const QString intervalFile = QStringLiteral("seimituhitkanbyou.dat");
     const IntervalFile intervals = readintervalfile(folder + intervalFile, r.game.score);
     if (intervals.damaged)
         damaged.append(intervalFile);
     else
         r.intervals = intervals.intervals;
-    readfile(folder, QStringLiteral("dakenkey.dat"), damaged, [&](RecordReader& in) {
+    readfile(folder, QStringLiteral("dakenkey.dat"), dakenkeyFileLimits, damaged, [&](RecordReader& in) {
         for (QString& line : r.dakenkeylines) line = in.readline();
     });
     return r;

@@ -1,5 +1,6 @@
 #include "core/common/codepage.h"
 #include "core/common/recordfile.h"
+#include "shared/hugefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,9 @@ TEST_P(ReadValues, ValuesComeBackInOrder)
 INSTANTIATE_TEST_SUITE_P(Rows, ReadValues,
     ::testing::Values(ReadRow{"quoted_text_keeps_its_comma", "\"a,b\"\r\n", {u"a,b"}},
         ReadRow{"print_line_of_three_numbers", " 1  2  3 \r\n", {1, 2, 3}},
+        ReadRow{"numbers_then_a_text_on_one_line", "1 2 abc def\r\n", {1, 2, u"abc def"}},
+        ReadRow{"number_with_blanks_before_its_comma", "5 \t ,6\r\n", {5, 6}},
+        ReadRow{"tab_inside_the_first_word_makes_a_text", "5\tx 7\r\n", {u"5\tx 7"}},
         ReadRow{"empty_line_is_empty", "\r\n5\r\n", {value(), 5}},
         ReadRow{"empty_fields", ",,\r\n", {value(), value(), value()}},
         ReadRow{"values_cross_line_ends", "1,2\r\n3\r\n", {1, 2, 3}}, ReadRow{"lf_line_ends", "1\n\"x\"\n", {1, u"x"}},
@@ -212,3 +216,81 @@ TEST_F(RecordFiles, AFailedWriteReportsAndLeavesNothingHalfWritten)
     EXPECT_FALSE(out.errorstring().isEmpty());
     EXPECT_EQ(content("missing-folder/a.dat"), "<missing>");
 }
+
+namespace {
+
+// A file read within limits: `expected` are the values of readvalue() in turn.
+struct LimitRow {
+    const char* name;
+    QByteArray bytes;
+    FileLimits limits;
+    QList<value> expected;
+    int problems;
+};
+
+class ReadWithinLimits : public RecordFiles, public ::testing::WithParamInterface<LimitRow> { };
+
+TEST_P(ReadWithinLimits, StopsAtWhatIsTooLarge)
+{
+    const LimitRow& row = GetParam();
+    QFile file(path("a.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(row.bytes);
+    file.close();
+    RecordReader in(path("a.dat"), row.limits);
+    for (const value& expected : row.expected) {
+        const value got = in.readvalue();
+        EXPECT_EQ(got.type(), expected.type()) << got.totext().toStdString();
+        EXPECT_EQ(got.totext().toStdString(), expected.totext().toStdString());
+    }
+    EXPECT_EQ(in.problems(), row.problems);
+    EXPECT_EQ(in.opened(), !(row.problems & RecordReader::tooLarge));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadWithinLimits,
+    ::testing::Values(LimitRow{"file_of_its_limit_reads", "1\r\n22\r\n", {7, 2}, {1, 22}, 0},
+        LimitRow{"file_over_its_limit_is_refused_unread", "1\r\n22\r\n", {6, 2}, {value()},
+            RecordReader::tooLarge | RecordReader::shortFile},
+        LimitRow{"line_over_its_limit_stops_the_reading", "1\r\n333\r\n4\r\n", {100, 2}, {1, value(), value()},
+            RecordReader::tooLong | RecordReader::shortFile},
+        LimitRow{"number_before_a_blank_over_its_limit", "333 4\r\n", {100, 2}, {value()}, RecordReader::tooLong},
+        LimitRow{"quoted_text_over_the_limit_across_short_lines", "\"a\r\nb\r\nc\"\r\n", {100, 4}, {value()},
+            RecordReader::tooLong},
+        LimitRow{"unclosed_quote_over_the_limit", "\"abcde", {100, 4}, {value()}, RecordReader::tooLong},
+        LimitRow{"short_values_of_a_long_line_read", "1,2,3,4,5\r\n", {100, 2}, {1, 2, 3, 4, 5}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A reader of three values reads three values' worth of a gigabyte, as long as the
+// longest any value can take within the limit of a line: blanks before it, a quoted
+// text running over line ends, and what follows it to its line end.
+TEST_F(RecordFiles, AReaderOfFewValuesReadsNoFurtherThanTheyCanSpan)
+{
+    const QByteArray longest = encodecp932(u"    \"ああああ\"ああああ\r\n"_qs);  // 3 x 4 characters and 4 more
+    fixtures::makehuge(path("a.dat"), qint64(1) << 30, "1\r\n" + longest + "3\r\n");
+    const qint64 before = fixtures::bytesread();
+    RecordReader in(path("a.dat"), {qint64(2) << 30, 4}, 3);
+    EXPECT_EQ(in.readvalue().tointeger(), 1);
+    EXPECT_EQ(in.readvalue().totext(), u"ああああ"_qs);
+    EXPECT_EQ(in.readvalue().tointeger(), 3);
+    EXPECT_TRUE(in.ok()) << in.problems();
+    EXPECT_LT(fixtures::bytesread() - before, qint64(1) << 20);
+}
+
+TEST_F(RecordFiles, ALineOverItsLimitLeavesTheReadIncomplete)
+{
+    QFile file(path("dakenkey.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keys\r\nkana\r\ndisplayed\r\n");
+    file.close();
+    RecordReader fits(path("dakenkey.dat"), {100, 9});
+    for (const char* line : {"keys", "kana", "displayed"}) EXPECT_EQ(fits.readline(), QLatin1String(line));
+    EXPECT_TRUE(fits.complete());
+    RecordReader last(path("dakenkey.dat"), {100, 8});
+    EXPECT_EQ(last.readline(), "keys");
+    EXPECT_EQ(last.readline(), "kana");
+    EXPECT_EQ(last.readline(), "");
+    EXPECT_EQ(last.problems(), RecordReader::tooLong);
+    EXPECT_FALSE(last.complete());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "core/common/settings.h"
 #include "core/common/settingsfiles.h"
 #include "datadir_fixture.h"
+#include "shared/hugefiles.h"
 #include "shared/noroomonthedisk.h"
 
 #include <functional>
@@ -383,6 +384,43 @@ TEST_F(Settings, ATextLongerThanItsFieldReadsAsDamagedAndTakesItsDefault)
             EXPECT_TRUE(problems & RecordReader::tooLong) << field.name << " " << length;
         }
     }
+}
+
+// A settings file of a gigabyte (a hole of zero bytes, taking no room on the disk)
+// is refused before it is read: its reader says so and gives the defaults.
+TEST_F(Settings, AFileFarLargerThanTheGameWritesIsRefusedUnreadAndGivesTheDefaults)
+{
+    foreachsettingsfile([](const auto& file) {
+        using Read = typename std::decay_t<decltype(file)>::settings;
+        const std::string name = QFileInfo(file.path).fileName().toStdString();
+        ASSERT_TRUE(file.write(Read{}, nullptr)) << name;
+        const QByteArray defaults = bytesof(file.path);
+        fixtures::makehuge(file.path, qint64(1) << 30);
+        const qint64 before = fixtures::bytesread();
+        int problems = 0;
+        const Read read = file.read(&problems);
+        EXPECT_LT(fixtures::bytesread() - before, qint64(1) << 20) << name;
+        EXPECT_TRUE(problems & RecordReader::tooLarge) << name;
+        ASSERT_TRUE(file.write(read, nullptr)) << name;
+        EXPECT_EQ(bytesof(file.path), defaults) << name;
+    });
+}
+
+// The largest settings file a window writes, the custom words with both paths and
+// every level name at their longest, reads back whole, far within the limit.
+TEST_F(Settings, TheLargestFileTheWindowsWriteReadsBackWhole)
+{
+    JisakuSettings longest;
+    longest.jisakuword = QString(settingsPathLimit, u'あ');
+    longest.jisakumusic = QString(settingsPathLimit, u'い');
+    for (QString& level : longest.jisakulevel) level = QString(settingsTextLimit, u'う');
+    ASSERT_TRUE(writejisakusetting(longest));
+    const QByteArray written = bytesof(settingsPath::jisakusetting);
+    EXPECT_LT(written.size() * 100, smallFileLimits.filebytes);
+    int problems = -1;
+    ASSERT_TRUE(writejisakusetting(readjisakusetting(&problems)));
+    EXPECT_EQ(problems, 0);
+    EXPECT_EQ(bytesof(settingsPath::jisakusetting), written);
 }
 
 TEST(FingerChart, EveryTypingKeyHasAFingerColourAndBothHandsMirror)

@@ -1,6 +1,7 @@
 #include "core/common/datadir_fixture.h"
 #include "core/records/rankedgame.h"
 #include "core/records/ranking.h"
+#include "shared/hugefiles.h"
 #include "shared/rankedfolder.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,26 @@ TEST_F(RankingFolder, RankedGameRefusesEditedAndDamagedCopies)
     EXPECT_EQ(untyped.damagedFiles, QStringList{"dakenkeyrank/dakenkey 6.dat"});
 
     EXPECT_FALSE(readrankedgame(folder, mode.foldernumber, ranking, 46).drawable());
+}
+
+// Copies far larger than a game writes, or with a line far longer, are named as
+// damaged, as a copy cut short is.
+TEST_F(RankingFolder, RankedGameRefusesHugeCopies)
+{
+    mode.write();
+    const Ranking ranking = read();
+    fixtures::makehuge(seimituhitkanbyoucopy(folder, 5), intervalFileLimits.filebytes + 1);
+    const RankedGame intervals = readrankedgame(folder, mode.foldernumber, ranking, 5);
+    EXPECT_FALSE(intervals.drawable());
+    EXPECT_FALSE(intervals.fuseiflag);
+    EXPECT_EQ(intervals.damagedFiles, QStringList{"seimituhitkanbyourank/seimituhitkanbyou 5.dat"});
+
+    const QByteArray twolines = "keys6\r\nkana6\r\n";
+    fixtures::makehuge(dakenkeycopy(folder, 6), twolines.size() + dakenkeyFileLimits.linebytes + 1, twolines);
+    const RankedGame typed = readrankedgame(folder, mode.foldernumber, ranking, 6);
+    EXPECT_TRUE(typed.drawable());
+    EXPECT_EQ(typed.dakenkeylines[1], "kana6");
+    EXPECT_EQ(typed.damagedFiles, QStringList{"dakenkeyrank/dakenkey 6.dat"});
 }
 
 TEST_F(RankingFolder, RanksBeyond32767AndLongGamesWork)

@@ -7,6 +7,7 @@
 #include "core/records/graphbox.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "shared/hugefiles.h"
 #include "shared/rankedfolder.h"
 #include "shared/resetfolder.h"
 #include "ui/common/pictures.h"
@@ -421,6 +422,19 @@ TEST_F(RankingWindows, MissingModeFolderShowsAMessageAndDeletionRebuildsIt)
     EXPECT_EQ(readbytes(mode.folder + "dakenkeyrank/dakenkey 1.dat"), "\r\n");
     for (int tick = 1; tick <= 20; ++tick) ranking->timederite_Timer();
     EXPECT_FALSE(ranking->lbldamaged->isVisible());
+}
+
+// A gigabyte of zero bytes where a ranking file stands: the ranking opens on the
+// damaged-file message instead of reading it through.
+TEST_F(RankingWindows, AHugeRankingFileShowsItsDamageMessage)
+{
+    mode.write();
+    fixtures::makehuge(mode.folder + "score.dat", qint64(1) << 30);
+    ASSERT_TRUE(openranking());
+    EXPECT_TRUE(ranking->lbldamaged->isVisible());
+    EXPECT_TRUE(
+        ranking->lbldamaged->text().contains(QStringLiteral(u"記録ファイル「score.dat」が読めないか壊れています。")))
+        << ranking->lbldamaged->text().toStdString();
 }
 
 TEST_F(RankingWindows, RankClickOpensTheGraphOfThatRankFromItsCopies)

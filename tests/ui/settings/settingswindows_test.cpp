@@ -2,6 +2,7 @@
 // they lock the title window; OK rewrites their file, every other way out leaves it
 // alone; a file that cannot be read or written is reported in the window.
 #include "settingsfixture.h"
+#include "shared/hugefiles.h"
 #include "ui/common/accesskeyclicks.h"
 #include "ui/settings/frmhaikei.h"
 #include "ui/settings/frmkeysetting.h"
@@ -160,6 +161,12 @@ TEST_P(DisplaySettingsWindow, AMissingOrDamagedFileOpensWithDefaultsAndSaysSo)
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // A gigabyte of zero bytes is damage too, refused before it is read.
+    fixtures::makehuge(GetParam().file, qint64(1) << 30);
+    QPointer<FramedWindow> window = open();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->lblwriteerror->text().startsWith(GetParam().file + QStringLiteral("が壊れているため")))
+        << window->lblwriteerror->text().toStdString();
 }
 
 TEST_P(DisplaySettingsWindow, OkThatCannotSaveKeepsTheWindowOpenWithAMessage)
