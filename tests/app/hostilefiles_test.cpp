@@ -57,6 +57,16 @@ void damagedtail()
             .replace("\t1\t30\t", "\t1\t20\t"));
 }
 
+// A gigabyte of zero bytes, taking no room on the disk: no line end in it.
+std::function<void()> gigabyteofzeros(const QString& path)
+{
+    return [path] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.resize(qint64(1) << 30));
+    };
+}
+
 void buildingfolderlinkedoutside()
 {
     ASSERT_TRUE(QFile::link(QDir(outside).absolutePath(), u"data/scores.building"_s));
@@ -116,6 +126,9 @@ TEST_P(HostileDataFolder, ShowsItsMessageEndsPromptlyAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Files, HostileDataFolder,
     ::testing::Values(Hostile{"JournalOfThousandsOfHistoryRows", thousandsofrows, "記録の保存が途中で止まり"},
         Hostile{"DamagedTail", damagedtail, "その記録「data/tango/records.tail」も壊れています"},
+        Hostile{"RankingFileOfAGigabyteOfZeros", gigabyteofzeros(tango + u"score.dat"_s),
+            "記録ファイル「score.dat」が読めないか壊れています"},
+        Hostile{"SettingsFileOfAGigabyteOfZeros", gigabyteofzeros(u"data/setting/romakana.ini"_s), ""},
         Hostile{"BuildingFolderLinkedOutside", buildingfolderlinkedoutside, "", "data/scores.building"}),
     [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 
