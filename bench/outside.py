@@ -40,6 +40,7 @@ Scenarios (all by default):
 The load average of the machine is printed with each scenario.
 """
 import argparse
+import base64
 import hashlib
 import os
 import select
@@ -483,14 +484,15 @@ def ending(desktop, args, root):
 
 
 def plant_thousands_of_rows(folder):
-    """An 8 MiB history and a journal of 30,000 history rows over it, under the journal's size limit."""
+    """An 8 MiB history of one row over and over and a journal of 30,000 appends of that row after its
+    empty first line, under the journal's size limit: each append fits what the history holds there."""
     tango = os.path.join(folder, "data/tango")
+    row = b"row\r\n"
     with open(os.path.join(tango, "allrireki.dat"), "wb") as f:
-        f.write(b"\r\n" + b"row\r\n" * (8 * 1024 * 1024 // 5))
-    size = str(os.path.getsize(os.path.join(tango, "allrireki.dat"))).encode()
+        f.write(b"\r\n" + row * (8 * 1024 * 1024 // len(row)))
+    entry = b"append\tallrireki.dat\t2\t" + base64.b64encode(row) + b"\n"
     with open(os.path.join(tango, "records.journal"), "wb") as f:
-        f.write(b"n7v record journal 2\n" + (b"append\tallrireki.dat\t" + size + b"\tAA==\n") * 30000
-                + b"end\t30000\n")
+        f.write(b"n7v record journal 2\n" + entry * 30000 + b"end\t30000\n")
 
 
 def checked_journal(entries, count):

@@ -37,16 +37,18 @@ QByteArray checkedjournal(const QByteArray& entries, int count)
         + QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex() + '\n';
 }
 
-// An 8 MiB history and a journal of thirty thousand history rows over it, each a
-// line a save could write, together under the journal's size limit. Carrying it
-// out would read the whole history once a row.
+// An 8 MiB history of one row over and over and a journal of thirty thousand
+// appends of that row after the history's empty first line, together under the
+// journal's size limit: each append fits what the history holds after that line,
+// so carrying them out would read the whole history once an append, and cut it
+// back to one row each time.
 void thousandsofrows()
 {
-    writefile(tango + u"allrireki.dat"_s, "\r\n" + QByteArray("row\r\n").repeated(8 * 1024 * 1024 / 5));
-    const QByteArray size = QByteArray::number(QFileInfo(tango + u"allrireki.dat"_s).size());
+    const QByteArray row = "row\r\n";
+    writefile(tango + u"allrireki.dat"_s, "\r\n" + row.repeated(8 * 1024 * 1024 / row.size()));
     constexpr int rows = 30'000;
     writefile(tango + u"records.journal"_s,
-        "n7v record journal 2\n" + ("append\tallrireki.dat\t" + size + "\tAA==\n").repeated(rows) + "end\t"
+        "n7v record journal 2\n" + ("append\tallrireki.dat\t2\t" + row.toBase64() + '\n').repeated(rows) + "end\t"
             + QByteArray::number(rows) + '\n');
 }
 
