@@ -26,7 +26,11 @@
 // new one); then onlanded runs while those are flushed, and only once they are on
 // the disk does the journal go; then the per-rank copies are renumbered (shiftup),
 // with the rest of the journal under the name records.tail; a reader of the copies
-// waits for that or finishes it. A folder emptied is set aside under
+// waits for that or finishes it. A journal closes with a checksum of all before its
+// end line; one that does not match, holds more than one save or one deletion
+// writes, or names anything else, is damaged and nothing of it is carried out.
+// Before the commit point every folder and file the change touches is checked to be
+// a real folder or file, never a link. A folder emptied is set aside under
 // a name of the journal's and removed behind the change (recordsweeper.h). A change
 // cut short by a kill is finished by the next reader or writer of the folder, and
 // that may itself be cut short and run again any number of times.
