@@ -9,8 +9,9 @@
 //                          N7V_DRIVE_SAVE in the window it opened; reports whether that
 //                          window stayed open and its message of a failed save
 //   N7V_DRIVE=ranking      the record chooser, the Japanese-words mode's ranking; reports
-//                          the ranking's message about damaged records ("ranking message: ...",
-//                          empty when it has none) and stays there until the program is ended
+//                          the ranking's message about damaged records once it has read
+//                          them ("ranking message: ...", empty when it has none) and stays
+//                          there until the program is ended
 //   N7V_DRIVE=rankedgame   the Japanese-words mode, a game typed key by key as the game
 //                          window shows the next key (a few milliseconds a key), the
 //                          result screen, every window closed again; then the ranking,
@@ -214,21 +215,23 @@ void sendsignalonce()
     ::kill(::getpid(), std::atoi(signal));
 }
 
-// Reports the message the ranking window shows about damaged records, once it has
-// read them (a second after it shows, or as soon as the message shows), then sends
-// the signal and stays: only the signal ends the program.
+// Reports the message the ranking window shows about damaged records once it has
+// read them (its totals show then, the keystrokes ending in 打, with the message
+// beside them), then sends the signal and stays: only the signal ends the program.
 Stage reportrankingmessage()
 {
-    auto since = std::make_shared<QElapsedTimer>();
     auto reported = std::make_shared<bool>(false);
     return [=] {
         QWidget* ranking = shownwindow("n7v::frmscore2");
         if (*reported || !ranking) return false;
-        if (!since->isValid()) since->start();
+        bool read = false;
         QString message;
-        for (const QLabel* label : ranking->findChildren<QLabel*>())
-            if (label->isVisible() && label->text().contains(u"壊れています"_s)) message = label->text();
-        if (message.isEmpty() && !since->hasExpired(1000)) return false;
+        for (const QLabel* label : ranking->findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            read = read || label->text().endsWith(u"打"_s);
+            if (label->text().contains(u"壊れています"_s)) message = label->text();
+        }
+        if (!read) return false;
         report("ranking message: " + message.toUtf8());
         *reported = true;
         sendsignalonce();
