@@ -77,7 +77,7 @@ QString toolargemessage(const QImageReader& reader, const QString& path)
 
 // Where the JPEG marker at `at` (0xFF and its code) ends, with its segment when it
 // has one: a segment is passed over by its length, as its bytes may be anything.
-qsizetype jpegmarkerend(const QByteArray& bytes, qsizetype at)
+qsizetype jpegmarkerend(QByteArrayView bytes, qsizetype at)
 {
     const auto code = uchar(bytes.at(at + 1));
     if (code == 0xFF) return at + 1;  // a fill byte: the marker follows
@@ -92,7 +92,7 @@ qsizetype jpegmarkerend(const QByteArray& bytes, qsizetype at)
 // picture grey with no more than a warning, so Qt's reader reports a success. A
 // whole JPEG reaches its end-of-image marker, which no scan's coded data can hold:
 // there a 0xFF byte comes before a stuffed 0 or a restart marker only.
-bool jpegreachesitsend(const QByteArray& bytes)
+bool jpegreachesitsend(QByteArrayView bytes)
 {
     constexpr uchar endOfImage = 0xD9;
     for (qsizetype at = bytes.indexOf('\xFF', 2); at >= 0 && at + 1 < bytes.size();
@@ -102,10 +102,16 @@ bool jpegreachesitsend(const QByteArray& bytes)
     return false;
 }
 
-// Why the picture of an open file cannot be shown, or "" when `picture` holds it.
-QString readopenpicture(QFile& file, QImage& picture)
+// The file seen whole without a copy of it: its pages are read as the walk reaches them.
+bool jpegfilereachesitsend(QFile& file)
 {
-    const QString path = file.fileName();
+    const uchar* bytes = file.map(0, file.size());
+    return bytes && jpegreachesitsend(QByteArrayView(bytes, file.size()));
+}
+
+// Why the picture of the open file at `path` cannot be shown, or "" when `picture` holds it.
+QString readopenpicture(QFile& file, const QString& path, QImage& picture)
+{
     QImageReader reader(&file);
     if (QString toolarge = toolargemessage(reader, path); !toolarge.isEmpty()) return toolarge;
     const bool jpeg = reader.format() == "jpeg";  // told no more once read
@@ -114,7 +120,7 @@ QString readopenpicture(QFile& file, QImage& picture)
         return QStringLiteral(
             "「%1」はこのゲームでは読み込めない種類の画像です（JPEG・PNG・GIF・BMP などが使えます）。")
             .arg(path);
-    const bool whole = !picture.isNull() && (!jpeg || (file.seek(0) && jpegreachesitsend(file.readAll())));
+    const bool whole = !picture.isNull() && (!jpeg || jpegfilereachesitsend(file));
     if (whole) return QString();
     return QStringLiteral("「%1」は画像として読み込めません。ファイルが壊れているかもしれません。").arg(path);
 }
@@ -134,7 +140,7 @@ QImage readpicture(const QString& path, QString* problem)
         return QImage();
     }
     QImage picture;
-    const QString why = readopenpicture(file, picture);
+    const QString why = readopenpicture(file, path, picture);
     if (why.isEmpty()) return picture;
     if (problem) *problem = why;
     return QImage();
