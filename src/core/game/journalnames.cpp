@@ -44,7 +44,7 @@ bool isrecordfilename(QStringView relative)
     if (!relative.contains(u'/'))
         return std::any_of(
             files.begin(), files.end(), [relative](const ResetFile& file) { return file.name == relative; });
-    for (const QString& stem : {seimituhitkanbyouRankStem, dakenkeyRankStem}) {
+    for (const QString& stem : rankFileStems) {
         const QString start = stem + u' ';
         if (relative.startsWith(start) && relative.endsWith(u".dat"))
             return isrank(relative.sliced(start.size()).chopped(4));
@@ -52,10 +52,7 @@ bool isrecordfilename(QStringView relative)
     return false;
 }
 
-bool isrankfilestem(QStringView relative)
-{
-    return relative == seimituhitkanbyouRankStem || relative == dakenkeyRankStem;
-}
+bool isrankfilestem(QStringView relative) { return rankFileStems.contains(relative); }
 
 QString asidename(QStringView rankfolder, qint64 milliseconds, qint64 count)
 {

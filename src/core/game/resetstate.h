@@ -23,6 +23,7 @@ inline const QStringList rankFolders = {QStringLiteral("seimituhitkanbyourank/")
 // The per-rank copies of each rank folder are named stem + Str(rank) + ".dat".
 inline const QString seimituhitkanbyouRankStem = QStringLiteral("seimituhitkanbyourank/seimituhitkanbyou");
 inline const QString dakenkeyRankStem = QStringLiteral("dakenkeyrank/dakenkey");
+inline const QStringList rankFileStems = {seimituhitkanbyouRankStem, dakenkeyRankStem};
 
 // In the order the deletion writes them.
 const QList<ResetFile>& resetstatefiles();
