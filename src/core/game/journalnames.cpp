@@ -3,6 +3,7 @@
 #include "core/game/resetstate.h"
 
 #include <algorithm>
+#include <array>
 
 namespace n7v {
 
@@ -11,6 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QStringView asideMark = u".deleted-";
+const std::array<QString, 2> suffixes{temporarySuffix, queuedSuffix};
 
 // One name of a folder's entry as a save writes it.
 bool plainname(QStringView name)
@@ -29,11 +31,22 @@ bool isrank(QStringView digits) { return alldigits(digits) && digits.front() != 
 
 }  // namespace
 
-QString temporaryname(QStringView relative) { return relative.toString().replace(u'/', u' ').append(temporarySuffix); }
+QString temporaryname(QStringView relative, QStringView suffix)
+{
+    return relative.toString().replace(u'/', u' ').append(suffix);
+}
 
 bool istemporaryname(QStringView name)
 {
-    return plainname(name) && name.size() > temporarySuffix.size() && name.endsWith(temporarySuffix);
+    return plainname(name) && std::any_of(suffixes.begin(), suffixes.end(), [name](const QString& suffix) {
+        return name.size() > suffix.size() && name.endsWith(suffix);
+    });
+}
+
+bool istemporaryof(QStringView temporary, QStringView relative)
+{
+    return std::any_of(suffixes.begin(), suffixes.end(),
+        [&](const QString& suffix) { return temporary == temporaryname(relative, suffix); });
 }
 
 bool isrankfolder(QStringView relative) { return rankFolders.contains(relative); }

@@ -11,6 +11,7 @@
 //   isrecordfilename(u"notes.txt")                          // false: no save writes it
 //   isrankfilestem(u"dakenkeyrank/dakenkey")                // true: the stem of the per-rank copies
 //   istemporaryname(temporaryname(u"dakenkeyrank/dakenkey 3.dat"))   // "dakenkeyrank dakenkey 3.dat.writing"
+//   istemporaryof(u"temp.dat.next", u"temp.dat")          // true
 //   isrankfolder(u"dakenkeyrank/")                          // true
 //   asidename(u"dakenkeyrank/", 1765700000000, 1)          // "dakenkeyrank.deleted-1765700000000-1"
 //   isasidename(u"dakenkeyrank/", u"dakenkeyrank.deleted-1765700000000-1")   // true
@@ -21,12 +22,18 @@ namespace n7v {
 
 // The ending of every temporary a change writes, all of them in the mode folder.
 inline const QString temporarySuffix = QStringLiteral(".writing");
+// The ending of the temporaries of a change queued behind a renumbering left for
+// the next start (recordjournal.h): that renumbering still has to place its own.
+inline const QString queuedSuffix = QStringLiteral(".next");
 
 // The temporary that holds the new content of `relative` until the change lands:
 // in the mode folder itself, so that a change interrupted before its commit point
 // is cleaned up without listing the rank folders.
-QString temporaryname(QStringView relative);
+QString temporaryname(QStringView relative, QStringView suffix = temporarySuffix);
+// A temporary's name, with either ending.
 bool istemporaryname(QStringView name);
+// Whether `temporary` is the temporary of `relative`, with either ending.
+bool istemporaryof(QStringView temporary, QStringView relative);
 
 // The one file a save appends to: the history.
 inline const QString historyName = QStringLiteral("allrireki.dat");

@@ -17,23 +17,27 @@
 //   RecordAccess read(folder, RecordAccess::mainfiles);    // while the files of the folder are read
 //
 // commit() writes every new content to a temporary file in the mode folder, and
-// beside them a journal of the planned changes, and flushes them and their folder
-// to the disk side by side; a failure there removes them and changes nothing. Then
-// it renames the journal into place: that rename, flushed with its folder, is the
-// commit point. From there on the change is carried out from the journal: first
-// the files of the mode folder itself are renamed into place and the history row
-// appended (readers of them wait meanwhile, so that they see the old set or the
-// new one); then onlanded runs while those are flushed, and only once they are on
-// the disk does the journal go; then the per-rank copies are renumbered (shiftup),
-// with the rest of the journal under the name records.tail; a reader of the copies
-// waits for that or finishes it. A journal closes with a checksum of all before its
-// end line; one that does not match, holds more than one save or one deletion
-// writes, or names anything else, is damaged and nothing of it is carried out.
-// Before the commit point every folder and file the change touches is checked to be
-// a real folder or file, never a link. A folder emptied is set aside under
-// a name of the journal's and removed behind the change (recordsweeper.h). A change
-// cut short by a kill is finished by the next reader or writer of the folder, and
-// that may itself be cut short and run again any number of times.
+// beside them a journal of the planned changes (recordjournal.h), and flushes them
+// and their folder to the disk side by side; a failure there removes them and
+// changes nothing. Before that, every folder and file the change touches is checked
+// to be a real folder or file, never a link. Then it renames the journal into
+// place: that rename, flushed with its folder, is the commit point. From there on
+// the change is carried out from the journal: first the files of the mode folder
+// itself are renamed into place and the history row appended (readers of them wait
+// meanwhile, so that they see the old set or the new one); then onlanded runs while
+// stand-ins are written for per-rank copies missing among those to renumber, and
+// all is flushed; only once it is on the disk does the journal go; then the
+// per-rank copies are renumbered (shiftup), with the rest of the journal under the
+// name records.tail; a reader of the copies waits for that or finishes it. A folder
+// emptied is set aside under a name of the journal's and removed behind the change
+// (recordsweeper.h). A change cut short by a kill is finished by the next reader or
+// writer of the folder, after the same checks as before its commit point, and that
+// may itself be cut short and run again any number of times.
+//
+// A change that would wait, as the program ends, on what is left for the next
+// start (a renumbering, or the stand-ins before one) is not lost with it: it is
+// committed as records.queued, with temporaries of its own, and carried out after
+// what it waited on, by the next start.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -58,7 +62,8 @@ public:
     // The numbered files stem + Str(rank) + ".dat" of ranks first .. last each move
     // one rank up, the highest first (replacing the file of rank last + 1), and
     // `placed` becomes the file of rank first. A file missing among them is replaced
-    // by `standin` before it moves. With first > last, `placed` is just written.
+    // by `standin` (past the commit point) before it moves. With first > last,
+    // `placed` is just written.
     void shiftup(const QString& stem, qint64 first, qint64 last, const QByteArray& placed, const QByteArray& standin);
     // Replaces a subfolder of the mode folder by an empty one.
     void empty(const QString& folder);
@@ -76,7 +81,9 @@ public:
     // renumbered.
     void onlanded(std::function<void()> landed) { landed_ = std::move(landed); }
 
-    // True once the new set is committed and the mode folder's files hold it.
+    // True once the new set is committed and the mode folder's files hold it. False
+    // with the reason otherwise; as the program ends, the change may be queued for
+    // the next start instead (the reason says so).
     bool commit();
     QString errorstring() const { return error_; }
 
@@ -94,17 +101,15 @@ private:
     };
 
     bool touchesrankcopies() const;
-    QString notasexpected() const;
-    QString writestandins() const;
-    static QString writestandinsof(const Shift& s);
     bool planjournal(RecordJournal& journal);
-    bool writenewfiles(const RecordJournal& journal);
-    bool writetemporaries(const RecordJournal& journal, QString* error) const;
-    bool commitjournal();
-    void removetemporaries();
+    // `name`: the journal's, records.journal or records.queued.
+    bool writetemporaries(const RecordJournal& journal, const QString& name);
+    bool commitjournal(const QString& name);
+    void removetemporaries(const QString& name);
     QString relative(const QString& path) const;
 
     QString folder_;
+    QString suffix_;  // of the temporaries: temporarySuffix, or queuedSuffix for a change queued
     QList<Content> rewrites_;
     QList<Content> appends_;
     QList<Shift> shifts_;
@@ -135,7 +140,7 @@ public:
     // tail could not be: the folder's records must then not be used.
     bool ok() const { return error_.isEmpty(); }
     const QString& error() const { return error_; }
-    // "records.journal" or "records.tail": the one that could not be carried out.
+    // "records.journal", "records.tail" or "records.queued": the one that could not be carried out.
     const QString& damagedfile() const { return damagedfile_; }
 
 private:
@@ -167,11 +172,11 @@ bool rankcopiespending(const QString& folder);
 // Ends the work on the records of this process as the program ends, so that it
 // never stops in the middle of a step: waits up to `patience` for the saves,
 // renumberings and recoveries at work on other threads to end. Past it, what the
-// next start resumes where it stopped (the carrying out of a journal or a tail
-// that a change cut short left, the renumbering of per-rank copies) stops after
-// the step at hand, and is waited for; a save before its commit point always
-// ends, and so does the landing of one just committed: they are short. From then
-// on, such work stops as soon as it starts.
+// next start resumes where it stopped (the stand-ins and the renumbering of
+// per-rank copies) stops after the step at hand, and is waited for; a save before
+// its commit point always ends, and so does the placing of the mode folder's
+// files: they are short. A change waiting on what is left is queued for the next
+// start (RecordTransaction). From then on, such work stops as soon as it starts.
 void endrecordwork(std::chrono::milliseconds patience);
 
 // The folders a deletion set aside in a mode folder that are still there
@@ -184,5 +189,7 @@ QStringList setasidefolders(const QString& folder);
 void setrecordstephook(void (*hook)());
 // Calls the hook; every file operation of a record change calls it first.
 void recordstep();
+// For tests: true once endrecordwork has been called.
+bool recordworkending();
 
 }  // namespace n7v

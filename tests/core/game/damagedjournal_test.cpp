@@ -8,8 +8,7 @@
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
 #include "shared/entriesbelow.h"
-
-#include <QCryptographicHash>
+#include "shared/journaltext.h"
 
 namespace n7v::testing_game {
 namespace {
@@ -28,18 +27,10 @@ struct DamagedJournal {
 void PrintTo(const DamagedJournal& journal, std::ostream* os) { *os << journal.name; }
 
 // In the format before the checksum, which a save of an earlier version may have left.
-QByteArray journal(const QByteArray& entries, int count)
-{
-    return "n7v record journal 2\n" + entries + "end\t" + QByteArray::number(count) + '\n';
-}
+QByteArray journal(const QByteArray& entries, int count) { return fixtures::journaltext(entries, count, 2); }
 
-// In today's format: the end line closes with the checksum of all before it.
-QByteArray checkedjournal(const QByteArray& entries, int count)
-{
-    const QByteArray written = "n7v record journal 3\n" + entries;
-    return written + "end\t" + QByteArray::number(count) + '\t'
-        + QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex() + '\n';
-}
+// With the checksum that closes the end line.
+QByteArray checkedjournal(const QByteArray& entries, int count) { return fixtures::journaltext(entries, count, 3); }
 
 const QByteArray shiftOfThirty = "shift\tdakenkeyrank/dakenkey\t1\t30\tdakenkeyrank%20dakenkey%201.dat.writing\n";
 
@@ -92,7 +83,7 @@ const DamagedJournal damagedJournals[] = {
     {"CutInAnEntry", "records.journal", "n7v record journal 2\nempty\tdakenkeyrank/\tdake"},
     {"EndCountingTooMany", "records.journal", journal("empty\tdakenkeyrank/\tdakenkeyrank.deleted-1-1\n", 2)},
     {"UnknownEntry", "records.journal", journal("remove\tdakenkeyrank/\n", 1)},
-    {"OtherVersion", "records.journal", "n7v record journal 4\nempty\tnosuchfolder\t.\nend\t1\n"},
+    {"OtherVersion", "records.journal", "n7v record journal 5\nempty\tnosuchfolder\t.\nend\t1\n"},
     {"NumberWithABlank", "records.journal",
         journal("shift\tdakenkeyrank/dakenkey\t 1\t30\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1)},
     {"ByteFlippedInAName", "records.journal", journal("empty\tdakenkeyrank/\tdakenkeyrank.deleted-1-1\xff\n", 1)},
@@ -132,6 +123,9 @@ const DamagedJournal damagedJournals[] = {
     {"TailRanksChangedUnderTheirChecksum", "records.tail",
         QByteArray(checkedjournal(shiftOfThirty, 1)).replace("\t1\t30\t", "\t2\t30\t")},
     {"EmptyTail", "records.tail", QByteArray()},
+    // A change queued behind a renumbering as the program ended.
+    {"QueuedRanksChangedUnderTheirChecksum", "records.queued",
+        QByteArray(checkedjournal(shiftOfThirty, 1)).replace("\t1\t30\t", "\t1\t20\t")},
 };
 
 class DamagedJournals : public GameFixture, public ::testing::WithParamInterface<DamagedJournal> {

@@ -1,14 +1,15 @@
 // A real journal, as a save that took rank 1 left it when it was killed just past
 // its commit point: any single byte of it changed, it is refused whole, with the
-// damaged-journal message and nothing carried out; as written, or in the format
-// before its checksum, it is carried out. A recovery asked to stop part of the way
-// leaves its journal, and the next one ends with the same records.
+// damaged-journal message and nothing carried out; as written, or in the formats
+// an earlier version wrote, it is carried out. A recovery asked to stop part of the
+// way leaves its journal, and the next one ends with the same records.
 #include "gamefixture.h"
 
 #include "core/game/forkalone.h"
 #include "core/game/recordset.h"
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
+#include "shared/journaltext.h"
 
 #include <atomic>
 #include <csignal>
@@ -24,6 +25,18 @@ const QString tango = u"data/tango/"_s;
 const QString journalPath = tango + u"records.journal"_s;
 constexpr qint64 games = 30;
 
+// The journal as a save of an earlier version wrote it: its renumberings without
+// their stand-in, which that save wrote before its commit point.
+QByteArray inearlierformat(const QByteArray& journal, int format)
+{
+    QList<QByteArray> lines = journal.chopped(1).split('\n');
+    const QByteArray count = lines.takeLast().split('\t').at(1);
+    lines.removeFirst();
+    for (QByteArray& line : lines)
+        if (line.startsWith("shift\t")) line.truncate(line.lastIndexOf('\t'));
+    return fixtures::journaltext(lines.join('\n') + '\n', count.toInt(), format);
+}
+
 class CommittedJournal : public GameFixture {
 protected:
     void SetUp() override
@@ -32,7 +45,7 @@ protected:
         openrankedset(games);
         killedpastthecommitpoint();
         journal_ = readbytes(journalPath);
-        ASSERT_TRUE(journal_.startsWith("n7v record journal 3\n")) << journal_.toStdString();
+        ASSERT_TRUE(journal_.startsWith("n7v record journal 4\n")) << journal_.toStdString();
         before_ = everythingbutthejournal();
     }
 
@@ -101,13 +114,18 @@ TEST_F(CommittedJournal, AnyByteChangedIsRefusedWhole)
     expectcarriedout();
 }
 
-// A save of an earlier version left its journal without a checksum.
-TEST_F(CommittedJournal, OneInThePreviousFormatIsCarriedOut)
+// A save of an earlier version left its journal without stand-ins.
+TEST_F(CommittedJournal, OneInTheFormatBeforeIsCarriedOut)
 {
-    QByteArray previous = journal_;
-    previous.replace("n7v record journal 3\n", "n7v record journal 2\n");
-    previous.chop(previous.size() - previous.lastIndexOf('\t'));
-    writebytes(journalPath, previous + '\n');
+    writebytes(journalPath, inearlierformat(journal_, 3));
+    ASSERT_TRUE(recoverrecords(tango));
+    expectcarriedout();
+}
+
+// A save of a version before that left its journal without a checksum either.
+TEST_F(CommittedJournal, OneInTheFormatWithoutAChecksumIsCarriedOut)
+{
+    writebytes(journalPath, inearlierformat(journal_, 2));
     ASSERT_TRUE(recoverrecords(tango));
     expectcarriedout();
 }

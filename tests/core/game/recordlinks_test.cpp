@@ -2,7 +2,9 @@
 // runs: no start, save or deletion reaches through one to what it points at (a
 // folder of the player's files outside data/), and a change that would meet one
 // part of the way is refused before its commit point, with its message, the
-// records as they were.
+// records as they were. A journal, tail or queued change left by a kill is
+// carried out under the same checks: one that would meet a link is refused
+// whole, where the start and the mode opened find it, and stays.
 #include "gamefixture.h"
 
 #include "core/common/fileops.h"
@@ -10,6 +12,7 @@
 #include "core/game/recordset.h"
 #include "core/game/recordsweeper.h"
 #include "core/game/recordtransaction.h"
+#include "shared/journaltext.h"
 
 #include <functional>
 
@@ -31,7 +34,42 @@ void replacebylink(const QString& entry, const QString& target)
     link(target, entry);
 }
 
-enum class Action { start, save, deletion };
+// Leftover: a start, then the mode opened (its window reads the records).
+enum class Action { start, save, deletion, leftover };
+
+// The temporaries and journals of a change, left or not.
+QStringList changesleft() { return QDir(tango).entryList({u"records.*"_s, u"*.writing"_s, u"*.next"_s}); }
+
+// What a change cut short left: its entries, and the temporary they place.
+struct LeftChange {
+    QByteArray entries;
+    QString temporary;
+};
+
+const LeftChange shiftOfThirty{"shift\tdakenkeyrank/dakenkey\t1\t30\tdakenkeyrank%20dakenkey%201.dat.writing\t"
+        + QByteArray("\r\n").toBase64() + '\n',
+    u"dakenkeyrank dakenkey 1.dat.writing"_s};
+const LeftChange rewriteOfACopy{"rewrite\tdakenkeyrank%20dakenkey%2031.dat.writing\tdakenkeyrank/dakenkey%2031.dat\n",
+    u"dakenkeyrank dakenkey 31.dat.writing"_s};
+
+// A renumbering as the formats before write it: no stand-in.
+LeftChange withoutstandin(LeftChange change)
+{
+    change.entries = change.entries.left(change.entries.lastIndexOf('\t')) + '\n';
+    return change;
+}
+
+// A change cut short as the rank folder of the typed keys was replaced by a link to
+// a folder of the player's copies: `file` (a journal, a tail or a queued change)
+// holding the change, and the temporary it places.
+std::function<void()> leftthroughlink(const char* file, const LeftChange& change, int format = 4)
+{
+    return [=] {
+        replacebylink(tango + u"dakenkeyrank"_s, outside + u"deeper"_s);
+        writetext(tango + change.temporary, u"new"_s);
+        writebytes(tango + QLatin1String(file), fixtures::journaltext(change.entries, 1, format));
+    };
+}
 
 struct Hostile {
     const char* name;
@@ -83,6 +121,35 @@ const Hostile hostiles[] = {
     {"TemporaryLinkedToNothingOutside",
         [] { ASSERT_TRUE(QFile::link(QDir(outside).absoluteFilePath(u"new.txt"_s), tango + u"score.dat.writing"_s)); },
         Action::save, nullptr},
+    {"TemporaryLinkedToAFolderOutside", [] { link(outside, tango + u"score.dat.writing"_s); }, Action::save, nullptr},
+    // The mode folder itself lies where the player put it: its records are written there.
+    {"ModeFolderLinkedToARealFolder",
+        [] {
+            ASSERT_TRUE(QDir().mkpath(u"elsewhere"_s));
+            ASSERT_TRUE(QDir().rename(tango, u"elsewhere/tango"_s));
+            link(u"elsewhere/tango"_s, tango.chopped(1));
+        },
+        Action::save, nullptr},
+    // What a kill left, to carry out through a link.
+    {"JournalRenumberingThroughALink", leftthroughlink("records.journal", shiftOfThirty), Action::leftover,
+        "リンクです"},
+    {"JournalOfTheFormatBeforeRenumberingThroughALink",
+        leftthroughlink("records.journal", withoutstandin(shiftOfThirty), 3), Action::leftover, "リンクです"},
+    {"JournalWithoutAChecksumRenumberingThroughALink",
+        leftthroughlink("records.journal", withoutstandin(shiftOfThirty), 2), Action::leftover, "リンクです"},
+    {"JournalRewritingThroughALink", leftthroughlink("records.journal", rewriteOfACopy), Action::leftover,
+        "リンクです"},
+    {"TailRenumberingThroughALink", leftthroughlink("records.tail", shiftOfThirty), Action::leftover, "リンクです"},
+    {"TailRewritingThroughALink", leftthroughlink("records.tail", rewriteOfACopy), Action::leftover, "リンクです"},
+    {"QueuedChangeRenumberingThroughALink", leftthroughlink("records.queued", shiftOfThirty), Action::leftover,
+        "リンクです"},
+    {"JournalWhoseTemporaryIsALink",
+        [] {
+            ASSERT_TRUE(QFile::link(QDir(outside).absoluteFilePath(u"mine.txt"_s), tango + u"score.dat.writing"_s));
+            writebytes(
+                tango + u"records.journal"_s, fixtures::journaltext("rewrite\tscore.dat.writing\tscore.dat\n", 1));
+        },
+        Action::leftover, "リンクです"},
 };
 
 class RecordLinks : public GameFixture, public ::testing::WithParamInterface<Hostile> {
@@ -115,6 +182,11 @@ protected:
             QString error;
             return resetrecordset(tango, &error) ? QString() : error;
         }
+        case Action::leftover: {
+            act(Action::start);
+            openmode(tango, 104);
+            return state_.recordsmessage;
+        }
         }
         return QString();
     }
@@ -126,7 +198,8 @@ TEST_P(RecordLinks, NothingOutsideIsTouchedAndARefusedChangeChangesNothing)
     hostile.plant();
     const auto records = snapshot(tango);
     const auto mine = snapshot(outside);
-    ASSERT_EQ(mine.size(), 2);
+    ASSERT_GE(mine.size(), 2);
+    const QStringList left = changesleft();
 
     const QString message = act(hostile.action);
     RecordSweeper::instance().waitidle();
@@ -142,7 +215,7 @@ TEST_P(RecordLinks, NothingOutsideIsTouchedAndARefusedChangeChangesNothing)
     }
     EXPECT_TRUE(message.contains(QString::fromUtf8(hostile.message))) << message.toStdString();
     EXPECT_EQ(snapshot(tango), records);
-    EXPECT_EQ(QDir(tango).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
+    EXPECT_EQ(changesleft(), left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, RecordLinks, ::testing::ValuesIn(hostiles),
