@@ -8,9 +8,8 @@
 #include "core/game/recordset.h"
 #include "core/game/recordtransaction.h"
 #include "shared/entriesbelow.h"
+#include "shared/journaltext.h"
 #include "shared/rankedfolder.h"
-
-#include <QCryptographicHash>
 
 #include <csignal>
 #include <functional>
@@ -30,12 +29,8 @@ void writefile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QByteArray checkedjournal(const QByteArray& entries, int count)
-{
-    const QByteArray written = "n7v record journal 3\n" + entries;
-    return written + "end\t" + QByteArray::number(count) + '\t'
-        + QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex() + '\n';
-}
+// In the format an earlier version wrote, which the program still carries out.
+QByteArray checkedjournal(const QByteArray& entries, int count) { return fixtures::journaltext(entries, count, 3); }
 
 // An 8 MiB history of one row over and over and a journal of thirty thousand
 // appends of that row after the history's empty first line, together under the
@@ -72,6 +67,13 @@ std::function<void()> gigabyteofzeros(const QString& path)
 void buildingfolderlinkedoutside()
 {
     ASSERT_TRUE(QFile::link(QDir(outside).absolutePath(), u"data/scores.building"_s));
+}
+
+// A file of the kernel's, empty by its size and endless when read.
+void totalslinkedtoakernelfile()
+{
+    QFile::remove(tango + u"allkeiken.ini"_s);
+    ASSERT_TRUE(QFile::link(u"/proc/self/pagemap"_s, tango + u"allkeiken.ini"_s));
 }
 
 struct Hostile {
@@ -131,25 +133,44 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileDataFolder,
         Hostile{"RankingFileOfAGigabyteOfZeros", gigabyteofzeros(tango + u"score.dat"_s),
             "記録ファイル「score.dat」が読めないか壊れています"},
         Hostile{"SettingsFileOfAGigabyteOfZeros", gigabyteofzeros(u"data/setting/romakana.ini"_s), ""},
-        Hostile{"BuildingFolderLinkedOutside", buildingfolderlinkedoutside, "", "data/scores.building"}),
+        Hostile{"BuildingFolderLinkedOutside", buildingfolderlinkedoutside, "", "data/scores.building"},
+        Hostile{"TotalsLinkedToAKernelFile", totalslinkedtoakernelfile,
+            "記録ファイル「allkeiken.ini」が読めないか壊れています"}),
     [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 
-// Left by a save cut short: the copies of two thousand games still to move one
-// rank down, on a disk so slow that moving them would take minutes. Asked to end as
-// the start's sweeper moves the first of them, the program ends within seconds and
-// leaves the rest to the next start, which puts every copy in its place.
+// Left by a save cut short: the copies of a set of games still to move one rank
+// down, on a disk so slow that each move takes a while. Asked to end as the
+// start's sweeper moves the first of them, the program gives the renumbering a few
+// seconds: one of two thousand copies, which would take minutes, it leaves to the
+// next start and ends within seconds; one of ten it finishes before it ends.
+// Either way, once done, every copy is in its place.
 class SlowRenumbering : public PlayFolder {
 protected:
-    static constexpr qint64 games = 2000;
-
-    void SetUp() override
+    void plant(qint64 games)
     {
-        PlayFolder::SetUp();
         set.games = games;
         set.write();
         writefile(tango + u"dakenkeyrank dakenkey 1.dat.writing"_s, "the new game's");
         writefile(tango + u"records.tail"_s,
-            checkedjournal("shift\tdakenkeyrank/dakenkey\t1\t2000\tdakenkeyrank%20dakenkey%201.dat.writing\n", 1));
+            checkedjournal("shift\tdakenkeyrank/dakenkey\t1\t" + QByteArray::number(games)
+                    + "\tdakenkeyrank%20dakenkey%201.dat.writing\n",
+                1));
+    }
+
+    static ProgramRun endedwhilemoving(int millisecondsamove)
+    {
+        return rundriven(QStringLiteral(N7V_PROGRAM), {},
+            {{u"N7V_DRIVE_SIGNAL"_s, QString::number(SIGTERM)},
+                {u"N7V_DRIVE_SLOW_RENAMES"_s, QString::number(millisecondsamove)}});
+    }
+
+    void expecteverycopyinitsplace() const
+    {
+        EXPECT_EQ(QDir(tango).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
+        EXPECT_EQ(bytesof(dakenkeycopy(tango, 1)), "the new game's");
+        for (qint64 r = 1; r <= set.games; ++r)
+            ASSERT_EQ(bytesof(dakenkeycopy(tango, r + 1)), dakenkeybytes(fixtures::RankedFolder::dakenkeylines(r)))
+                << "rank " << r + 1;
     }
 
     fixtures::RankedFolder set;
@@ -157,18 +178,23 @@ protected:
 
 TEST_F(SlowRenumbering, EndsWithinSecondsAndTheNextStartFinishesIt)
 {
-    const ProgramRun run = rundriven(QStringLiteral(N7V_PROGRAM), {},
-        {{u"N7V_DRIVE_SIGNAL"_s, QString::number(SIGTERM)}, {u"N7V_DRIVE_SLOW_RENAMES"_s, u"100"_s}});
+    plant(2000);
+    const ProgramRun run = endedwhilemoving(100);
     ASSERT_TRUE(run.reported.contains(u"signal sent"_s)) << run.reported.join(u" | ").toStdString();
     EXPECT_TRUE(run.ended) << run.errors.toStdString();
     EXPECT_TRUE(QFile::exists(tango + u"records.tail"_s));
 
     ASSERT_TRUE(recoverrecords(tango));
-    EXPECT_EQ(QDir(tango).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
-    EXPECT_EQ(bytesof(dakenkeycopy(tango, 1)), "the new game's");
-    for (qint64 r = 1; r <= games; ++r)
-        ASSERT_EQ(bytesof(dakenkeycopy(tango, r + 1)), dakenkeybytes(fixtures::RankedFolder::dakenkeylines(r)))
-            << "rank " << r + 1;
+    expecteverycopyinitsplace();
+}
+
+TEST_F(SlowRenumbering, FinishesWhatTheEndsFewSecondsCover)
+{
+    plant(10);
+    const ProgramRun run = endedwhilemoving(50);
+    ASSERT_TRUE(run.reported.contains(u"signal sent"_s)) << run.reported.join(u" | ").toStdString();
+    EXPECT_TRUE(run.ended) << run.errors.toStdString();
+    expecteverycopyinitsplace();
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 //                          the ranking's message about damaged records once it has read
 //                          them ("ranking message: ...", empty when it has none) and stays
 //                          there until the program is ended
+//   N7V_DRIVE=twocustomgames  the custom-word mode, a game typed to the result screen,
+//                          "again" and a second game typed to its end: once its save
+//                          waits (its progress shows over the game window) it reports
+//                          "second game saving" and sends N7V_DRIVE_SIGNAL (then only)
 //   N7V_DRIVE=rankedgame   the Japanese-words mode, a game typed key by key as the game
 //                          window shows the next key (a few milliseconds a key), the
 //                          result screen, every window closed again; then the ranking,
@@ -45,6 +49,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -134,19 +139,35 @@ void postkey(QWidget* window, QChar c)
     QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
 }
 
-// Types the word's romaji over and over until the result screen shows: keys of
-// the countdown are ignored, and a key out of turn is only a miss.
-Stage typeuntilresult(const QString& romaji)
+// Types the word's romaji over and over until `over` holds, then reports `done`:
+// keys of the countdown are ignored, and a key out of turn is only a miss.
+Stage typeuntil(const QString& romaji, std::function<bool()> over, const char* done)
 {
     auto next = std::make_shared<qsizetype>(0);
     return [=] {
-        if (shownwindow("n7v::frmscore")) {
-            report("result screen");
+        if (over()) {
+            report(done);
             return true;
         }
         if (QWidget* game = shownwindow("n7v::frmbase")) postkey(game, romaji.at((*next)++ % romaji.size()));
         return false;
     };
+}
+
+Stage typeuntilresult(const QString& romaji)
+{
+    return typeuntil(
+        romaji, [] { return shownwindow("n7v::frmscore") != nullptr; }, "result screen");
+}
+
+// Whether the game window shows that its game's save waits.
+bool savingshown()
+{
+    QWidget* game = shownwindow("n7v::frmbase");
+    if (!game) return false;
+    for (const QProgressBar* bar : game->findChildren<QProgressBar*>())
+        if (bar->isVisible() && bar->format().startsWith(u"記録を保存しています"_s)) return true;
+    return false;
 }
 
 // Types the key the game window shows as the next one, a key every few
@@ -203,6 +224,10 @@ Stage waitfor(const char* windowClass, const char* done, const QString& button =
         return true;
     };
 }
+
+// Whether the first rename of a per-rank copy sends N7V_DRIVE_SIGNAL: not where
+// the drive sends it at a stage of its own.
+std::atomic<bool> signalonrename = true;
 
 // Sends N7V_DRIVE_SIGNAL to the program, the first time only.
 void sendsignalonce()
@@ -382,6 +407,17 @@ QList<Stage> stages(const QByteArray& drive)
             clickin("n7v::frmpassword", QStringLiteral("エンディング(&E)"), "ending"), creditsscroll(),
             medialibraryloaded};
     }
+    if (drive == "twocustomgames") {
+        signalonrename = false;
+        return {clickin("n7v::frmtitle", QStringLiteral("cmdjisaku"), "custom-word mode"),
+            clickin("n7v::frmbase", QStringLiteral("スタート"), "start"), typeuntilresult(QStringLiteral("ai")),
+            clickin("n7v::frmscore", u"もう一度"_s, "result closed"),
+            clickin("n7v::frmbase", QStringLiteral("スタート"), "start again"),
+            typeuntil(QStringLiteral("ai"), savingshown, "second game saving"), [] {
+                sendsignalonce();
+                return false;  // only the signal ends the program
+            }};
+    }
     if (drive == "rankedgame") {
         watchrankedgame();
         const QString back = u"戻る(Esc)"_s;
@@ -439,7 +475,7 @@ extern "C" int rename(const char* from, const char* to)
     static const int slow
         = std::atoi(std::getenv("N7V_DRIVE_SLOW_RENAMES") ? std::getenv("N7V_DRIVE_SLOW_RENAMES") : "0");
     if (std::strstr(to, "rank/")) {
-        sendsignalonce();
+        if (signalonrename) sendsignalonce();
         if (slow > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slow));
     }
     return next(from, to);

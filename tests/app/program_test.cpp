@@ -134,20 +134,17 @@ TEST_F(FreshStart, PutsTheWholeDataTreeInPlaceBeforeTheTitleTakesAPress)
     EXPECT_EQ(again.created, QStringList());
 }
 
-// The system ends the program (a logout, a shutdown, `kill`, Ctrl+C, a closed
-// terminal) while the per-rank copies of a large set are renumbered behind a game
-// that took rank 1: the program ends by itself, the renumbering finished in the few
-// seconds it is given or left with its journal to the next start, and once that
-// start has carried it out the mode folder is whole.
-class EndedBySignal : public PlayFolder, public ::testing::WithParamInterface<int> {
+// The custom-word mode holding a large set of ranked games with their copies, each
+// slower than any game a run plays: a game played takes rank 1, and every copy of
+// the set moves one rank down behind it.
+class RankedCustomGames : public PlayFolder {
 protected:
     static constexpr qint64 games = 2000;
     const QString folder = u"data/jisaku/"_s;
 
     // Each game of the set took over an hour for its 30 kana, slower than the two
     // kana of the game played in the longest a run may last (runLimitMs): that game
-    // takes rank 1 however busy the machine that drives it, and every copy of the
-    // set moves one rank down behind it.
+    // takes rank 1 however busy the machine that drives it.
     static SeisekiRow slowerthananyrun(qint64 rank)
     {
         SeisekiRow row = fixtures::RankedFolder::row(rank);
@@ -173,8 +170,60 @@ protected:
         }
     }
 
+    // As the next start does, what the run left is carried out; then the set holds
+    // `played` new games on top, each with its copies, and every game of the set
+    // stands that many ranks lower with its own.
+    void expectnextstartholds(qint64 played) const
+    {
+        ASSERT_TRUE(recoverrecords(folder));
+        EXPECT_EQ(QDir(folder).entryList({u"records.*"_s, u"*.writing"_s, u"*.next"_s}), QStringList());
+        const RecordSet after = readrecordset(folder, set.foldernumber);
+        ASSERT_FALSE(after.damaged) << after.message.toStdString();
+        EXPECT_FALSE(after.fuseiflag);
+        ASSERT_EQ(after.records.keiken.keikenkaisuu, games + played);
+        for (qint64 r = 1; r <= played; ++r) {
+            EXPECT_TRUE(intervalfiletrusted(
+                readintervalfile(seimituhitkanbyoucopy(folder, r), after.records.rows.at(r - 1).score),
+                set.foldernumber))
+                << "rank " << r;
+        }
+        for (qint64 r = 1; r <= games; ++r) {
+            const IntervalFile copy
+                = readintervalfile(seimituhitkanbyoucopy(folder, r + played), fixtures::RankedFolder::row(r).score);
+            ASSERT_TRUE(intervalfiletrusted(copy, set.foldernumber)) << "rank " << r + played;
+            QFile typed(dakenkeycopy(folder, r + played));
+            ASSERT_TRUE(typed.open(QIODevice::ReadOnly)) << "rank " << r + played;
+            ASSERT_EQ(typed.readAll(), dakenkeybytes(fixtures::RankedFolder::dakenkeylines(r)))
+                << "rank " << r + played;
+        }
+        EXPECT_TRUE(QFile::exists(seimituhitkanbyoucopy(folder, games + played + 1)));
+        EXPECT_TRUE(QFile::exists(dakenkeycopy(folder, games + played + 1)));
+    }
+
     fixtures::RankedFolder set;
 };
+
+// A second game finished while the copies are renumbered behind the first, on a
+// disk so slow that the renumbering outlasts the end the system asks for: the
+// program ends by itself, promptly, with the second game's save queued behind the
+// renumbering rather than lost, and the next start holds both games.
+TEST_F(RankedCustomGames, ASecondGameWaitingOnTheRenumberingIsSavedByTheNextStart)
+{
+    const ProgramRun run = rundriven(QStringLiteral(N7V_PROGRAM), {},
+        {{u"N7V_DRIVE"_s, u"twocustomgames"_s}, {u"N7V_DRIVE_SIGNAL"_s, QString::number(SIGTERM)},
+            {u"N7V_DRIVE_SLOW_RENAMES"_s, u"20"_s}});
+    ASSERT_TRUE(run.reported.contains(u"signal sent"_s)) << run.reported.join(u" | ").toStdString();
+    EXPECT_TRUE(run.ended) << run.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(folder + u"records.queued"_s));
+    expectnextstartholds(2);
+}
+
+// The system ends the program (a logout, a shutdown, `kill`, Ctrl+C, a closed
+// terminal) while the per-rank copies of a large set are renumbered behind a game
+// that took rank 1: the program ends by itself, the renumbering finished in the few
+// seconds it is given or left with its journal to the next start, and once that
+// start has carried it out the mode folder is whole.
+class EndedBySignal : public RankedCustomGames, public ::testing::WithParamInterface<int> { };
 
 TEST_P(EndedBySignal, EndsByItselfAndTheNextStartFindsTheFolderWhole)
 {
@@ -182,26 +231,8 @@ TEST_P(EndedBySignal, EndsByItselfAndTheNextStartFindsTheFolderWhole)
         {{u"N7V_DRIVE"_s, u"customgame"_s}, {u"N7V_DRIVE_SIGNAL"_s, QString::number(GetParam())}});
     ASSERT_TRUE(run.reported.contains(u"signal sent"_s)) << run.reported.join(u" | ").toStdString();
     EXPECT_TRUE(run.ended) << run.errors.toStdString();
-    ASSERT_TRUE(recoverrecords(folder));  // as the next start does
-    EXPECT_EQ(QDir(folder).entryList({u"records.*"_s, u"*.writing"_s}), QStringList());
-    const RecordSet after = readrecordset(folder, set.foldernumber);
-    ASSERT_FALSE(after.damaged) << after.message.toStdString();
-    EXPECT_FALSE(after.fuseiflag);
-    ASSERT_EQ(after.records.keiken.keikenkaisuu, games + 1);
     ASSERT_EQ(readresultrecords(folder).game.rank, 1);
-    EXPECT_TRUE(intervalfiletrusted(
-        readintervalfile(seimituhitkanbyoucopy(folder, 1), after.records.rows.first().score), set.foldernumber));
-    // Each game of the set stands one rank lower, with its own copies.
-    for (qint64 r = 1; r <= games; ++r) {
-        const IntervalFile copy
-            = readintervalfile(seimituhitkanbyoucopy(folder, r + 1), fixtures::RankedFolder::row(r).score);
-        ASSERT_TRUE(intervalfiletrusted(copy, set.foldernumber)) << "rank " << r + 1;
-        QFile typed(dakenkeycopy(folder, r + 1));
-        ASSERT_TRUE(typed.open(QIODevice::ReadOnly)) << "rank " << r + 1;
-        ASSERT_EQ(typed.readAll(), dakenkeybytes(fixtures::RankedFolder::dakenkeylines(r))) << "rank " << r + 1;
-    }
-    EXPECT_TRUE(QFile::exists(seimituhitkanbyoucopy(folder, games + 2)));
-    EXPECT_TRUE(QFile::exists(dakenkeycopy(folder, games + 2)));
+    expectnextstartholds(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
