@@ -12,11 +12,20 @@
 // The ranking window opened on such a score.dat gives the longest freeze of the
 // window's thread ("freeze_s", freezemeter.h) until the window has read its files.
 //
+// The largest small file each reader still takes (smallFileLimits: the settings
+// files, allkeiken.ini, statusnumber.dat, temp.dat), of zero bytes and of the lines
+// the game writes, read as the windows read them: the longest a reader of a small
+// file keeps its window waiting.
+//
 //   build/bench/n7v_bench --benchmark_filter=SparseFile
+//   build/bench/n7v_bench --benchmark_filter=LargestSmallFile
+#include "core/common/recordfile.h"
 #include "core/common/settings.h"
+#include "core/common/settingsfiles.h"
 #include "core/game/datatree.h"
 #include "core/game/recordset.h"
 #include "core/game/recordsweeper.h"
+#include "core/records/resultrecords.h"
 #include "freezemeter.h"
 #include "qtbench.h"
 #include "shared/rankedfolder.h"
@@ -25,6 +34,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -35,6 +45,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -117,10 +128,9 @@ struct SparseTree {
     ~SparseTree() { QDir::setCurrent(previous); }
 };
 
-void readsparse(
-    benchmark::State& bench, const QString& file, const std::function<void()>& read, const QByteArray& start = {})
+// Times `read` once an iteration, each in a child process of its own.
+void timeinchild(benchmark::State& bench, const std::function<void()>& read)
 {
-    const SparseTree tree(file, bench.range(0), start);
     for (auto _ : bench) {
         ChildRead figures;
         std::string why;
@@ -132,6 +142,13 @@ void readsparse(
         bench.counters["cpu_s"] = figures.cpu;
         bench.counters["peak_MB"] = figures.peakmegabytes;
     }
+}
+
+void readsparse(
+    benchmark::State& bench, const QString& file, const std::function<void()>& read, const QByteArray& start = {})
+{
+    const SparseTree tree(file, bench.range(0), start);
+    timeinchild(bench, read);
 }
 
 void readrankingof(const QString& folder) { benchmark::DoNotOptimize(readrecordset(folder, 104)); }
@@ -185,6 +202,69 @@ void BM_SparseFileScoreDatInTheRankingWindow(benchmark::State& bench)
         if (bench.range(0) > 0 && !window.lbldamaged->isVisible()) bench.SkipWithError("no damage shown");
     }
 }
+
+// The largest file of the kind that smallFileLimits lets its reader take, in a mode
+// of 45 games: zero bytes (range 0, a sparse file) or the file as the game wrote it
+// over and over (range 1), cut at the limit.
+void readlargestsmall(benchmark::State& bench, const QString& file, const std::function<void()>& read)
+{
+    const SparseTree tree(file, 0);
+    QFile largest(file);
+    if (!largest.open(QIODevice::ReadWrite)) std::abort();
+    const QByteArray written = largest.readAll();
+    const qint64 size = smallFileLimits.filebytes;
+    const bool lines = bench.range(0) == 1;
+    if (!largest.resize(0)
+        || (lines ? largest.write(written.repeated(size / written.size() + 1).first(size)) != size
+                  : !largest.resize(size)))
+        std::abort();
+    largest.close();
+    bench.SetLabel(QFileInfo(file).fileName().toStdString() + (lines ? " of its lines" : " of zero bytes"));
+    timeinchild(bench, read);
+}
+
+void BM_LargestSmallFileAllkeikenIni(benchmark::State& bench)
+{
+    readlargestsmall(bench, u"data/tango/allkeiken.ini"_s, [] { readrankingof(u"data/tango/"_s); });
+}
+
+void BM_LargestSmallFileStatusnumberDat(benchmark::State& bench)
+{
+    readlargestsmall(bench, u"data/tango/statusnumber.dat"_s, [] { readrankingof(u"data/tango/"_s); });
+}
+
+void BM_LargestSmallFileTempDat(benchmark::State& bench)
+{
+    readlargestsmall(
+        bench, u"data/tango/temp.dat"_s, [] { benchmark::DoNotOptimize(readresultrecords(u"data/tango/"_s)); });
+}
+
+// Each settings file (range 1, in the order a fresh start writes them) read by its reader.
+void BM_LargestSmallFileSettings(benchmark::State& bench)
+{
+    int index = 0;
+    foreachsettingsfile([&bench, &index](const auto& file) {
+        if (index++ != bench.range(1)) return;
+        readlargestsmall(bench, file.path, [&file] {
+            int problems = 0;
+            benchmark::DoNotOptimize(file.read(&problems));
+        });
+    });
+}
+
+void largestsmall(benchmark::internal::Benchmark* bench)
+{
+    bench->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_LargestSmallFileAllkeikenIni)->Apply(largestsmall);
+BENCHMARK(BM_LargestSmallFileStatusnumberDat)->Apply(largestsmall);
+BENCHMARK(BM_LargestSmallFileTempDat)->Apply(largestsmall);
+BENCHMARK(BM_LargestSmallFileSettings)
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, int(std::tuple_size_v<SettingsFiles>) - 1, 1)})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The file as written, 16 MiB, 256 MiB and 1 GiB.
 void sizes(benchmark::internal::Benchmark* bench)

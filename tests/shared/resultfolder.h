@@ -80,6 +80,10 @@ struct ResultFolder {
             out.printline({kana});
             out.printline({display});
         });
+        file("statusnumber.dat", [&](RecordWriter& out) {  // check numbers the screen does not verify
+            out.writeline({QStringLiteral("1234567")});
+            out.writeline({QStringLiteral("7654321")});
+        });
     }
 };
 

@@ -48,8 +48,15 @@ void FileLines::readblock()
     // can end a line there.
     const qsizetype kept = buffer_.size();
     buffer_.resize(kept + blockbytes_);
-    const qint64 read = file_.read(buffer_.data() + kept, blockbytes_);
+    // No further than one byte past the file's limit: it may have grown since it was opened.
+    const qint64 read
+        = file_.read(buffer_.data() + kept, std::min<qint64>(blockbytes_, limits_.filebytes + 1 - taken_));
     buffer_.resize(kept + std::max<qint64>(read, 0));
+    taken_ += std::max<qint64>(read, 0);
+    if (taken_ > limits_.filebytes) {
+        stop();
+        return;
+    }
     atend_ = read <= 0;
     whole_ = atend_ ? buffer_.size() : wholelinesend(buffer_, std::max<qsizetype>(kept - 1, 0));
     // A line that has grown past its limit is handed out as it is, so that next()

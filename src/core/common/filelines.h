@@ -30,8 +30,9 @@ public:
     // longer than the limit (which is not handed out). A file that ends with a line
     // end has no empty line after it.
     bool next(QByteArrayView& line);
-    // The file is larger than its limit (nothing of it was read), or the reading
-    // stopped at a line longer than its limit.
+    // The file is larger than its limit (nothing of it was read, or, should it have
+    // grown since it was opened, one byte past the limit), or the reading stopped at
+    // a line longer than its limit.
     bool toolong() const { return toolong_; }
 
 private:
@@ -45,6 +46,7 @@ private:
     bool opened_ = false;
     bool atend_ = false;
     bool toolong_ = false;
+    qint64 taken_ = 0;  // the bytes read from the file so far
     QByteArray buffer_;
     qsizetype whole_ = 0;  // the bytes of the buffer that hold whole lines
     PlainLines lines_{QByteArrayView()};  // of those

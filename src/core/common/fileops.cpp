@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -216,6 +219,14 @@ FileKind kindof(const QString& path)
     return kindof(info);
 }
 
+// The kernel shows its own state as files that call themselves regular and empty,
+// and some hand out bytes for ever: none of them is a record or a setting.
+bool onkernelfilesystem(int fd)
+{
+    struct statfs info { };
+    return ::fstatfs(fd, &info) == 0 && (info.f_type == PROC_SUPER_MAGIC || info.f_type == SYSFS_MAGIC);
+}
+
 }  // namespace
 
 QString notregularfile(const QString& path)
@@ -239,17 +250,31 @@ FileOpened openregularfile(QFile& file)
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return FileOpened::cannotOpen;
     struct stat info { };
-    const bool regular = ::fstat(fd, &info) == 0 && kindof(info) == FileKind::regular;
+    const bool regular = ::fstat(fd, &info) == 0 && kindof(info) == FileKind::regular && !onkernelfilesystem(fd);
     if (regular && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return FileOpened::yes;
     ::close(fd);
     return regular ? FileOpened::cannotOpen : FileOpened::notRegular;
 }
 
+std::optional<QByteArray> readwithin(QFile& file, qint64 sizelimit)
+{
+    if (file.size() > sizelimit) return std::nullopt;
+    // The size is read in one go; what comes after it in blocks.
+    constexpr qint64 blockBytes = qint64(64) * 1024;
+    QByteArray bytes;
+    for (qint64 wanted = file.size() + 1; bytes.size() <= sizelimit; wanted = blockBytes) {
+        const QByteArray more = file.read(std::min(wanted, sizelimit + 1 - bytes.size()));
+        if (more.isEmpty()) return bytes;
+        bytes += more;
+    }
+    return std::nullopt;
+}
+
 std::optional<QByteArray> readregularfile(const QString& path, qint64 sizelimit)
 {
     QFile file(path);
-    if (openregularfile(file) != FileOpened::yes || file.size() > sizelimit) return std::nullopt;
-    return file.readAll();
+    if (openregularfile(file) != FileOpened::yes) return std::nullopt;
+    return readwithin(file, sizelimit);
 }
 
 }  // namespace n7v

@@ -10,6 +10,7 @@
 //   QFile file(path);
 //   if (openregularfile(file) != FileOpened::yes) ...      // every reader opens this way
 //   if (const auto bytes = readregularfile(path, limits.filebytes)) parse(*bytes);
+//   if (const auto bytes = readwithin(file, limits.filebytes)) parse(*bytes);   // one opened so
 //
 // A whole-file write replaces its target through a temporary file and a rename,
 // so the target is either the old file or the whole new one. Every writer of a
@@ -77,11 +78,12 @@ bool removetree(const QString& path);
 QString notregularfile(const QString& path);
 
 // How much of a file its reader takes: a file larger than `filebytes` is refused
-// before a byte of it is read, and a line longer than `linebytes` stops the reading
-// there; either way the file is damaged. Each file's limits lie far above what the
-// game writes into it, so that only a damaged or foreign file meets them; without
-// them a file of a gigabyte with no line end in it kept a window busy for minutes,
-// or ended the program when its text did not fit in memory.
+// before a byte of it is read (one that has grown since it was opened, one byte past
+// the limit), and a line longer than `linebytes` stops the reading there; either way
+// the file is damaged. Each file's limits lie far above what the game writes into
+// it, so that only a damaged or foreign file meets them; without them a file of a
+// gigabyte with no line end in it kept a window busy for minutes, or ended the
+// program when its text did not fit in memory.
 struct FileLimits {
     qint64 filebytes;
     qsizetype linebytes;
@@ -91,10 +93,16 @@ enum class FileOpened { yes, cannotOpen, notRegular };
 // Opens the file named by `file` for reading: the one way every reader opens a
 // file that the player or a damaged data tree can name. Anything but a regular
 // file (or a link to one) is refused without being opened: a FIFO would wait
-// for a writer for ever, a device could hand out bytes for ever.
+// for a writer for ever, a device could hand out bytes for ever. So is a file of
+// the kernel's own (/proc, /sys), opened without waiting and refused: such a file
+// says it is empty and may hand out bytes for ever (/proc/self/pagemap).
 FileOpened openregularfile(QFile& file);
-// The whole content of a regular file opened that way; nothing when it cannot be,
-// or when it is larger than `sizelimit` (known from the open file, before reading).
+// The whole content of a file opened that way; nothing when it holds more than
+// `sizelimit` bytes. Its size is known from the open file before reading, but a
+// file may grow after that: the reading stops one byte past the limit, whatever
+// the size said.
+std::optional<QByteArray> readwithin(QFile& file, qint64 sizelimit);
+// readwithin of the file at `path` opened by openregularfile; nothing when it cannot be opened.
 std::optional<QByteArray> readregularfile(const QString& path, qint64 sizelimit);
 
 }  // namespace n7v

@@ -80,12 +80,13 @@ RecordReader::RecordReader(const QString& path, FileLimits limits, qint64 values
     QFile file(path);
     switch (openregularfile(file)) {
     case FileOpened::yes:
-        if (file.size() > limits.filebytes)
-            problems_ |= tooLarge;
-        else if (const qint64 each = valuebytes(limits.linebytes); values > file.size() / each)
-            load(file.readAll());
-        else
+        if (const qint64 each = valuebytes(limits.linebytes);
+            file.size() <= limits.filebytes && values <= file.size() / each)
             load(file.read(values * each));
+        else if (const std::optional<QByteArray> bytes = readwithin(file, limits.filebytes))
+            load(*bytes);
+        else
+            problems_ |= tooLarge;
         return;
     case FileOpened::cannotOpen: problems_ |= missingFile; return;
     case FileOpened::notRegular: problems_ |= notAFile; return;

@@ -39,9 +39,10 @@
 // line end, and an unquoted number also at a blank (so " 1  2  3 " gives three
 // numbers); an empty line or field is the empty value; #...# is a date.
 //
-// A file larger than its limit is refused unread (tooLarge); a value, or a line read
-// whole, longer than the limit of a line stops the reading there (tooLong), so that
-// no text of a damaged file reaches a window however long it is.
+// A file larger than its limit is refused unread, or one byte past it should it have
+// grown since it was opened (tooLarge); a value, or a line read whole, longer than
+// the limit of a line stops the reading there (tooLong), so that no text of a damaged
+// file reaches a window however long it is.
 #include "core/common/fileops.h"
 #include "core/common/value.h"
 
@@ -57,10 +58,14 @@ namespace n7v {
 // a mode's totals, status numbers and last game (allkeiken.ini, statusnumber.dat,
 // temp.dat). The largest a window writes, the custom-word settings with both paths
 // and all sixty level names at their longest (settingsPathLimit, settingsTextLimit),
-// is some 41 KB; the totals some 90 bytes. 8 MB is far above any of them. A line is
-// held to no less: a settings field longer than its own limit reads as damaged and
-// takes its default while the fields after it are still read.
-inline constexpr FileLimits smallFileLimits{qint64(8) << 20, qsizetype(8) << 20};
+// is some 41 KB; the totals, the status numbers and the last game a few hundred
+// bytes at most. 1 MB is some twenty-five times the largest, and no more than a
+// window should wait on: these files are read on the window's thread, and one of
+// 1 MB takes some 0.04 s on a busy machine, where one of 8 MB took up to a second
+// (bench/largefiles_bench.cpp, LargestSmallFile). A line is held to no less: a
+// settings field longer than its own limit reads as damaged and takes its default
+// while the fields after it are still read.
+inline constexpr FileLimits smallFileLimits{qint64(1) << 20, qsizetype(1) << 20};
 
 class RecordReader {
 public:
@@ -73,7 +78,7 @@ public:
         notAFile = 32,  // a folder, a FIFO or a device: refused without being opened
         tooLong = 64,  // a text longer than its field allows (the caller took its fallback) or a line (reading stopped)
         outOfRange = 128,  // a number beyond what its field allows (the caller took its fallback)
-        tooLarge = 256,  // larger than the reader's limit: refused without being read
+        tooLarge = 256,  // larger than the reader's limit: refused unread, or once the reading passed it
     };
 
     // A reader that takes no more than `values` values reads no more of the file than

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <optional>
+#include <utility>
+
 namespace n7v {
 
 using namespace Qt::StringLiterals;
@@ -33,16 +36,14 @@ bool readbytes(const QString& path, QByteArray& bytes, QString& message)
                   .arg(path);
         return false;
     }
-    const QString toolarge
-        = u"自作ワードファイル「%1」が大きすぎます。%2MBまでのファイルにしてください。"_s.arg(path).arg(
-            jisakufilelimit / (qint64(1024) * 1024));
-    if (file.size() > jisakufilelimit) {
-        message = toolarge;
-        return false;
+    std::optional<QByteArray> read = readwithin(file, jisakufilelimit);
+    if (read) {
+        bytes = *std::move(read);
+        return true;
     }
-    bytes = file.read(jisakufilelimit + 1);
-    if (bytes.size() > jisakufilelimit) message = toolarge;
-    return bytes.size() <= jisakufilelimit;
+    message = u"自作ワードファイル「%1」が大きすぎます。%2MBまでのファイルにしてください。"_s.arg(path).arg(
+        jisakufilelimit / (qint64(1024) * 1024));
+    return false;
 }
 
 // A file with the UTF-8 byte order mark is UTF-8; otherwise a file that is

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <functional>
 #include <future>
+#include <optional>
 #include <vector>
 
 static void initfreshdataresources() { Q_INIT_RESOURCE(freshdata); }
@@ -129,15 +130,14 @@ bool onlyanunfinishedfreshstart(const QString& folder)
     if (recordsawaitrecovery(folder) || !somerecordfilemissingorshort(folder)) return false;
     bool unfinished = false;
     for (const ResetFile& file : resetstatefiles()) {
-        QFile present(folder + file.name);
-        if (!present.exists()) {
+        const QString present = folder + file.name;
+        if (!QFile::exists(present)) {
             unfinished = true;
             continue;
         }
-        if (present.size() > file.bytes.size() || openregularfile(present) != FileOpened::yes) return false;
-        const QByteArray bytes = present.readAll();
-        if (!file.bytes.startsWith(bytes)) return false;
-        unfinished = unfinished || bytes.size() < file.bytes.size();
+        const std::optional<QByteArray> bytes = readregularfile(present, file.bytes.size());
+        if (!bytes || !file.bytes.startsWith(*bytes)) return false;
+        unfinished = unfinished || bytes->size() < file.bytes.size();
     }
     return unfinished;
 }

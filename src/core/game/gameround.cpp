@@ -13,7 +13,7 @@ void loadrecords(GameState& state)
     // The rows the status number guards are all the window needs: a save places its
     // game in the ranking as the files hold it (RecordSave::write).
     RecordSet set = readrecordset(state.folder, state.foldernumber, statusRows);
-    checkrirekiready(set, state.folder);
+    checksaveready(set, state.folder);
     state.records = set.records;
     state.statusnumber = set.statusnumber;
     state.recordsdamaged = set.damaged;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace n7v {
@@ -79,6 +80,21 @@ bool linesfit(const QString& path, qint64 count, FileLimits limits)
     QByteArrayView line;
     for (qint64 i = 0; i < count && lines.next(line); ++i) { }
     return !lines.toolong();
+}
+
+// The last game's files, which the result screen reads within these limits.
+const std::pair<QString, FileLimits> lastGameFiles[] = {
+    {u"temp.dat"_s, smallFileLimits},
+    {u"seimituhitkanbyou.dat"_s, intervalFileLimits},
+    {u"dakenkey.dat"_s, dakenkeyFileLimits},
+};
+
+// Whether the file opens as a regular file no larger than its limit; what its lines
+// hold is for its reader to judge.
+bool readablewithin(const QString& path, FileLimits limits)
+{
+    QFile file(path);
+    return openregularfile(file) == FileOpened::yes && file.size() <= limits.filebytes;
 }
 
 // The history opens with an empty line; a file without it was not written by a save.
@@ -471,8 +487,10 @@ RecordSet readset(const QString& folder, int foldernumber, qint64 rowLimit, qint
         set.statusnumber = reader.readtext(QString());
         set.rank1number = reader.readtext(QString());
         set.fuseiflag = !reader.ok() || set.statusnumber != statusnumberof(set.records, foldernumber);
-        // Not a file at all, or one far larger than the game writes, is damage, not an edit.
-        if (reader.problems() & (RecordReader::notAFile | RecordReader::tooLarge)) {
+        // A file that cannot be read (missing, a dangling link or a loop of links, not a
+        // file, far larger than the game writes) is damage, not an edit: only a number
+        // read that does not match is one.
+        if (!reader.opened()) {
             damage.mark(u"statusnumber.dat"_s);
             set.fuseiflag = false;
         }
@@ -506,11 +524,14 @@ bool recordsreadslowly(const QString& folder, bool rankcopies)
         || (rankcopies && rankcopiespending(folder));
 }
 
-void checkrirekiready(RecordSet& set, const QString& folder)
+void checksaveready(RecordSet& set, const QString& folder)
 {
-    if (set.damaged || startswithemptyline(folder + u"allrireki.dat"_s)) return;
+    if (set.damaged) return;
     Damage damage;
-    damage.mark(u"allrireki.dat"_s);
+    if (!startswithemptyline(folder + u"allrireki.dat"_s)) damage.mark(u"allrireki.dat"_s);
+    for (const auto& [name, limits] : lastGameFiles)
+        if (!readablewithin(folder + name, limits)) damage.mark(name);
+    if (!damage.damaged) return;
     set.damaged = true;
     set.message = damage.message();
     set.damagedfile = damage.file;
@@ -525,7 +546,8 @@ bool statusnumbermatches(const QString& folder, const ModeRecords& records, int 
     if (!access.ok()) return true;
     RecordReader reader(folder + u"statusnumber.dat"_s);
     const QString stored = reader.readtext(QString());
-    return reader.ok() && stored == statusnumberof(records, foldernumber);
+    // Nor does a file that cannot be read: the set's reader names it as damaged.
+    return !reader.opened() || (reader.ok() && stored == statusnumberof(records, foldernumber));
 }
 
 Rireki readrireki(const QString& folder, qint64 count, const RirekiEndsWanted& ends, const std::stop_token& stop)

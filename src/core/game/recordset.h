@@ -111,9 +111,12 @@ RecordSet readrecordset(const QString& folder, int foldernumber, qint64 rowLimit
 // them on a thread of its own.
 bool recordsreadslowly(const QString& folder, bool rankcopies = false);
 
-// Marks the set damaged when allrireki.dat is missing or lacks its empty
-// first line: a save appends to it, and must not start a history without it.
-void checkrirekiready(RecordSet& set, const QString& folder);
+// Marks the set damaged when a file a save writes beside the ranking cannot be
+// taken as it is: allrireki.dat missing or without its empty first line (a save
+// appends to it, and must not start a history without it), or a file of the last
+// game (temp.dat, seimituhitkanbyou.dat, dakenkey.dat) that cannot be read, which
+// the player hears of before play, as of any other damaged record file.
+void checksaveready(RecordSet& set, const QString& folder);
 
 // Compares line 1 of statusnumber.dat with the status number of the records
 // in memory; true when they match, when no game is saved or when a change cut

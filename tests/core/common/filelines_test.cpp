@@ -131,6 +131,14 @@ TEST(BlockLinesOfAFileOverItsLimit, AreNone)
     FileLines atthelimit(path, {6, 1});
     EXPECT_EQ(linesof(atthelimit), (QList<QByteArray>{"1", "2"}));
     EXPECT_FALSE(atthelimit.toolong());
+
+    FileLines grown(path, {6, 1});  // at its limit when opened, over it when read
+    QFile more(path);
+    ASSERT_TRUE(more.open(QIODevice::Append));
+    more.write("3\r\n");
+    more.close();
+    EXPECT_FALSE(grown.next(line));
+    EXPECT_TRUE(grown.toolong());
 }
 
 // A gigabyte of zero bytes with no line end after two rows: the rows are read, and

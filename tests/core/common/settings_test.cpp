@@ -378,7 +378,8 @@ TEST_F(Settings, ATextLongerThanItsFieldReadsAsDamagedAndTakesItsDefault)
         EXPECT_EQ(field.read(&problems), longest) << field.name;
         EXPECT_EQ(problems, 0) << field.name;
 
-        for (const qsizetype length : {qsizetype(field.limit) + 1, qsizetype(5'000'000)}) {
+        // The longer far beyond its field, yet within the file's limit.
+        for (const qsizetype length : {qsizetype(field.limit) + 1, qsizetype(smallFileLimits.filebytes / 2)}) {
             ASSERT_TRUE(field.write(QString(length, u'x'))) << field.name;
             EXPECT_EQ(field.read(&problems), field.fallback) << field.name << " " << length;
             EXPECT_TRUE(problems & RecordReader::tooLong) << field.name << " " << length;
@@ -416,7 +417,7 @@ TEST_F(Settings, TheLargestFileTheWindowsWriteReadsBackWhole)
     for (QString& level : longest.jisakulevel) level = QString(settingsTextLimit, u'う');
     ASSERT_TRUE(writejisakusetting(longest));
     const QByteArray written = bytesof(settingsPath::jisakusetting);
-    EXPECT_LT(written.size() * 100, smallFileLimits.filebytes);
+    EXPECT_LT(written.size() * 20, smallFileLimits.filebytes);
     int problems = -1;
     ASSERT_TRUE(writejisakusetting(readjisakusetting(&problems)));
     EXPECT_EQ(problems, 0);

@@ -9,6 +9,7 @@
 #include "core/game/recordset.h"
 #include "core/records/resultrecords.h"
 #include "core/records/resultscreentext.h"
+#include "shared/entriesbelow.h"
 
 #include <QElapsedTimer>
 
@@ -45,7 +46,36 @@ public:
         openmode(tango, 104);
         return state_.recordsmessage;
     }
+    // The game window opening on the mode again, then a game played there: what the
+    // window said before play, once the game has saved nothing and shown it again.
+    QString playrefused()
+    {
+        const QString before = reopen();
+        const auto records = fixtures::entriesbelow(u"data"_s);
+        const FinishResult played = play({});
+        EXPECT_EQ(played.outcome, FinishResult::notsaved);
+        EXPECT_EQ(played.message, before);
+        EXPECT_EQ(state_.fuseiflag, 0) << "damage is no edit";
+        EXPECT_EQ(fixtures::entriesbelow(u"data"_s), records);
+        return before;
+    }
 };
+
+// Puts a link holding `target` where the file `name` of the mode stands.
+void linkinplace(const QString& target, const QString& name)
+{
+    QFile::remove(tango + name);
+    ASSERT_TRUE(QFile::link(target, tango + name));
+}
+
+// The game window on the mode once that link is in place, and a game played there.
+std::function<QString(BadInputs&)> playedwithlink(const QString& target, const QString& name)
+{
+    return [=](BadInputs& f) {
+        linkinplace(target, name);
+        return f.playrefused();
+    };
+}
 
 TEST_P(BadInputs, GiveTheirMessageAtOnce)
 {
@@ -114,6 +144,13 @@ const BadInput badInputs[] = {
             return summary.count(u'\n') == 2 ? summary : u"not three lines: "_s + summary;
         },
         u"data/setting/: 途中の名前がフォルダではありません\nほかに"_s},
+    {"StatusnumberThatIsADanglingLink", playedwithlink(u"nowhere.dat"_s, u"statusnumber.dat"_s),
+        damaged("statusnumber.dat")},
+    {"StatusnumberInALoopOfLinks", playedwithlink(u"statusnumber.dat"_s, u"statusnumber.dat"_s),
+        damaged("statusnumber.dat")},
+    // Empty by its size, and endless when read.
+    {"TotalsLinkedToAKernelFile", playedwithlink(u"/proc/self/pagemap"_s, u"allkeiken.ini"_s),
+        damaged("allkeiken.ini")},
     {"PictureThatIsAFifo",
         [](BadInputs&) {
             mkfifo("pipe.bmp", 0600);

@@ -56,6 +56,10 @@ const HugeFile hugeFiles[] = {
     {"AllkeikenJustOverItsLimit", u"allkeiken.ini"_s, smallFileLimits.filebytes + 1,
         "30\r\n1200\r\n2\r\n3725\r\n61\r\n", Reader::game, megabyte},
     {"StatusnumberOfAGigabyte", u"statusnumber.dat"_s, gigabyte, {}, Reader::game, megabyte},
+    {"LastGameJustOverItsLimit", u"temp.dat"_s, smallFileLimits.filebytes + 1, {}, Reader::game, megabyte},
+    {"LastGameIntervalsJustOverTheirLimit", u"seimituhitkanbyou.dat"_s, intervalFileLimits.filebytes + 1, {},
+        Reader::game, megabyte},
+    {"LastGameKeysJustOverTheirLimit", u"dakenkey.dat"_s, dakenkeyFileLimits.filebytes + 1, {}, Reader::game, megabyte},
     {"HistoryOfZeroBytes", u"allrireki.dat"_s, gigabyte, {}, Reader::game, megabyte},
     // Read whole once, as a history is, but not a second time by the general reader.
     {"HistoryOfZeroBytesAfterItsEmptyLine", u"allrireki.dat"_s, 64 * megabyte, "\r\n", Reader::history, 65 * megabyte},

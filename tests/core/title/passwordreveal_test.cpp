@@ -145,6 +145,18 @@ TEST_F(FolderVisit, AlteredStatusNumberIsTampering)
     EXPECT_TRUE(visited.best);  // its conditions still count
 }
 
+// A status number file that cannot be read holds no number to compare: the set is
+// damaged, not edited.
+TEST_F(FolderVisit, AStatusNumberThatCannotBeReadIsNoTampering)
+{
+    savespeed(u"data/tango/"_s, 300);
+    QFile::remove(u"data/tango/statusnumber.dat"_s);
+    ASSERT_TRUE(QFile::link(u"nowhere.dat"_s, u"data/tango/statusnumber.dat"_s));
+    const VisitedFolder visited = visitfolder(u"data/tango/"_s);
+    EXPECT_FALSE(visited.fusei);
+    EXPECT_FALSE(visited.best);
+}
+
 struct DamagedFile {
     const char* name;
     const char* file;
