@@ -144,6 +144,18 @@ TEST_F(DataTree, TemporariesOfKilledSavesAndStartsAreRemovedAtTheNextStart)
     for (const QString& path : kept) EXPECT_EQ(bytesof(path), "x") << path.toStdString();
 }
 
+// A link to nothing where a start builds a missing mode folder, left there between two
+// runs: the link is unlinked and the mode built whole.
+TEST_F(DataTree, ADanglingLinkWhereAModeFolderIsBuiltGivesWayToTheWholeFolder)
+{
+    ASSERT_TRUE(QDir().mkpath("data"));
+    ASSERT_TRUE(QFile::link("gone", "data/tango.building"));
+    const DataTreeReport report = createmissingdatatree();
+    EXPECT_TRUE(report.ok()) << report.summary().toStdString();
+    EXPECT_TRUE(filesbelow("data/tango") == fixtures::expectedresetfolder());
+    EXPECT_FALSE(QFileInfo("data/tango.building").isSymLink());
+}
+
 TEST_F(DataTree, AFolderThatCannotBeMadeIsReportedNotFatal)
 {
     writebytes("data", "a file where the folder should be");

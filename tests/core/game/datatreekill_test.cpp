@@ -1,10 +1,18 @@
 // A first start killed while it writes the fresh data tree: a child process
 // builds the tree under ptrace and is killed (SIGKILL) just before its n-th
-// file operation, for kill points spread over the whole build. Each mode folder,
-// settings file and data file is then absent or whole, and the next start
-// completes the tree to exactly what an uninterrupted start writes.
+// file operation. Each mode folder, settings file and data file is then absent
+// or whole, and the next start completes the tree to exactly what an
+// uninterrupted start writes.
+//
+// A start builds its pieces side by side, in an order that changes from run to
+// run, but each piece in the steps of every other of its kind: the twenty mode
+// folders alike, and every settings file and data file alike. So one piece of each
+// kind is left out of a whole tree at a time: the start that puts it back makes its
+// file operations on one thread, in the same order at every run, and is killed
+// before each of them once.
 #include "core/common/datadir_fixture.h"
 #include "core/common/modetable.h"
+#include "core/common/settings.h"
 #include "core/game/datatree.h"
 #include "core/game/forkalone.h"
 #include "core/game/recordset.h"
@@ -24,8 +32,6 @@ namespace n7v {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-constexpr int killPoints = 70;
 
 // Calls that change what the file system holds.
 bool changesfiles(const __ptrace_syscall_info& call)
@@ -83,11 +89,11 @@ void waitforend(pid_t child)
     }
 }
 
-// Runs a first start in a traced child, every thread of it traced, since the start
-// builds its pieces side by side; kills it just before its `killAt`-th file operation,
+// Runs a start in a traced child, every thread of it traced, since the start builds
+// its pieces side by side; kills it just before its `killAt`-th file operation,
 // counted over all threads in the order they make them. Returns the file operations
 // it made (all of them when it ran to its end).
-qint64 firststartkilledat(qint64 killAt)
+qint64 startkilledat(qint64 killAt)
 {
     const pid_t child = n7v::testing::forkalone();
     if (child == 0) {
@@ -124,6 +130,64 @@ qint64 firststartkilledat(qint64 killAt)
     }
 }
 
+// Forks each start from a small process, itself forked before this one builds and
+// reads any tree. A fork costs with the memory of the process forked: it
+// write-protects every page, and the first write to each then faults. This process,
+// grown by the trees it reads (under the sanitizers by their quarantine too), would
+// pay more for each fork than the start itself costs.
+class StartRunner {
+public:
+    StartRunner()
+    {
+        if (pipe(requests_) != 0 || pipe(answers_) != 0) return;
+        runner_ = n7v::testing::forkalone();
+        if (runner_ == 0) serve();
+        // Only the runner writes answers and reads requests: a runner gone ends the reading.
+        closeend(answers_[1]);
+        closeend(requests_[0]);
+    }
+    ~StartRunner()
+    {
+        closeend(requests_[1]);  // the runner then sees the end of its requests
+        closeend(answers_[0]);
+        if (runner_ > 0) waitpid(runner_, nullptr, 0);
+    }
+    StartRunner(const StartRunner&) = delete;
+    StartRunner& operator=(const StartRunner&) = delete;
+
+    // startkilledat(killAt) in a child of the runner; -1 when the runner is gone.
+    qint64 run(qint64 killAt)
+    {
+        qint64 operations = -1;
+        if (runner_ < 0 || write(requests_[1], &killAt, sizeof killAt) != sizeof killAt
+            || read(answers_[0], &operations, sizeof operations) != sizeof operations)
+            return -1;
+        return operations;
+    }
+
+private:
+    static void closeend(int& end)
+    {
+        if (end >= 0) close(end);
+        end = -1;
+    }
+
+    [[noreturn]] void serve()
+    {
+        closeend(requests_[1]);
+        closeend(answers_[0]);
+        for (qint64 killAt = 0; read(requests_[0], &killAt, sizeof killAt) == sizeof killAt;) {
+            const qint64 operations = startkilledat(killAt);
+            if (write(answers_[1], &operations, sizeof operations) != sizeof operations) break;
+        }
+        _exit(0);
+    }
+
+    pid_t runner_ = -1;
+    int requests_[2] = {-1, -1};
+    int answers_[2] = {-1, -1};
+};
+
 // The pieces that must each be absent or whole: mode folders, settings files, data files.
 QStringList pieces()
 {
@@ -154,37 +218,48 @@ QMap<QString, QByteArray> piecein(const QMap<QString, QByteArray>& entries, cons
     return found;
 }
 
+// Takes a piece out of the tree: a folder with all it holds, or a file.
+bool leaveout(const QString& piece)
+{
+    return piece.endsWith(u'/') ? QDir(piece).removeRecursively() : QFile::remove(piece);
+}
+
 class FreshStartKilled : public n7v::testing::InTemporaryDirectory { };
 
+// One of each kind: a mode folder; the data folder with its files, as the settings
+// folder is made with its own; a settings file.
 TEST_F(FreshStartKilled, LeavesEachPieceAbsentOrWholeAndTheNextStartCompletesIt)
 {
+    StartRunner starts;
     ASSERT_TRUE(createmissingdatatree().ok());
     const QMap<QString, QByteArray> whole = fixtures::entriesbelow(u"data"_s);
     const QStringList wholePieces = pieces();
-    ASSERT_TRUE(QDir(u"data"_s).removeRecursively());
-    const qint64 operations = firststartkilledat(0);
-    ASSERT_GT(operations, killPoints) << "the first start could not be traced";
-    ASSERT_TRUE(differing(fixtures::entriesbelow(u"data"_s), whole).isEmpty());
+    // Each run ends in this tree byte for byte.
+    for (const mode& m : modetable())
+        ASSERT_FALSE(readrecordset(m.folder, m.foldernumber().toInt()).damaged) << m.folder.toStdString();
+    for (const QString& missing : {u"data/tango/"_s, u"data/data/"_s, settingsPath::haikei}) {
+        ASSERT_TRUE(leaveout(missing));
+        const qint64 operations = starts.run(0);
+        ASSERT_GT(operations, 0) << "the start could not be traced";
+        ASSERT_TRUE(differing(fixtures::entriesbelow(u"data"_s), whole).isEmpty());
 
-    for (int point = 0; point < killPoints; ++point) {
-        const qint64 killAt = 1 + point * (operations - 1) / (killPoints - 1);
-        ASSERT_TRUE(QDir(u"data"_s).removeRecursively());
-        firststartkilledat(killAt);
-        const QMap<QString, QByteArray> left = fixtures::entriesbelow(u"data"_s);
-        for (const QString& piece : wholePieces) {
-            const QMap<QString, QByteArray> found = piecein(left, piece);
-            EXPECT_TRUE(found.isEmpty() || found == piecein(whole, piece))
-                << piece.toStdString() << " is neither absent nor whole after a kill at operation " << killAt;
+        for (qint64 killAt = 1; killAt <= operations; ++killAt) {
+            ASSERT_TRUE(leaveout(missing));
+            starts.run(killAt);
+            const std::string when
+                = "after a kill at operation " + std::to_string(killAt) + " of putting back " + missing.toStdString();
+            const QMap<QString, QByteArray> left = fixtures::entriesbelow(u"data"_s);
+            for (const QString& piece : wholePieces) {
+                const QMap<QString, QByteArray> found = piecein(left, piece);
+                EXPECT_TRUE(found.isEmpty() || found == piecein(whole, piece))
+                    << piece.toStdString() << " is neither absent nor whole " << when;
+            }
+            const DataTreeReport next = createmissingdatatree();
+            EXPECT_TRUE(next.ok()) << next.summary().toStdString();
+            const QStringList wrong = differing(fixtures::entriesbelow(u"data"_s), whole);
+            EXPECT_TRUE(wrong.isEmpty()) << when << ": " << wrong.join(u", ").toStdString();
+            if (HasFailure()) return;
         }
-        const DataTreeReport next = createmissingdatatree();
-        EXPECT_TRUE(next.ok()) << next.summary().toStdString();
-        const QStringList wrong = differing(fixtures::entriesbelow(u"data"_s), whole);
-        EXPECT_TRUE(wrong.isEmpty()) << "after a kill at operation " << killAt << ": "
-                                     << wrong.join(u", ").toStdString();
-        for (const mode& m : modetable())
-            EXPECT_FALSE(readrecordset(m.folder, m.foldernumber().toInt()).damaged)
-                << m.folder.toStdString() << " after a kill at operation " << killAt;
-        if (HasFailure()) break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,6 +101,21 @@ QByteArray cutinlastscan(const QByteArray& whole, qsizetype into)
     return whole.left(whole.lastIndexOf("\xFF\xDA") + into);
 }
 
+// `jpeg` with an EXIF block after its start, as a camera writes one: longer than 255
+// bytes, it ends in a thumbnail, a JPEG of its own that reaches its own end.
+QByteArray withexifthumbnail(const QByteArray& jpeg)
+{
+    QImage thumbnail(16, 12, QImage::Format_RGB32);
+    thumbnail.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    thumbnail.save(&buffer, "jpeg");
+    const QByteArray block = "Exif" + QByteArray(300, '\0') + buffer.data();  // the header and tags zeros here
+    QByteArray length(2, '\0');
+    qToBigEndian<quint16>(block.size() + 2, length.data());
+    return jpeg.left(2) + "\xFF\xE1" + length + block + jpeg.mid(2);
+}
+
 struct JpegCase {
     const char* name;
     std::function<QByteArray()> bytes;
@@ -111,7 +127,7 @@ void PrintTo(const JpegCase& c, std::ostream* os) { *os << c.name; }
 class JpegPicture : public ApplyHaikei, public testing::WithParamInterface<JpegCase> { };
 
 // A JPEG cut short reads without an error, the part that is missing grey: only a
-// whole one is shown.
+// whole one is shown, and one cut short is refused as damaged.
 TEST_P(JpegPicture, IsShownOnlyWhenWhole)
 {
     QFile file("back.jpg");
@@ -125,6 +141,9 @@ TEST_P(JpegPicture, IsShownOnlyWhenWhole)
     if (GetParam().shown) {
         EXPECT_EQ(img->size(), QSize(64, 48));
     }
+    QString problem;
+    readpicture(u"back.jpg"_s, &problem);
+    EXPECT_EQ(problem.contains(u"壊れているかもしれません"), !GetParam().shown) << problem.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, JpegPicture,
@@ -132,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegPicture,
         JpegCase{"Progressive", [] { return jpegbytes(true); }, true},
         JpegCase{"WithACommentAndBytesAfterItsEnd",
             [] { return jpegbytes(false, u"朝の空"_s) + QByteArray("\0\0trailer", 9); }, true},
+        JpegCase{"WithAnExifThumbnail", [] { return withexifthumbnail(jpegbytes(false)); }, true},
         JpegCase{"CutShortInItsScan", [] { return cutinlastscan(jpegbytes(false), 40); }, false},
+        JpegCase{"WithAnExifThumbnailCutShortInItsScan",
+            [] { return cutinlastscan(withexifthumbnail(jpegbytes(false)), 40); }, false},
         JpegCase{"ProgressiveCutShortInItsLastScan", [] { return cutinlastscan(jpegbytes(true), 20); }, false}),
     [](const testing::TestParamInfo<JpegCase>& info) { return std::string(info.param.name); });
 

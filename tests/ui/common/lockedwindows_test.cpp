@@ -281,7 +281,8 @@ TEST_F(LockedWindows, TheRankingStaysLockedUntilItsLastWindowCloses)
 }
 
 // A small window over the title: the title's buttons keep their look, those that a
-// password has not opened yet still look switched off, and a click on one does nothing.
+// password has not opened yet still look switched off, and a click on one does nothing
+// until the small window has closed.
 TEST_F(LockedWindows, TheTitleUnderASmallWindowKeepsItsSwitchedOffButtons)
 {
     ASSERT_FALSE(title->modebutton(u"cmdplace")->isEnabled());
@@ -298,6 +299,8 @@ TEST_F(LockedWindows, TheTitleUnderASmallWindowKeepsItsSwitchedOffButtons)
     EXPECT_TRUE(title->isEnabled());
     EXPECT_FALSE(title->modebutton(u"cmdplace")->isEnabled());
     EXPECT_TRUE(look(*title) == taking);
+    QTest::mouseClick(title->modebutton(u"cmdtango"), Qt::LeftButton);
+    EXPECT_EQ(gamesOpened, 1);
 }
 
 }  // namespace
