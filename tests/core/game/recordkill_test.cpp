@@ -18,6 +18,7 @@
 #include "core/game/resetstate.h"
 #include "core/platform/clock.h"
 #include "core/platform/random.h"
+#include "shared/entriesbelow.h"
 
 #include <QDir>
 #include <QFile>
@@ -464,6 +465,99 @@ TEST_F(KilledAtAStep, ADeletionLeavesEveryGameOrNoneAndNothingBehind)
                 EXPECT_EQ(QDir(folder + u"dakenkeyrank/"_s).entryList(QDir::Files).size(), 1);
             }
         });
+}
+
+// Puts the mode folder back as fixtures::entriesbelow listed it.
+void putback(const QMap<QString, QByteArray>& entries)
+{
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it.key().endsWith(u'/'))
+            ASSERT_TRUE(QDir().mkpath(it.key()));
+        else
+            writefile(it.key(), it.value());
+    }
+}
+
+// The copies of two ranks are missing from the set: the save writes their
+// stand-ins past its commit point, before the renumbering. A kill anywhere leaves
+// the old set (those copies still missing) or the new one, every copy in its place
+// and a stand-in where one was missing.
+TEST_F(KilledAtAStep, AFirstRankedSaveOverMissingCopiesLeavesTheOldSetOrTheNewOne)
+{
+    const QList<qint64> missing = {3, 4};
+    writestartingset(smallGames);
+    for (const qint64 rank : missing) {
+        ASSERT_TRUE(QFile::remove(seimituhitkanbyoucopy(folder, rank)));
+        ASSERT_TRUE(QFile::remove(dakenkeycopy(folder, rank)));
+    }
+    const QMap<QString, QByteArray> before = fixtures::entriesbelow(folder);
+    bool finished = false;
+    for (qint64 step = 1; !finished && !HasFailure(); ++step) {
+        putback(before);
+        finished = runkilledat(step, [] {
+            ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
+            setappclock(&clock);
+            GameState state = opentango();
+            playonegame(state, clock, 1000);
+        });
+        runkilledat(1 + step % 5, [] { recoverrecords(folder); });
+        ASSERT_TRUE(recoverrecords(folder));
+        const qint64 n = readrecordset(folder, foldernumber).records.keiken.keikenkaisuu;
+        ASSERT_TRUE(n == smallGames || n == smallGames + 1) << "step " << step << ": " << n << " games";
+        EXPECT_TRUE(!finished || n == smallGames + 1) << "step " << step;
+        const qint64 moved = n - smallGames;
+        if (moved) {
+            EXPECT_EQ(countlines(bytesof(seimituhitkanbyoucopy(folder, 1))), smallGames + 3) << "step " << step;
+        }
+        for (qint64 rank = 1; rank <= smallGames; ++rank) {
+            const QString copy = seimituhitkanbyoucopy(folder, rank + moved);
+            if (!missing.contains(rank))
+                EXPECT_EQ(countlines(bytesof(copy)), rank + 2) << "step " << step << ", game of rank " << rank;
+            else if (moved)
+                EXPECT_EQ(bytesof(copy), emptylinebytes()) << "step " << step << ", stand-in of rank " << rank;
+            else
+                EXPECT_FALSE(QFile::exists(copy)) << "step " << step << ", missing rank " << rank;
+        }
+        EXPECT_EQ(QDir(folder).entryList({u"records.*"_s, u"*.writing"_s}), QStringList()) << "step " << step;
+    }
+    EXPECT_TRUE(finished);
+}
+
+// The program ended while a game's save waited on the renumbering behind the game
+// before it: the renumbering is left as the tail, the second game queued behind
+// it. The next start, killed at any of its file operations (and the one after it
+// at one of its own), loses neither game.
+TEST_F(KilledAtAStep, TheNextStartCarryingOutAQueuedSaveLosesNoGame)
+{
+    writestartingset(smallGames);
+    const Child<qint64> ending([](int pipe) {
+        ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
+        setappclock(&clock);
+        GameState state = opentango();
+        endrecordwork(std::chrono::milliseconds(0));
+        playonegame(state, clock, 1000);  // its copies' renumbering is left to the next start
+        playonegame(state, clock, 900);  // queued behind it
+        const qint64 queued = QFile::exists(folder + u"records.tail"_s) && QFile::exists(folder + u"records.queued"_s);
+        if (write(pipe, &queued, sizeof queued) != sizeof queued) _exit(4);
+    });
+    qint64 queued = 0;
+    ASSERT_TRUE(ending.next(queued) && queued);
+    ending.kill();
+    const QMap<QString, QByteArray> left = fixtures::entriesbelow(folder);
+
+    bool finished = false;
+    for (qint64 step = 1; !finished && !HasFailure(); ++step) {
+        putback(left);
+        finished = runkilledat(step, [] { recoverrecords(folder); });
+        // A reader of the mode folder's files finds them whole at once.
+        const RecordSet main = readrecordset(folder, foldernumber);
+        EXPECT_FALSE(main.damaged) << "step " << step << ": " << main.message.toStdString();
+        runkilledat(1 + step % 5, [] { recoverrecords(folder); });
+        EXPECT_EQ(checkconsistent(), smallGames + 2) << "step " << step;
+    }
+    EXPECT_TRUE(finished);
 }
 
 }  // namespace
