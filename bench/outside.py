@@ -33,14 +33,26 @@ Scenarios (all by default):
   ending    the password screen's ending: click to the first paint, longest freeze
   hostile   data folders of 1,000 games holding what a save never leaves (a journal of
             thousands of history rows, a damaged tail, a gigabyte of zero bytes as
-            score.dat or romakana.ini, copies left to renumber on a slow disk): the
-            ranking opened (click to its message, longest freeze, CPU, peak memory),
-            then SIGTERM to the program's end (the earlier build with --before, in turn)
+            score.dat or romakana.ini, copies left to renumber on a slow disk, journals
+            reaching through links, a kernel file or a dangling link as a record file,
+            files just under a reader's limit): the start (longest freeze, CPU), the
+            ranking opened (click to its message, longest freeze, CPU, peak memory), then
+            SIGTERM to the program's end, and whether files outside the play folder
+            changed; a program past MEMORY_LIMIT_MB is ended there (--runs each, the
+            earlier build with --before in turn)
+  waitingsave  the program ended while a save has work in hand, in a custom-word mode of
+            thousands of games (n7v_benchtree's CUSTOMGAMES): a second game waiting on a
+            slow renumbering, a game whose save writes stand-ins for 20,000 missing copies;
+            SIGTERM to the program's end, the games saved, and what the next start of
+            the same build leaves (--runs each, the earlier build with --before in turn)
+
+--only WORD ... takes only the hostile folders and waiting saves whose names hold a word.
 
 The load average of the machine is printed with each scenario.
 """
 import argparse
 import base64
+import glob
 import hashlib
 import os
 import select
@@ -526,6 +538,45 @@ def plant_slow_renumbering(folder):
                 b"dakenkeyrank%20dakenkey%201.dat.writing\nend\t1\n")
 
 
+def plant_linked_rank_folder(folder):
+    """dakenkeyrank/ a link to a folder outside holding three copies, and a journal renumbering
+    copies 1 to 30 there with its new first copy in place; the folder outside is watched."""
+    tango = os.path.join(folder, "data/tango")
+    outside = folder + ".outside"
+    os.makedirs(outside)
+    for rank in range(1, 4):
+        with open(os.path.join(outside, f"dakenkey {rank}.dat"), "wb") as f:
+            f.write(b"a copy outside %d\r\n" % rank)
+    shutil.rmtree(os.path.join(tango, "dakenkeyrank"))
+    os.symlink(outside, os.path.join(tango, "dakenkeyrank"))
+    with open(os.path.join(tango, "dakenkeyrank dakenkey 1.dat.writing"), "wb") as f:
+        f.write(b"the new game's\r\n")
+    entry = b"shift\tdakenkeyrank/dakenkey\t1\t30\tdakenkeyrank%20dakenkey%201.dat.writing\n"
+    with open(os.path.join(tango, "records.journal"), "wb") as f:
+        f.write(checked_journal(entry, 1))
+    return outside
+
+
+def plant_linked_temporary(folder):
+    """A journal whose new score.dat is a link to a file outside (a copy of score.dat)."""
+    tango = os.path.join(folder, "data/tango")
+    outside = folder + ".outside"
+    os.makedirs(outside)
+    shutil.copy(os.path.join(tango, "score.dat"), outside)
+    os.symlink(os.path.join(outside, "score.dat"), os.path.join(tango, "score.dat.writing"))
+    with open(os.path.join(tango, "records.journal"), "wb") as f:
+        f.write(checked_journal(b"rewrite\tscore.dat.writing\tscore.dat\n", 1))
+    return outside
+
+
+def plant_link(name, target):
+    def plant(folder):
+        path = os.path.join(folder, name)
+        os.remove(path)
+        os.symlink(target, path)
+    return plant
+
+
 HOSTILE = [
     ("a journal of 30,000 history rows", plant_thousands_of_rows, {}),
     ("a damaged tail", plant_damaged_tail, {}),
@@ -533,65 +584,260 @@ HOSTILE = [
     ("score.dat: 1 GiB of zero bytes", plant_sparse("data/tango/score.dat", 1 << 30), {}),
     ("romakana.ini: 1 GiB of zero bytes", plant_sparse("data/setting/romakana.ini", 1 << 30), {}),
     ("copies to renumber, 100 ms a move", plant_slow_renumbering, {"N7V_DRIVE_SLOW_RENAMES": "100"}),
+    ("dakenkeyrank linked outside, a journal renumbering its copies", plant_linked_rank_folder, {}),
+    ("a journal renaming a linked temporary onto score.dat", plant_linked_temporary, {}),
+    ("allkeiken.ini linked to /proc/self/pagemap", plant_link("data/tango/allkeiken.ini", "/proc/self/pagemap"), {}),
+    ("statusnumber.dat a dangling link", plant_link("data/tango/statusnumber.dat", "statusnumber.dat.gone"), {}),
+    ("allkeiken.ini: 8,388,607 zero bytes", plant_sparse("data/tango/allkeiken.ini", (8 << 20) - 1), {}),
+    ("allkeiken.ini: 1,048,575 zero bytes", plant_sparse("data/tango/allkeiken.ini", (1 << 20) - 1), {}),
+    ("romakana.ini: 8,388,607 zero bytes", plant_sparse("data/setting/romakana.ini", (8 << 20) - 1), {}),
+    ("keyhairetu.ini: 8,388,607 zero bytes", plant_sparse("data/setting/keyhairetu.ini", (8 << 20) - 1), {}),
 ]
+# A program whose resident memory passes this is ended at once: a reader that takes the
+# machine's memory would take the other programs' with it.
+MEMORY_LIMIT_MB = 4096
+
+
+def digest(path):
+    """The names and bytes of the files below `path`, as one hash."""
+    h = hashlib.sha256()
+    for folder, _, files in sorted(os.walk(path)):
+        for name in sorted(files):
+            with open(os.path.join(folder, name), "rb") as f:
+                h.update(os.path.relpath(os.path.join(folder, name), path).encode() + b"\0" + f.read())
+    return h.hexdigest()
+
+
+def links(folder):
+    return {name for name in os.listdir(folder) if os.path.islink(os.path.join(folder, name))}
+
+
+def over_memory(program):
+    """Whether the program holds more memory than MEMORY_LIMIT_MB."""
+    try:
+        return memory_mb(program.pid)[0] > MEMORY_LIMIT_MB
+    except (FileNotFoundError, KeyError):  # ending: its memory is gone
+        return False
 
 
 def hostile_run(desktop, args, root, plant, environment, command):
     """One build on one hostile folder: what it shows and how long each step takes."""
     folder = workdir(root, "hostile")
+    tango = os.path.join(folder, "data/tango")
     subprocess.run([args.benchtree, "1000", folder], check=True, stdout=subprocess.DEVNULL)
-    plant(folder)
+    outside = plant(folder)  # a folder outside the play folder that the plant links to, if any
+    outside_before = digest(outside) if outside else None
+    links_before = links(tango)
     program = desktop.start([command], folder, dict(environment, LD_PRELOAD=args.driver, N7V_DRIVE="ranking",
                                                     N7V_DRIVE_TIMES="1"))
+    watched = lambda done: desktop.run_until(lambda: done() or over_memory(program), 60) and done()
     figures = {}
-    desktop.run_until(lambda: "click ranking" in program.stamps, 60, "the ranking was not opened")
-    click = program.stamps["click ranking"][0]
-    desktop.reset_waits()
-    shown = desktop.run_until(lambda: any(line.startswith("ranking message") for _, line in program.lines), 60)
+    desktop.run_until(lambda: program.window is not None, 30, "no window mapped")
+    mapped_mb = memory_mb(program.pid)[0]
+    opened = watched(lambda: "click ranking" in program.stamps)
+    figures["start_freeze"] = desktop.longest_waits()[program]
+    figures["start_cpu"] = cpu_seconds(program.pid)
+    message = lambda: any(line.startswith("ranking message") for _, line in program.lines)
+    shown = False
+    if opened:
+        click = program.stamps["click ranking"][0]
+        desktop.reset_waits()
+        shown = watched(message)
     figures["message"] = next((line[len("ranking message: "):] for _, line in program.lines
-                               if line.startswith("ranking message")), "(none after 60 s)")
+                               if line.startswith("ranking message")),
+                              "(none after 60 s)" if opened else "(the ranking did not open in 60 s)")
     figures["shown"] = next(when for when, line in program.lines if line.startswith("ranking message")) - click \
         if shown else None
     figures["freeze"] = desktop.longest_waits()[program]
     figures["cpu"] = cpu_seconds(program.pid)
-    figures["peak"] = memory_mb(program.pid)[1]
-    asked = time.monotonic()
-    program.process.send_signal(signal.SIGTERM)
-    ended = desktop.run_until(lambda: program.process.poll() is not None, 60)
-    figures["end"] = time.monotonic() - asked if ended else None
+    figures["rss"], figures["peak"] = memory_mb(program.pid)
+    figures["growth"] = figures["peak"] - mapped_mb
+    figures["end"] = None
+    if figures["rss"] > MEMORY_LIMIT_MB:
+        figures["message"] += f" (ended past {MEMORY_LIMIT_MB:,} MB, {time.monotonic() - program.started:.0f} s " \
+                              "after its start)"
+    else:
+        asked = time.monotonic()
+        program.process.send_signal(signal.SIGTERM)
+        if watched(lambda: program.process.poll() is not None):
+            figures["end"] = time.monotonic() - asked
+    if program.process.poll() is None:
+        program.process.kill()  # past the limit, or not ended after 60 s: no SIGTERM's grace for it
     desktop.forget(program)
+    figures["outside changed"] = None if outside is None else digest(outside) != outside_before
+    figures["new links"] = sorted(links(tango) - links_before)
+    figures["left"] = leftovers(tango)
     shutil.rmtree(folder)
+    if outside:
+        shutil.rmtree(outside)
     return figures
+
+
+def in_turn(args, run):
+    """Each build's figures of --runs runs of `run(program)`, the builds in turn, so that each meets the
+    load of the other's."""
+    builds = {"n7v": args.program}
+    if args.before:
+        builds["before"] = args.before
+    figures = {build: [] for build in builds}
+    for _ in range(args.runs):
+        for build, command in builds.items():
+            figures[build].append(run(command))
+    return figures
+
+
+def chosen(cases, args):
+    """The cases whose names hold one of --only's words (all without it)."""
+    return [case for case in cases if not args.only or any(word in case[0] for word in args.only)]
+
+
+def seconds_spread(values, limit=60):
+    """min / median / max of the values known; how many passed the harness's wait."""
+    known = [value for value in values if value is not None]
+    over = len(values) - len(known)
+    return spread(known) + (f" ({over} over {limit} s)" if over else "") if known else f"over {limit} s"
 
 
 def hostile(desktop, args, root):
     desktop.pinging = True
-    builds = {"n7v": args.program}
-    if args.before:
-        builds["before"] = args.before
-    print(f"hostile data folders, the ranking opened then SIGTERM, {load()}")
-    seconds = lambda value: "over 60 s" if value is None else f"{value:.2f} s"
-    for name, plant, environment in HOSTILE:
+    print(f"hostile data folders, the ranking opened then SIGTERM, {args.runs} runs each (min / median / max), "
+          f"{load()}")
+    for name, plant, environment in chosen(HOSTILE, args):
         print(f" {name}:")
-        for build, command in builds.items():
-            f = hostile_run(desktop, args, root, plant, environment, command)
-            print(f"  {build:7} click to the ranking's message {seconds(f['shown'])}, longest freeze "
-                  f"{f['freeze']:.2f} s, CPU {f['cpu']:.2f} s, peak {f['peak']:.0f} MB; SIGTERM to its end "
-                  f"{seconds(f['end'])}; message: {f['message'][:60] or '(none)'}")
+        figures = in_turn(args, lambda command: hostile_run(desktop, args, root, plant, environment, command))
+        for build, runs in figures.items():
+            each = lambda key: [f[key] for f in runs]
+            print(f"  {build:7} start: longest freeze {spread(each('start_freeze'))}, CPU {spread(each('start_cpu'))}")
+            print(f"  {'':7} click to the ranking's message {seconds_spread(each('shown'))}, longest freeze "
+                  f"{spread(each('freeze'))}, CPU {spread(each('cpu'))}, peak {spread(each('peak'), 'MB')} "
+                  f"({spread(each('growth'), 'MB')} over the window's map); SIGTERM to its end "
+                  f"{seconds_spread(each('end'))}")
+            if runs[0]["outside changed"] is not None:
+                changed = ", ".join("yes" if c else "no" for c in each("outside changed"))
+                print(f"  {'':7} files outside changed: {changed}")
+            if any(each("left")):
+                print(f"  {'':7} left in data/tango: {'; '.join(map(left_text, each('left')))}")
+            if any(each("new links")):
+                print(f"  {'':7} links new in data/tango: {'; '.join(', '.join(l) or '-' for l in each('new links'))}")
+            for message in sorted(set(each("message"))):
+                print(f"  {'':7} message: {message or '(none)'}")
+        sys.stdout.flush()
+
+
+def plant_missing_copies(folder):
+    """Every per-rank copy of the custom-word mode gone: the save writes a stand-in for each."""
+    for rank_folder in ("dakenkeyrank", "seimituhitkanbyourank"):
+        path = os.path.join(folder, "data/jisaku", rank_folder)
+        shutil.rmtree(path)
+        os.mkdir(path)
+
+
+def at_line(line):
+    """SIGTERM once the play driver reports `line`."""
+    return f"at '{line}'", lambda program, mode: program.said(line)
+
+
+def first_standin_written(program, mode):
+    return any(any(True for _ in os.scandir(os.path.join(mode, rank_folder)))
+               for rank_folder in ("dakenkeyrank", "seimituhitkanbyourank"))
+
+
+# The program ended while its save has work in hand, each in a custom-word mode of
+# that many games slower than any run: (name, games, plant, drive, environment,
+# (when SIGTERM is sent, the condition)).
+WAITING = [
+    ("a second game waiting on a renumbering of 3,000 games, 20 ms a move", 3000, None, "twocustomgames",
+     {"N7V_DRIVE_SLOW_RENAMES": "20"}, at_line("second game saving")),
+    ("a game taking rank 1 over 20,000 games whose copies are missing", 20000, plant_missing_copies, "customgame",
+     {}, at_line("result screen")),
+    ("a game taking rank 1 over 20,000 games whose copies are missing", 20000, plant_missing_copies, "customgame",
+     {}, ("once its first stand-in is on the disk", first_standin_written)),
+]
+LEFTOVERS = ("records.*", "*.writing", "*.next")
+
+
+def games_saved(folder):
+    """The count of games on the first line of the mode's totals."""
+    with open(os.path.join(folder, "allkeiken.ini"), "rb") as f:
+        return int(f.readline())
+
+
+def leftovers(folder):
+    return sorted(name for pattern in LEFTOVERS for name in glob.glob(pattern, root_dir=folder))
+
+
+def left_text(names):
+    """The journals left by name, the temporaries counted."""
+    journals = [name for name in names if name.startswith("records.")]
+    temporaries = len(names) - len(journals)
+    return " ".join(journals + ([f"{temporaries} temporaries"] if temporaries else [])) or "nothing"
+
+
+def waitingsave_run(desktop, args, root, case, command):
+    """One build: the game(s) played, SIGTERM when the case says, then a next start of the same build
+    until what the end left is carried out."""
+    _, games, plant, drive, environment, (_, at) = case
+    folder = workdir(root, "waitingsave")
+    jisaku = os.path.join(folder, "data/jisaku")
+    subprocess.run([args.benchtree, "1000", folder, str(games)], check=True, stdout=subprocess.DEVNULL)
+    if plant:
+        plant(folder)
+    program = desktop.start([command], folder, dict(environment, LD_PRELOAD=args.driver, N7V_DRIVE=drive))
+    desktop.run_until(lambda: at(program, jisaku), 300, f"no {case[5][0]}")
+    asked = time.monotonic()
+    program.process.send_signal(signal.SIGTERM)
+    ended = desktop.run_until(lambda: program.process.poll() is not None, 120)
+    figures = {"end": time.monotonic() - asked if ended else None,
+               "sent": asked - next(when for when, line in program.lines if line == "start")}
+    desktop.forget(program)
+    figures["left"] = leftovers(jisaku)
+    figures["games"] = games_saved(jisaku)
+    # The next start: its sweeper carries out what the end left while the ranking opens.
+    again = desktop.start([command], folder, {"LD_PRELOAD": args.driver, "N7V_DRIVE": "ranking"})
+    desktop.run_until(lambda: any(line.startswith("ranking message") for _, line in again.lines), 60,
+                      "the next start's ranking did not open")
+    desktop.run_until(lambda: not leftovers(jisaku), 120)
+    desktop.pump(0.5)
+    desktop.forget(again)
+    figures["left after"] = leftovers(jisaku)
+    figures["games after"] = games_saved(jisaku)
+    shutil.rmtree(folder)
+    return figures
+
+
+def waitingsave(desktop, args, root):
+    desktop.pinging = True  # the pings also wake the watch as a program ends
+    print(f"the program ended while a save has work in hand, then started again, {args.runs} runs each "
+          f"(min / median / max), {load()}")
+    for case in chosen(WAITING, args):
+        print(f" {case[0]}, SIGTERM {case[5][0]}:")
+        figures = in_turn(args, lambda command: waitingsave_run(desktop, args, root, case, command))
+        for build, runs in figures.items():
+            each = lambda key: [f[key] for f in runs]
+            print(f"  {build:7} Start clicked to SIGTERM {spread(each('sent'))}")
+            print(f"  {'':7} SIGTERM to its end {seconds_spread(each('end'), 120)}; games saved "
+                  f"{', '.join(map(str, each('games')))} (of {case[1]:,}), left "
+                  f"{'; '.join(map(left_text, each('left')))}")
+            print(f"  {'':7} after the next start: games saved {', '.join(map(str, each('games after')))}, left "
+                  f"{'; '.join(map(left_text, each('left after')))}")
+        sys.stdout.flush()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("scenarios", nargs="*", metavar="SCENARIO",
-                        help="startup, idle, game, opening, ending, hostile")
+                        help="startup, idle, game, opening, ending, hostile, waitingsave")
     parser.add_argument("--build", default="build")
     parser.add_argument("--program", help="the n7v to measure (default: the build's)")
     parser.add_argument("--before", metavar="PROGRAM", help="an earlier build of n7v: started and idle beside it, its games in turn with it")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--idle-seconds", type=float, default=60)
     parser.add_argument("--games", type=int, nargs="+", default=[1000, 100000])
+    parser.add_argument("--only", nargs="+", metavar="WORD",
+                        help="only the hostile folders and waiting saves whose names hold one of these words")
     args = parser.parse_args()
-    scenarios = {"startup": startup, "idle": idle, "game": game, "opening": game, "ending": ending, "hostile": hostile}
+    scenarios = {"startup": startup, "idle": idle, "game": game, "opening": game, "ending": ending, "hostile": hostile,
+                 "waitingsave": waitingsave}
     args.scenarios = args.scenarios or list(scenarios)
     if unknown := set(args.scenarios) - set(scenarios):
         parser.error(f"no scenario {', '.join(unknown)}")

@@ -1,5 +1,6 @@
 #include "scalesets.h"
 
+#include "core/common/modetable.h"
 #include "core/common/numbertext.h"
 #include "core/game/checknumber.h"
 #include "core/game/datatree.h"
@@ -22,10 +23,10 @@ using namespace Qt::StringLiterals;
 // Bumped whenever the games written here change, so that no older tree is reused.
 constexpr int treeVersion = 1;
 
-SeisekiRow gameat(qint64 rank, qint64 games)
+SeisekiRow gameat(qint64 rank, qint64 games, double slowerby)
 {
     SeisekiRow row;
-    row.segettime = 40 + 30.0 * double(rank) / double(games);
+    row.segettime = 40 + 30.0 * double(rank) / double(games) + slowerby;
     row.score = 60 + rank % 80;
     row.level = u" 25.  初段"_s;
     row.miss = rank % 5;
@@ -50,43 +51,44 @@ struct Copies {
     QByteArray typed;
 };
 
-Copies copiesfor(qint64 score)
+Copies copiesfor(qint64 score, int foldernumber)
 {
     QList<double> s(score + 1);
     for (qint64 k = 1; k <= score; ++k) s[k] = 0.1 + double(k % 10) / 100;
     const QString keys = u"nihongonorenshuu"_s.repeated(int(score / 16 + 1)).left(score);
-    return {intervalbytes(s, seimitunumberof(s, tangofoldernumber)),
+    return {intervalbytes(s, seimitunumberof(s, foldernumber)),
         dakenkeybytes({keys, u"にほんごのれんしゅう"_s, u"日本語の練習"_s})};
 }
 
-void writetango(qint64 games)
+}  // namespace
+
+void writegames(const QString& folder, qint64 games, double slowerby)
 {
+    const int foldernumber = makefoldernumber(folder).toInt();
     ModeRecords records;
     records.rows.reserve(games);
     QByteArray history = "\r\n";
     QHash<qint64, Copies> copies;
     for (qint64 rank = 1; rank <= games; ++rank) {
-        const SeisekiRow row = gameat(rank, games);
+        const SeisekiRow row = gameat(rank, games, slowerby);
         records.rows.append(row);
         records.keiken.keikenhit += row.score;
         records.keiken.keikensec += qint64(row.segettime);
-        history += rirekibytes(rirekirowof(row, rank, rank, tangofoldernumber));
-        if (!copies.contains(row.score)) copies.insert(row.score, copiesfor(row.score));
-        writefile(seimituhitkanbyoucopy(tangofolder, rank), copies[row.score].intervals);
-        writefile(dakenkeycopy(tangofolder, rank), copies[row.score].typed);
+        history += rirekibytes(rirekirowof(row, rank, rank, foldernumber));
+        if (!copies.contains(row.score)) copies.insert(row.score, copiesfor(row.score, foldernumber));
+        writefile(seimituhitkanbyoucopy(folder, rank), copies[row.score].intervals);
+        writefile(dakenkeycopy(folder, rank), copies[row.score].typed);
     }
-    writefile(seimituhitkanbyoucopy(tangofolder, games + 1), emptylinebytes());
-    writefile(dakenkeycopy(tangofolder, games + 1), emptylinebytes());
+    writefile(seimituhitkanbyoucopy(folder, games + 1), emptylinebytes());
+    writefile(dakenkeycopy(folder, games + 1), emptylinebytes());
     records.keiken.keikenkaisuu = games;
     records.keiken.esckaisuu = 3;
-    RecordTransaction change(tangofolder);
-    stagerankingfiles(change, tangofolder, records.rows);
-    stagekeiken(change, tangofolder, records, tangofoldernumber);
-    change.rewrite(tangofolder + u"allrireki.dat"_s, history);
+    RecordTransaction change(folder);
+    stagerankingfiles(change, folder, records.rows);
+    stagekeiken(change, folder, records, foldernumber);
+    change.rewrite(folder + u"allrireki.dat"_s, history);
     if (!change.commit()) qFatal("cannot write the records: %s", qPrintable(change.errorstring()));
 }
-
-}  // namespace
 
 QString cachedtree(qint64 games)
 {
@@ -98,7 +100,7 @@ QString cachedtree(qint64 games)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(root);
     createmissingdatatree();
-    writetango(games);
+    writegames(tangofolder, games);
     QDir::setCurrent(previous);
     writefile(complete, QByteArray());
     return root;

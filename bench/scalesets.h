@@ -19,6 +19,11 @@ inline const QString tangofolder = QStringLiteral("data/tango/");
 // The path of a whole data tree (settings, every mode) with `games` games in data/tango/.
 QString cachedtree(qint64 games);
 
+// Writes `games` saved games with their per-rank copies into the mode folder
+// `folder` (of the data tree in the current folder), ranked as in the cached trees
+// and each `slowerby` seconds slower.
+void writegames(const QString& folder, qint64 games, double slowerby = 0);
+
 // Copies the tree into `to`: the per-rank copies as hard links (a save renames
 // them and a deletion unlinks them, so the cached tree keeps its own), every
 // other file as a file of its own.

@@ -9,7 +9,8 @@
 //                          N7V_DRIVE_SAVE in the window it opened; reports whether that
 //                          window stayed open and its message of a failed save
 //   N7V_DRIVE=ranking      the record chooser, the Japanese-words mode's ranking; reports
-//                          the ranking's message about damaged records once it has read
+//                          the ranking's message about records it cannot use (damaged, or
+//                          a save cut short that could not be finished) once it has read
 //                          them ("ranking message: ...", empty when it has none) and stays
 //                          there until the program is ended
 //   N7V_DRIVE=twocustomgames  the custom-word mode, a game typed to the result screen,
@@ -240,9 +241,11 @@ void sendsignalonce()
     ::kill(::getpid(), std::atoi(signal));
 }
 
-// Reports the message the ranking window shows about damaged records once it has
-// read them (its totals show then, the keystrokes ending in 打, with the message
+// Reports the message the ranking window shows about records it cannot use once it
+// has read them (its totals show then, the keystrokes ending in 打, with the message
 // beside them), then sends the signal and stays: only the signal ends the program.
+// Every such message, whatever the damage, ends by saying the mode's records are
+// not saved.
 Stage reportrankingmessage()
 {
     auto reported = std::make_shared<bool>(false);
@@ -254,7 +257,7 @@ Stage reportrankingmessage()
         for (const QLabel* label : ranking->findChildren<QLabel*>()) {
             if (!label->isVisible()) continue;
             read = read || label->text().endsWith(u"打"_s);
-            if (label->text().contains(u"壊れています"_s)) message = label->text();
+            if (label->text().contains(u"この種目の記録は保存されません"_s)) message = label->text();
         }
         if (!read) return false;
         report("ranking message: " + message.toUtf8());
